@@ -1,0 +1,8 @@
+#include "core/Exception.h"
+
+std::string ErrorText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}

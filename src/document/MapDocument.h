@@ -1,0 +1,91 @@
+#pragma once
+
+#include "document/ShortString.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+static_assert(std::endian::native == std::endian::little,
+              "the map record is little-endian and is used as it lies in memory");
+
+// The one-byte shape code; also the editor's current drawing tool.
+enum TRegionShape : std::uint8_t {
+    rsRect = 0,
+    rsCircle = 1,
+    rsPoly = 2,
+};
+
+inline constexpr std::int32_t MaxElements = 100;
+inline constexpr std::int32_t MaxPoints = 200;
+
+#pragma pack(push, 1)
+
+// Picture pixels at zoom 1, origin at the picture's top-left corner.
+struct TPoint {
+    std::int32_t X;
+    std::int32_t Y;
+};
+
+struct TMapElement {
+    std::uint8_t Shape; // a TRegionShape, or any byte a foreign file holds
+    TShortString<255> URL;
+    TShortString<255> TargetFrame;
+    TShortString<255> AltText;
+    TShortString<50> MouseOverText;
+    std::int32_t LastPoint; // index of the last point stored
+    TPoint Points[MaxPoints];
+};
+
+// The whole map document, byte for byte the payload of a map file.
+struct TMapDocument {
+    std::int32_t ElementCount;
+    TShortString<255> GraphicFile;
+    TShortString<255> MapName;
+    TShortString<255> DefaultURL;
+    TMapElement Elements[MaxElements]; // element k (1-based) is Elements[k - 1]
+
+    TMapElement& Element(std::int32_t k) { return Elements[k - 1]; }
+    const TMapElement& Element(std::int32_t k) const { return Elements[k - 1]; }
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(TPoint) == 8);
+static_assert(offsetof(TMapElement, Shape) == 0);
+static_assert(offsetof(TMapElement, URL) == 1);
+static_assert(offsetof(TMapElement, TargetFrame) == 257);
+static_assert(offsetof(TMapElement, AltText) == 513);
+static_assert(offsetof(TMapElement, MouseOverText) == 769);
+static_assert(offsetof(TMapElement, LastPoint) == 820);
+static_assert(offsetof(TMapElement, Points) == 824);
+static_assert(sizeof(TMapElement) == 2424);
+static_assert(offsetof(TMapDocument, ElementCount) == 0);
+static_assert(offsetof(TMapDocument, GraphicFile) == 4);
+static_assert(offsetof(TMapDocument, MapName) == 260);
+static_assert(offsetof(TMapDocument, DefaultURL) == 516);
+static_assert(offsetof(TMapDocument, Elements) == 772);
+static_assert(sizeof(TMapDocument) == 243172);
+
+// The record together with the two counters of the element being drawn, and
+// the four operations that change the element list. The operations check
+// nothing: callers keep the arguments in range (see CanBeginElement and
+// CanAddPoint for the capacities).
+class TMapDocumentState {
+public:
+    TMapDocument Document{};
+    std::int32_t CurrentIndex = 0; // element being drawn, else the last one
+    std::int32_t PointCount = 0;   // points added to the element being drawn
+
+    void BeginElement(TRegionShape shape);
+    void AddPoint(std::int32_t x, std::int32_t y);
+    void DiscardElement();
+    // Removes element k (1-based) and closes the gap; the slot after the new
+    // last element keeps a copy of the old last element.
+    void DeleteElement(std::int32_t k);
+
+    bool CanBeginElement() const { return Document.ElementCount < MaxElements; }
+    bool CanAddPoint() const { return PointCount < MaxPoints; }
+    // A new or opened map: no element is being drawn.
+    void ResetCounters();
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A length-prefixed 8-bit text of fixed capacity, as it lies in the map record:
+// one length byte, then Capacity character bytes of which only the first
+// Length mean anything. The bytes after Length keep whatever was stored there
+// before; nothing clears them.
+template <std::size_t Capacity>
+struct TShortString {
+    static_assert(Capacity >= 1 && Capacity <= 255);
+    std::uint8_t Length;
+    char Chars[Capacity];
+
+    // The stored bytes, clamped to the capacity so that a damaged length byte
+    // never reads past the field.
+    std::string_view Bytes() const
+    {
+        return {Chars, Length <= Capacity ? Length : Capacity};
+    }
+};
+
+// Longest prefix of `utf8` that fits in `capacity` bytes without splitting a
+// UTF-8 character.
+std::size_t Utf8CutLength(std::string_view utf8, std::size_t capacity);
+
+// Stores typed text (UTF-8), cut to the field's capacity at a character
+// boundary. Only the stored bytes and the length byte are written.
+template <std::size_t Capacity>
+void StoreText(TShortString<Capacity>& field, std::string_view utf8)
+{
+    const std::size_t length = Utf8CutLength(utf8, Capacity);
+    field.Length = static_cast<std::uint8_t>(length);
+    utf8.copy(field.Chars, length);
+}
+
+// Stored bytes as UTF-8: valid UTF-8 as it is, anything else (maps written
+// by the Windows builds) read as Windows-1252.
+std::string StoredToUtf8(std::string_view stored);
+
+template <std::size_t Capacity>
+std::string ReadText(const TShortString<Capacity>& field)
+{
+    return StoredToUtf8(field.Bytes());
+}

@@ -1,0 +1,77 @@
+#include "storage/FileBuffer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TFileBuffer::~TFileBuffer() { Close(); }
+
+bool TFileBuffer::OpenForReading(const std::string& path)
+{
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    failed_ = false;
+    return fd_ >= 0;
+}
+
+bool TFileBuffer::Create(const std::string& path)
+{
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    failed_ = false;
+    return fd_ >= 0;
+}
+
+bool TFileBuffer::Close()
+{
+    if (fd_ < 0) return true;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    return closed && !failed_;
+}
+
+long long TFileBuffer::Size() const
+{
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+std::streamsize TFileBuffer::xsgetn(char* at, std::streamsize count)
+{
+    std::streamsize done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd_, at + done, static_cast<std::size_t>(count - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed_ = true;
+        if (got <= 0) break;
+        done += got;
+    }
+    return done;
+}
+
+std::streamsize TFileBuffer::xsputn(const char* at, std::streamsize count)
+{
+    std::streamsize done = 0;
+    while (done < count) {
+        const ssize_t put = ::write(fd_, at + done, static_cast<std::size_t>(count - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            failed_ = true;
+            break;
+        }
+        done += put;
+    }
+    return done;
+}
+
+TFileBuffer::pos_type TFileBuffer::seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode)
+{
+    const int whence = dir == std::ios_base::beg ? SEEK_SET : dir == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t result = ::lseek(fd_, static_cast<off_t>(offset), whence);
+    return result < 0 ? pos_type(off_type(-1)) : pos_type(static_cast<off_type>(result));
+}
+
+TFileBuffer::pos_type TFileBuffer::seekpos(pos_type position, std::ios_base::openmode mode)
+{
+    return seekoff(off_type(position), std::ios_base::beg, mode);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <streambuf>
+#include <string>
+
+// An unbuffered stream buffer over one file descriptor, so that reads and
+// writes go to the file in the caller's pieces and a failing read or write
+// is told apart from the end of the file (Failed()).
+class TFileBuffer : public std::streambuf {
+public:
+    TFileBuffer() = default;
+    ~TFileBuffer() override;
+    TFileBuffer(const TFileBuffer&) = delete;
+    TFileBuffer& operator=(const TFileBuffer&) = delete;
+
+    bool OpenForReading(const std::string& path);
+    // Creates the file empty, replacing one of that name.
+    bool Create(const std::string& path);
+    // False when the file could not be closed cleanly.
+    bool Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Failed() const { return failed_; }
+    // Size of the open file, or -1 when it is not a regular file.
+    long long Size() const;
+
+protected:
+    std::streamsize xsgetn(char* at, std::streamsize count) override;
+    std::streamsize xsputn(const char* at, std::streamsize count) override;
+    pos_type seekoff(off_type offset, std::ios_base::seekdir dir, std::ios_base::openmode) override;
+    pos_type seekpos(pos_type position, std::ios_base::openmode mode) override;
+
+private:
+    int fd_ = -1;
+    bool failed_ = false;
+};

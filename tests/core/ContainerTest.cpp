@@ -1,0 +1,246 @@
+#include "storage/LZRW1.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+std::vector<std::uint8_t> MixedBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = (i / 1000) % 2 ? static_cast<std::uint8_t>(random()) : 'a' + i % 7;
+    return bytes;
+}
+
+class Container : public testing::Test {
+protected:
+    TempDir dir;
+
+    std::int32_t Run(bool compress, const std::string& in, const std::string& out,
+                     TCompressMode mode = TCompressMode::Good)
+    {
+        Tlzrw1 compressor;
+        compressor.InputFile = dir.Path(in);
+        compressor.OutputFile = dir.Path(out);
+        compressor.CompressMode = mode;
+        return compress ? compressor.Compress() : compressor.Decompress();
+    }
+
+    // The message of the failure, and that no output file is left.
+    std::string Failure(bool compress, const std::string& in, const std::string& out,
+                        TCompressMode mode = TCompressMode::Good)
+    {
+        try {
+            Run(compress, in, out, mode);
+        } catch (const ELzrw1Exception& error) {
+            EXPECT_FALSE(std::filesystem::exists(dir.Path(out))) << "output left after: " << error.what();
+            return error.what();
+        }
+        ADD_FAILURE() << "no failure";
+        return {};
+    }
+};
+
+TEST_F(Container, EmptyFileBodies)
+{
+    WriteFileBytes(dir.Path("empty"), {});
+    EXPECT_EQ(Run(true, "empty", "good.lwm"), 8);
+    EXPECT_EQ(ReadFileBytes(dir.Path("good.lwm")), (std::vector<std::uint8_t>{0x21, 0x48, 0x5A, 0x4C, 0, 0, 0, 0}));
+    EXPECT_EQ(Run(false, "good.lwm", "good.out"), 0);
+    EXPECT_TRUE(ReadFileBytes(dir.Path("good.out")).empty());
+
+    EXPECT_EQ(Run(true, "empty", "fast.lwm", TCompressMode::Fast), 11);
+    EXPECT_EQ(ReadFileBytes(dir.Path("fast.lwm")),
+              (std::vector<std::uint8_t>{0x57, 0x52, 0x5A, 0x4C, 0, 0, 0, 0, 0x01, 0x00, 0x80}));
+    EXPECT_EQ(Run(false, "fast.lwm", "fast.out"), 0);
+}
+
+TEST_F(Container, RoundTripsInBothModesAcrossPieceBoundaries)
+{
+    for (const std::size_t size : {1u, 32767u, 32768u, 32769u, 65536u, 243172u, 300000u}) {
+        const auto data = MixedBytes(size, static_cast<unsigned>(size));
+        WriteFileBytes(dir.Path("data"), data);
+        for (const auto mode : {TCompressMode::Good, TCompressMode::Fast}) {
+            const std::int32_t written = Run(true, "data", "data.lwm", mode);
+            EXPECT_EQ(static_cast<std::size_t>(written), ReadFileBytes(dir.Path("data.lwm")).size());
+            EXPECT_EQ(Run(false, "data.lwm", "data.out"), static_cast<std::int32_t>(size));
+            EXPECT_EQ(ReadFileBytes(dir.Path("data.out")), data) << size;
+        }
+    }
+}
+
+TEST_F(Container, FastModeEndsWholePiecesWithAnEmptyBlock)
+{
+    WriteFileBytes(dir.Path("data"), std::vector<std::uint8_t>(65536, 'z'));
+    Run(true, "data", "data.lwm", TCompressMode::Fast);
+    const auto container = ReadFileBytes(dir.Path("data.lwm"));
+    ASSERT_GE(container.size(), 11u);
+    EXPECT_EQ(std::vector<std::uint8_t>(container.end() - 3, container.end()), (std::vector<std::uint8_t>{1, 0, 0x80}));
+    EXPECT_EQ(Run(false, "data.lwm", "data.out"), 65536);
+}
+
+std::vector<std::uint8_t> Header(std::uint32_t signature, std::int32_t size)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const std::uint32_t v : {signature, static_cast<std::uint32_t>(size)})
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return bytes;
+}
+
+std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(Container, FailuresCarryTheirMessagesAndLeaveNoOutput)
+{
+    const std::string readError = "Lzrw1 : Error reading from input file : " + dir.Path("in");
+    const std::vector<std::uint8_t> fullStoredBlock = Concat({0x01, 0x80, 0x80}, std::vector<std::uint8_t>(32768, 7));
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> input;
+        std::string message;
+    } cases[] = {
+        {"three bytes", {1, 2, 3}, readError},
+        {"a GIF picture", Bytes("GIF89a\x10\x00\x10\x00"),
+         dir.Path("in") + " : Lzrw1 decompression : this file has no valid header !"},
+        {"block cut short", Concat(Header(LzrwSignature, 10), {0x05, 0x00, 0x80, 1}), readError},
+        {"length cut short", Concat(Header(LzrwSignature, 10), {0x05}), readError},
+        {"last block of a whole piece with nothing after it", Concat(Header(LzrwSignature, 32768), fullStoredBlock),
+         readError},
+        {"LZRW1/KH size mismatch", Concat(Header(LzrwSignature, 5), {0x04, 0x00, 0x80, 1, 2, 3}),
+         "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !"},
+        {"block length 0", Concat(Header(LzrwSignature, 5), {0x00, 0x00}),
+         "Lzrw1 (decompression LZRW1/KH) : damaged block of 0 bytes !"},
+        {"block length above 32,769", Concat(Header(LzrwSignature, 5), {0x02, 0x80}),
+         "Lzrw1 (decompression LZRW1/KH) : damaged block of 32770 bytes !"},
+        {"damaged block", Concat(Header(LzrwSignature, 5), {0x05, 0x00, 0x40, 0x80, 0x00, 0x00, 0x10}),
+         "Lzrw1 (decompression LZRW1/KH) : damaged block !"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(dir.Path("in"), c.input);
+        EXPECT_EQ(Failure(false, "in", "out"), c.message) << c.name;
+    }
+}
+
+TEST_F(Container, LzhSizeRaisedByHand)
+{
+    WriteFileBytes(dir.Path("data"), Bytes("abc"));
+    Run(true, "data", "data.lwm");
+    auto container = ReadFileBytes(dir.Path("data.lwm"));
+    // One more byte: restored from the zero bits after the stream.
+    container[4] = 4;
+    WriteFileBytes(dir.Path("more.lwm"), container);
+    EXPECT_EQ(Run(false, "more.lwm", "more.out"), 4);
+    EXPECT_EQ(ReadFileBytes(dir.Path("more.out")).size(), 4u);
+    // Ten bytes of "a": its only match would then run past the size.
+    WriteFileBytes(dir.Path("data"), std::vector<std::uint8_t>(10, 'a'));
+    Run(true, "data", "data.lwm");
+    container = ReadFileBytes(dir.Path("data.lwm"));
+    container[4] = 5;
+    WriteFileBytes(dir.Path("short.lwm"), container);
+    EXPECT_EQ(Failure(false, "short.lwm", "short.out"),
+              "Lzrw1 (LZH decompression) : Original and compressed sizes do not match !");
+}
+
+TEST_F(Container, FilesThatCannotBeOpened)
+{
+    WriteFileBytes(dir.Path("data"), Bytes("abc"));
+    const std::string missingFolder = dir.Path("no/such/folder/out.lwm");
+    EXPECT_EQ(Failure(true, "data", "no/such/folder/out.lwm"),
+              "Lzrw1 (de)compression : Failed to open output file : " + missingFolder);
+    EXPECT_EQ(Failure(true, "missing", "out.lwm"),
+              "Lzrw1 compression : Failed to obtain the size of : " + dir.Path("missing"));
+    EXPECT_EQ(Failure(false, "missing", "out"),
+              "Lzrw1 (de)compression : Failed to open input file : " + dir.Path("missing"));
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"data"});
+}
+
+TEST_F(Container, ReportsProgressAndCompletion)
+{
+    WriteFileBytes(dir.Path("data"), MixedBytes(70000, 1));
+    Tlzrw1 compressor;
+    compressor.InputFile = dir.Path("data");
+    compressor.OutputFile = dir.Path("data.lwm");
+    std::vector<std::string> captions;
+    int processed = 0;
+    compressor.OnCaption = [&](const std::string& text) { captions.push_back(text); };
+    compressor.OnProcessMessages = [&] { ++processed; };
+    const std::int32_t written = compressor.Compress();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front().rfind("(LZH) Bytes in : 32768 Bytes out : 8", 0), 0u) << captions.front();
+    EXPECT_EQ(captions.back(), dir.Path("data") + " : Lzrw1 : successfully compressed at " +
+                                   std::to_string(written * 100LL / 70000) + "%");
+    EXPECT_GT(processed, 3);
+}
+
+TEST_F(Container, NoSecondOperationWhileOneRuns)
+{
+    WriteFileBytes(dir.Path("data"), MixedBytes(70000, 2));
+    Tlzrw1 compressor;
+    compressor.InputFile = dir.Path("data");
+    compressor.OutputFile = dir.Path("data.lwm");
+    std::string refused;
+    compressor.OnProcessMessages = [&] {
+        if (!refused.empty()) return;
+        Tlzrw1 second;
+        second.InputFile = dir.Path("data");
+        second.OutputFile = dir.Path("other.lwm");
+        try {
+            second.Decompress();
+        } catch (const ELzrw1Exception& error) {
+            refused = error.what();
+        }
+    };
+    compressor.Compress();
+    EXPECT_EQ(refused, "Lzrw1 : another compression or decompression is still running !");
+    EXPECT_FALSE(Tlzrw1::Busy());
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("other.lwm")));
+}
+
+TEST(ContainerStreams, RoundTripAndStreamMessages)
+{
+    const auto data = MixedBytes(100000, 3);
+    for (const auto mode : {TCompressMode::Good, TCompressMode::Fast, TCompressMode::Auto}) {
+        std::istringstream in(std::string(data.begin(), data.end()));
+        std::ostringstream packed;
+        Tlzrw1 compressor;
+        compressor.UseStream = true;
+        compressor.CompressMode = mode;
+        compressor.InputStream = &in;
+        compressor.OutputStream = &packed;
+        std::string caption;
+        compressor.OnCaption = [&](const std::string& text) { caption = text; };
+        compressor.Compress();
+        EXPECT_EQ(caption.rfind("Lzrw1 : inputstream successfully compressed at ", 0), 0u) << caption;
+
+        std::istringstream packedIn(packed.str());
+        std::ostringstream restored;
+        compressor.InputStream = &packedIn;
+        compressor.OutputStream = &restored;
+        EXPECT_EQ(compressor.Decompress(), 100000);
+        EXPECT_EQ(restored.str(), std::string(data.begin(), data.end()));
+        EXPECT_EQ(caption.rfind("LZrw1 : inputstream successfully decompressed at ", 0), 0u) << caption;
+    }
+
+    std::istringstream gif("GIF89a..");
+    std::ostringstream out;
+    Tlzrw1 compressor;
+    compressor.UseStream = true;
+    compressor.InputStream = &gif;
+    compressor.OutputStream = &out;
+    try {
+        compressor.Decompress();
+        ADD_FAILURE();
+    } catch (const ELzrw1Exception& error) {
+        EXPECT_STREQ(error.what(), "Lzrw1 decompression : input stream contains no valid header !");
+    }
+}
+
+} // namespace
