@@ -112,7 +112,8 @@ std::optional<std::size_t> Lzrw1khDecompress(const std::uint8_t* block, std::siz
     std::size_t i = 3, out = 0;
     while (i < length) {
         if (bits == 0) {
-            if (i + 2 > length) return std::nullopt;
+            // A control word is always followed by at least one item.
+            if (i + 2 >= length) return std::nullopt;
             control = static_cast<unsigned>(block[i]) << 8 | block[i + 1];
             i += 2;
             bits = 16;

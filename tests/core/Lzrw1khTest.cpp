@@ -106,6 +106,8 @@ TEST(Lzrw1kh, RefusesDamagedBlocks)
         {"copy cut off", {0x40, 0x80, 0x00, 0x00}, 32768},
         {"run cut off", {0x40, 0x80, 0x00, 0x00, 0x00, 0x54}, 32768},
         {"control word cut off", {0x40, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0x00}, 32768},
+        {"control word with no item after it",
+         {0x40, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0x00, 0x00}, 32768},
         {"run beyond the output", {0x40, 0x80, 0x00, 0x00, 0x00, 0x54, 0x41}, 99},
         {"literal beyond the output", {0x40, 0x00, 0x00, 0x61, 0x62}, 1},
         {"stored beyond the output", {0x80, 1, 2, 3}, 2},

@@ -1,0 +1,16 @@
+#include "app/Forms.h"
+
+#include "editor/NewWiz.h"
+#include "editor/URLForm.h"
+#include "output/GenWin.h"
+
+TApplicationForms::TApplicationForms(int startupWaitMs)
+    : MainForm(std::make_unique<TMainForm>(startupWaitMs)),
+      URLForm(new TURLForm(MainForm.get())),
+      NewWizard(new TNewWizard(MainForm.get())),
+      GenForm(new TGenForm(MainForm.get()))
+{
+    MainForm->SetDialogs({URLForm, NewWizard, GenForm});
+}
+
+TApplicationForms::~TApplicationForms() = default;

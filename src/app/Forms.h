@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/MainForm.h"
+
+#include <memory>
+
+// The program's four windows, created once in their fixed order: the main
+// window first (it shows the splash while it is made), then the three
+// dialogs, which live as long as it does.
+struct TApplicationForms {
+    explicit TApplicationForms(int startupWaitMs = 4000);
+    ~TApplicationForms();
+
+    std::unique_ptr<TMainForm> MainForm;
+    TURLForm* URLForm;
+    TNewWizard* NewWizard;
+    TGenForm* GenForm;
+};

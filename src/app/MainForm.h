@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/GoToWeb.h"
+#include "app/HtmlHelpGateway.h"
+#include "document/MapDocument.h"
+#include "storage/LZRW1.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class QTreeWidget;
+class QToolBar;
+class TPictureView;
+class TURLForm;
+class TNewWizard;
+class TGenForm;
+
+// The three dialogs, created after the main window and handed to it.
+struct TDialogs {
+    TURLForm* URLForm = nullptr;
+    TNewWizard* NewWizard = nullptr;
+    TGenForm* GenForm = nullptr;
+};
+
+// The main window: it owns the document, the editor state beside it, the
+// picture controls, the element list and every command of the program.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Shows the splash window for at least `startupWaitMs` while it is made.
+    explicit TMainForm(int startupWaitMs = 4000);
+    ~TMainForm() override;
+
+    void SetDialogs(const TDialogs& dialogs) { Dialogs = dialogs; }
+
+    // Waits at least `ms` milliseconds while the event loop runs.
+    static void Delay(int ms);
+
+    // ---- the document and the editor state ----
+    TMapDocumentState Map;
+    TRegionShape CurrentTool = rsRect;
+    std::int32_t ZoomFactor = 1;
+    std::int32_t ImageWidth = 0;
+    std::int32_t ImageHeight = 0;
+    bool Modified = false;
+    bool ShapeInProgress = false;
+    bool Dragging = false;
+    QImage WorkBitmap;
+    QColor ShapeColor = QColor(255, 0, 0);
+
+    // ---- controls ----
+    QToolBar* ToolBar1;
+    QScrollArea* ScrollBox1;
+    TPictureView* MainImage;
+    QImage Image2; // the clean picture, never shown
+    QSplitter* Splitter1;
+    QTreeWidget* ListBox2;
+    QMenu* PopupMenu1;
+    QAction* Delete1;
+    QAction* Edit1;
+    Tlzrw1 Compressor;
+    TGoToWeb GoToWeb1;
+    THtmlHelpGateway HHGateway;
+    TDialogs Dialogs;
+
+    // ---- actions: toolbar buttons and menu items ----
+    QAction* ToolButton2; // New
+    QAction* ToolButton4; // Open
+    QAction* ToolButton5; // Save
+    QAction* btRect;
+    QAction* btCircle;
+    QAction* btPoly;
+    QAction* btGenerate;
+    QAction* ToolButton7; // Preview
+    QAction* NewImageMap1;
+    QAction* FileOpenMap;
+    QAction* FileSaveMap;
+    QAction* Exit1;
+    QAction* Rectangle1;
+    QAction* Circle1;
+    QAction* Polygon1;
+    QAction* GenerateImageMap1;
+    QAction* Normal1;
+    QAction* ZoomItems[7]; // Normal1, N211 ... N711
+    QAction* Contents1;
+    QAction* TalvexOnline1;
+    QAction* SendaSupportRequesttoTalvex1;
+    QAction* About1;
+
+    // ---- commands ----
+    void btRectClick() { SetTool(rsRect); }
+    void btCircleClick() { SetTool(rsCircle); }
+    void btPolyClick() { SetTool(rsPoly); }
+    void Rectangle1Click() { btRectClick(); }
+    void Circle1Click() { btCircleClick(); }
+    void Polygon1Click() { btPolyClick(); }
+    void SetZoom(int zoom);
+    void Exit1Click() { close(); }
+    bool FormCloseQuery();
+    void Contents1Click();
+    void TalvexOnline1Click() { GoToWeb1.Visit(); }
+    void SendaSupportRequesttoTalvex1Click() { GoToWeb1.SendMail(); }
+    void About1Click();
+    void PopupMenu1Popup();
+
+    // A decoded picture becomes the shown one and the clean copy.
+    void ShowPicture(const QImage& picture);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateCentralArea();
+    void SetTool(TRegionShape tool);
+    QAction* MakeAction(const QString& text, const QString& icon = {});
+    template <class Handler>
+    void OnTriggered(QAction* action, Handler handler);
+};

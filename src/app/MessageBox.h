@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+inline const QString ApplicationTitle = QStringLiteral("Talvex Linkweave 1.3");
+
+enum class TMessageKind { Warning, Error, Information, Confirm };
+
+// The program's modal message box: the kind gives the icon and the caption
+// ("Warning", "Error", "Information", "Confirm"). Returns the button pressed;
+// the close box and Escape count as Cancel where Cancel is offered.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// The box of an error that ended a command: the message (with the full stop
+// rule of ErrorText), an error icon, OK, and the application title as caption.
+void ShowError(QWidget* parent, const QString& message);
+
+// Runs one command; an error it raises is shown once in the error box and
+// ends the command, leaving the program running with the state it reached.
+template <class Command>
+void Guarded(QWidget* parent, Command&& command)
+{
+    try {
+        command();
+    } catch (const std::exception& error) {
+        ShowError(parent, QString::fromStdString(error.what()));
+    }
+}

@@ -1,0 +1,34 @@
+#include "app/SplashScreen.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+TSplashScreen::TSplashScreen(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Welcome to ..."));
+    setFixedSize(314, 200);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Label1 = new QLabel(QStringLiteral("Talvex Linkweave 1.3"), this);
+    Label1->setGeometry(26, 16, 257, 29);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(24);
+    Label1->setFont(font);
+    QPalette navy = Label1->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(navy);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(106, 64, 97, 89);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/linkweave.svg")).scaled(32, 32));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The window shown alone while the program starts.
+class TSplashScreen : public QWidget {
+public:
+    explicit TSplashScreen(QWidget* owner);
+
+    QLabel* Label1;
+    QLabel* Image1;
+};

@@ -1,0 +1,24 @@
+#include "app/Forms.h"
+#include "app/MessageBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !platform.startsWith(QStringLiteral("offscreen"))) {
+        std::fprintf(stderr, "linkweave: no display found (DISPLAY and WAYLAND_DISPLAY are not set)\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Linkweave"));
+    QApplication::setApplicationVersion(QStringLiteral("1.3.0.0"));
+    QGuiApplication::setApplicationDisplayName(QString());
+    TApplicationForms forms;
+    forms.MainForm->showMaximized();
+    return QApplication::exec();
+}

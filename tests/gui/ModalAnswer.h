@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal window once it is up: `answer` gets it and must close
+// it. Returns a flag that records whether a modal window was seen at all.
+inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answer)
+{
+    auto seen = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        *seen = true;
+        answer(modal);
+    });
+    timer->start();
+    return seen;
+}
+
+// Presses a standard button of the next message box, and keeps its text.
+inline std::shared_ptr<bool> PressInNextBox(QMessageBox::StandardButton button, QString* text = nullptr,
+                                            QString* caption = nullptr)
+{
+    return AnswerNextModal([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        if (text) *text = box->text();
+        if (caption) *caption = box->windowTitle();
+        box->button(button)->click();
+    });
+}
