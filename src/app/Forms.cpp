@@ -7,7 +7,7 @@
 TApplicationForms::TApplicationForms(int startupWaitMs)
     : MainForm(std::make_unique<TMainForm>(startupWaitMs)),
       URLForm(new TURLForm(MainForm.get())),
-      NewWizard(new TNewWizard(MainForm.get())),
+      NewWizard(new TNewWizard(MainForm.get(), MainForm->OpenPDialog)),
       GenForm(new TGenForm(MainForm.get()))
 {
     MainForm->SetDialogs({URLForm, NewWizard, GenForm});

@@ -2,6 +2,10 @@
 
 #include "app/MessageBox.h"
 #include "app/SplashScreen.h"
+#include "document/PathName.h"
+#include "editor/LoadGraphic.h"
+#include "editor/NewWiz.h"
+#include "editor/OpenPictureDialog.h"
 #include "editor/PictureView.h"
 
 #include <QActionGroup>
@@ -9,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
@@ -26,6 +31,7 @@ TMainForm::TMainForm(int startupWaitMs)
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
+    OpenPDialog = new TOpenPictureDialog(this);
 
     auto* splash = new TSplashScreen(this);
     splash->show();
@@ -122,6 +128,9 @@ void TMainForm::CreateActions()
     OnTriggered(TalvexOnline1, [this] { TalvexOnline1Click(); });
     OnTriggered(SendaSupportRequesttoTalvex1, [this] { SendaSupportRequesttoTalvex1Click(); });
     OnTriggered(About1, [this] { About1Click(); });
+
+    OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
+    OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
 
     Delete1 = MakeAction(QStringLiteral("Delete Map Element"));
     Edit1 = MakeAction(QStringLiteral("Edit Map Element"));
@@ -228,7 +237,9 @@ void TMainForm::ShowPicture(const QImage& picture)
     ImageWidth = picture.width();
 }
 
-bool TMainForm::FormCloseQuery()
+bool TMainForm::FormCloseQuery() { return AskToSaveChanges(); }
+
+bool TMainForm::AskToSaveChanges()
 {
     if (!Modified) return true;
     const auto answer = ShowMessage(this, TMessageKind::Confirm,
@@ -247,6 +258,29 @@ void TMainForm::closeEvent(QCloseEvent* event)
     Guarded(this, [&] { mayClose = FormCloseQuery(); });
     if (mayClose) event->accept();
     else event->ignore();
+}
+
+void TMainForm::NewImageMap1Click()
+{
+    if (!AskToSaveChanges()) return;
+    OpenPDialog->Filter = PictureFilter;
+    TNewWizard& wizard = *Dialogs.NewWizard;
+    if (wizard.exec() != QDialog::Accepted) return;
+    Modified = false;
+    MainImage->setEnabled(true);
+    ListBox2->clear();
+    TMapDocument& document = Map.Document;
+    StoreText(document.GraphicFile, wizard.Edit1->text().toStdString());
+    StoreText(document.DefaultURL, wizard.Edit3->text().toStdString());
+    StoreText(document.MapName, wizard.Edit2->text().toStdString());
+    const std::string path = ReadText(document.GraphicFile);
+    const TGraphicKind kind = GraphicKind(path);
+    if (kind == gkNone) return;
+    LoadGraphic(path, kind, WorkBitmap);
+    ShowPicture(WorkBitmap);
+    document.ElementCount = 0;
+    Map.CurrentIndex = 0;
+    Map.PointCount = 0;
 }
 
 void TMainForm::Contents1Click() { HHGateway.DisplayTopic(QStringLiteral("main.html")); }

@@ -16,6 +16,7 @@ class QScrollArea;
 class QSplitter;
 class QTreeWidget;
 class QToolBar;
+class TOpenPictureDialog;
 class TPictureView;
 class TURLForm;
 class TNewWizard;
@@ -66,6 +67,7 @@ public:
     QAction* Delete1;
     QAction* Edit1;
     Tlzrw1 Compressor;
+    TOpenPictureDialog* OpenPDialog;
     TGoToWeb GoToWeb1;
     THtmlHelpGateway HHGateway;
     TDialogs Dialogs;
@@ -95,6 +97,7 @@ public:
     QAction* About1;
 
     // ---- commands ----
+    void NewImageMap1Click();
     void btRectClick() { SetTool(rsRect); }
     void btCircleClick() { SetTool(rsCircle); }
     void btPolyClick() { SetTool(rsPoly); }
@@ -109,6 +112,10 @@ public:
     void SendaSupportRequesttoTalvex1Click() { GoToWeb1.SendMail(); }
     void About1Click();
     void PopupMenu1Popup();
+
+    // The close question, also asked before New and Open: false when the
+    // user cancels (or cancels the save it asked for).
+    bool AskToSaveChanges();
 
     // A decoded picture becomes the shown one and the clean copy.
     void ShowPicture(const QImage& picture);

@@ -2,10 +2,41 @@
 
 #include <QDialog>
 
-// The New Image Map dialog.
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TOpenPictureDialog;
+
+inline const QString PictureFilter =
+    QStringLiteral("Web Graphics Files|*.gif;*.jpg|GIF Graphics|*.gif|JPEG Graphics|*.jpg|All Files|*.*");
+
+// The New Image Map dialog: the picture (chosen with the browse button), the
+// map name and the default URL.
 class TNewWizard : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TNewWizard(QWidget* parent = nullptr);
+    TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog);
+
+    QLabel* Label1;
+    QLineEdit* Edit1; // the picture's full path
+    QToolButton* SpeedButton1;
+    QLabel* Label2;
+    QLineEdit* Edit2; // the map name
+    QLabel* Label3;
+    QLineEdit* Edit3; // the default URL
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    void SpeedButton1Click();
+    void OButton1Click();
+    void OButton2Click() { reject(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TOpenPictureDialog* OpenPDialog;
 };

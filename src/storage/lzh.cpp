@@ -1,6 +1,7 @@
 #include "storage/lzh.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -237,6 +238,22 @@ struct Encoder {
         for (int i = 0; i <= WindowSize; ++i) parent[i] = None;
     }
 
+    // How many of the first 60 bytes at a and b are equal, counting byte 0 as
+    // equal (the tree already holds only positions that agree on it).
+    static_assert(std::endian::native == std::endian::little);
+    static int EqualBytes(const std::uint8_t* a, const std::uint8_t* b)
+    {
+        int i = 1;
+        for (; i + 8 <= LookAhead; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return i + std::countr_zero(x ^ y) / 8;
+        }
+        while (i < LookAhead && a[i] == b[i]) ++i;
+        return i;
+    }
+
     // Inserts ring position r and finds the longest earlier match for it.
     void Insert(int r)
     {
@@ -253,8 +270,7 @@ struct Encoder {
                 return;
             }
             p = link;
-            int i = 1;
-            while (i < LookAhead && key[i] == window[p + i]) ++i;
+            const int i = EqualBytes(key, &window[p]);
             if (i < LookAhead) goRight = key[i] >= window[p + i];
             if (i > Threshold) {
                 const int distance = ((r - p) & WindowMask) - 1;
@@ -312,16 +328,22 @@ struct Encoder {
 
     void PutSymbol(BitWriter& out, int symbol)
     {
-        // Bits are noted from the leaf up; the code is written root first.
-        std::uint8_t bits[NodeCount];
-        int depth = 0;
-        for (int k = model.parent[symbol + NodeCount]; k != Root; k = model.parent[k]) bits[depth++] = k & 1;
-        while (depth > 0) {
-            const int chunk = depth < 24 ? depth : 24;
-            std::uint32_t value = 0;
-            for (int i = 0; i < chunk; ++i) value = (value << 1) | bits[--depth];
-            out.Put(value, chunk);
+        // Bits are noted from the leaf up, each one above the ones before, so
+        // the code reads root first; a deep leaf spills into further words.
+        std::uint32_t words[NodeCount / 24 + 1];
+        int wordCount = 0;
+        std::uint32_t word = 0;
+        int bits = 0;
+        for (int k = model.parent[symbol + NodeCount]; k != Root; k = model.parent[k]) {
+            word |= static_cast<std::uint32_t>(k & 1) << bits;
+            if (++bits == 24) {
+                words[wordCount++] = word;
+                word = 0;
+                bits = 0;
+            }
         }
+        if (bits > 0) out.Put(word, bits);
+        while (wordCount > 0) out.Put(words[--wordCount], 24);
         model.Update(symbol);
     }
 

@@ -1,0 +1,72 @@
+#include "BenchData.h"
+
+#include <cstring>
+#include <random>
+#include <string>
+
+std::unique_ptr<TMapDocumentState> FullDocument()
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    std::mt19937 random(1);
+    const auto text = [&](std::size_t n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('a' + random() % 26);
+        return s;
+    };
+    TMapDocument& document = state->Document;
+    StoreText(document.GraphicFile, "/home/user/pictures/" + text(235));
+    StoreText(document.MapName, text(255));
+    StoreText(document.DefaultURL, "https://www.example.org/" + text(231));
+    for (int k = 1; k <= MaxElements; ++k) {
+        state->BeginElement(rsPoly);
+        for (int v = 0; v < MaxPoints - 1; ++v)
+            state->AddPoint(static_cast<std::int32_t>(random() % 4000), static_cast<std::int32_t>(random() % 3000));
+        const TPoint first = document.Element(k).Points[0];
+        state->AddPoint(first.X, first.Y);
+        TMapElement& element = document.Element(k);
+        StoreText(element.URL, "https://www.example.org/" + text(231));
+        StoreText(element.TargetFrame, text(255));
+        StoreText(element.AltText, text(255));
+        StoreText(element.MouseOverText, text(50));
+    }
+    return state;
+}
+
+std::vector<std::uint8_t> RecordBytes(const TMapDocument& document)
+{
+    std::vector<std::uint8_t> bytes(sizeof document);
+    std::memcpy(bytes.data(), &document, sizeof document);
+    return bytes;
+}
+
+std::vector<std::uint8_t> MixedData(std::size_t size)
+{
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> data;
+    data.reserve(size + 70000);
+    const std::string words[] = {"<AREA SHAPE=\"poly\" ", "COORDS=\"", "HREF=\"https://www.example.org/", "\" ALT=\"",
+                                 "TARGET=\"_blank\"", ">\r\n", "the ", "picture ", "region ", "link "};
+    while (data.size() < size) {
+        switch (random() % 4) {
+        case 0:
+            for (int i = 0; i < 400; ++i) {
+                const std::string& word = words[random() % 10];
+                data.insert(data.end(), word.begin(), word.end());
+            }
+            break;
+        case 1:
+            for (int i = 0; i < 1000; ++i) {
+                const std::uint32_t value = random() % 5000;
+                data.insert(data.end(), {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8), 0, 0});
+            }
+            break;
+        case 2:
+            for (int i = 0; i < 4000; ++i) data.push_back(static_cast<std::uint8_t>(random()));
+            break;
+        default:
+            data.insert(data.end(), 1000 + random() % 8000, static_cast<std::uint8_t>(random()));
+        }
+    }
+    data.resize(size);
+    return data;
+}

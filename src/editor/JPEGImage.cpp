@@ -1,0 +1,120 @@
+#include "editor/JPEGImage.h"
+
+#include "core/Exception.h"
+#include "editor/PictureFile.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a failure by calling error_exit, which must not return.
+// It jumps back into the one function below that called setjmp; that
+// function holds no C++ object with a destructor, so the jump skips none.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void ErrorExit(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void SilentMessage(j_common_ptr) {}
+
+// Where decoded rows go; the callbacks run between libjpeg's calls.
+struct RowTarget {
+    unsigned char* (*RowAt)(void* context, int row);
+    void (*Convert)(void* context, int row, const unsigned char* scanline, int width, int components, bool inverted);
+    void* context;
+    unsigned char* scratch; // one scanline of up to 4 components
+};
+
+enum class Step { Header, Decode };
+
+// Returns 0, or libjpeg's message number of the failure.
+int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height,
+               const RowTarget* target)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = ErrorExit;
+    errors.base.output_message = SilentMessage;
+    if (setjmp(errors.jump)) {
+        const int code = errors.base.msg_code;
+        jpeg_destroy_decompress(&cinfo);
+        return code == 0 ? -1 : code;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    *width = static_cast<int>(cinfo.image_width);
+    *height = static_cast<int>(cinfo.image_height);
+    if (step == Step::Decode) {
+        cinfo.dct_method = JDCT_ISLOW;
+        cinfo.do_block_smoothing = TRUE;
+        cinfo.buffered_image = FALSE;
+        const bool fourComponents = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        cinfo.out_color_space = fourComponents ? JCS_CMYK
+                                : cinfo.jpeg_color_space == JCS_GRAYSCALE ? JCS_GRAYSCALE
+                                                                           : JCS_EXT_BGRX;
+        jpeg_start_decompress(&cinfo);
+        const bool direct = cinfo.out_color_space == JCS_EXT_BGRX;
+        while (cinfo.output_scanline < cinfo.output_height) {
+            const int row = static_cast<int>(cinfo.output_scanline);
+            JSAMPROW line = direct ? target->RowAt(target->context, row) : target->scratch;
+            jpeg_read_scanlines(&cinfo, &line, 1);
+            if (!direct)
+                target->Convert(target->context, row, target->scratch, *width, cinfo.output_components,
+                                cinfo.saw_Adobe_marker != 0);
+        }
+        jpeg_finish_decompress(&cinfo);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+}
+
+void ThrowIfFailed(int code)
+{
+    if (code != 0) throw Exception("JPEG error #" + std::to_string(code));
+}
+
+unsigned char* RowOf(void* context, int row) { return static_cast<QImage*>(context)->scanLine(row); }
+
+void ConvertRow(void* context, int row, const unsigned char* scanline, int width, int components, bool inverted)
+{
+    auto* out = reinterpret_cast<QRgb*>(static_cast<QImage*>(context)->scanLine(row));
+    for (int x = 0; x < width; ++x) {
+        const unsigned char* in = scanline + x * components;
+        if (components == 1) {
+            out[x] = qRgb(in[0], in[0], in[0]);
+            continue;
+        }
+        // Adobe writes CMYK inverted: 255 means no ink.
+        const int c = inverted ? in[0] : 255 - in[0];
+        const int m = inverted ? in[1] : 255 - in[1];
+        const int y = inverted ? in[2] : 255 - in[2];
+        const int k = inverted ? in[3] : 255 - in[3];
+        out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+    }
+}
+
+} // namespace
+
+void TJPEGImage::LoadFromFile(const std::string& path)
+{
+    file_ = ReadPictureFile(path);
+    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Header, &width_, &height_, nullptr));
+}
+
+void TJPEGImage::Draw(QImage& bitmap) const
+{
+    std::vector<unsigned char> scratch(static_cast<std::size_t>(width_) * 4);
+    const RowTarget target{RowOf, ConvertRow, &bitmap, scratch.data()};
+    int width = 0, height = 0;
+    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Decode, &width, &height, &target));
+}

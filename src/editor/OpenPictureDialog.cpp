@@ -1,0 +1,60 @@
+#include "editor/OpenPictureDialog.h"
+
+#include "editor/LoadGraphic.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
+    : dialog_(new QFileDialog(parent)), preview_(new QLabel)
+{
+    dialog_->setOption(QFileDialog::DontUseNativeDialog); // the preview pane needs Qt's own dialog
+    dialog_->setFileMode(QFileDialog::ExistingFile);
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden); // ".gif" alone is a picture name too
+    preview_->setFixedSize(160, 160);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
+        grid->addWidget(preview_, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+    QObject::connect(dialog_, &QFileDialog::currentChanged, preview_,
+                     [this](const QString& path) { ShowPreview(path); });
+}
+
+TOpenPictureDialog::~TOpenPictureDialog() = default; // the dialog belongs to its parent
+
+bool TOpenPictureDialog::Execute()
+{
+    dialog_->setWindowTitle(Title);
+    dialog_->setNameFilters(NameFilters(Filter));
+    if (!FileName.isEmpty()) dialog_->selectFile(FileName);
+    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
+    FileName = dialog_->selectedFiles().constFirst();
+    return true;
+}
+
+void TOpenPictureDialog::ShowPreview(const QString& path)
+{
+    QImage picture;
+    try {
+        LoadGraphic(path.toStdString(), GraphicKind(path.toStdString()), picture);
+    } catch (const std::exception&) {
+        picture = QImage(); // a picture that does not decode has no preview
+    }
+    preview_->setPixmap(picture.isNull() ? QPixmap()
+                                         : QPixmap::fromImage(picture.scaled(preview_->size(), Qt::KeepAspectRatio)));
+}
+
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QStringLiteral(" (") + (patterns == QStringLiteral("*.*") ? QStringLiteral("*") : patterns) +
+                       QStringLiteral(")");
+    }
+    return filters;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+class QLabel;
+class QWidget;
+
+// The open-picture dialog: a file list with a preview of the selected
+// picture. It keeps its folder and last file between uses.
+class TOpenPictureDialog {
+public:
+    explicit TOpenPictureDialog(QWidget* parent);
+    ~TOpenPictureDialog();
+
+    QString Title = QStringLiteral("Select Web Graphics File");
+    // In the platform's form "Name|pattern;pattern|Name|pattern".
+    QString Filter;
+    QString FileName;
+
+    // Shows the dialog; true with FileName set when a file was chosen.
+    bool Execute();
+
+    QFileDialog* Dialog() const { return dialog_; }
+
+private:
+    void ShowPreview(const QString& path);
+
+    QFileDialog* dialog_;
+    QLabel* preview_;
+};
+
+// "A|*.x;*.y|B|*.z" as Qt's name filters: "A (*.x *.y)", "B (*.z)".
+QStringList NameFilters(const QString& filter);

@@ -1,0 +1,327 @@
+#include "ModalAnswer.h"
+#include "PictureFixtures.h"
+#include "TempDir.h"
+
+#include "app/Forms.h"
+#include "editor/LoadGraphic.h"
+#include "editor/NewWiz.h"
+#include "editor/OpenPictureDialog.h"
+#include "editor/PictureView.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QImage TwoColours(int width, int height, QRgb left, QRgb right)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, x < width / 2 ? left : right);
+    return picture;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 12)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QImage Load(const std::string& path, QImage bitmap = {})
+{
+    LoadGraphic(path, GraphicKind(path), bitmap);
+    return bitmap;
+}
+
+QString LoadError(const std::string& path, QImage& bitmap)
+{
+    try {
+        LoadGraphic(path, GraphicKind(path), bitmap);
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
+const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255), White = qRgb(255, 255, 255), Green = qRgb(0, 255, 0);
+
+} // namespace
+
+class PictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesJpegKinds();
+    void decodesGifFirstFrameOnItsScreen();
+    void gifTransparencyShowsWhiteOnEveryLoad();
+    void damagedAndMissingFilesRaiseTheirMessages();
+    void kindZeroLoadsNothing();
+    void browsingFillsPathAndName();
+    void newThroughTheDialog();
+    void newRefusesAnEmptyName();
+    void newWithAKindZeroOrFailingFile();
+    void newKeepsTheZoomForAnotherPictureSize();
+
+private:
+    TempDir dir;
+};
+
+void PictureTest::decodesJpegKinds()
+{
+    const QImage picture = TwoColours(64, 48, Red, Blue);
+    const struct {
+        const char* name;
+        TJpegKind kind;
+    } kinds[] = {{"colour.jpg", TJpegKind::Colour},
+                 {"progressive.jpg", TJpegKind::Progressive},
+                 {"cmyk.jpg", TJpegKind::AdobeCmyk},
+                 {"grey.JPG", TJpegKind::Greyscale}};
+    for (const auto& k : kinds) {
+        const std::string path = dir.Path(k.name);
+        WriteJpeg(path, picture, k.kind);
+        const QImage decoded = Load(path);
+        QCOMPARE(decoded.size(), QSize(64, 48));
+        QCOMPARE(decoded.format(), QImage::Format_RGB32);
+        if (k.kind == TJpegKind::Greyscale) {
+            const QRgb p = decoded.pixel(8, 8);
+            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p), k.name);
+            QVERIFY2(std::abs(qRed(p) - qGray(Red)) < 8, k.name);
+        } else {
+            QVERIFY2(Near(decoded.pixel(8, 8), Red), k.name);
+            QVERIFY2(Near(decoded.pixel(56, 40), Blue), k.name);
+        }
+    }
+}
+
+void PictureTest::decodesGifFirstFrameOnItsScreen()
+{
+    const std::vector<QRgb> colours = {White, Red, Blue, Green};
+    // A 4 x 3 red frame at (5, 2) on a 20 x 10 screen, then a blue frame.
+    TGifFrame first = Frame(5, 2, 4, 3, std::vector<unsigned char>(12, 1));
+    TGifFrame second = Frame(0, 0, 20, 10, std::vector<unsigned char>(200, 2));
+    WriteGif(dir.Path("animated.gif"), 20, 10, colours, {first, second});
+    const QImage decoded = Load(dir.Path("animated.gif"));
+    QCOMPARE(decoded.size(), QSize(20, 10));
+    QCOMPARE(decoded.pixel(5, 2), Red);
+    QCOMPARE(decoded.pixel(8, 4), Red);
+    QCOMPARE(decoded.pixel(9, 4), White);
+    QCOMPARE(decoded.pixel(0, 0), White);
+
+    // Interlaced rows arrive out of order and must land in their own rows.
+    TGifFrame interlaced = Frame(0, 0, 2, 16, {}, -1, true);
+    for (int y = 0; y < 16; ++y) interlaced.pixels.insert(interlaced.pixels.end(), 2, static_cast<unsigned char>(y % 4));
+    WriteGif(dir.Path("interlaced.gif"), 2, 16, colours, {interlaced});
+    const QImage rows = Load(dir.Path("interlaced.gif"));
+    for (int y = 0; y < 16; ++y) QCOMPARE(rows.pixel(1, y), colours[static_cast<std::size_t>(y % 4)]);
+
+    TGifFrame local = Frame(0, 0, 2, 2, std::vector<unsigned char>(4, 0), -1, false, {Green});
+    WriteGif(dir.Path("local.gif"), 2, 2, colours, {local});
+    QCOMPARE(Load(dir.Path("local.gif")).pixel(0, 0), Green);
+}
+
+void PictureTest::gifTransparencyShowsWhiteOnEveryLoad()
+{
+    TGifFrame frame = Frame(0, 0, 4, 4, std::vector<unsigned char>(16, 1), 2);
+    frame.pixels[0] = 2; // the transparent index
+    WriteGif(dir.Path("transparent.gif"), 4, 4, {White, Blue, Red}, {frame});
+    WriteJpeg(dir.Path("red.jpg"), TwoColours(4, 4, Red, Red), TJpegKind::Colour);
+    const QImage redFirst = Load(dir.Path("red.jpg"));
+    const QImage decoded = Load(dir.Path("transparent.gif"), redFirst);
+    QCOMPARE(decoded.pixel(0, 0), White);
+    QCOMPARE(decoded.pixel(1, 0), Blue);
+}
+
+void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
+{
+    WriteJpeg(dir.Path("cut.jpg"), TwoColours(64, 48, Red, Blue), TJpegKind::Colour);
+    TruncateFile(dir.Path("cut.jpg"), 120);
+    WriteGif(dir.Path("cut.gif"), 20, 10, {White, Red}, {Frame(0, 0, 20, 10, std::vector<unsigned char>(200, 1))});
+    TruncateFile(dir.Path("cut.gif"), 30);
+    WriteFileBytes(dir.Path("text.gif"), Bytes("this is no picture"));
+
+    QImage bitmap(3, 3, QImage::Format_RGB32);
+    bitmap.fill(Green);
+    QVERIFY(LoadError(dir.Path("cut.jpg"), bitmap).startsWith(QStringLiteral("JPEG error #")));
+    QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap), QStringLiteral("Failed to read from given file"));
+    QCOMPARE(LoadError(dir.Path("text.gif"), bitmap), QStringLiteral("Data is not in GIF format"));
+    QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
+             QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")));
+    QCOMPARE(bitmap.size(), QSize(3, 3));
+    QCOMPARE(bitmap.pixel(1, 1), Green);
+
+    // Cut inside its scan data, a JPEG still shows at its full size.
+    QImage noise(256, 192, QImage::Format_RGB32);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) noise.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    WriteJpeg(dir.Path("tail.jpg"), noise, TJpegKind::Colour);
+    TruncateFile(dir.Path("tail.jpg"), static_cast<long>(std::filesystem::file_size(dir.Path("tail.jpg")) / 2));
+    QCOMPARE(Load(dir.Path("tail.jpg")).size(), QSize(256, 192));
+}
+
+void PictureTest::kindZeroLoadsNothing()
+{
+    QImage bitmap(3, 3, QImage::Format_RGB32);
+    WriteJpeg(dir.Path("photo.jpeg"), TwoColours(8, 8, Red, Red), TJpegKind::Colour);
+    LoadGraphic(dir.Path("photo.jpeg"), GraphicKind(dir.Path("photo.jpeg")), bitmap);
+    QCOMPARE(bitmap.size(), QSize(3, 3));
+}
+
+void PictureTest::browsingFillsPathAndName()
+{
+    TApplicationForms forms(0);
+    TNewWizard& wizard = *forms.NewWizard;
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {{"my.site.logo.gif", "my.site.logo"}, {".gif", ""}};
+    for (const auto& c : cases) {
+        WriteGif(dir.Path(c.file), 2, 2, {White, Red}, {Frame(0, 0, 2, 2, std::vector<unsigned char>(4, 1))});
+        wizard.Edit2->setText(QStringLiteral("typed before"));
+        const std::string path = dir.Path(c.file);
+        const auto seen = AnswerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
+            QCOMPARE(dialog->nameFilters().size(), 4);
+            // Typed as a user would: the dialog lists its folder in the background.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+            if (dialog->isVisible()) dialog->reject();
+        });
+        wizard.SpeedButton1Click();
+        QVERIFY(*seen);
+        QCOMPARE(wizard.Edit1->text(), QString::fromStdString(path));
+        QCOMPARE(wizard.Edit2->text(), QString::fromLatin1(c.name));
+    }
+}
+
+namespace {
+
+// Fills the New Image Map dialog once it is up and presses OK or Cancel.
+std::shared_ptr<bool> AnswerNewWizard(const QString& file, const QString& name, const QString& url, bool ok)
+{
+    return AnswerNextModal([=](QWidget* modal) {
+        auto* wizard = qobject_cast<TNewWizard*>(modal);
+        if (!wizard) return;
+        QVERIFY(wizard->Edit1->text().isEmpty() && wizard->Edit2->text().isEmpty());
+        wizard->Edit1->setText(file);
+        wizard->Edit2->setText(name);
+        wizard->Edit3->setText(url);
+        (ok ? wizard->Button1 : wizard->Button2)->click();
+    });
+}
+
+std::string Text(const TShortString<255>& field) { return ReadText(field); }
+
+} // namespace
+
+void PictureTest::newThroughTheDialog()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    WriteJpeg(dir.Path("plan.jpg"), TwoColours(30, 20, Red, Blue), TJpegKind::Colour);
+    form.Map.Document.ElementCount = 3;
+    form.Map.CurrentIndex = 3;
+    form.Modified = true;
+    const QString path = QString::fromStdString(dir.Path("plan.jpg"));
+
+    // Cancel changes nothing (the close question comes first: answered No).
+    PressInNextBox(QMessageBox::No);
+    QTimer::singleShot(50, [&] { AnswerNewWizard(path, "Plan", "", false); });
+    form.NewImageMap1->trigger();
+    QCOMPARE(form.Map.Document.ElementCount, 3);
+    QVERIFY(!form.MainImage->isEnabled());
+
+    form.Modified = false;
+    AnswerNewWizard(path, QStringLiteral("Plan"), QStringLiteral("https://example.org/"), true);
+    form.ToolButton2->trigger();
+    QCOMPARE(Text(form.Map.Document.GraphicFile), path.toStdString());
+    QCOMPARE(Text(form.Map.Document.MapName), std::string("Plan"));
+    QCOMPARE(Text(form.Map.Document.DefaultURL), std::string("https://example.org/"));
+    QCOMPARE(form.Map.Document.ElementCount, 0);
+    QCOMPARE(form.Map.CurrentIndex, 0);
+    QCOMPARE(form.ImageWidth, 30);
+    QCOMPARE(form.ImageHeight, 20);
+    QVERIFY(form.MainImage->isEnabled());
+    QCOMPARE(form.MainImage->size(), QSize(30, 20));
+    QCOMPARE(form.WorkBitmap.size(), QSize(30, 20));
+    QCOMPARE(form.Image2.size(), QSize(30, 20));
+    QVERIFY(Near(form.MainImage->Bitmap().pixel(2, 2), Red));
+}
+
+void PictureTest::newRefusesAnEmptyName()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    QString refusal;
+    const auto seen = AnswerNextModal([&](QWidget* modal) {
+        auto* wizard = qobject_cast<TNewWizard*>(modal);
+        wizard->Edit1->setText(QStringLiteral("/x/a.gif"));
+        PressInNextBox(QMessageBox::Ok, &refusal);
+        wizard->Button1->click(); // empty name: refused, the dialog stays
+        QVERIFY(wizard->isVisible());
+        QCOMPARE(wizard->Edit1->text(), QStringLiteral("/x/a.gif"));
+        wizard->Edit2->setText(QStringLiteral(" ")); // blanks are a name
+        wizard->Button2->click();
+    });
+    form.NewImageMap1Click();
+    QVERIFY(*seen);
+    QCOMPARE(refusal, QStringLiteral("You need to Select a Graphics File and a Map Name"));
+    QCOMPARE(form.Map.Document.MapName.Length, 0);
+}
+
+void PictureTest::newWithAKindZeroOrFailingFile()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    WriteJpeg(dir.Path("first.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
+    AnswerNewWizard(QString::fromStdString(dir.Path("first.jpg")), QStringLiteral("First"), {}, true);
+    form.NewImageMap1Click();
+    form.Map.Document.ElementCount = 2;
+    form.Map.CurrentIndex = 2;
+    form.Modified = true;
+
+    // Kind 0: texts stored, list cleared, Modified cleared, picture and elements kept.
+    PressInNextBox(QMessageBox::No);
+    QTimer::singleShot(50, [&] { AnswerNewWizard(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
+    form.NewImageMap1Click();
+    QCOMPARE(Text(form.Map.Document.MapName), std::string("Zero"));
+    QCOMPARE(form.Modified, false);
+    QCOMPARE(form.Map.Document.ElementCount, 2);
+    QCOMPARE(form.ImageWidth, 10);
+
+    // A failing picture: the error box, the same partial effects.
+    QString error;
+    AnswerNewWizard(QStringLiteral("/no/such/photo.gif"), QStringLiteral("Missing"), {}, true);
+    QTimer::singleShot(50, [&] { PressInNextBox(QMessageBox::Ok, &error); });
+    form.NewImageMap1->trigger();
+    QCOMPARE(error, QStringLiteral("Cannot open file /no/such/photo.gif."));
+    QCOMPARE(Text(form.Map.Document.MapName), std::string("Missing"));
+    QCOMPARE(form.Map.Document.ElementCount, 2);
+    QCOMPARE(form.Map.CurrentIndex, 2);
+    QCOMPARE(form.MainImage->size(), QSize(10, 10));
+}
+
+void PictureTest::newKeepsTheZoomForAnotherPictureSize()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    WriteJpeg(dir.Path("small.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
+    WriteGif(dir.Path("wide.gif"), 40, 12, {White, Red}, {Frame(0, 0, 40, 12, std::vector<unsigned char>(480, 1))});
+    AnswerNewWizard(QString::fromStdString(dir.Path("small.jpg")), QStringLiteral("S"), {}, true);
+    form.NewImageMap1Click();
+    form.ZoomItems[2]->trigger();
+    QCOMPARE(form.MainImage->size(), QSize(30, 30));
+    AnswerNewWizard(QString::fromStdString(dir.Path("wide.gif")), QStringLiteral("W"), {}, true);
+    form.NewImageMap1Click();
+    QCOMPARE(form.ZoomFactor, 3);
+    QVERIFY(form.ZoomItems[2]->isChecked());
+    QCOMPARE(form.MainImage->size(), QSize(120, 36));
+    QCOMPARE(form.ImageWidth, 40);
+}
+
+QTEST_MAIN(PictureTest)
+#include "PictureTest.moc"
