@@ -129,11 +129,12 @@ void TMainForm::CreateActions()
     OnTriggered(SendaSupportRequesttoTalvex1, [this] { SendaSupportRequesttoTalvex1Click(); });
     OnTriggered(About1, [this] { About1Click(); });
 
-    OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
-    OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
-
     Delete1 = MakeAction(QStringLiteral("Delete Map Element"));
     Edit1 = MakeAction(QStringLiteral("Edit Map Element"));
+    OnTriggered(Delete1, [this] { Delete1Click(); });
+    OnTriggered(Edit1, [this] { Edit1Click(); });
+    OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
+    OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
 }
 
 void TMainForm::CreateMenus()
@@ -183,6 +184,12 @@ void TMainForm::CreateCentralArea()
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MainImage = new TPictureView;
     MainImage->setEnabled(false);
+    connect(MainImage, &TPictureView::MouseDown, this,
+            [this](Qt::MouseButton button, int x, int y) { Guarded(this, [&] { MainImageMouseDown(button, x, y); }); });
+    connect(MainImage, &TPictureView::MouseMove, this,
+            [this](int x, int y) { Guarded(this, [&] { MainImageMouseMove(x, y); }); });
+    connect(MainImage, &TPictureView::MouseUp, this,
+            [this](Qt::MouseButton button, int x, int y) { Guarded(this, [&] { MainImageMouseUp(button, x, y); }); });
     ScrollBox1->setWidget(MainImage);
     ScrollBox1->setWidgetResizable(false);
 
@@ -213,6 +220,7 @@ void TMainForm::CreateCentralArea()
 
 void TMainForm::SetTool(TRegionShape tool)
 {
+    DropElementBeingDrawn();
     CurrentTool = tool;
     btRect->setChecked(tool == rsRect);
     btCircle->setChecked(tool == rsCircle);
@@ -262,6 +270,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::NewImageMap1Click()
 {
+    DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
     OpenPDialog->Filter = PictureFilter;
     TNewWizard& wizard = *Dialogs.NewWizard;

@@ -11,6 +11,7 @@
 
 class QAction;
 class QActionGroup;
+class QPainter;
 class QMenu;
 class QScrollArea;
 class QSplitter;
@@ -55,6 +56,9 @@ public:
     bool Dragging = false;
     QImage WorkBitmap;
     QColor ShapeColor = QColor(255, 0, 0);
+    TPoint StartPoint{};
+    TPoint AnchorPoint{};
+    TPoint RubberEnd{};
 
     // ---- controls ----
     QToolBar* ToolBar1;
@@ -113,6 +117,23 @@ public:
     void About1Click();
     void PopupMenu1Popup();
 
+    // ---- region drawing ----
+    void MainImageMouseDown(Qt::MouseButton button, int x, int y);
+    void MainImageMouseMove(int x, int y);
+    void MainImageMouseUp(Qt::MouseButton button, int x, int y);
+    void DrawRubberBand(std::int32_t x, std::int32_t y);
+    void RedrawMap();
+    // Drops an element still being drawn, as a too small shape is dropped,
+    // before a command that could move the elements under it.
+    void DropElementBeingDrawn();
+
+    // ---- the element list and its dialogs ----
+    void FillElementList();
+    void AskElementInfo();
+    void EditElementInfo(std::int32_t k);
+    void Delete1Click();
+    void Edit1Click();
+
     // The close question, also asked before New and Open: false when the
     // user cancels (or cancels the save it asked for).
     bool AskToSaveChanges();
@@ -129,6 +150,14 @@ private:
     void CreateToolBar();
     void CreateCentralArea();
     void SetTool(TRegionShape tool);
+    void FinishBox(TPoint end);
+    void ClosePolygon();
+    void AddVertex(TPoint p);
+    void BeginRegion(TPoint p);
+    void DrawFigure(QPainter& painter, TPoint a, TPoint b) const;
+    void UpdateFigure(TPoint a, TPoint b);
+    void StoreElementTexts(std::int32_t k);
+    int SelectedRow() const;
     QAction* MakeAction(const QString& text, const QString& icon = {});
     template <class Handler>
     void OnTriggered(QAction* action, Handler handler);

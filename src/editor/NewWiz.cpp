@@ -4,14 +4,13 @@
 #include "document/PathName.h"
 #include "editor/OpenPictureDialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
+    : TNoEscapeDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
 {
     setWindowTitle(QStringLiteral("New Image Map"));
     setFixedSize(346, 184);
@@ -60,12 +59,6 @@ void TNewWizard::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// Escape does not cancel: only the Cancel button and the close box do.
-void TNewWizard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
 
 void TNewWizard::SpeedButton1Click()
 {

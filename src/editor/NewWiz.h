@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "editor/NoEscapeDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ inline const QString PictureFilter =
 
 // The New Image Map dialog: the picture (chosen with the browse button), the
 // map name and the default URL.
-class TNewWizard : public QDialog {
+class TNewWizard : public TNoEscapeDialog {
     Q_OBJECT
 
 public:
@@ -35,7 +35,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TOpenPictureDialog* OpenPDialog;

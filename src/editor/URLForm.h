@@ -1,11 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include "editor/NoEscapeDialog.h"
 
-// The Map Element Information dialog.
-class TURLForm : public QDialog {
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Map Element Information dialog: link, target frame, mouse-over text and
+// pop-up (ALT) text of one element. Created once; its fields keep their texts
+// from one showing to the next.
+class TURLForm : public TNoEscapeDialog {
     Q_OBJECT
 
 public:
     explicit TURLForm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* Edit1; // URL
+    QLabel* Label2;
+    QComboBox* Edit2; // target frame
+    QLabel* Label3;
+    QLineEdit* Edit3; // mouse-over text
+    QLabel* Label4;
+    QLineEdit* Edit4; // pop-up (ALT) text
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    void OButton1Click();
+    void OButton2Click() { reject(); }
+
 };

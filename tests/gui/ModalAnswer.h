@@ -10,15 +10,22 @@
 #include <functional>
 
 // Answers the next modal window once it is up: `answer` gets it and must close
-// it. Returns a flag that records whether a modal window was seen at all.
+// it. Returns a flag that records whether a modal window was seen at all. It
+// gives up after ten seconds, so that it never answers a later test's window.
 inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answer)
 {
     auto seen = std::make_shared<bool>(false);
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, seen, answer] {
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, seen, answer, ticks] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
+        if (!modal && ++*ticks < 2000) return;
+        if (!modal) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         timer->stop();
         timer->deleteLater();
         *seen = true;

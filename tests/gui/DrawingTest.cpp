@@ -1,0 +1,429 @@
+#include "ModalAnswer.h"
+
+#include "app/Forms.h"
+#include "editor/PictureView.h"
+#include "editor/URLForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+// Answers every Map Element Information dialog that opens: the texts it
+// finds are kept, then `fill` may change them, then OK or Cancel.
+class ElementDialogAnswerer {
+public:
+    ElementDialogAnswerer(bool ok = true, std::function<void(TURLForm*)> fill = {})
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this, ok, fill] {
+            auto* form = qobject_cast<TURLForm*>(QApplication::activeModalWidget());
+            if (!form || form == handled_) return;
+            handled_ = form;
+            ++opened;
+            seenUrl = form->Edit1->text();
+            seenAlt = form->Edit4->text();
+            seenMouseOver = form->Edit3->text();
+            if (fill) fill(form);
+            else form->Edit1->setText(QStringLiteral("u%1").arg(opened));
+            (ok ? form->Button1 : form->Button2)->click();
+            QTimer::singleShot(0, &timer_, [this] { handled_ = nullptr; });
+        });
+        timer_.start();
+    }
+
+    int opened = 0;
+    QString seenUrl, seenAlt, seenMouseOver;
+
+private:
+    QTimer timer_;
+    QPointer<TURLForm> handled_;
+};
+
+struct Event {
+    char kind; // p press, m move, r release, d the second press of a double click
+    Qt::MouseButton button;
+    int x, y;
+};
+
+void Send(TPictureView* view, const Event& e)
+{
+    const QPoint at(e.x, e.y);
+    switch (e.kind) {
+    case 'p': QTest::mousePress(view, e.button, {}, at); break;
+    case 'r': QTest::mouseRelease(view, e.button, {}, at); break;
+    case 'd': QTest::mouseDClick(view, e.button, {}, at); break;
+    default: {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    }
+}
+
+struct Forms {
+    TApplicationForms forms{0};
+    TMainForm& form = *forms.MainForm;
+
+    Forms()
+    {
+        QImage picture(100, 80, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        form.ShowPicture(picture);
+        form.MainImage->setEnabled(true);
+        form.show();
+    }
+};
+
+using Points = std::vector<std::pair<int, int>>;
+
+Points StoredPoints(const TMapDocument& document, int k)
+{
+    Points points;
+    const TMapElement& element = document.Element(k);
+    for (int i = 0; i <= element.LastPoint; ++i) points.emplace_back(element.Points[i].X, element.Points[i].Y);
+    return points;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Event>)
+Q_DECLARE_METATYPE(Points)
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gestures_data();
+    void gestures();
+    void rubberBandLeavesTheBitmapAsItWas();
+    void redrawHatchesEveryElement();
+    void popUpTextIsKeptAndTextsAreCut();
+    void cancelledNewAndEditedElements();
+    void emptyAndBlankLinks();
+    void deleteTheSecondOfThree();
+    void popupEnablingAndNoSelection();
+    void openPolygonIsDroppedByCommands();
+    void capacitiesAreRefused();
+};
+
+void DrawingTest::gestures_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<std::vector<Event>>("events");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<Points>("points"); // of element 1; empty: no element kept
+
+    const auto L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
+    QTest::newRow("press and release at one point") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}} << 0 << Points{};
+    QTest::newRow("4 x 50 dropped") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'m', L, 14, 60}, {'r', L, 14, 60}} << 0 << Points{};
+    QTest::newRow("5 x 5 kept") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 15, 15}} << 1 << Points{{10, 10}, {15, 15}};
+    QTest::newRow("zoom 3 (14, 30) dropped") << int(rsRect) << 3 << std::vector<Event>{{'p', L, 2, 2}, {'r', L, 14, 30}} << 0 << Points{};
+    QTest::newRow("zoom 3 (15, 30) kept") << int(rsRect) << 3 << std::vector<Event>{{'p', L, 2, 2}, {'r', L, 15, 30}} << 1 << Points{{0, 0}, {5, 10}};
+    QTest::newRow("circle dragged straight down") << int(rsCircle) << 1 << std::vector<Event>{{'p', L, 20, 10}, {'m', L, 20, 70}, {'r', L, 20, 70}} << 0 << Points{};
+    QTest::newRow("circle square from the x movement") << int(rsCircle) << 1 << std::vector<Event>{{'p', L, 20, 10}, {'m', L, 40, 12}, {'r', L, 30, 70}} << 1 << Points{{20, 10}, {30, 20}};
+    QTest::newRow("drag up and left") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 60, 50}, {'r', L, 20, 10}} << 1 << Points{{60, 50}, {20, 10}};
+    QTest::newRow("polygon closed after 1 vertex") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}, {'p', R, 50, 50}} << 1 << Points{{10, 10}, {10, 10}};
+    QTest::newRow("polygon closed after 2 vertices") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'p', L, 30, 10}, {'p', R, 50, 50}} << 0 << Points{};
+    QTest::newRow("polygon closed after 3 vertices") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}, {'m', L, 40, 10}, {'p', L, 40, 10}, {'r', L, 40, 10}, {'p', L, 40, 40}, {'p', R, 5, 5}} << 1 << Points{{10, 10}, {40, 10}, {40, 40}, {10, 10}};
+    QTest::newRow("right and middle clicks alone") << int(rsPoly) << 1 << std::vector<Event>{{'p', R, 10, 10}, {'r', R, 10, 10}, {'p', M, 20, 20}, {'r', M, 20, 20}} << 0 << Points{};
+    QTest::newRow("right release during a left drag") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'m', L, 30, 30}, {'r', R, 40, 40}, {'r', L, 60, 60}} << 1 << Points{{10, 10}, {40, 40}};
+    QTest::newRow("release left of the picture at zoom 2") << int(rsRect) << 2 << std::vector<Event>{{'p', L, 60, 60}, {'m', L, 0, 0}, {'r', L, -5, 10}} << 1 << Points{{30, 30}, {-2, 5}};
+    QTest::newRow("double click adds a vertex") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}, {'p', L, 50, 10}, {'r', L, 50, 10}, {'d', L, 50, 10}, {'r', L, 50, 10}, {'p', R, 0, 0}} << 1 << Points{{10, 10}, {50, 10}, {50, 10}, {10, 10}};
+}
+
+void DrawingTest::gestures()
+{
+    QFETCH(int, tool);
+    QFETCH(int, zoom);
+    QFETCH(std::vector<Event>, events);
+    QFETCH(int, dialogs);
+    QFETCH(Points, points);
+    Forms f;
+    f.form.ZoomItems[zoom - 1]->trigger();
+    (tool == rsRect ? f.form.btRect : tool == rsCircle ? f.form.btCircle : f.form.btPoly)->trigger();
+    ElementDialogAnswerer answerer;
+    for (const Event& e : events) Send(f.form.MainImage, e);
+    QCOMPARE(answerer.opened, dialogs);
+    QVERIFY(f.form.Modified);
+    QCOMPARE(f.form.ShapeInProgress, false);
+    QCOMPARE(f.form.Map.Document.ElementCount, points.empty() ? 0 : 1);
+    QCOMPARE(f.form.Map.CurrentIndex, f.form.Map.Document.ElementCount);
+    QCOMPARE(f.form.ListBox2->topLevelItemCount(), f.form.Map.Document.ElementCount);
+    if (!points.empty()) {
+        QCOMPARE(int(f.form.Map.Document.Element(1).Shape), tool);
+        QCOMPARE(StoredPoints(f.form.Map.Document, 1), points);
+    }
+}
+
+void DrawingTest::rubberBandLeavesTheBitmapAsItWas()
+{
+    for (const TRegionShape tool : {rsRect, rsCircle, rsPoly}) {
+        Forms f;
+        QImage& bitmap = f.form.MainImage->Bitmap();
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) bitmap.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+        f.form.Image2 = bitmap.copy();
+        (tool == rsRect ? f.form.btRect : tool == rsCircle ? f.form.btCircle : f.form.btPoly)->trigger();
+        QTest::mousePress(f.form.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
+        if (tool == rsPoly) QTest::mouseRelease(f.form.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
+        const QImage before = bitmap.copy();
+        for (const QPoint at : {QPoint(60, 50), QPoint(90, 70), QPoint(5, 3), QPoint(40, 41)}) {
+            Send(f.form.MainImage, {'m', Qt::LeftButton, at.x(), at.y()});
+            QVERIFY(bitmap != before);
+        }
+        f.form.DrawRubberBand(20, 20); // back to an empty band
+        QVERIFY2(bitmap == before, "the band must erase itself exactly");
+        f.form.DropElementBeingDrawn();
+    }
+}
+
+void DrawingTest::redrawHatchesEveryElement()
+{
+    Forms f;
+    TMapDocumentState& map = f.form.Map;
+    const auto add = [&](TRegionShape shape, Points points) {
+        map.BeginElement(shape);
+        for (auto [x, y] : points) map.AddPoint(x, y);
+    };
+    add(rsRect, {{10, 10}, {40, 30}});
+    add(static_cast<TRegionShape>(7), {{50, 50}, {90, 70}}); // a foreign shape: listed, not drawn
+    add(rsPoly, {{60, 5}, {95, 5}, {95, 40}, {60, 5}});
+    f.form.RedrawMap();
+    const QImage& bitmap = f.form.MainImage->Bitmap();
+    const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
+    QCOMPARE(bitmap.pixel(10, 20), red); // the outline
+    QCOMPARE(bitmap.pixel(40, 20), red); // the edge passes through both corners
+    int hatch = 0, clear = 0;
+    for (int x = 11; x < 39; ++x) (bitmap.pixel(x, 20) == red ? hatch : clear)++;
+    QVERIFY(hatch > 2 && clear > 10); // cross-hatched, the picture between the lines
+    for (int y = 51; y < 70; ++y) QCOMPARE(bitmap.pixel(70, y), white);
+    QCOMPARE(bitmap.pixel(95, 20), red);
+    QCOMPARE(f.form.Image2.pixel(10, 20), white);
+    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 3);
+    QVERIFY(f.form.ListBox2->selectedItems().isEmpty());
+}
+
+void DrawingTest::popUpTextIsKeptAndTextsAreCut()
+{
+    Forms f;
+    const QString over80(80, QLatin1Char('m'));
+    {
+        ElementDialogAnswerer first(true, [&](TURLForm* form) {
+            form->Edit1->setText(QStringLiteral("https://a.example.org/"));
+            form->Edit2->setEditText(QStringLiteral("_blank"));
+            form->Edit3->setText(over80);
+            form->Edit4->setText(QStringLiteral("Alt one"));
+        });
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+        QCOMPARE(first.seenAlt, QString());
+    }
+    const TMapElement& one = f.form.Map.Document.Element(1);
+    QCOMPARE(QString::fromStdString(ReadText(one.MouseOverText)), QString(50, QLatin1Char('m')));
+    QCOMPARE(QString::fromStdString(ReadText(one.TargetFrame)), QStringLiteral("_blank"));
+    QCOMPARE(f.form.ListBox2->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
+
+    {
+        ElementDialogAnswerer second(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("two")); });
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.MainImage, {'r', Qt::LeftButton, 70, 70});
+        QCOMPARE(second.seenAlt, QStringLiteral("Alt one"));
+        QCOMPARE(second.seenUrl, QString());
+        QCOMPARE(second.seenMouseOver, QString());
+    }
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(2).AltText)), QStringLiteral("Alt one"));
+
+    // Edit shows the stored (cut) texts.
+    ElementDialogAnswerer edit(false);
+    f.form.ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Edit1->trigger();
+    QCOMPARE(edit.seenMouseOver, QString(50, QLatin1Char('m')));
+}
+
+void DrawingTest::cancelledNewAndEditedElements()
+{
+    Forms f;
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+    }
+    f.form.Modified = false;
+    {
+        ElementDialogAnswerer cancel(false);
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.MainImage, {'r', Qt::LeftButton, 70, 70});
+        QCOMPARE(cancel.opened, 1);
+    }
+    QCOMPARE(f.form.Map.Document.ElementCount, 1);
+    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 1);
+    QCOMPARE(f.form.MainImage->Bitmap().pixel(50, 60), qRgb(255, 255, 255));
+
+    f.form.Modified = false;
+    {
+        ElementDialogAnswerer cancelEdit(false, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
+        f.form.ListBox2->topLevelItem(0)->setSelected(true);
+        f.form.Edit1Click();
+        QCOMPARE(cancelEdit.seenUrl, QStringLiteral("u1"));
+    }
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(1).URL)), QStringLiteral("u1"));
+    QCOMPARE(f.form.Modified, false);
+    QVERIFY(f.form.ListBox2->selectedItems().isEmpty());
+
+    ElementDialogAnswerer okEdit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
+    f.form.ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Edit1Click();
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(1).URL)), QStringLiteral("changed"));
+    QCOMPARE(f.form.Modified, true);
+}
+
+void DrawingTest::emptyAndBlankLinks()
+{
+    TURLForm form;
+    form.Edit1->clear();
+    QString refusal;
+    const auto seen = PressInNextBox(QMessageBox::Ok, &refusal);
+    QTimer::singleShot(0, [&] { form.Button1->click(); });
+    QTimer::singleShot(200, [&] {
+        QVERIFY(form.isVisible());
+        form.Edit1->setText(QStringLiteral(" "));
+        form.Button1->click();
+    });
+    QCOMPARE(form.exec(), int(QDialog::Accepted));
+    QVERIFY(*seen);
+    QCOMPARE(refusal, QStringLiteral("You Must Specify a Link"));
+}
+
+void DrawingTest::deleteTheSecondOfThree()
+{
+    Forms f;
+    {
+        ElementDialogAnswerer ok;
+        for (const int x : {5, 35, 65}) {
+            Send(f.form.MainImage, {'p', Qt::LeftButton, x, 10});
+            Send(f.form.MainImage, {'r', Qt::LeftButton, x + 20, 30});
+        }
+    }
+    f.form.Modified = false;
+    f.form.ListBox2->topLevelItem(1)->setSelected(true);
+    QString question;
+    PressInNextBox(QMessageBox::Yes, &question);
+    f.form.Delete1->trigger();
+    QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
+    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 2);
+    QCOMPARE(f.form.ListBox2->topLevelItem(1)->text(0), QStringLiteral("u3"));
+    QCOMPARE(f.form.Map.Document.ElementCount, 2);
+    QCOMPARE(f.form.Map.CurrentIndex, 2);
+    QCOMPARE(f.form.Modified, true);
+    QCOMPARE(f.form.MainImage->Bitmap().pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
+    QCOMPARE(f.form.MainImage->Bitmap().pixel(65, 20), qRgb(255, 0, 0));
+
+    f.form.ListBox2->topLevelItem(0)->setSelected(true);
+    PressInNextBox(QMessageBox::No);
+    f.form.Delete1Click();
+    QCOMPARE(f.form.Map.Document.ElementCount, 2);
+}
+
+void DrawingTest::popupEnablingAndNoSelection()
+{
+    Forms f;
+    f.form.PopupMenu1Popup();
+    QVERIFY(!f.form.Delete1->isEnabled());
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+    }
+    f.form.PopupMenu1Popup();
+    QVERIFY(f.form.Delete1->isEnabled() && f.form.Edit1->isEnabled());
+    ElementDialogAnswerer none;
+    f.form.Delete1Click(); // rows, none selected: nothing happens
+    f.form.Edit1Click();
+    QCOMPARE(none.opened, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.form.Map.Document.ElementCount, 1);
+}
+
+void DrawingTest::openPolygonIsDroppedByCommands()
+{
+    const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> commands = {
+        {"tool change", [](TMainForm& form) { form.btRect->trigger(); }},
+        {"delete", [](TMainForm& form) {
+             form.ListBox2->topLevelItem(0)->setSelected(true);
+             PressInNextBox(QMessageBox::Yes);
+             form.Delete1->trigger();
+         }},
+        {"edit", [](TMainForm& form) {
+             form.ListBox2->topLevelItem(0)->setSelected(true);
+             AnswerNextModal([](QWidget* modal) { static_cast<TURLForm*>(modal)->Button2->click(); });
+             form.Edit1->trigger();
+         }},
+        {"new", [](TMainForm& form) {
+             AnswerNextModal([](QWidget* modal) {
+                 if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                     box->button(QMessageBox::No)->click();
+                     AnswerNextModal([](QWidget* wizard) { static_cast<QDialog*>(wizard)->reject(); });
+                 }
+             });
+             form.NewImageMap1->trigger();
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        Forms f;
+        {
+            ElementDialogAnswerer ok;
+            Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
+            Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+        }
+        const QByteArray before(reinterpret_cast<const char*>(&f.form.Map.Document.Element(1)), sizeof(TMapElement));
+        f.form.btPoly->trigger();
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 60, 50});
+        command(f.form);
+        QVERIFY2(!f.form.ShapeInProgress, name);
+        const int count = f.form.Map.Document.ElementCount;
+        QCOMPARE(f.form.Map.CurrentIndex, count);
+        // Later clicks start a new polygon; none lands in another element.
+        f.form.btPoly->trigger();
+        ElementDialogAnswerer later;
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 70, 70});
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 90, 70});
+        Send(f.form.MainImage, {'p', Qt::LeftButton, 90, 75});
+        Send(f.form.MainImage, {'p', Qt::RightButton, 0, 0});
+        if (count == 1) {
+            const QByteArray after(reinterpret_cast<const char*>(&f.form.Map.Document.Element(1)), sizeof(TMapElement));
+            QVERIFY2(before == after, name);
+        }
+        QCOMPARE(f.form.Map.Document.ElementCount, count + 1);
+        QCOMPARE(StoredPoints(f.form.Map.Document, count + 1), (Points{{70, 70}, {90, 70}, {90, 75}, {70, 70}}));
+    }
+}
+
+void DrawingTest::capacitiesAreRefused()
+{
+    Forms f;
+    f.form.btPoly->trigger();
+    Send(f.form.MainImage, {'p', Qt::LeftButton, 0, 0});
+    for (int i = 1; i < 230; ++i) Send(f.form.MainImage, {'p', Qt::LeftButton, i % 100, i % 80});
+    QCOMPARE(f.form.Map.PointCount, 199);
+    ElementDialogAnswerer ok;
+    Send(f.form.MainImage, {'p', Qt::RightButton, 0, 0});
+    QCOMPARE(f.form.Map.Document.Element(1).LastPoint, 199);
+
+    f.form.Map.Document.ElementCount = 100;
+    f.form.Map.CurrentIndex = 100;
+    Send(f.form.MainImage, {'p', Qt::LeftButton, 5, 5});
+    QCOMPARE(f.form.ShapeInProgress, false);
+    QCOMPARE(f.form.Map.Document.ElementCount, 100);
+    QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("100")));
+}
+
+QTEST_MAIN(DrawingTest)
+#include "DrawingTest.moc"
