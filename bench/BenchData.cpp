@@ -1,5 +1,6 @@
 #include "BenchData.h"
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -18,9 +19,16 @@ std::unique_ptr<TMapDocumentState> FullDocument()
     StoreText(document.MapName, text(255));
     StoreText(document.DefaultURL, "https://www.example.org/" + text(231));
     for (int k = 1; k <= MaxElements; ++k) {
+        // Regions as people draw them: a ring of 199 corners around a centre,
+        // ten by ten over a 4000 x 3000 picture.
         state->BeginElement(rsPoly);
-        for (int v = 0; v < MaxPoints - 1; ++v)
-            state->AddPoint(static_cast<std::int32_t>(random() % 4000), static_cast<std::int32_t>(random() % 3000));
+        const double centreX = 200 + (k - 1) % 10 * 400, centreY = 150 + (k - 1) / 10 * 300;
+        for (int v = 0; v < MaxPoints - 1; ++v) {
+            const double angle = v * 2 * 3.14159265358979 / (MaxPoints - 1);
+            const double radius = 80 + static_cast<double>(random() % 60);
+            state->AddPoint(static_cast<std::int32_t>(centreX + radius * std::cos(angle)),
+                            static_cast<std::int32_t>(centreY + radius * std::sin(angle)));
+        }
         const TPoint first = document.Element(k).Points[0];
         state->AddPoint(first.X, first.Y);
         TMapElement& element = document.Element(k);

@@ -11,14 +11,12 @@ namespace {
 
 QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
 
+// The tool button's image of the element's shape; none for a foreign shape.
 QIcon ShapeIcon(std::uint8_t shape)
 {
-    switch (shape) {
-    case rsRect: return QIcon(QStringLiteral(":/icons/rect.svg"));
-    case rsCircle: return QIcon(QStringLiteral(":/icons/circle.svg"));
-    case rsPoly: return QIcon(QStringLiteral(":/icons/poly.svg"));
-    default: return {};
-    }
+    static const QIcon icons[] = {QIcon(QStringLiteral(":/icons/rect.svg")), QIcon(QStringLiteral(":/icons/circle.svg")),
+                                  QIcon(QStringLiteral(":/icons/poly.svg"))};
+    return shape <= rsPoly ? icons[shape] : QIcon();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 TPictureView::TPictureView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,6 +17,17 @@ void TPictureView::SetPicture(const QImage& picture)
 {
     bitmap_ = picture;
     FitToZoom();
+    update();
+}
+
+void TPictureView::RestorePicture(const QImage& clean)
+{
+    if (bitmap_.size() != clean.size() || bitmap_.format() != clean.format() ||
+        bitmap_.bytesPerLine() != clean.bytesPerLine()) {
+        SetPicture(clean);
+        return;
+    }
+    std::memcpy(bitmap_.bits(), clean.constBits(), static_cast<std::size_t>(clean.sizeInBytes()));
     update();
 }
 

@@ -19,6 +19,9 @@ public:
     QImage& Bitmap() { return bitmap_; }
     const QImage& Bitmap() const { return bitmap_; }
     void SetPicture(const QImage& picture);
+    // Copies `clean` over the bitmap, reusing the bitmap's memory when the
+    // sizes match: a fresh picture-sized buffer costs more than the copy.
+    void RestorePicture(const QImage& clean);
     void SetZoom(int zoom);
     int Zoom() const { return zoom_; }
     // Repaints the screen area of a rectangle of picture pixels.

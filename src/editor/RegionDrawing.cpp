@@ -166,7 +166,7 @@ void TMainForm::DrawRubberBand(std::int32_t x, std::int32_t y)
 void TMainForm::RedrawMap()
 {
     if (QWidget::mouseGrabber() == MainImage) MainImage->releaseMouse();
-    MainImage->Bitmap() = Image2;
+    MainImage->RestorePicture(Image2);
     FillElementList();
     {
         QPainter painter(&MainImage->Bitmap());
@@ -188,7 +188,6 @@ void TMainForm::RedrawMap()
             }
         }
     }
-    MainImage->update();
 }
 
 void TMainForm::DropElementBeingDrawn()
