@@ -135,6 +135,9 @@ void TMainForm::CreateActions()
     OnTriggered(Edit1, [this] { Edit1Click(); });
     OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
     OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
+    OnTriggered(GenerateImageMap1, [this] { btGenerateClick(); });
+    OnTriggered(btGenerate, [this] { btGenerateClick(); });
+    OnTriggered(ToolButton7, [this] { ToolButton7Click(); });
 }
 
 void TMainForm::CreateMenus()

@@ -102,6 +102,8 @@ public:
 
     // ---- commands ----
     void NewImageMap1Click();
+    void btGenerateClick();
+    void ToolButton7Click();
     void btRectClick() { SetTool(rsRect); }
     void btCircleClick() { SetTool(rsCircle); }
     void btPolyClick() { SetTool(rsPoly); }
@@ -158,6 +160,8 @@ private:
     void UpdateFigure(TPoint a, TPoint b);
     void StoreElementTexts(std::int32_t k);
     int SelectedRow() const;
+    // False, after saying so, when the element list has no rows.
+    bool HasMapElements();
     QAction* MakeAction(const QString& text, const QString& icon = {});
     template <class Handler>
     void OnTriggered(QAction* action, Handler handler);

@@ -1,0 +1,121 @@
+#include "output/ImageMapHtml.h"
+
+#include "document/PathName.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::string Quoted(const std::vector<std::int32_t>& numbers)
+{
+    std::string text = "\"";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(numbers[i]);
+    }
+    return text + "\"";
+}
+
+std::vector<std::string> MapBlock(const TMapDocument& document)
+{
+    const std::string mapName = ReadText(document.MapName);
+    std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->", "<MAP NAME=\"" + mapName + "\">"};
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
+        const std::string area = AreaLine(document.Element(k));
+        if (!area.empty()) lines.push_back(area);
+    }
+    if (document.DefaultURL.Length > 0)
+        lines.push_back("   <AREA SHAPE=\"default\" HREF=\"" + ReadText(document.DefaultURL) + "\">");
+    lines.push_back("</MAP>");
+    lines.push_back("<!-- End Image Map -->");
+    return lines;
+}
+
+} // namespace
+
+std::string RectCoords(TPoint p0, TPoint p1)
+{
+    return Quoted({std::min(p0.X, p1.X), std::min(p0.Y, p1.Y), std::max(p0.X, p1.X), std::max(p0.Y, p1.Y)});
+}
+
+std::string CircleCoords(TPoint p0, TPoint p1)
+{
+    // In 64 bits, so that no stored coordinates can overflow the sum.
+    const auto centreX = static_cast<std::int32_t>((std::int64_t{p0.X} + p1.X) / 2);
+    const auto centreY = static_cast<std::int32_t>((std::int64_t{p0.Y} + p1.Y) / 2);
+    const auto radius = static_cast<std::int32_t>(std::llabs(std::int64_t{centreX} - p0.X));
+    return Quoted({centreX, centreY, radius});
+}
+
+std::string PolyCoords(std::int32_t count, const TPoint* points)
+{
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t i = 0; i < std::min(count, MaxPoints); ++i) {
+        numbers.push_back(points[i].X);
+        numbers.push_back(points[i].Y);
+    }
+    return Quoted(numbers);
+}
+
+std::string ImgLine(const TMapDocument& document)
+{
+    const std::string path = ReadText(document.GraphicFile);
+    return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"#" + ReadText(document.MapName) +
+           "\" BORDER=\"0\">";
+}
+
+std::string AreaLine(const TMapElement& element)
+{
+    std::string line;
+    switch (element.Shape) {
+    case rsRect: line = "   <AREA SHAPE=\"RECT\" COORDS=" + RectCoords(element.Points[0], element.Points[1]); break;
+    case rsCircle: line = "   <AREA SHAPE=\"CIRCLE\" COORDS=" + CircleCoords(element.Points[0], element.Points[1]); break;
+    case rsPoly: line = "   <AREA SHAPE=\"POLY\" COORDS=" + PolyCoords(element.LastPoint, element.Points); break;
+    default: return {};
+    }
+    line += " HREF=\"" + ReadText(element.URL) + "\"";
+    if (element.TargetFrame.Length > 0) line += " TARGET=\"" + ReadText(element.TargetFrame) + "\"";
+    if (element.MouseOverText.Length > 0)
+        line += " OnMouseOver=\"window.status='" + ReadText(element.MouseOverText) +
+                "'; return true\" OnMouseOut=\"window.status=''; return true\"";
+    if (element.AltText.Length > 0) line += " ALT=\"" + ReadText(element.AltText) + "\"";
+    return line + ">";
+}
+
+std::vector<std::string> FragmentLines(const TMapDocument& document)
+{
+    std::vector<std::string> lines = {"<!-- Created by Talvex Linkweave 1.1 -->", ImgLine(document), ""};
+    const auto block = MapBlock(document);
+    lines.insert(lines.end(), block.begin(), block.end());
+    return lines;
+}
+
+std::vector<std::string> PageLines(const TMapDocument& document)
+{
+    std::vector<std::string> lines = {
+        "<HTML>",
+        "<HEAD>",
+        "<TITLE>  Talvex Linkweave Map Preview",
+        "</TITLE>",
+        "<META NAME=\"GENERATOR\" CONTENT=\"Talvex Linkweave\">",
+        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">",
+        "</HEAD>",
+        "<BODY>",
+        "",
+        "<!-- Created by Talvex Linkweave 1.3 -->",
+        ImgLine(document),
+        "",
+    };
+    const auto block = MapBlock(document);
+    lines.insert(lines.end(), block.begin(), block.end());
+    lines.insert(lines.end(), {"", "</BODY>", "</HTML>"});
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "document/MapDocument.h"
+
+#include <string>
+#include <vector>
+
+// The client-side image map as HTML text: the IMG line and the MAP block,
+// alone (the fragment the user pastes into a page) or wrapped in the preview
+// page. Texts go out as they are stored (read as UTF-8, see ReadText), with
+// nothing escaped.
+
+// COORDS values, their double quotes included.
+std::string RectCoords(TPoint p0, TPoint p1);
+std::string CircleCoords(TPoint p0, TPoint p1);
+// The first `count` points; `""` when count is below 1, at most 200 points.
+std::string PolyCoords(std::int32_t count, const TPoint* points);
+
+std::string ImgLine(const TMapDocument& document);
+// The AREA line of an element, or nothing for a shape other than 0, 1, 2.
+std::string AreaLine(const TMapElement& element);
+
+std::vector<std::string> FragmentLines(const TMapDocument& document);
+std::vector<std::string> PageLines(const TMapDocument& document);
+
+// The lines as one text, CR LF after every line, the last one too.
+std::string JoinLines(const std::vector<std::string>& lines);

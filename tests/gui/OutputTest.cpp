@@ -1,0 +1,221 @@
+#include "ModalAnswer.h"
+#include "PictureFixtures.h"
+#include "TempDir.h"
+
+#include "app/Forms.h"
+#include "app/UrlOpener.h"
+#include "editor/PictureView.h"
+#include "output/GenWin.h"
+#include "output/ImageMapHtml.h"
+#include "output/Preview.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A main window with a picture on disk and one rectangle in its map.
+struct Editor {
+    TempDir& dir;
+    TApplicationForms forms{0};
+    TMainForm& form = *forms.MainForm;
+    std::string picture;
+    QList<QUrl> opened;
+
+    Editor(TempDir& folder, const std::string& pictureName) : dir(folder), picture(folder.Path(pictureName))
+    {
+        QImage image(50, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        WriteJpeg(picture, image, TJpegKind::Colour);
+        StoreText(form.Map.Document.GraphicFile, picture);
+        StoreText(form.Map.Document.MapName, "plan");
+        form.Map.BeginElement(rsRect);
+        form.Map.AddPoint(1, 2);
+        form.Map.AddPoint(30, 20);
+        StoreText(form.Map.Document.Element(1).URL, "a.html");
+        form.ShowPicture(image);
+        form.RedrawMap();
+        SetUrlOpener([this](const QUrl& url) { opened << url; });
+    }
+    ~Editor() { SetUrlOpener({}); }
+
+    QString Memo() const { return forms.GenForm->WholeText(); }
+};
+
+QString Expected(const std::vector<std::string>& lines) { return QString::fromStdString(JoinLines(lines)); }
+
+QByteArray FileText(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class OutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void guardWithNoRows();
+    void generateShowsAndCopiesTheFragment();
+    void previewWritesCopiesAndOpens();
+    void previewAfterGenerateAndGenerateAfterPreview();
+    void previewOfThePictureInThePreviewFolder();
+    void plantedLinksAreRefused();
+    void pageThatCannotBeCreated();
+
+private:
+    TempDir tmp; // the system's temporary folder for these tests
+};
+
+void OutputTest::initTestCase() { qputenv("TMPDIR", QByteArray::fromStdString(tmp.Path(""))); }
+
+void OutputTest::guardWithNoRows()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    editor.forms.GenForm->SetLines({"kept"});
+    editor.form.ListBox2->clear();
+    for (QAction* command : {editor.form.btGenerate, editor.form.ToolButton7}) {
+        QString text, caption;
+        PressInNextBox(QMessageBox::Ok, &text, &caption);
+        command->trigger();
+        QCOMPARE(text, QStringLiteral("There is No Map Elements in this Image Map"));
+        QCOMPARE(caption, QStringLiteral("Information"));
+    }
+    QCOMPARE(editor.Memo(), QStringLiteral("kept\r\n"));
+    QVERIFY(editor.opened.isEmpty());
+    QVERIFY(!std::filesystem::exists(tmp.Path("linkweave-" + std::to_string(getuid()))));
+}
+
+void OutputTest::generateShowsAndCopiesTheFragment()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    QString confirmation;
+    QString memo;
+    bool selectedWhole = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* window = qobject_cast<TGenForm*>(modal);
+        QVERIFY(window);
+        QVERIFY(window->ColorMemo1->isReadOnly());
+        memo = window->WholeText();
+        PressInNextBox(QMessageBox::Ok, &confirmation);
+        window->Button2->click();
+        selectedWhole = window->ColorMemo1->textCursor().selectedText().size() == window->ColorMemo1->toPlainText().size();
+        window->Button1->click();
+    });
+    editor.form.GenerateImageMap1->trigger();
+    QCOMPARE(memo, Expected(FragmentLines(editor.form.Map.Document)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), memo);
+    QVERIFY(memo.endsWith(QStringLiteral("<!-- End Image Map -->\r\n")));
+    QCOMPARE(confirmation, QStringLiteral("Your Image Map has been Copied to the Clipboard"));
+    QVERIFY(selectedWhole);
+}
+
+void OutputTest::previewWritesCopiesAndOpens()
+{
+    TempDir dir;
+    Editor editor(dir, "site plan.jpg");
+    editor.form.ToolButton7->trigger();
+    const std::string folder = GetTempDir();
+    const std::string page = folder + "/linkweave.html";
+    QCOMPARE(FileText(page), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Map.Document))));
+    QVERIFY(FileText(page).contains("<IMG SRC=\"site plan.jpg\""));
+    QCOMPARE(FileText(folder + "/site plan.jpg"), FileText(editor.picture));
+    QCOMPARE(editor.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(page))});
+    struct stat info {};
+    QCOMPARE(::stat(folder.c_str(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+
+    // A second preview with a changed map replaces both files.
+    StoreText(editor.form.Map.Document.Element(1).URL, "b.html");
+    QImage other(8, 8, QImage::Format_RGB32);
+    other.fill(Qt::black);
+    WriteJpeg(editor.picture, other, TJpegKind::Colour);
+    editor.form.ToolButton7Click();
+    QVERIFY(FileText(page).contains("HREF=\"b.html\""));
+    QCOMPARE(FileText(folder + "/site plan.jpg"), FileText(editor.picture));
+}
+
+void OutputTest::previewAfterGenerateAndGenerateAfterPreview()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    editor.form.btGenerateClick();
+    editor.form.ToolButton7Click();
+    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
+    QVERIFY(!editor.forms.GenForm->isVisible());
+    QString shown;
+    AnswerNextModal([&](QWidget* modal) {
+        shown = static_cast<TGenForm*>(modal)->WholeText();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    editor.form.btGenerateClick();
+    QCOMPARE(shown, Expected(FragmentLines(editor.form.Map.Document)));
+}
+
+void OutputTest::previewOfThePictureInThePreviewFolder()
+{
+    const std::string folder = GetTempDir();
+    std::filesystem::remove(folder + "/own.jpg");
+    TempDir dir;
+    Editor editor(dir, "own.jpg");
+    std::filesystem::copy_file(editor.picture, folder + "/own.jpg");
+    StoreText(editor.form.Map.Document.GraphicFile, folder + "/own.jpg");
+    const QByteArray before = FileText(folder + "/own.jpg");
+    editor.form.ToolButton7Click();
+    QCOMPARE(FileText(folder + "/own.jpg"), before);
+    QCOMPARE(editor.opened.size(), 1);
+}
+
+void OutputTest::plantedLinksAreRefused()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    const std::string folder = tmp.Path("linkweave-" + std::to_string(getuid()));
+    std::filesystem::remove_all(folder);
+    const std::string target = dir.Path("elsewhere");
+    std::filesystem::create_directory(target);
+    std::filesystem::create_directory_symlink(target, folder);
+    // The name where a shared-folder preview page would go is a planted link as well.
+    std::filesystem::create_symlink(dir.Path("victim.html"), tmp.Path("linkweave.html"));
+    QString error;
+    PressInNextBox(QMessageBox::Ok, &error);
+    editor.form.ToolButton7->trigger();
+    QVERIFY2(error.contains(QStringLiteral("is not a private folder of yours")), qPrintable(error));
+    QVERIFY(std::filesystem::is_empty(target));
+    QVERIFY(!std::filesystem::exists(dir.Path("victim.html")));
+    QVERIFY(editor.opened.isEmpty());
+    std::filesystem::remove(folder);
+    std::filesystem::remove(tmp.Path("linkweave.html"));
+}
+
+void OutputTest::pageThatCannotBeCreated()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    const std::string folder = GetTempDir();
+    std::filesystem::remove_all(folder + "/linkweave.html");
+    std::filesystem::remove_all(folder + "/plan.jpg");
+    std::filesystem::create_directory(folder + "/linkweave.html");
+    QString error;
+    PressInNextBox(QMessageBox::Ok, &error);
+    editor.form.ToolButton7->trigger();
+    QCOMPARE(error, QStringLiteral("Cannot create file ") + QString::fromStdString(folder + "/linkweave.html."));
+    QVERIFY(!std::filesystem::exists(folder + "/plan.jpg"));
+    QVERIFY(editor.opened.isEmpty());
+    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
+    std::filesystem::remove(folder + "/linkweave.html");
+}
+
+QTEST_MAIN(OutputTest)
+#include "OutputTest.moc"
