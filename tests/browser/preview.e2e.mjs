@@ -1,0 +1,52 @@
+// Opens the editor's preview page in headless Chromium, clicks inside each
+// region and outside all of them, and checks which link each click follows
+// and that the picture copy is shown.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+
+const fixture = process.argv[2];
+const work = mkdtempSync(join(tmpdir(), 'lw-e2e-'));
+const env = { ...process.env, TMPDIR: work, QT_QPA_PLATFORM: 'offscreen' };
+const page = execFileSync(fixture, [work], { env }).toString().trim();
+
+const clicks = [
+  { name: 'rectangle', at: [30, 30], link: 'rect.html' },
+  { name: 'circle', at: [120, 30], link: 'circle.html' },
+  { name: 'polygon reaching left of the picture', at: [20, 100], link: 'poly.html' },
+  { name: 'outside every region', at: [170, 120], link: 'default.html' },
+];
+
+// The pages the links lead to, beside the preview page.
+for (const click of clicks) writeFileSync(join(dirname(page), click.link), `<p>${click.link}</p>`);
+
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'],
+});
+let passed = 0, failed = 0;
+const check = (ok, what) => { ok ? passed++ : failed++; console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`); };
+try {
+  const tab = await browser.newPage();
+  for (const click of clicks) {
+    await tab.goto('file://' + page);
+    const image = tab.locator('img');
+    const shown = await image.evaluate((img) => img.complete && img.naturalWidth === 200 && img.naturalHeight === 150);
+    check(shown, 'the picture copy is displayed');
+    const box = await image.boundingBox();
+    await Promise.all([
+      tab.waitForURL((url) => !url.href.endsWith('linkweave.html'), { timeout: 5000 }).catch(() => {}),
+      tab.mouse.click(box.x + click.at[0], box.y + click.at[1]),
+    ]);
+    const followed = tab.url();
+    check(followed.endsWith('/' + click.link), `${click.name} follows ${click.link} (went to ${followed})`);
+  }
+} finally {
+  await browser.close();
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 && passed > 0 ? 0 : 1);
