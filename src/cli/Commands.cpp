@@ -1,8 +1,12 @@
 #include "cli/Commands.h"
 
+#include "cli/MapJson.h"
 #include "core/Exception.h"
+#include "output/ImageMapHtml.h"
 #include "storage/LZRW1.h"
+#include "storage/MapFile.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -10,7 +14,11 @@ namespace {
 
 const char* const Usage =
     "usage: linkweave-cli compress [--fast] INPUT OUTPUT\n"
-    "       linkweave-cli decompress INPUT OUTPUT\n";
+    "       linkweave-cli decompress INPUT OUTPUT\n"
+    "       linkweave-cli html MAP.lwm\n"
+    "       linkweave-cli page MAP.lwm\n"
+    "       linkweave-cli dump MAP.lwm\n"
+    "       linkweave-cli build DOC.json MAP.lwm\n";
 
 struct WrongCall {};
 
@@ -34,6 +42,37 @@ void Decompress(const std::vector<std::string>& args, std::ostream&)
     compressor.Decompress();
 }
 
+std::unique_ptr<TMapDocument> ReadMap(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) throw WrongCall{};
+    Tlzrw1 compressor;
+    return LoadMapFile(args[0], compressor);
+}
+
+void Html(const std::vector<std::string>& args, std::ostream& out) { out << JoinLines(FragmentLines(*ReadMap(args))); }
+
+void Page(const std::vector<std::string>& args, std::ostream& out) { out << JoinLines(PageLines(*ReadMap(args))); }
+
+void Dump(const std::vector<std::string>& args, std::ostream& out)
+{
+    out << DocumentToJson(*ReadMap(args)).dump(2) << "\n";
+}
+
+void Build(const std::vector<std::string>& args, std::ostream&)
+{
+    if (args.size() != 2) throw WrongCall{};
+    std::ifstream in(args[0]);
+    if (!in) throw Exception("Cannot open file " + args[0]);
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw Exception(args[0] + " is not valid JSON: " + error.what());
+    }
+    Tlzrw1 compressor;
+    SaveMapFile(*DocumentFromJson(json), args[1], compressor);
+}
+
 using Command = std::function<void(const std::vector<std::string>&, std::ostream&)>;
 
 const std::map<std::string, Command>& Commands()
@@ -41,6 +80,10 @@ const std::map<std::string, Command>& Commands()
     static const std::map<std::string, Command> commands = {
         {"compress", Compress},
         {"decompress", Decompress},
+        {"html", Html},
+        {"page", Page},
+        {"dump", Dump},
+        {"build", Build},
     };
     return commands;
 }

@@ -53,3 +53,86 @@ TEST(Cli, FailuresAndWrongCalls)
 }
 
 } // namespace
+
+#include "output/ImageMapHtml.h"
+#include "storage/MapFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+const char* const SampleJson = R"({
+  "graphicFile": "C:\\pics\\plan.gif", "mapName": "plan", "defaultURL": "index.html",
+  "elements": [
+    {"shape": "rect", "url": "a.html", "target": "_top", "alt": "A & B", "mouseOver": "go", "points": [[30, 40], [10, 20]]},
+    {"shape": "poly", "url": "p.html", "points": [[-1, 2], [30, 4], [5, 60], [-1, 2]]},
+    {"shape": 7, "url": "foreign", "points": [[0, 0]]}
+  ]
+})";
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(Cli, BuildDumpHtmlAndPage)
+{
+    TempDir dir;
+    WriteText(dir.Path("doc.json"), SampleJson);
+    ASSERT_EQ(Cli({"build", dir.Path("doc.json"), dir.Path("plan.lwm")}).code, 0);
+    Tlzrw1 compressor;
+    const auto document = LoadMapFile(dir.Path("plan.lwm"), compressor);
+    EXPECT_EQ(Cli({"html", dir.Path("plan.lwm")}).out, JoinLines(FragmentLines(*document)));
+    EXPECT_EQ(Cli({"page", dir.Path("plan.lwm")}).out, JoinLines(PageLines(*document)));
+
+    const CliRun dump = Cli({"dump", dir.Path("plan.lwm")});
+    ASSERT_EQ(dump.code, 0);
+    const auto dumped = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(dumped["elements"][0]["points"], nlohmann::json::parse("[[30, 40], [10, 20]]"));
+    EXPECT_EQ(dumped["elements"][2]["shape"], 7);
+    EXPECT_EQ(dumped["elements"][1]["target"], "");
+    EXPECT_EQ(dumped["graphicFile"], "C:\\pics\\plan.gif");
+
+    // dump, then build: the same meaningful bytes, so the same dump again.
+    WriteText(dir.Path("again.json"), dump.out);
+    ASSERT_EQ(Cli({"build", dir.Path("again.json"), dir.Path("again.lwm")}).code, 0);
+    EXPECT_EQ(Cli({"dump", dir.Path("again.lwm")}).out, dump.out);
+}
+
+TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
+{
+    TempDir dir;
+    WriteText(dir.Path("long.json"), R"({"mapName": ")" + std::string(300, 'n') +
+                                         R"(", "elements": [{"url": "u", "mouseOver": ")" + std::string(80, 'm') +
+                                         R"(", "points": [[1, 2], [3, 4]]}]})");
+    ASSERT_EQ(Cli({"build", dir.Path("long.json"), dir.Path("long.lwm")}).code, 0);
+    const auto dumped = nlohmann::json::parse(Cli({"dump", dir.Path("long.lwm")}).out);
+    EXPECT_EQ(dumped["mapName"], std::string(255, 'n'));
+    EXPECT_EQ(dumped["elements"][0]["mouseOver"], std::string(50, 'm'));
+
+    std::string many = R"({"elements": [)";
+    for (int i = 0; i < 101; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
+    const struct {
+        const char* name;
+        std::string json;
+        std::string error;
+    } cases[] = {
+        {"101 elements", many + "]}", "\"elements\" must be a list of at most 100 elements.\n"},
+        {"no points", R"({"elements": [{"url": "x"}]})", "element 1 needs 1 to 200 points.\n"},
+        {"a shape out of range", R"({"elements": [{"shape": 300, "points": [[0, 0]]}]})",
+         "element 1: the shape must be \"rect\", \"circle\", \"poly\" or a number from 0 to 255.\n"},
+        {"a coordinate out of range", R"({"elements": [{"points": [[0, 4294967296]]}]})",
+         "element 1: coordinates must be whole numbers that fit in 32 bits.\n"},
+        {"no JSON", "{", ""},
+    };
+    for (const auto& c : cases) {
+        WriteText(dir.Path("bad.json"), c.json);
+        const CliRun run = Cli({"build", dir.Path("bad.json"), dir.Path("bad.lwm")});
+        EXPECT_EQ(run.code, 1) << c.name;
+        if (!c.error.empty()) {
+            EXPECT_EQ(run.err, c.error) << c.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("bad.lwm"))) << c.name;
+    }
+}
+
+} // namespace
