@@ -32,6 +32,7 @@ TMainForm::TMainForm(int startupWaitMs)
     CreateToolBar();
     CreateCentralArea();
     OpenPDialog = new TOpenPictureDialog(this);
+    CreateMapFileDialogs();
 
     auto* splash = new TSplashScreen(this);
     splash->show();
@@ -135,6 +136,10 @@ void TMainForm::CreateActions()
     OnTriggered(Edit1, [this] { Edit1Click(); });
     OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
     OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
+    OnTriggered(FileSaveMap, [this] { FileSaveMapClick(); });
+    OnTriggered(ToolButton5, [this] { FileSaveMapClick(); });
+    OnTriggered(FileOpenMap, [this] { FileOpenMapClick(); });
+    OnTriggered(ToolButton4, [this] { FileOpenMapClick(); });
     OnTriggered(GenerateImageMap1, [this] { btGenerateClick(); });
     OnTriggered(btGenerate, [this] { btGenerateClick(); });
     OnTriggered(ToolButton7, [this] { ToolButton7Click(); });
@@ -257,10 +262,7 @@ bool TMainForm::AskToSaveChanges()
                                     QStringLiteral("'%1' has been modified, save?").arg(QStringLiteral("Image Map")),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
-    if (answer != QMessageBox::Yes) return false;
-    ShowMessage(this, TMessageKind::Information,
-                QStringLiteral("Saving map files is not available yet; the program stays open."));
-    return false;
+    return answer == QMessageBox::Yes && FileSaveMapClick();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QFileDialog;
 class QActionGroup;
 class QPainter;
 class QMenu;
@@ -72,6 +73,8 @@ public:
     QAction* Edit1;
     Tlzrw1 Compressor;
     TOpenPictureDialog* OpenPDialog;
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
     TGoToWeb GoToWeb1;
     THtmlHelpGateway HHGateway;
     TDialogs Dialogs;
@@ -102,6 +105,9 @@ public:
 
     // ---- commands ----
     void NewImageMap1Click();
+    // False when the user cancelled the dialog.
+    bool FileSaveMapClick();
+    void FileOpenMapClick();
     void btGenerateClick();
     void ToolButton7Click();
     void btRectClick() { SetTool(rsRect); }
@@ -151,6 +157,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
+    void CreateMapFileDialogs();
     void SetTool(TRegionShape tool);
     void FinishBox(TPoint end);
     void ClosePolygon();

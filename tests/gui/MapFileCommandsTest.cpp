@@ -1,0 +1,226 @@
+#include "ModalAnswer.h"
+#include "PictureFixtures.h"
+#include "TempDir.h"
+
+#include "app/Forms.h"
+#include "editor/LoadGraphic.h"
+#include "editor/PictureView.h"
+#include "storage/MapFile.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+// Types `path` into the next file dialog and accepts it; an empty path cancels.
+std::shared_ptr<bool> AnswerFileDialog(const std::string& path)
+{
+    return AnswerNextModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return;
+        if (path.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+QImage Plain(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+struct Editor {
+    TApplicationForms forms{0};
+    TMainForm& form = *forms.MainForm;
+
+    // A map on a picture, with `elements` rectangles.
+    void Start(const std::string& picture, int elements)
+    {
+        StoreText(form.Map.Document.GraphicFile, picture);
+        StoreText(form.Map.Document.MapName, "plan");
+        form.Map.Document.ElementCount = 0;
+        form.Map.ResetCounters();
+        for (int k = 0; k < elements; ++k) {
+            form.Map.BeginElement(rsRect);
+            form.Map.AddPoint(k, k);
+            form.Map.AddPoint(k + 10, k + 10);
+            StoreText(form.Map.Document.Element(k + 1).URL, "u" + std::to_string(k + 1));
+        }
+        QImage image;
+        LoadGraphic(picture, GraphicKind(picture), image);
+        form.ShowPicture(image);
+        form.MainImage->setEnabled(true);
+        form.RedrawMap();
+    }
+};
+
+} // namespace
+
+class MapFileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void saveAndOpenThroughTheDialogs();
+    void saveNames();
+    void openRefusesAGifAndLeavesTheMap();
+    void openWithAPictureOfNoKindOrAMissingOne();
+    void closeQuestionYes();
+
+private:
+    TempDir dir;
+    std::unique_ptr<TempDir> temp;
+};
+
+void MapFileCommandsTest::init()
+{
+    temp = std::make_unique<TempDir>();
+    qputenv("TMPDIR", QByteArray::fromStdString(temp->Path("")));
+    WriteJpeg(dir.Path("red.jpg"), Plain(40, 30, qRgb(255, 0, 0)), TJpegKind::Colour);
+    WriteGif(dir.Path("blue.gif"), 60, 20, {qRgb(0, 0, 255)}, {Frame(0, 0, 60, 20, std::vector<unsigned char>(1200, 0))});
+}
+
+void MapFileCommandsTest::cleanup()
+{
+    QVERIFY2(temp->Files().empty(), "a temporary file was left behind");
+    qunsetenv("TMPDIR");
+}
+
+void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
+{
+    Editor saved;
+    saved.Start(dir.Path("red.jpg"), 3);
+    saved.form.Modified = true;
+    AnswerFileDialog(dir.Path("first"));
+    saved.form.FileSaveMap->trigger();
+    QVERIFY(std::filesystem::exists(dir.Path("first.lwm")));
+    QCOMPARE(saved.form.Modified, true);
+
+    Editor opened;
+    opened.Start(dir.Path("blue.gif"), 1);
+    opened.form.ZoomItems[1]->trigger();
+    AnswerFileDialog(dir.Path("first.lwm"));
+    opened.form.ToolButton4->trigger();
+    QCOMPARE(std::memcmp(&opened.form.Map.Document, &saved.form.Map.Document, sizeof(TMapDocument)), 0);
+    QCOMPARE(opened.form.Map.CurrentIndex, 3);
+    QCOMPARE(opened.form.Modified, false);
+    QCOMPARE(opened.form.ImageWidth, 40);
+    QCOMPARE(opened.form.MainImage->size(), QSize(80, 60));
+    QCOMPARE(opened.form.ListBox2->topLevelItemCount(), 3);
+    QCOMPARE(opened.form.ListBox2->topLevelItem(2)->text(0), QStringLiteral("u3"));
+}
+
+void MapFileCommandsTest::saveNames()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 0);
+    const std::pair<const char*, const char*> names[] = {
+        {"typed", "typed.lwm"}, {"kept.LWM", "kept.LWM"}, {"plan.map", "plan.map.lwm"}};
+    for (const auto& [typed, file] : names) {
+        AnswerFileDialog(dir.Path(typed));
+        QVERIFY(editor.form.FileSaveMapClick());
+        QVERIFY2(std::filesystem::exists(dir.Path(file)), file);
+    }
+    AnswerFileDialog("");
+    QVERIFY(!editor.form.FileSaveMapClick());
+
+    // An empty map opens with an empty list and its picture.
+    Editor other;
+    other.Start(dir.Path("blue.gif"), 2);
+    AnswerFileDialog(dir.Path("typed.lwm"));
+    other.form.FileOpenMapClick();
+    QCOMPARE(other.form.ListBox2->topLevelItemCount(), 0);
+    QCOMPARE(other.form.ImageWidth, 40);
+}
+
+void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 2);
+    const QByteArray before(reinterpret_cast<const char*>(&editor.form.Map.Document), sizeof(TMapDocument));
+    QString error;
+    AnswerFileDialog(dir.Path("blue.gif"));
+    QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
+    editor.form.FileOpenMap->trigger();
+    QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Map.Document), sizeof(TMapDocument)), before);
+    QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
+}
+
+void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
+{
+    Tlzrw1 compressor;
+    auto document = std::make_unique<TMapDocument>();
+    document->ElementCount = 4;
+    for (int k = 1; k <= 4; ++k) document->Element(k).LastPoint = 1;
+    StoreText(document->GraphicFile, dir.Path("photo.jpeg"));
+    SaveMapFile(*document, dir.Path("jpeg.lwm"), compressor);
+    StoreText(document->GraphicFile, dir.Path("deleted.gif"));
+    SaveMapFile(*document, dir.Path("missing.lwm"), compressor);
+
+    for (const char* map : {"jpeg.lwm", "missing.lwm"}) {
+        Editor editor;
+        editor.Start(dir.Path("red.jpg"), 2);
+        editor.form.Modified = false;
+        QString error;
+        AnswerFileDialog(dir.Path(map));
+        QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
+        editor.form.FileOpenMap->trigger();
+        QCOMPARE(editor.form.Map.Document.ElementCount, 4);
+        QCOMPARE(editor.form.Map.CurrentIndex, 4);
+        QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
+        QCOMPARE(editor.form.ImageWidth, 40);
+        const bool missing = std::string(map) == "missing.lwm";
+        QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + ".") : QString());
+        // The next region goes after the opened ones.
+        editor.form.Map.BeginElement(rsRect);
+        QCOMPARE(editor.form.Map.Document.ElementCount, 5);
+    }
+}
+
+void MapFileCommandsTest::closeQuestionYes()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    editor.form.show();
+    editor.form.Modified = true;
+    // Yes, then the save dialog cancelled: the program stays open.
+    AnswerNextModal([](QWidget* box) {
+        AnswerFileDialog("");
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(!editor.form.close());
+    // Yes and a save that fails: the error is shown and the program stays open.
+    QString error;
+    AnswerNextModal([&](QWidget* box) {
+        AnswerNextModal([&](QWidget* dialog) {
+            PressInNextBox(QMessageBox::Ok, &error);
+            static_cast<QFileDialog*>(dialog)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(dir.Path("red.jpg/x.lwm")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(!editor.form.close());
+    QVERIFY(error.startsWith(QStringLiteral("Lzrw1 (de)compression : Failed to open output file")));
+    // Yes and a save: the map is written and the program closes.
+    AnswerNextModal([this](QWidget* box) {
+        AnswerFileDialog(dir.Path("closing.lwm"));
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(editor.form.close());
+    QVERIFY(std::filesystem::exists(dir.Path("closing.lwm")));
+}
+
+QTEST_MAIN(MapFileCommandsTest)
+#include "MapFileCommandsTest.moc"
