@@ -1,7 +1,6 @@
 #include "editor/GIFImage.h"
 
 #include "core/Exception.h"
-#include "editor/PictureFile.h"
 
 #include <gif_lib.h>
 
@@ -94,9 +93,8 @@ std::vector<int> RowOrder(int height, bool interlaced)
 
 } // namespace
 
-void TGIFImage::LoadFromFile(const std::string& path)
+void TGIFImage::ReadHeader()
 {
-    file_ = ReadPictureFile(path);
     MemoryReader reader{};
     const GifHandle gif = Open(file_, reader);
     width_ = gif->SWidth;

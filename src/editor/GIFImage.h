@@ -1,24 +1,15 @@
 #pragma once
 
-#include <QImage>
+#include "editor/Graphic.h"
 
-#include <string>
-#include <vector>
-
-// A GIF picture over giflib: the logical screen size on load; Draw paints
+// A GIF picture over giflib: its size is the logical screen's; Draw paints
 // the first frame only, at its own position within the screen, leaving the
 // pixels of its transparent colour unpainted. Damaged files raise giflib's
 // own message.
-class TGIFImage {
+class TGIFImage : public TGraphic {
 public:
-    // "Cannot open file <path>" when the file cannot be read.
-    void LoadFromFile(const std::string& path);
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void Draw(QImage& bitmap) const;
+    void Draw(QImage& bitmap) const override;
 
-private:
-    std::vector<unsigned char> file_;
-    int width_ = 0;
-    int height_ = 0;
+protected:
+    void ReadHeader() override;
 };

@@ -1,7 +1,6 @@
 #include "editor/JPEGImage.h"
 
 #include "core/Exception.h"
-#include "editor/PictureFile.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -105,9 +104,8 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
 
 } // namespace
 
-void TJPEGImage::LoadFromFile(const std::string& path)
+void TJPEGImage::ReadHeader()
 {
-    file_ = ReadPictureFile(path);
     ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Header, &width_, &height_, nullptr));
 }
 

@@ -14,33 +14,20 @@ TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
 {
     setWindowTitle(QStringLiteral("New Image Map"));
     setFixedSize(346, 184);
-    const auto label = [this](const QString& text, int x, int y) {
-        auto* l = new QLabel(text, this);
-        l->move(x, y);
-        l->adjustSize();
-        return l;
-    };
-    const auto edit = [this](int x, int y, int w) {
-        auto* e = new QLineEdit(this);
-        e->setGeometry(x, y, w, 21);
-        return e;
-    };
-    Label1 = label(QStringLiteral("Graphic File for Image Map"), 8, 8);
-    Edit1 = edit(8, 24, 313);
+    Label1 = AddLabel(QStringLiteral("Graphic File for Image Map"), 8, 8);
+    Edit1 = AddEdit(8, 24, 313);
     Edit1->setReadOnly(true);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setGeometry(320, 24, 21, 21);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    Label2 = label(QStringLiteral("Image Map Name"), 8, 56);
-    Edit2 = edit(8, 72, 329);
-    Label3 = label(QStringLiteral("Default URL for Image Map"), 8, 104);
-    Edit3 = edit(8, 120, 329);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(184, 152, 75, 25);
+    Label2 = AddLabel(QStringLiteral("Image Map Name"), 8, 56);
+    Edit2 = AddEdit(8, 72, 329);
+    Label3 = AddLabel(QStringLiteral("Default URL for Image Map"), 8, 104);
+    Edit3 = AddEdit(8, 120, 329);
+    Button1 = AddButton(QStringLiteral("OK"), 184, 152);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setGeometry(264, 152, 75, 25);
+    Button2 = AddButton(QStringLiteral("Cancel"), 264, 152);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Button1);
