@@ -97,7 +97,9 @@ void SaveMapFile(const TMapDocument& document, const std::string& path, Tlzrw1& 
         if (!out.flush()) throw Exception("Cannot write the temporary file " + record.Path());
     }
     TemporaryFile container;
-    if (!container.Create(FolderOf(path), "." + std::string(FileNameOf(path))))
+    std::string hiddenStem = ".";
+    hiddenStem += FileNameOf(path);
+    if (!container.Create(FolderOf(path), hiddenStem))
         throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + path);
     compressor.CompressMode = TCompressMode::Good;
     compressor.InputFile = record.Path();

@@ -226,15 +226,16 @@ std::unique_ptr<T> AllocateTables()
 struct Encoder {
     HuffmanModel model;
     std::uint8_t window[WindowSize + LookAhead - 1];
-    std::uint16_t left[WindowSize + 1];
-    std::uint16_t right[WindowSize + 257];
+    // The two links of a node side by side: [0] left, [1] right. Entries
+    // 4,097 + b are the roots of the trees for first byte b (right links only).
+    std::uint16_t links[WindowSize + 257][2];
     std::uint16_t parent[WindowSize + 1];
     int matchPosition = 0;
     int matchLength = 0;
 
     void InitTrees()
     {
-        for (int i = WindowSize + 1; i < WindowSize + 257; ++i) right[i] = None;
+        for (int i = WindowSize + 1; i < WindowSize + 257; ++i) links[i][1] = None;
         for (int i = 0; i <= WindowSize; ++i) parent[i] = None;
     }
 
@@ -260,10 +261,10 @@ struct Encoder {
         const std::uint8_t* key = &window[r];
         bool goRight = true;
         int p = WindowSize + 1 + key[0];
-        left[r] = right[r] = None;
+        links[r][0] = links[r][1] = None;
         matchLength = 0;
         for (;;) {
-            std::uint16_t& link = goRight ? right[p] : left[p];
+            std::uint16_t& link = links[p][goRight];
             if (link == None) {
                 link = static_cast<std::uint16_t>(r);
                 parent[r] = static_cast<std::uint16_t>(p);
@@ -285,10 +286,10 @@ struct Encoder {
         }
         // All 60 bytes match: r takes node p's place.
         parent[r] = parent[p];
-        left[r] = left[p];
-        right[r] = right[p];
-        parent[left[p]] = static_cast<std::uint16_t>(r);
-        parent[right[p]] = static_cast<std::uint16_t>(r);
+        links[r][0] = links[p][0];
+        links[r][1] = links[p][1];
+        parent[links[p][0]] = static_cast<std::uint16_t>(r);
+        parent[links[p][1]] = static_cast<std::uint16_t>(r);
         ReplaceChildLink(p, r);
         parent[p] = None;
     }
@@ -297,21 +298,21 @@ struct Encoder {
     {
         if (parent[p] == None) return;
         int q;
-        if (right[p] == None) {
-            q = left[p];
-        } else if (left[p] == None) {
-            q = right[p];
+        if (links[p][1] == None) {
+            q = links[p][0];
+        } else if (links[p][0] == None) {
+            q = links[p][1];
         } else {
-            q = left[p];
-            if (right[q] != None) {
-                while (right[q] != None) q = right[q];
-                right[parent[q]] = left[q];
-                parent[left[q]] = parent[q];
-                left[q] = left[p];
-                parent[left[p]] = static_cast<std::uint16_t>(q);
+            q = links[p][0];
+            if (links[q][1] != None) {
+                while (links[q][1] != None) q = links[q][1];
+                links[parent[q]][1] = links[q][0];
+                parent[links[q][0]] = parent[q];
+                links[q][0] = links[p][0];
+                parent[links[p][0]] = static_cast<std::uint16_t>(q);
             }
-            right[q] = right[p];
-            parent[right[p]] = static_cast<std::uint16_t>(q);
+            links[q][1] = links[p][1];
+            parent[links[p][1]] = static_cast<std::uint16_t>(q);
         }
         parent[q] = parent[p];
         ReplaceChildLink(p, q);
@@ -322,8 +323,8 @@ struct Encoder {
     void ReplaceChildLink(int p, int q)
     {
         const int up = parent[p];
-        if (right[up] == p) right[up] = static_cast<std::uint16_t>(q);
-        else left[up] = static_cast<std::uint16_t>(q);
+        if (links[up][1] == p) links[up][1] = static_cast<std::uint16_t>(q);
+        else links[up][0] = static_cast<std::uint16_t>(q);
     }
 
     void PutSymbol(BitWriter& out, int symbol)

@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 #include "editor/PictureView.h"
+#include "editor/NewWiz.h"
 #include "editor/URLForm.h"
 
 #include <QComboBox>
@@ -362,15 +363,13 @@ void DrawingTest::openPolygonIsDroppedByCommands()
          }},
         {"edit", [](TMainForm& form) {
              form.ListBox2->topLevelItem(0)->setSelected(true);
-             AnswerNextModal([](QWidget* modal) { static_cast<TURLForm*>(modal)->Button2->click(); });
+             AnswerNextModal<TURLForm>([](TURLForm* form) { form->Button2->click(); });
              form.Edit1->trigger();
          }},
         {"new", [](TMainForm& form) {
-             AnswerNextModal([](QWidget* modal) {
-                 if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                     box->button(QMessageBox::No)->click();
-                     AnswerNextModal([](QWidget* wizard) { static_cast<QDialog*>(wizard)->reject(); });
-                 }
+             AnswerNextModal<QMessageBox>([](QMessageBox* box) {
+                 AnswerNextModal<TNewWizard>([](TNewWizard* wizard) { wizard->reject(); });
+                 box->button(QMessageBox::No)->click();
              });
              form.NewImageMap1->trigger();
          }},

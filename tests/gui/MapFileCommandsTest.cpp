@@ -19,9 +19,7 @@ namespace {
 // Types `path` into the next file dialog and accepts it; an empty path cancels.
 std::shared_ptr<bool> AnswerFileDialog(const std::string& path)
 {
-    return AnswerNextModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) return;
+    return AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
         if (path.empty()) {
             dialog->reject();
             return;
@@ -53,7 +51,7 @@ struct Editor {
             form.Map.BeginElement(rsRect);
             form.Map.AddPoint(k, k);
             form.Map.AddPoint(k + 10, k + 10);
-            StoreText(form.Map.Document.Element(k + 1).URL, "u" + std::to_string(k + 1));
+            StoreText(form.Map.Document.Element(k + 1).URL, QStringLiteral("u%1").arg(k + 1).toStdString());
         }
         QImage image;
         LoadGraphic(picture, GraphicKind(picture), image);
@@ -172,15 +170,15 @@ void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
         Editor editor;
         editor.Start(dir.Path("red.jpg"), 2);
         editor.form.Modified = false;
+        const bool missing = std::string(map) == "missing.lwm";
         QString error;
         AnswerFileDialog(dir.Path(map));
-        QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
+        if (missing) QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
         editor.form.FileOpenMap->trigger();
         QCOMPARE(editor.form.Map.Document.ElementCount, 4);
         QCOMPARE(editor.form.Map.CurrentIndex, 4);
         QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
         QCOMPARE(editor.form.ImageWidth, 40);
-        const bool missing = std::string(map) == "missing.lwm";
         QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + ".") : QString());
         // The next region goes after the opened ones.
         editor.form.Map.BeginElement(rsRect);
@@ -195,28 +193,28 @@ void MapFileCommandsTest::closeQuestionYes()
     editor.form.show();
     editor.form.Modified = true;
     // Yes, then the save dialog cancelled: the program stays open.
-    AnswerNextModal([](QWidget* box) {
+    AnswerNextModal<QMessageBox>([](QMessageBox* box) {
         AnswerFileDialog("");
-        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(!editor.form.close());
     // Yes and a save that fails: the error is shown and the program stays open.
     QString error;
-    AnswerNextModal([&](QWidget* box) {
-        AnswerNextModal([&](QWidget* dialog) {
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             PressInNextBox(QMessageBox::Ok, &error);
-            static_cast<QFileDialog*>(dialog)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                 ->setText(QString::fromStdString(dir.Path("red.jpg/x.lwm")));
             static_cast<QDialog*>(dialog)->accept();
         });
-        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(!editor.form.close());
     QVERIFY(error.startsWith(QStringLiteral("Lzrw1 (de)compression : Failed to open output file")));
     // Yes and a save: the map is written and the program closes.
-    AnswerNextModal([this](QWidget* box) {
+    AnswerNextModal<QMessageBox>([this](QMessageBox* box) {
         AnswerFileDialog(dir.Path("closing.lwm"));
-        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(editor.form.close());
     QVERIFY(std::filesystem::exists(dir.Path("closing.lwm")));

@@ -8,18 +8,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
-// Answers the next modal window once it is up: `answer` gets it and must close
-// it. Returns a flag that records whether a modal window was seen at all. It
-// gives up after ten seconds, so that it never answers a later test's window.
-inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answer)
+// Answers the next modal window of kind Window once it is up: `answer` gets it
+// and must close it. Returns a flag that records whether one was seen at all.
+// It gives up after ten seconds, so that it never answers a later test's window.
+template <class Window = QWidget>
+std::shared_ptr<bool> AnswerNextModal(std::type_identity_t<std::function<void(Window*)>> answer)
 {
     auto seen = std::make_shared<bool>(false);
     auto* timer = new QTimer;
     timer->setInterval(5);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, seen, answer, ticks] {
-        QWidget* modal = QApplication::activeModalWidget();
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
         if (!modal && ++*ticks < 2000) return;
         if (!modal) {
             timer->stop();
@@ -39,9 +41,7 @@ inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> answe
 inline std::shared_ptr<bool> PressInNextBox(QMessageBox::StandardButton button, QString* text = nullptr,
                                             QString* caption = nullptr)
 {
-    return AnswerNextModal([=](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) return;
+    return AnswerNextModal<QMessageBox>([=](QMessageBox* box) {
         if (text) *text = box->text();
         if (caption) *caption = box->windowTitle();
         box->button(button)->click();

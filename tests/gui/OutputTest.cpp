@@ -102,9 +102,7 @@ void OutputTest::generateShowsAndCopiesTheFragment()
     QString confirmation;
     QString memo;
     bool selectedWhole = false;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* window = qobject_cast<TGenForm*>(modal);
-        QVERIFY(window);
+    AnswerNextModal<TGenForm>([&](TGenForm* window) {
         QVERIFY(window->ColorMemo1->isReadOnly());
         memo = window->WholeText();
         PressInNextBox(QMessageBox::Ok, &confirmation);
@@ -149,15 +147,15 @@ void OutputTest::previewAfterGenerateAndGenerateAfterPreview()
 {
     TempDir dir;
     Editor editor(dir, "plan.jpg");
-    AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    AnswerNextModal<TGenForm>([](TGenForm* window) { window->accept(); });
     editor.form.btGenerateClick();
     editor.form.ToolButton7Click();
     QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
     QVERIFY(!editor.forms.GenForm->isVisible());
     QString shown;
-    AnswerNextModal([&](QWidget* modal) {
-        shown = static_cast<TGenForm*>(modal)->WholeText();
-        static_cast<QDialog*>(modal)->accept();
+    AnswerNextModal<TGenForm>([&](TGenForm* window) {
+        shown = window->WholeText();
+        window->accept();
     });
     editor.form.btGenerateClick();
     QCOMPARE(shown, Expected(FragmentLines(editor.form.Map.Document)));

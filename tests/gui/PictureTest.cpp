@@ -181,9 +181,7 @@ void PictureTest::browsingFillsPathAndName()
         WriteGif(dir.Path(c.file), 2, 2, {White, Red}, {Frame(0, 0, 2, 2, std::vector<unsigned char>(4, 1))});
         wizard.Edit2->setText(QStringLiteral("typed before"));
         const std::string path = dir.Path(c.file);
-        const auto seen = AnswerNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
+        const auto seen = AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
             QCOMPARE(dialog->nameFilters().size(), 4);
             // Typed as a user would: the dialog lists its folder in the background.
@@ -203,9 +201,7 @@ namespace {
 // Fills the New Image Map dialog once it is up and presses OK or Cancel.
 std::shared_ptr<bool> AnswerNewWizard(const QString& file, const QString& name, const QString& url, bool ok)
 {
-    return AnswerNextModal([=](QWidget* modal) {
-        auto* wizard = qobject_cast<TNewWizard*>(modal);
-        if (!wizard) return;
+    return AnswerNextModal<TNewWizard>([=](TNewWizard* wizard) {
         QVERIFY(wizard->Edit1->text().isEmpty() && wizard->Edit2->text().isEmpty());
         wizard->Edit1->setText(file);
         wizard->Edit2->setText(name);
@@ -257,8 +253,7 @@ void PictureTest::newRefusesAnEmptyName()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     QString refusal;
-    const auto seen = AnswerNextModal([&](QWidget* modal) {
-        auto* wizard = qobject_cast<TNewWizard*>(modal);
+    const auto seen = AnswerNextModal<TNewWizard>([&](TNewWizard* wizard) {
         wizard->Edit1->setText(QStringLiteral("/x/a.gif"));
         PressInNextBox(QMessageBox::Ok, &refusal);
         wizard->Button1->click(); // empty name: refused, the dialog stays
