@@ -21,8 +21,6 @@ public:
     // Shows the dialog; true with FileName set when a file was chosen.
     bool Execute();
 
-    QFileDialog* Dialog() const { return dialog_; }
-
 private:
     void ShowPreview(const QString& path);
 
