@@ -22,7 +22,7 @@ void TPictureView::SetPicture(const QImage& picture)
 
 void TPictureView::RestorePicture(const QImage& clean)
 {
-    if (bitmap_.size() != clean.size() || bitmap_.format() != clean.format() ||
+    if (clean.isNull() || bitmap_.size() != clean.size() || bitmap_.format() != clean.format() ||
         bitmap_.bytesPerLine() != clean.bytesPerLine()) {
         SetPicture(clean);
         return;
