@@ -134,14 +134,11 @@ void TMainForm::CreateActions()
     Edit1 = MakeAction(QStringLiteral("Edit Map Element"));
     OnTriggered(Delete1, [this] { Delete1Click(); });
     OnTriggered(Edit1, [this] { Edit1Click(); });
-    OnTriggered(NewImageMap1, [this] { NewImageMap1Click(); });
-    OnTriggered(ToolButton2, [this] { NewImageMap1Click(); });
-    OnTriggered(FileSaveMap, [this] { FileSaveMapClick(); });
-    OnTriggered(ToolButton5, [this] { FileSaveMapClick(); });
-    OnTriggered(FileOpenMap, [this] { FileOpenMapClick(); });
-    OnTriggered(ToolButton4, [this] { FileOpenMapClick(); });
-    OnTriggered(GenerateImageMap1, [this] { btGenerateClick(); });
-    OnTriggered(btGenerate, [this] { btGenerateClick(); });
+    // A menu item and its toolbar button share one command.
+    for (QAction* action : {NewImageMap1, ToolButton2}) OnTriggered(action, [this] { NewImageMap1Click(); });
+    for (QAction* action : {FileSaveMap, ToolButton5}) OnTriggered(action, [this] { FileSaveMapClick(); });
+    for (QAction* action : {FileOpenMap, ToolButton4}) OnTriggered(action, [this] { FileOpenMapClick(); });
+    for (QAction* action : {GenerateImageMap1, btGenerate}) OnTriggered(action, [this] { btGenerateClick(); });
     OnTriggered(ToolButton7, [this] { ToolButton7Click(); });
 }
 

@@ -164,6 +164,7 @@ private:
     void AddVertex(TPoint p);
     void BeginRegion(TPoint p);
     void DrawFigure(QPainter& painter, TPoint a, TPoint b) const;
+    void DrawSolidFigure(TPoint a, TPoint b);
     void UpdateFigure(TPoint a, TPoint b);
     void StoreElementTexts(std::int32_t k);
     int SelectedRow() const;

@@ -4,7 +4,7 @@
 #include "editor/GIFImage.h"
 #include "editor/JPEGImage.h"
 
-#include <type_traits>
+#include <optional>
 
 namespace {
 
@@ -17,13 +17,13 @@ QImage NewBitmap(int width, int height)
     return bitmap;
 }
 
-template <class Picture>
-void Decode(const std::string& path, QImage& bitmap)
+// `background` shows where the picture leaves pixels unpainted (a GIF's
+// transparent colour); a JPEG paints them all and needs none.
+void Decode(TGraphic& picture, const std::string& path, QImage& bitmap, std::optional<QColor> background)
 {
-    Picture picture;
     picture.LoadFromFile(path);
     QImage decoded = NewBitmap(picture.Width(), picture.Height());
-    if constexpr (std::is_same_v<Picture, TGIFImage>) decoded.fill(Qt::white); // shows under transparent pixels
+    if (background) decoded.fill(*background);
     picture.Draw(decoded);
     bitmap = std::move(decoded);
 }
@@ -32,6 +32,11 @@ void Decode(const std::string& path, QImage& bitmap)
 
 void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
 {
-    if (kind == gkGIF) Decode<TGIFImage>(path, bitmap);
-    else if (kind == gkJPEG) Decode<TJPEGImage>(path, bitmap);
+    if (kind == gkGIF) {
+        TGIFImage gif;
+        Decode(gif, path, bitmap, QColor(Qt::white));
+    } else if (kind == gkJPEG) {
+        TJPEGImage jpeg;
+        Decode(jpeg, path, bitmap, std::nullopt);
+    }
 }

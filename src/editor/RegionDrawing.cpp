@@ -57,12 +57,7 @@ void TMainForm::AddVertex(TPoint p)
         return;
     }
     DrawRubberBand(p.X, p.Y);
-    {
-        QPainter painter(&MainImage->Bitmap());
-        painter.setPen(QPen(ShapeColor, 0));
-        painter.drawLine(ToQPoint(AnchorPoint), ToQPoint(p));
-    }
-    UpdateFigure(AnchorPoint, p);
+    DrawSolidFigure(AnchorPoint, p);
     AnchorPoint = p;
     Map.AddPoint(p.X, p.Y);
     RubberEnd = p;
@@ -73,11 +68,7 @@ void TMainForm::ClosePolygon()
     DrawRubberBand(StartPoint.X, StartPoint.Y);
     ShapeInProgress = false;
     Dragging = false;
-    {
-        QPainter painter(&MainImage->Bitmap());
-        painter.setPen(QPen(ShapeColor, 0));
-        painter.drawLine(ToQPoint(StartPoint), ToQPoint(AnchorPoint));
-    }
+    DrawSolidFigure(StartPoint, AnchorPoint);
     Map.AddPoint(StartPoint.X, StartPoint.Y);
     RedrawMap();
     if (Map.Document.Element(Map.CurrentIndex).LastPoint == 2) {
@@ -108,12 +99,7 @@ void TMainForm::FinishBox(TPoint end)
     DrawRubberBand(end.X, end.Y);
     ShapeInProgress = false;
     Dragging = false;
-    {
-        QPainter painter(&MainImage->Bitmap());
-        painter.setPen(QPen(ShapeColor, 0));
-        DrawFigure(painter, AnchorPoint, end);
-    }
-    UpdateFigure(AnchorPoint, end);
+    DrawSolidFigure(AnchorPoint, end);
     Map.AddPoint(end.X, end.Y);
     if (std::abs(AnchorPoint.X - end.X) < 5 || std::abs(AnchorPoint.Y - end.Y) < 5) {
         Map.DiscardElement();
@@ -130,6 +116,18 @@ void TMainForm::DrawFigure(QPainter& painter, TPoint a, TPoint b) const
     case rsCircle: painter.drawEllipse(OutlineBox(a, b)); break;
     default: painter.drawLine(ToQPoint(a), ToQPoint(b));
     }
+}
+
+// The current tool's figure in copy mode with a solid pen, left on the
+// picture until the next redraw: a polygon's edge, a box's outline.
+void TMainForm::DrawSolidFigure(TPoint a, TPoint b)
+{
+    {
+        QPainter painter(&MainImage->Bitmap());
+        painter.setPen(QPen(ShapeColor, 0));
+        DrawFigure(painter, a, b);
+    }
+    UpdateFigure(a, b);
 }
 
 // Repaints where a figure between a and b lies: for a rectangle only its four

@@ -36,9 +36,8 @@ void TGenForm::SetLines(const std::vector<std::string>& lines)
 QString TGenForm::WholeText() const
 {
     QString text;
-    const QStringList lines = ColorMemo1->toPlainText().split(QLatin1Char('\n'));
     if (ColorMemo1->document()->isEmpty()) return text;
-    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    for (const QString& line : ColorMemo1->toPlainText().split(QLatin1Char('\n'))) text += line + QStringLiteral("\r\n");
     return text;
 }
 

@@ -117,7 +117,8 @@ private:
         Caption(std::string("(") + codec + ") Bytes in : " + std::to_string(bytesIn_) +
                 " Bytes out : " + std::to_string(bytesOut_));
     }
-    void CompletionCaption(const char* verb) const;
+    // `streamName` starts the stream-mode caption, spelt as each command spells it.
+    void CompletionCaption(const char* verb, const char* streamName) const;
 
     std::string ReadError(const char* codec = nullptr) const;
     std::string WriteError() const;
@@ -271,15 +272,11 @@ void Lzrw1Operation::Finish()
     succeeded_ = true;
 }
 
-void Lzrw1Operation::CompletionCaption(const char* verb) const
+void Lzrw1Operation::CompletionCaption(const char* verb, const char* streamName) const
 {
-    const std::string percent = std::to_string(Percentage(bytesOut_, bytesIn_)) + "%";
-    if (FileMode()) {
-        Caption(owner_.InputFile + " : Lzrw1 : successfully " + verb + " at " + percent);
-    } else {
-        const char* prefix = std::string(verb) == "compressed" ? "Lzrw1" : "LZrw1";
-        Caption(std::string(prefix) + " : inputstream successfully " + verb + " at " + percent);
-    }
+    const std::string tail = std::string(verb) + " at " + std::to_string(Percentage(bytesOut_, bytesIn_)) + "%";
+    if (FileMode()) Caption(owner_.InputFile + " : Lzrw1 : successfully " + tail);
+    else Caption(std::string(streamName) + " : inputstream successfully " + tail);
 }
 
 std::int32_t Lzrw1Operation::Compress(TCompressMode mode)
@@ -305,7 +302,7 @@ std::int32_t Lzrw1Operation::Compress(TCompressMode mode)
         sink.Flush();
     }
     Finish();
-    CompletionCaption("compressed");
+    CompletionCaption("compressed", "Lzrw1");
     return static_cast<std::int32_t>(bytesOut_);
 }
 
@@ -352,7 +349,7 @@ std::int32_t Lzrw1Operation::Decompress()
         if (bytesOut_ != size)
             throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
     }
-    CompletionCaption("decompressed");
+    CompletionCaption("decompressed", "LZrw1");
     Finish();
     return static_cast<std::int32_t>(bytesOut_);
 }
@@ -428,3 +425,15 @@ TCompressMode Tlzrw1::Advise()
 }
 
 bool Tlzrw1::Busy() { return OperationRunning; }
+
+std::optional<std::int32_t> ContainerDeclaredSize(const std::string& path)
+{
+    TFileBuffer file;
+    std::uint8_t header[ContainerHeaderSize];
+    if (!file.OpenForReading(path) ||
+        file.sgetn(reinterpret_cast<char*>(header), sizeof header) != static_cast<std::streamsize>(sizeof header))
+        return std::nullopt;
+    const std::uint32_t signature = GetLittleEndian(header, 4);
+    if (signature != LzhSignature && signature != LzrwSignature) return std::nullopt;
+    return static_cast<std::int32_t>(GetLittleEndian(header + 4, 4));
+}

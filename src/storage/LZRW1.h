@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 class ELzrw1Exception : public Exception {
@@ -58,3 +59,7 @@ public:
 private:
     friend class Lzrw1Operation;
 };
+
+// The uncompressed size a container file declares in its header, or nothing
+// when the file cannot be read or has no container header.
+std::optional<std::int32_t> ContainerDeclaredSize(const std::string& path);

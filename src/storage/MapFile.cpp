@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,23 +50,6 @@ std::string FolderOf(const std::string& path)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return folder.empty() ? "." : folder.string();
-}
-
-std::uint32_t LittleEndian32(const unsigned char* at)
-{
-    return at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-
-// The size a container declares, or -1 when it has no container header (the
-// compressor then says what is wrong).
-std::int64_t DeclaredSize(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[ContainerHeaderSize];
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return -1;
-    const std::uint32_t signature = LittleEndian32(header);
-    if (signature != LzhSignature && signature != LzrwSignature) return -1;
-    return static_cast<std::int32_t>(LittleEndian32(header + 4));
 }
 
 // The temporary name is private (0600); the map keeps the mode of the file it
@@ -113,9 +97,9 @@ void SaveMapFile(const TMapDocument& document, const std::string& path, Tlzrw1& 
 
 std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, Tlzrw1& compressor)
 {
-    const std::int64_t declared = DeclaredSize(path);
-    if (declared > MaxMapFileSize)
-        throw Exception(path + " : this file declares " + std::to_string(declared) +
+    const std::optional<std::int32_t> declared = ContainerDeclaredSize(path);
+    if (declared && *declared > MaxMapFileSize)
+        throw Exception(path + " : this file declares " + std::to_string(*declared) +
                         " bytes, far more than any map holds; it is not a map file");
     TemporaryFile record;
     compressor.InputFile = path;
