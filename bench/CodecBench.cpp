@@ -55,9 +55,10 @@ std::vector<std::uint8_t> Lzrw1khPack(const std::vector<std::uint8_t>& data)
 {
     std::vector<std::uint8_t> packed;
     std::uint8_t block[Lzrw1khMaxBlockInput + Lzrw1khOutputSlack];
+    TLzrw1khHashTable table;
     for (std::size_t at = 0; at <= data.size(); at += Lzrw1khMaxBlockInput) {
         const std::size_t n = std::min(Lzrw1khMaxBlockInput, data.size() - at);
-        const std::uint16_t length = Lzrw1khCompress(data.data() + at, n, block);
+        const std::uint16_t length = Lzrw1khCompress(data.data() + at, n, block, table);
         packed.push_back(static_cast<std::uint8_t>(length));
         packed.push_back(static_cast<std::uint8_t>(length >> 8));
         packed.insert(packed.end(), block, block + length);

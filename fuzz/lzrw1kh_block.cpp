@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto count = Lzrw1khDecompress(data, size, output.data(), output.size());
     if (!count) return 0;
     std::vector<std::uint8_t> block(*count + Lzrw1khOutputSlack);
-    const std::size_t length = Lzrw1khCompress(output.data(), *count, block.data());
+    TLzrw1khHashTable table;
+    const std::size_t length = Lzrw1khCompress(output.data(), *count, block.data(), table);
     std::vector<std::uint8_t> again(Lzrw1khMaxBlockInput);
     const auto back = Lzrw1khDecompress(block.data(), length, again.data(), again.size());
     if (length > *count + 1 || !back || *back != *count || !std::equal(again.begin(), again.begin() + *back, output.begin()))

@@ -5,8 +5,9 @@
 #include "output/ImageMapHtml.h"
 #include "storage/LZRW1.h"
 #include "storage/MapFile.h"
+#include "storage/RegularFile.h"
 
-#include <fstream>
+#include <charconv>
 #include <functional>
 #include <map>
 
@@ -14,13 +15,19 @@ namespace {
 
 const char* const Usage =
     "usage: linkweave-cli compress [--fast] INPUT OUTPUT\n"
-    "       linkweave-cli decompress INPUT OUTPUT\n"
+    "       linkweave-cli decompress [--max-size N] INPUT OUTPUT\n"
     "       linkweave-cli html MAP.lwm\n"
     "       linkweave-cli page MAP.lwm\n"
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n";
 
 struct WrongCall {};
+
+// What decompress writes at most unless told otherwise.
+constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
+
+// A full map written out with generous white space is a few megabytes.
+constexpr std::int64_t MaxJsonBytes = 64 << 20;
 
 void Compress(const std::vector<std::string>& args, std::ostream&)
 {
@@ -33,12 +40,23 @@ void Compress(const std::vector<std::string>& args, std::ostream&)
     compressor.Compress();
 }
 
+// A whole number of bytes from 0 up, as given to --max-size.
+std::int64_t ByteCount(const std::string& text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) throw WrongCall{};
+    return value;
+}
+
 void Decompress(const std::vector<std::string>& args, std::ostream&)
 {
-    if (args.size() != 2) throw WrongCall{};
+    const bool bounded = !args.empty() && args[0] == "--max-size";
+    if (args.size() != (bounded ? 4u : 2u)) throw WrongCall{};
     Tlzrw1 compressor;
-    compressor.InputFile = args[0];
-    compressor.OutputFile = args[1];
+    compressor.MaxSize = bounded ? ByteCount(args[1]) : DefaultMaxSize;
+    compressor.InputFile = args[bounded ? 2 : 0];
+    compressor.OutputFile = args[bounded ? 3 : 1];
     compressor.Decompress();
 }
 
@@ -61,16 +79,10 @@ void Dump(const std::vector<std::string>& args, std::ostream& out)
 void Build(const std::vector<std::string>& args, std::ostream&)
 {
     if (args.size() != 2) throw WrongCall{};
-    std::ifstream in(args[0]);
-    if (!in) throw Exception("Cannot open file " + args[0]);
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw Exception(args[0] + " is not valid JSON: " + error.what());
-    }
+    const std::vector<std::uint8_t> text =
+        ReadRegularFile(args[0], MaxJsonBytes, "a JSON document", "Cannot open file " + args[0]);
     Tlzrw1 compressor;
-    SaveMapFile(*DocumentFromJson(json), args[1], compressor);
+    SaveMapFile(*DocumentFromJson(ParseDocumentJson(text, args[0]), args[0]), args[1], compressor);
 }
 
 using Command = std::function<void(const std::vector<std::string>&, std::ostream&)>;

@@ -3,68 +3,105 @@
 #include "core/Exception.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
+using nlohmann::json;
+
 const char* const ShapeNames[] = {"rect", "circle", "poly"};
 
-nlohmann::json ShapeToJson(std::uint8_t shape)
+json ShapeToJson(std::uint8_t shape)
 {
     if (shape <= rsPoly) return ShapeNames[shape];
     return shape;
 }
 
-std::uint8_t ShapeFromJson(const nlohmann::json& shape, const std::string& where)
-{
-    for (std::uint8_t code = 0; code <= rsPoly; ++code)
-        if (shape == ShapeNames[code]) return code;
-    if (shape.is_number_integer() && shape.get<std::int64_t>() >= 0 && shape.get<std::int64_t>() <= 255)
-        return static_cast<std::uint8_t>(shape.get<std::int64_t>());
-    throw Exception(where + ": the shape must be \"rect\", \"circle\", \"poly\" or a number from 0 to 255");
-}
+// Where a value sits, for messages: "map.json: element 3, point 2".
+struct Place {
+    const std::string& file;
+    std::string within; // empty for the document itself
 
-std::string TextOf(const nlohmann::json& object, const char* key)
-{
-    if (!object.contains(key)) return {};
-    if (!object.at(key).is_string()) throw Exception(std::string("\"") + key + "\" must be a text");
-    return object.at(key).get<std::string>();
-}
-
-std::int32_t Coordinate(const nlohmann::json& value, const std::string& where)
-{
-    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-        value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())
-        throw Exception(where + ": coordinates must be whole numbers that fit in 32 bits");
-    return static_cast<std::int32_t>(value.get<std::int64_t>());
-}
-
-void ElementFromJson(const nlohmann::json& json, TMapElement& element, const std::string& where)
-{
-    if (!json.is_object()) throw Exception(where + " must be an object");
-    element.Shape = ShapeFromJson(json.value("shape", nlohmann::json("rect")), where);
-    StoreText(element.URL, TextOf(json, "url"));
-    StoreText(element.TargetFrame, TextOf(json, "target"));
-    StoreText(element.AltText, TextOf(json, "alt"));
-    StoreText(element.MouseOverText, TextOf(json, "mouseOver"));
-    const nlohmann::json points = json.value("points", nlohmann::json::array());
-    if (!points.is_array() || points.empty() || points.size() > static_cast<std::size_t>(MaxPoints))
-        throw Exception(where + " needs 1 to " + std::to_string(MaxPoints) + " points");
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const nlohmann::json& point = points[i];
-        if (!point.is_array() || point.size() != 2) throw Exception(where + ": a point is [x, y]");
-        element.Points[i] = TPoint{Coordinate(point[0], where), Coordinate(point[1], where)};
+    [[noreturn]] void Refuse(const std::string& what) const
+    {
+        throw Exception(file + ": " + (within.empty() ? "" : within + ": ") + what);
     }
-    element.LastPoint = static_cast<std::int32_t>(points.size()) - 1;
+};
+
+// The whole number `value` holds, when it holds one from `low` to `high`.
+std::optional<std::int64_t> WholeNumber(const json& value, std::int64_t low, std::int64_t high)
+{
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        if (high < 0 || number > static_cast<std::uint64_t>(high)) return std::nullopt;
+        const auto signedNumber = static_cast<std::int64_t>(number);
+        return signedNumber >= low ? std::optional(signedNumber) : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const std::int64_t number = value.get<std::int64_t>();
+    return number >= low && number <= high ? std::optional(number) : std::nullopt;
+}
+
+std::uint8_t ShapeFromJson(const json& element, const Place& place)
+{
+    const auto found = element.find("shape");
+    if (found == element.end()) return rsRect;
+    for (std::uint8_t code = 0; code <= rsPoly; ++code)
+        if (*found == ShapeNames[code]) return code;
+    if (const auto number = WholeNumber(*found, 0, 255)) return static_cast<std::uint8_t>(*number);
+    place.Refuse("shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255");
+}
+
+std::string TextOf(const json& object, const char* key, const Place& place)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return {};
+    if (!found->is_string()) place.Refuse(std::string(key) + " must be a text");
+    return found->get<std::string>();
+}
+
+std::int32_t Coordinate(const json& value, const char* axis, const Place& place)
+{
+    const auto number =
+        WholeNumber(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (!number) place.Refuse(std::string(axis) + " must be a whole number from -2147483648 to 2147483647");
+    return static_cast<std::int32_t>(*number);
+}
+
+void PointsFromJson(const json& element, TMapElement& stored, const Place& place)
+{
+    const auto points = element.find("points");
+    if (points == element.end() || !points->is_array() || points->empty() ||
+        points->size() > static_cast<std::size_t>(MaxPoints))
+        place.Refuse("points must be a list of 1 to " + std::to_string(MaxPoints) + " points");
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        const json& point = (*points)[i];
+        const Place at{place.file, place.within + ", point " + std::to_string(i + 1)};
+        if (!point.is_array() || point.size() != 2) at.Refuse("a point must be [x, y]");
+        stored.Points[i] = TPoint{Coordinate(point[0], "x", at), Coordinate(point[1], "y", at)};
+    }
+    stored.LastPoint = static_cast<std::int32_t>(points->size()) - 1;
+}
+
+void ElementFromJson(const json& element, TMapElement& stored, const Place& place)
+{
+    if (!element.is_object()) place.Refuse("an element must be an object");
+    stored.Shape = ShapeFromJson(element, place);
+    StoreText(stored.URL, TextOf(element, "url", place));
+    StoreText(stored.TargetFrame, TextOf(element, "target", place));
+    StoreText(stored.AltText, TextOf(element, "alt", place));
+    StoreText(stored.MouseOverText, TextOf(element, "mouseOver", place));
+    PointsFromJson(element, stored, place);
 }
 
 } // namespace
 
-nlohmann::json DocumentToJson(const TMapDocument& document)
+json DocumentToJson(const TMapDocument& document)
 {
-    nlohmann::json elements = nlohmann::json::array();
+    json elements = json::array();
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const TMapElement& element = document.Element(k);
-        nlohmann::json points = nlohmann::json::array();
+        json points = json::array();
         for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.push_back({element.Points[i].X, element.Points[i].Y});
         elements.push_back({{"shape", ShapeToJson(element.Shape)},
                             {"url", ReadText(element.URL)},
@@ -79,18 +116,32 @@ nlohmann::json DocumentToJson(const TMapDocument& document)
             {"elements", elements}};
 }
 
-std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json)
+std::unique_ptr<TMapDocument> DocumentFromJson(const json& document, const std::string& name)
 {
-    if (!json.is_object()) throw Exception("The document must be a JSON object");
-    auto document = std::make_unique<TMapDocument>();
-    StoreText(document->GraphicFile, TextOf(json, "graphicFile"));
-    StoreText(document->MapName, TextOf(json, "mapName"));
-    StoreText(document->DefaultURL, TextOf(json, "defaultURL"));
-    const nlohmann::json elements = json.value("elements", nlohmann::json::array());
-    if (!elements.is_array() || elements.size() > static_cast<std::size_t>(MaxElements))
-        throw Exception("\"elements\" must be a list of at most " + std::to_string(MaxElements) + " elements");
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        ElementFromJson(elements[i], document->Elements[i], "element " + std::to_string(i + 1));
-    document->ElementCount = static_cast<std::int32_t>(elements.size());
-    return document;
+    const Place top{name, {}};
+    if (!document.is_object()) top.Refuse("the document must be a JSON object");
+    auto stored = std::make_unique<TMapDocument>();
+    StoreText(stored->GraphicFile, TextOf(document, "graphicFile", top));
+    StoreText(stored->MapName, TextOf(document, "mapName", top));
+    StoreText(stored->DefaultURL, TextOf(document, "defaultURL", top));
+    const auto elements = document.find("elements");
+    if (elements == document.end()) return stored;
+    if (!elements->is_array() || elements->size() > static_cast<std::size_t>(MaxElements))
+        top.Refuse("elements must be a list of at most " + std::to_string(MaxElements) + " elements");
+    for (std::size_t i = 0; i < elements->size(); ++i)
+        ElementFromJson((*elements)[i], stored->Elements[i], Place{name, "element " + std::to_string(i + 1)});
+    stored->ElementCount = static_cast<std::int32_t>(elements->size());
+    return stored;
+}
+
+json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name)
+{
+    try {
+        return json::parse(text.begin(), text.end());
+    } catch (const json::exception& error) {
+        // The library's text starts with its own tag, "[json.exception.parse_error.101] ".
+        const std::string what = error.what();
+        const std::size_t tag = what.rfind("] ", what.find(' '));
+        throw Exception(name + " is not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+    }
 }

@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 // The document as JSON: {"graphicFile", "mapName", "defaultURL", "elements":
 // [{"shape": "rect"|"circle"|"poly"|<number>, "url", "target", "alt",
@@ -13,5 +16,11 @@
 nlohmann::json DocumentToJson(const TMapDocument& document);
 
 // A record built from that JSON on a zero record, texts cut as the editor
-// cuts them. Raises an error for what the record cannot hold.
-std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json);
+// cuts them. Reads the JSON in place, never copying a nested value. Raises an
+// error for what the record cannot hold, naming `name` (the file), the
+// element, the point and the field: "map.json: element 3, point 2: x must be
+// a whole number from -2147483648 to 2147483647".
+std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json, const std::string& name);
+
+// The JSON text of a document file, parsed; errors name `name`.
+nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name);

@@ -1,8 +1,10 @@
 #include "cli/Commands.h"
+#include "storage/InterruptCleanup.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    InstallInterruptCleanup();
     return RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

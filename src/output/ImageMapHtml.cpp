@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Quoted(const std::vector<std::int32_t>& numbers)
+std::string Quoted(const std::vector<std::int64_t>& numbers)
 {
     std::string text = "\"";
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -41,16 +41,17 @@ std::string RectCoords(TPoint p0, TPoint p1)
 
 std::string CircleCoords(TPoint p0, TPoint p1)
 {
-    // In 64 bits, so that no stored coordinates can overflow the sum.
-    const auto centreX = static_cast<std::int32_t>((std::int64_t{p0.X} + p1.X) / 2);
-    const auto centreY = static_cast<std::int32_t>((std::int64_t{p0.Y} + p1.Y) / 2);
-    const auto radius = static_cast<std::int32_t>(std::llabs(std::int64_t{centreX} - p0.X));
+    // In 64 bits, so that any stored coordinates give their true centre and
+    // radius (the radius of a circle across the whole 32-bit range is 2^31).
+    const std::int64_t centreX = (std::int64_t{p0.X} + p1.X) / 2;
+    const std::int64_t centreY = (std::int64_t{p0.Y} + p1.Y) / 2;
+    const std::int64_t radius = std::llabs(centreX - p0.X);
     return Quoted({centreX, centreY, radius});
 }
 
 std::string PolyCoords(std::int32_t count, const TPoint* points)
 {
-    std::vector<std::int32_t> numbers;
+    std::vector<std::int64_t> numbers;
     for (std::int32_t i = 0; i < std::min(count, MaxPoints); ++i) {
         numbers.push_back(points[i].X);
         numbers.push_back(points[i].Y);

@@ -1,13 +1,13 @@
 #include "storage/LZRW1.h"
 
+#include "storage/FileBuffer.h"
+#include "storage/InterruptCleanup.h"
 #include "storage/LZRW1KH.h"
+#include "storage/MemoryBuffer.h"
 #include "storage/lzh.h"
 
 #include <cstdio>
-#include "storage/FileBuffer.h"
-
 #include <istream>
-#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
@@ -18,22 +18,6 @@ namespace {
 constexpr std::size_t PieceSize = 32768;
 constexpr std::size_t BufferSize = 32784;
 constexpr std::int64_t AdviseMinimum = 98304;
-
-bool OperationRunning = false;
-
-// Marks the program's one compressor working state as in use.
-class BusyGuard {
-public:
-    BusyGuard()
-    {
-        if (OperationRunning)
-            throw ELzrw1Exception("Lzrw1 : another compression or decompression is still running !");
-        OperationRunning = true;
-    }
-    ~BusyGuard() { OperationRunning = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-};
 
 std::unique_ptr<std::uint8_t[]> AllocateBuffer()
 {
@@ -59,58 +43,57 @@ std::uint32_t GetLittleEndian(const std::uint8_t* at, int size)
     return value;
 }
 
+// Where one operation reads and writes, and how its messages name the two:
+// by file name, or as "input stream" and "output stream".
+struct Channels {
+    std::streambuf* input = nullptr;
+    std::streambuf* output = nullptr;
+    const TFileBuffer* inputFile = nullptr; // tells a failing read from the end of a file
+    bool namedFiles = false;
+    std::string inputName;
+    std::string outputName;
+};
+
 } // namespace
 
-// One Compress, Decompress or Advise: the buffers, both channels, the counts
-// and the clean-up. The channels are stream buffers: owned file buffers in
-// file mode, the owner's streams in stream mode.
+// One Compress, Decompress or Advise over two opened channels: the buffers,
+// the counts, the codecs and every message. Opening and closing files is the
+// caller's.
 class Lzrw1Operation {
 public:
-    explicit Lzrw1Operation(Tlzrw1& owner)
-        : owner_(owner), inputBuffer_(AllocateBuffer()), outputBuffer_(AllocateBuffer())
+    Lzrw1Operation(const Tlzrw1& settings, Channels channels)
+        : settings_(settings), channels_(std::move(channels)), inputBuffer_(AllocateBuffer()),
+          outputBuffer_(AllocateBuffer())
     {
     }
 
-    ~Lzrw1Operation()
-    {
-        inputFile_.Close();
-        outputFile_.Close();
-        if (outputCreated_ && !succeeded_) std::remove(owner_.OutputFile.c_str());
-    }
-
-    Lzrw1Operation(const Lzrw1Operation&) = delete;
-    Lzrw1Operation& operator=(const Lzrw1Operation&) = delete;
-
-    std::int32_t Compress(TCompressMode mode);
+    std::int32_t Compress(TCompressMode mode, std::int64_t size);
     std::int32_t Decompress();
-    TCompressMode Advise();
+    TCompressMode Advise(std::int64_t size);
+
+    std::string ReadError(const char* codec = nullptr) const;
+    std::string WriteError() const;
 
 private:
     class Source;
     class Sink;
 
-    bool FileMode() const { return !owner_.UseStream; }
-    std::int64_t InputSize();
-    void OpenInput();
-    void OpenOutput();
-    void Finish();
-
     // Reads up to `count` bytes; fewer only at the end of the input.
     std::size_t ReadSome(std::uint8_t* at, std::size_t count, const char* codec = nullptr)
     {
-        const auto got = input_->sgetn(reinterpret_cast<char*>(at), static_cast<std::streamsize>(count));
-        if (FileMode() && inputFile_.Failed()) throw ELzrw1Exception(ReadError(codec));
+        const auto got = channels_.input->sgetn(reinterpret_cast<char*>(at), static_cast<std::streamsize>(count));
+        if (channels_.inputFile && channels_.inputFile->Failed()) throw ELzrw1Exception(ReadError(codec));
         return static_cast<std::size_t>(got);
     }
     void ReadChecked(std::uint8_t* at, std::size_t count);
     void WriteChecked(const std::uint8_t* at, std::size_t count);
     void ProcessMessages() const
     {
-        if (owner_.OnProcessMessages) owner_.OnProcessMessages();
+        if (settings_.OnProcessMessages) settings_.OnProcessMessages();
     }
     void Caption(const std::string& text) const
     {
-        if (owner_.OnCaption) owner_.OnCaption(text);
+        if (settings_.OnCaption) settings_.OnCaption(text);
     }
     void ProgressCaption(const char* codec) const
     {
@@ -119,22 +102,19 @@ private:
     }
     // `streamName` starts the stream-mode caption, spelt as each command spells it.
     void CompletionCaption(const char* verb, const char* streamName) const;
-
-    std::string ReadError(const char* codec = nullptr) const;
-    std::string WriteError() const;
+    std::string HeaderError() const;
+    TContainerHeader ReadHeader();
+    void Flush();
 
     void CompressLzrw1kh();
-    void DecompressLzrw1kh();
+    void DecompressLzh(std::int32_t size);
+    void DecompressLzrw1kh(std::int32_t size);
 
-    Tlzrw1& owner_;
+    const Tlzrw1& settings_;
+    Channels channels_;
     std::unique_ptr<std::uint8_t[]> inputBuffer_;
     std::unique_ptr<std::uint8_t[]> outputBuffer_;
-    TFileBuffer inputFile_;
-    TFileBuffer outputFile_;
-    std::streambuf* input_ = nullptr;
-    std::streambuf* output_ = nullptr;
-    bool outputCreated_ = false;
-    bool succeeded_ = false;
+    TLzrw1khHashTable table_;
     std::int64_t bytesIn_ = 0;
     std::int64_t bytesOut_ = 0;
 };
@@ -190,16 +170,16 @@ private:
 
 std::string Lzrw1Operation::ReadError(const char* codec) const
 {
-    std::string text = FileMode() ? "Lzrw1 : Error reading from input file : " + owner_.InputFile
-                                  : std::string("Lzrw1 : Error reading from input stream !");
+    std::string text = channels_.namedFiles ? "Lzrw1 : Error reading from input file : " + channels_.inputName
+                                            : std::string("Lzrw1 : Error reading from input stream !");
     if (codec) text += std::string(" (") + codec + ")";
     return text;
 }
 
 std::string Lzrw1Operation::WriteError() const
 {
-    return FileMode() ? "Lzrw1 : Error writing to output file : " + owner_.OutputFile
-                      : std::string("Lzrw1 : Error writing to output stream !");
+    return channels_.namedFiles ? "Lzrw1 : Error writing to output file : " + channels_.outputName
+                                : std::string("Lzrw1 : Error writing to output stream !");
 }
 
 void Lzrw1Operation::ReadChecked(std::uint8_t* at, std::size_t count)
@@ -210,12 +190,200 @@ void Lzrw1Operation::ReadChecked(std::uint8_t* at, std::size_t count)
 
 void Lzrw1Operation::WriteChecked(const std::uint8_t* at, std::size_t count)
 {
-    const auto written = output_->sputn(reinterpret_cast<const char*>(at), static_cast<std::streamsize>(count));
+    const auto written = channels_.output->sputn(reinterpret_cast<const char*>(at), static_cast<std::streamsize>(count));
     if (static_cast<std::size_t>(written) != count) throw ELzrw1Exception(WriteError());
     ProcessMessages();
 }
 
-std::int64_t Lzrw1Operation::InputSize()
+// A write that fails only when the data leaves the buffer is still a write error.
+void Lzrw1Operation::Flush()
+{
+    if (channels_.output->pubsync() != 0) throw ELzrw1Exception(WriteError());
+}
+
+void Lzrw1Operation::CompletionCaption(const char* verb, const char* streamName) const
+{
+    const std::string tail = std::string(verb) + " at " + std::to_string(Percentage(bytesOut_, bytesIn_)) + "%";
+    if (channels_.namedFiles) Caption(channels_.inputName + " : Lzrw1 : successfully " + tail);
+    else Caption(std::string(streamName) + " : inputstream successfully " + tail);
+}
+
+std::int32_t Lzrw1Operation::Compress(TCompressMode mode, std::int64_t size)
+{
+    const bool fast = mode == TCompressMode::Fast;
+    std::uint8_t header[ContainerHeaderSize];
+    PutLittleEndian(header, fast ? LzrwSignature : LzhSignature);
+    WriteChecked(header, 4);
+    bytesOut_ = 4;
+    bytesIn_ = 0;
+    PutLittleEndian(header + 4, static_cast<std::uint32_t>(size));
+    WriteChecked(header + 4, 4);
+    bytesOut_ = 8;
+    if (fast) {
+        CompressLzrw1kh();
+    } else {
+        Source source(*this);
+        Sink sink(*this);
+        LzhEncode(source, sink);
+        sink.Flush();
+    }
+    Flush();
+    CompletionCaption("compressed", "Lzrw1");
+    return static_cast<std::int32_t>(bytesOut_);
+}
+
+void Lzrw1Operation::CompressLzrw1kh()
+{
+    std::size_t count = 0;
+    do {
+        count = ReadSome(inputBuffer_.get(), PieceSize, "LZRW1/KH");
+        ProcessMessages();
+        bytesIn_ += static_cast<std::int64_t>(count);
+        const std::uint16_t length = Lzrw1khCompress(inputBuffer_.get(), count, outputBuffer_.get(), table_);
+        const std::uint8_t frame[2] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
+        WriteChecked(frame, 2);
+        WriteChecked(outputBuffer_.get(), length);
+        bytesOut_ += 2 + length;
+        ProgressCaption("LZRW1/KH");
+    } while (count == PieceSize);
+}
+
+std::string Lzrw1Operation::HeaderError() const
+{
+    return channels_.namedFiles ? channels_.inputName + " : Lzrw1 decompression : this file has no valid header !"
+                                : std::string("Lzrw1 decompression : input stream contains no valid header !");
+}
+
+TContainerHeader Lzrw1Operation::ReadHeader()
+{
+    std::uint8_t bytes[ContainerHeaderSize];
+    ReadChecked(bytes, 4);
+    bytesIn_ = 4;
+    bytesOut_ = 0;
+    // Both halves are checked reads, so a file of 4 to 7 bytes fails as a short read.
+    if (!ParseContainerHeader(bytes)) throw ELzrw1Exception(HeaderError());
+    ReadChecked(bytes + 4, 4);
+    bytesIn_ = 8;
+    const TContainerHeader header = *ParseContainerHeader(bytes);
+    if (header.UncompressedSize > settings_.MaxSize) {
+        const std::string name = channels_.namedFiles ? channels_.inputName : std::string("the input stream");
+        throw ELzrw1Exception(name + " : this container declares " + std::to_string(header.UncompressedSize) +
+                              " bytes, more than the " + std::to_string(settings_.MaxSize) + " bytes allowed");
+    }
+    return header;
+}
+
+std::int32_t Lzrw1Operation::Decompress()
+{
+    const TContainerHeader header = ReadHeader();
+    if (header.Signature == LzhSignature) DecompressLzh(header.UncompressedSize);
+    else DecompressLzrw1kh(header.UncompressedSize);
+    CompletionCaption("decompressed", "LZrw1");
+    Flush();
+    return static_cast<std::int32_t>(bytesOut_);
+}
+
+void Lzrw1Operation::DecompressLzh(std::int32_t size)
+{
+    Source source(*this);
+    Sink sink(*this);
+    const bool exact = LzhDecode(size, sink, source);
+    sink.Flush();
+    if (!exact || bytesOut_ != size)
+        throw ELzrw1Exception("Lzrw1 (LZH decompression) : Original and compressed sizes do not match !");
+}
+
+void Lzrw1Operation::DecompressLzrw1kh(std::int32_t size)
+{
+    constexpr std::size_t MaxBlockLength = PieceSize + 1;
+    const ELzrw1Exception mismatch("Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
+    std::size_t lastLength = PieceSize;
+    while (lastLength == PieceSize) {
+        std::uint8_t frame[2];
+        ReadChecked(frame, 2);
+        const std::size_t blockLength = GetLittleEndian(frame, 2);
+        if (blockLength == 0 || blockLength > MaxBlockLength)
+            throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block of " +
+                                  std::to_string(blockLength) + " bytes !");
+        ReadChecked(inputBuffer_.get(), blockLength);
+        bytesIn_ += static_cast<std::int64_t>(blockLength + 2);
+        const std::optional<std::size_t> decoded =
+            Lzrw1khDecompress(inputBuffer_.get(), blockLength, outputBuffer_.get(), PieceSize);
+        if (!decoded) throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block !");
+        // Nothing beyond the declared size is ever written.
+        if (bytesOut_ + static_cast<std::int64_t>(*decoded) > size) throw mismatch;
+        WriteChecked(outputBuffer_.get(), *decoded);
+        bytesOut_ += static_cast<std::int64_t>(*decoded);
+        lastLength = *decoded;
+        ProgressCaption("LZRW1/KH");
+    }
+    if (bytesOut_ != size) throw mismatch;
+}
+
+TCompressMode Lzrw1Operation::Advise(std::int64_t size)
+{
+    TCompressMode verdict = TCompressMode::Good;
+    if (size >= AdviseMinimum) {
+        std::streambuf& input = *channels_.input;
+        const auto resume = input.pubseekoff(0, std::ios::cur, std::ios::in);
+        std::size_t compressed = 0;
+        for (const std::int64_t at : {size / 3, size * 2 / 3}) {
+            const std::int64_t start = at / static_cast<std::int64_t>(PieceSize) * static_cast<std::int64_t>(PieceSize);
+            if (input.pubseekpos(start, std::ios::in) != start) throw ELzrw1Exception(ReadError());
+            ReadChecked(inputBuffer_.get(), PieceSize);
+            compressed += Lzrw1khCompress(inputBuffer_.get(), PieceSize, outputBuffer_.get(), table_);
+        }
+        input.pubseekpos(resume, std::ios::in);
+        if (static_cast<std::int64_t>(compressed) * 100 <
+            static_cast<std::int64_t>(settings_.Threshold) * 2 * static_cast<std::int64_t>(PieceSize))
+            verdict = TCompressMode::Fast;
+    }
+    Caption(verdict == TCompressMode::Fast ? "Lzrw1 : advised mode : Fast" : "Lzrw1 : advised mode : Good");
+    return verdict;
+}
+
+namespace {
+
+// The channels of one Tlzrw1 operation: its two files, opened here and
+// closed on every path (an output file created by a failing operation is
+// deleted, also when the program is interrupted meanwhile), or its streams.
+class OwnerChannels {
+public:
+    explicit OwnerChannels(const Tlzrw1& owner) : owner_(owner) {}
+    ~OwnerChannels()
+    {
+        inputFile_.Close();
+        outputFile_.Close();
+        if (outputCreated_ && !succeeded_) std::remove(owner_.OutputFile.c_str());
+    }
+    OwnerChannels(const OwnerChannels&) = delete;
+    OwnerChannels& operator=(const OwnerChannels&) = delete;
+
+    std::int64_t InputSize();
+    void OpenInput();
+    void OpenOutput();
+    // Closes both files; a write that fails only at the close is a write error.
+    void Finish(const Lzrw1Operation& operation)
+    {
+        inputFile_.Close();
+        if (!outputFile_.Close()) throw ELzrw1Exception(operation.WriteError());
+        succeeded_ = true;
+    }
+    const Channels& Get() const { return channels_; }
+
+private:
+    bool FileMode() const { return !owner_.UseStream; }
+
+    const Tlzrw1& owner_;
+    TFileBuffer inputFile_;
+    TFileBuffer outputFile_;
+    std::optional<TRemoveOnInterrupt> interruptGuard_;
+    Channels channels_{nullptr, nullptr, nullptr, !owner_.UseStream, owner_.InputFile, owner_.OutputFile};
+    bool outputCreated_ = false;
+    bool succeeded_ = false;
+};
+
+std::int64_t OwnerChannels::InputSize()
 {
     if (FileMode()) {
         TFileBuffer file;
@@ -233,207 +401,113 @@ std::int64_t Lzrw1Operation::InputSize()
     return size;
 }
 
-void Lzrw1Operation::OpenInput()
+void OwnerChannels::OpenInput()
 {
     if (FileMode()) {
         if (!inputFile_.OpenForReading(owner_.InputFile))
             throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open input file : " + owner_.InputFile);
-        input_ = &inputFile_;
+        channels_.input = &inputFile_;
+        channels_.inputFile = &inputFile_;
         return;
     }
-    input_ = owner_.InputStream ? owner_.InputStream->rdbuf() : nullptr;
-    if (!input_ || input_->pubseekoff(0, std::ios::cur, std::ios::in) < 0)
+    channels_.input = owner_.InputStream ? owner_.InputStream->rdbuf() : nullptr;
+    if (!channels_.input || channels_.input->pubseekoff(0, std::ios::cur, std::ios::in) < 0)
         throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize input stream !");
 }
 
-void Lzrw1Operation::OpenOutput()
+void OwnerChannels::OpenOutput()
 {
     if (FileMode()) {
         if (!outputFile_.Create(owner_.OutputFile))
             throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + owner_.OutputFile);
         outputCreated_ = true;
-        output_ = &outputFile_;
+        interruptGuard_.emplace(owner_.OutputFile);
+        channels_.output = &outputFile_;
         return;
     }
-    output_ = owner_.OutputStream ? owner_.OutputStream->rdbuf() : nullptr;
-    if (!output_ || output_->pubseekoff(0, std::ios::cur, std::ios::out) < 0)
+    channels_.output = owner_.OutputStream ? owner_.OutputStream->rdbuf() : nullptr;
+    if (!channels_.output || channels_.output->pubseekoff(0, std::ios::cur, std::ios::out) < 0)
         throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize output stream !");
 }
 
-// Closes both files; a write that fails only at the close is still a write error.
-void Lzrw1Operation::Finish()
-{
-    if (FileMode()) {
-        inputFile_.Close();
-        if (!outputFile_.Close()) throw ELzrw1Exception(WriteError());
-    } else if (output_->pubsync() != 0) {
-        throw ELzrw1Exception(WriteError());
-    }
-    succeeded_ = true;
-}
-
-void Lzrw1Operation::CompletionCaption(const char* verb, const char* streamName) const
-{
-    const std::string tail = std::string(verb) + " at " + std::to_string(Percentage(bytesOut_, bytesIn_)) + "%";
-    if (FileMode()) Caption(owner_.InputFile + " : Lzrw1 : successfully " + tail);
-    else Caption(std::string(streamName) + " : inputstream successfully " + tail);
-}
-
-std::int32_t Lzrw1Operation::Compress(TCompressMode mode)
-{
-    const bool fast = mode == TCompressMode::Fast;
-    const std::int64_t size = InputSize();
-    OpenInput();
-    OpenOutput();
-    std::uint8_t header[ContainerHeaderSize];
-    PutLittleEndian(header, fast ? LzrwSignature : LzhSignature);
-    WriteChecked(header, 4);
-    bytesOut_ = 4;
-    bytesIn_ = 0;
-    PutLittleEndian(header + 4, static_cast<std::uint32_t>(size));
-    WriteChecked(header + 4, 4);
-    bytesOut_ = 8;
-    if (fast) {
-        CompressLzrw1kh();
-    } else {
-        Source source(*this);
-        Sink sink(*this);
-        LzhEncode(source, sink);
-        sink.Flush();
-    }
-    Finish();
-    CompletionCaption("compressed", "Lzrw1");
-    return static_cast<std::int32_t>(bytesOut_);
-}
-
-void Lzrw1Operation::CompressLzrw1kh()
-{
-    std::size_t count = 0;
-    do {
-        count = ReadSome(inputBuffer_.get(), PieceSize, "LZRW1/KH");
-        ProcessMessages();
-        bytesIn_ += static_cast<std::int64_t>(count);
-        const std::uint16_t length = Lzrw1khCompress(inputBuffer_.get(), count, outputBuffer_.get());
-        const std::uint8_t frame[2] = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
-        WriteChecked(frame, 2);
-        WriteChecked(outputBuffer_.get(), length);
-        bytesOut_ += 2 + length;
-        ProgressCaption("LZRW1/KH");
-    } while (count == PieceSize);
-}
-
-std::int32_t Lzrw1Operation::Decompress()
-{
-    OpenInput();
-    OpenOutput();
-    std::uint8_t header[ContainerHeaderSize];
-    ReadChecked(header, 4);
-    const std::uint32_t signature = GetLittleEndian(header, 4);
-    if (signature != LzhSignature && signature != LzrwSignature)
-        throw ELzrw1Exception(FileMode() ? owner_.InputFile + " : Lzrw1 decompression : this file has no valid header !"
-                                         : "Lzrw1 decompression : input stream contains no valid header !");
-    bytesIn_ = 4;
-    bytesOut_ = 0;
-    ReadChecked(header + 4, 4);
-    bytesIn_ = 8;
-    const auto size = static_cast<std::int32_t>(GetLittleEndian(header + 4, 4));
-    if (signature == LzhSignature) {
-        Source source(*this);
-        Sink sink(*this);
-        LzhDecode(size, sink, source);
-        sink.Flush();
-        if (bytesOut_ != size)
-            throw ELzrw1Exception("Lzrw1 (LZH decompression) : Original and compressed sizes do not match !");
-    } else {
-        DecompressLzrw1kh();
-        if (bytesOut_ != size)
-            throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
-    }
-    CompletionCaption("decompressed", "LZrw1");
-    Finish();
-    return static_cast<std::int32_t>(bytesOut_);
-}
-
-void Lzrw1Operation::DecompressLzrw1kh()
-{
-    constexpr std::size_t MaxBlockLength = PieceSize + 1;
-    std::size_t lastLength = PieceSize;
-    while (lastLength == PieceSize) {
-        std::uint8_t frame[2];
-        ReadChecked(frame, 2);
-        const std::size_t blockLength = GetLittleEndian(frame, 2);
-        if (blockLength == 0 || blockLength > MaxBlockLength)
-            throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block of " +
-                                  std::to_string(blockLength) + " bytes !");
-        ReadChecked(inputBuffer_.get(), blockLength);
-        bytesIn_ += static_cast<std::int64_t>(blockLength + 2);
-        const std::optional<std::size_t> decoded =
-            Lzrw1khDecompress(inputBuffer_.get(), blockLength, outputBuffer_.get(), PieceSize);
-        if (!decoded) throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block !");
-        WriteChecked(outputBuffer_.get(), *decoded);
-        bytesOut_ += static_cast<std::int64_t>(*decoded);
-        lastLength = *decoded;
-        ProgressCaption("LZRW1/KH");
-    }
-}
-
-TCompressMode Lzrw1Operation::Advise()
-{
-    const std::int64_t size = InputSize();
-    TCompressMode verdict = TCompressMode::Good;
-    if (size < AdviseMinimum) {
-        owner_.CompressMode = TCompressMode::Good;
-    } else {
-        OpenInput();
-        const auto resume = input_->pubseekoff(0, std::ios::cur, std::ios::in);
-        std::size_t compressed = 0;
-        for (const std::int64_t at : {size / 3, size * 2 / 3}) {
-            const std::int64_t start = at / static_cast<std::int64_t>(PieceSize) * static_cast<std::int64_t>(PieceSize);
-            if (input_->pubseekpos(start, std::ios::in) != start) throw ELzrw1Exception(ReadError());
-            ReadChecked(inputBuffer_.get(), PieceSize);
-            compressed += Lzrw1khCompress(inputBuffer_.get(), PieceSize, outputBuffer_.get());
-        }
-        input_->pubseekpos(resume, std::ios::in);
-        if (static_cast<std::int64_t>(compressed) * 100 < static_cast<std::int64_t>(owner_.Threshold) * 2 * static_cast<std::int64_t>(PieceSize))
-            verdict = TCompressMode::Fast;
-    }
-    Caption(verdict == TCompressMode::Fast ? "Lzrw1 : advised mode : Fast" : "Lzrw1 : advised mode : Good");
-    succeeded_ = true;
-    return verdict;
-}
+} // namespace
 
 std::int32_t Tlzrw1::Compress()
 {
     const TCompressMode mode = CompressMode == TCompressMode::Auto ? Advise() : CompressMode;
-    BusyGuard busy;
-    Lzrw1Operation operation(*this);
-    return operation.Compress(mode);
+    OwnerChannels channels(*this);
+    const std::int64_t size = channels.InputSize();
+    channels.OpenInput();
+    channels.OpenOutput();
+    Lzrw1Operation operation(*this, channels.Get());
+    const std::int32_t written = operation.Compress(mode, size);
+    channels.Finish(operation);
+    return written;
 }
 
 std::int32_t Tlzrw1::Decompress()
 {
-    BusyGuard busy;
-    Lzrw1Operation operation(*this);
-    return operation.Decompress();
+    OwnerChannels channels(*this);
+    channels.OpenInput();
+    channels.OpenOutput();
+    Lzrw1Operation operation(*this, channels.Get());
+    const std::int32_t written = operation.Decompress();
+    channels.Finish(operation);
+    return written;
 }
 
 TCompressMode Tlzrw1::Advise()
 {
-    BusyGuard busy;
-    Lzrw1Operation operation(*this);
-    return operation.Advise();
+    OwnerChannels channels(*this);
+    const std::int64_t size = channels.InputSize();
+    if (size < AdviseMinimum) CompressMode = TCompressMode::Good;
+    else channels.OpenInput();
+    Lzrw1Operation operation(*this, channels.Get());
+    return operation.Advise(size);
 }
 
-bool Tlzrw1::Busy() { return OperationRunning; }
-
-std::optional<std::int32_t> ContainerDeclaredSize(const std::string& path)
+std::optional<TContainerHeader> ParseContainerHeader(const std::uint8_t (&bytes)[ContainerHeaderSize])
 {
-    TFileBuffer file;
-    std::uint8_t header[ContainerHeaderSize];
-    if (!file.OpenForReading(path) ||
-        file.sgetn(reinterpret_cast<char*>(header), sizeof header) != static_cast<std::streamsize>(sizeof header))
-        return std::nullopt;
-    const std::uint32_t signature = GetLittleEndian(header, 4);
+    const std::uint32_t signature = GetLittleEndian(bytes, 4);
     if (signature != LzhSignature && signature != LzrwSignature) return std::nullopt;
-    return static_cast<std::int32_t>(GetLittleEndian(header + 4, 4));
+    return TContainerHeader{signature, static_cast<std::int32_t>(GetLittleEndian(bytes + 4, 4))};
+}
+
+namespace {
+
+// Settings for an operation over memory: defaults, plus the piece callback.
+Tlzrw1 MemorySettings(const std::function<void()>& onPiece, std::int64_t maxSize)
+{
+    Tlzrw1 settings;
+    settings.OnProcessMessages = onPiece;
+    settings.MaxSize = maxSize;
+    return settings;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EncodeContainer(std::span<const std::uint8_t> data, TCompressMode mode,
+                                          const std::function<void()>& onPiece)
+{
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of the input stream !");
+    const Tlzrw1 settings = MemorySettings(onPiece, std::numeric_limits<std::int32_t>::max());
+    TSpanReadBuffer input(data);
+    TVectorWriteBuffer output;
+    Lzrw1Operation operation(settings, Channels{&input, &output, nullptr, false, {}, {}});
+    const TCompressMode used =
+        mode == TCompressMode::Auto ? operation.Advise(static_cast<std::int64_t>(data.size())) : mode;
+    operation.Compress(used, static_cast<std::int64_t>(data.size()));
+    return std::move(output.Bytes);
+}
+
+std::vector<std::uint8_t> DecodeContainer(std::span<const std::uint8_t> container, std::int64_t maxSize,
+                                          const std::string& name, const std::function<void()>& onPiece)
+{
+    const Tlzrw1 settings = MemorySettings(onPiece, maxSize);
+    TSpanReadBuffer input(container);
+    TVectorWriteBuffer output;
+    Lzrw1Operation operation(settings, Channels{&input, &output, nullptr, true, name, name});
+    operation.Decompress();
+    return std::move(output.Bytes);
 }

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class ELzrw1Exception : public Exception {
 public:
@@ -25,8 +28,8 @@ inline constexpr std::size_t ContainerHeaderSize = 8;
 // buffers, so memory does not grow with the file. Every failure raises an
 // exception with the user's message; files are closed and buffers freed on
 // every path, and an output file created by a failing operation is deleted.
-// Only one operation runs at a time in the whole program: a second one
-// started meanwhile (from the event processing of the first) is refused.
+// Each operation has its own working state, so operations may nest (one
+// started from the event processing of another).
 class Tlzrw1 {
 public:
     std::string InputFile;
@@ -34,6 +37,9 @@ public:
     TCompressMode CompressMode = TCompressMode::Good;
     bool UseStream = false;
     std::int32_t Threshold = 40;
+    // Decompress refuses a container that declares more data bytes than this,
+    // before it decodes anything.
+    std::int64_t MaxSize = std::numeric_limits<std::int32_t>::max();
 
     // Used in place of the two files when UseStream is set.
     std::istream* InputStream = nullptr;
@@ -47,19 +53,30 @@ public:
 
     // Returns the container bytes written, header included.
     std::int32_t Compress();
-    // Returns the data bytes written.
+    // Returns the data bytes written, never more than the header declares:
+    // a body that would give more is refused as soon as it would pass it.
     std::int32_t Decompress();
     // The mode that suits the input: Fast when LZRW1/KH shrinks two samples
     // below Threshold percent, else Good (and Good for inputs up to 98,303
     // bytes, which also sets CompressMode).
     TCompressMode Advise();
-
-    static bool Busy();
-
-private:
-    friend class Lzrw1Operation;
 };
 
-// The uncompressed size a container file declares in its header, or nothing
-// when the file cannot be read or has no container header.
-std::optional<std::int32_t> ContainerDeclaredSize(const std::string& path);
+// The 8-byte header, read in one place for every reader of containers.
+struct TContainerHeader {
+    std::uint32_t Signature;
+    std::int32_t UncompressedSize;
+};
+// Nothing when the bytes hold no LZH or LZRW1/KH signature.
+std::optional<TContainerHeader> ParseContainerHeader(const std::uint8_t (&bytes)[ContainerHeaderSize]);
+
+// The container over memory, with no file and no state between calls: the
+// same header checks, codecs and messages as Tlzrw1, the messages naming
+// `name` as Tlzrw1 names its input file. DecodeContainer refuses a container
+// that declares more than `maxSize` bytes before decoding, and one whose body
+// would give more or fewer bytes than it declares. `onPiece` runs after every
+// 32,768-byte piece, as OnProcessMessages does.
+std::vector<std::uint8_t> EncodeContainer(std::span<const std::uint8_t> data, TCompressMode mode,
+                                          const std::function<void()>& onPiece = {});
+std::vector<std::uint8_t> DecodeContainer(std::span<const std::uint8_t> container, std::int64_t maxSize,
+                                          const std::string& name, const std::function<void()>& onPiece = {});

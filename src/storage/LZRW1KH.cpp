@@ -1,21 +1,19 @@
 #include "storage/LZRW1KH.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
 
 constexpr std::uint8_t FlagCompressed = 0x40;
 constexpr std::uint8_t FlagStored = 0x80;
-constexpr std::size_t HashSize = 4096;
+constexpr std::size_t HashSize = std::size(TLzrw1khHashTable{}.Positions);
 constexpr std::size_t MinMatch = 3;
 constexpr std::size_t MaxMatch = 18;
 constexpr std::size_t MinRun = 16;
 constexpr std::size_t MaxRun = 4095;
 constexpr std::size_t MaxOffset = 4095;
-
-// Positions within the current block, -1 for none; reset for every block.
-std::int16_t HashTable[HashSize];
 
 std::size_t Hash(const std::uint8_t* input, std::size_t n, std::size_t x)
 {
@@ -26,9 +24,10 @@ std::size_t Hash(const std::uint8_t* input, std::size_t n, std::size_t x)
 }
 
 // Length (3 to 18) and position of the match at x, or length 0.
-std::size_t FindMatch(const std::uint8_t* input, std::size_t n, std::size_t x, std::size_t& position)
+std::size_t FindMatch(const std::uint8_t* input, std::size_t n, std::size_t x, std::size_t& position,
+                      TLzrw1khHashTable& table)
 {
-    std::int16_t& entry = HashTable[Hash(input, n, x)];
+    std::int16_t& entry = table.Positions[Hash(input, n, x)];
     const std::int16_t candidate = entry;
     entry = static_cast<std::int16_t>(x);
     if (candidate < 0 || x - static_cast<std::size_t>(candidate) > MaxOffset) return 0;
@@ -53,9 +52,10 @@ void PutWord(std::uint8_t* at, unsigned word)
 
 } // namespace
 
-std::uint16_t Lzrw1khCompress(const std::uint8_t* input, std::size_t n, std::uint8_t* output)
+std::uint16_t Lzrw1khCompress(const std::uint8_t* input, std::size_t n, std::uint8_t* output,
+                              TLzrw1khHashTable& table)
 {
-    std::fill(std::begin(HashTable), std::end(HashTable), std::int16_t{-1});
+    std::fill(std::begin(table.Positions), std::end(table.Positions), std::int16_t{-1}); // -1: no position yet
     output[0] = FlagCompressed;
     std::size_t x = 0, y = 3, z = 1, items = 0;
     unsigned control = 0;
@@ -77,7 +77,7 @@ std::uint16_t Lzrw1khCompress(const std::uint8_t* input, std::size_t n, std::uin
             y += 4;
             x += run;
             control = control << 1 | 1;
-        } else if ((match = FindMatch(input, n, x, position)) != 0) {
+        } else if ((match = FindMatch(input, n, x, position, table)) != 0) {
             PutWord(output + y, static_cast<unsigned>((x - position) << 4 | (match - MinMatch)));
             y += 2;
             x += match;

@@ -16,12 +16,19 @@ inline constexpr std::size_t Lzrw1khMaxBlockInput = 32768;
 // falls back to storing the block.
 inline constexpr std::size_t Lzrw1khOutputSlack = 16;
 
+// The compressor's working state: the last position of each hash within the
+// block being compressed. The caller owns it, so compressions may run side
+// by side, each with its own table.
+struct TLzrw1khHashTable {
+    std::int16_t Positions[4096];
+};
+
 // Compresses `n` (0 to 32,768) bytes of `input` into one block at `output`,
 // which must hold n + 16 bytes. Returns the block's length, 1 to n + 1: a
 // flag byte (0x40 compressed, 0x80 stored) and the data. Never reads outside
-// input[0, n) nor writes outside output[0, n + 16). Uses the program's one
-// hash table, so only one block is compressed at a time.
-std::uint16_t Lzrw1khCompress(const std::uint8_t* input, std::size_t n, std::uint8_t* output);
+// input[0, n) nor writes outside output[0, n + 16). `table` is reset first.
+std::uint16_t Lzrw1khCompress(const std::uint8_t* input, std::size_t n, std::uint8_t* output,
+                              TLzrw1khHashTable& table);
 
 // Decompresses the block at `block` of `length` bytes into `output`, which
 // holds `capacity` bytes. Returns the count of bytes produced, or nothing for

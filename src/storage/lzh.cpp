@@ -434,9 +434,9 @@ std::int32_t LzhEncode(TLzhByteSource& source, TLzhByteSink& sink)
     return bytesRead;
 }
 
-void LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
+bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
 {
-    if (count <= 0) return;
+    if (count <= 0) return true;
     auto d = AllocateTables<Decoder>();
     d->model.Init();
     std::memset(d->ring, FillByte, StartPosition);
@@ -457,6 +457,7 @@ void LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
         const int position = Decoder::GetPosition(in);
         const int start = (r - position - 1) & WindowMask;
         const int length = symbol - (255 - Threshold);
+        if (length > count - written) return false;
         for (int k = 0; k < length; ++k) {
             const std::uint8_t b = d->ring[(start + k) & WindowMask];
             sink.Put(b);
@@ -465,6 +466,7 @@ void LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
             ++written;
         }
     }
+    return true;
 }
 
 namespace {

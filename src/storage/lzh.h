@@ -22,16 +22,18 @@ public:
 // An empty input writes nothing.
 //
 // LzhDecode writes `count` bytes to the sink (nothing when count <= 0); past
-// the end of the source it reads zero bits. A damaged stream gives wrong
-// bytes, and up to 59 bytes more than `count` when its last match runs past
-// the end; every table and window index is taken modulo its size, so no
-// input reads or writes outside them.
+// the end of the source it reads zero bits. It never writes more than
+// `count` bytes: it returns false when the stream's last match runs past
+// `count` (a damaged stream), true otherwise. A damaged stream gives wrong
+// bytes; every table and window index is taken modulo its size, so no input
+// reads or writes outside them.
 //
 // Both raise ElzhException when their tables cannot be allocated, and pass on
 // whatever the source and the sink raise.
 std::int32_t LzhEncode(TLzhByteSource& source, TLzhByteSink& sink);
-void LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source);
+bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source);
 
-// The same over memory, for callers that hold the whole data.
+// The same over memory, for callers that hold the whole data; the decoder's
+// result holds at most `count` bytes.
 std::vector<std::uint8_t> LzhEncodeBuffer(std::span<const std::uint8_t> input);
 std::vector<std::uint8_t> LzhDecodeBuffer(std::span<const std::uint8_t> stream, std::int32_t count);

@@ -111,28 +111,68 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
 
     std::string many = R"({"elements": [)";
     for (int i = 0; i < 101; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
+    const std::string deep(200000, '[');
+    const std::string file = dir.Path("bad.json");
+    const std::string range = "must be a whole number from -2147483648 to 2147483647.\n";
     const struct {
         const char* name;
         std::string json;
         std::string error;
     } cases[] = {
-        {"101 elements", many + "]}", "\"elements\" must be a list of at most 100 elements.\n"},
-        {"no points", R"({"elements": [{"url": "x"}]})", "element 1 needs 1 to 200 points.\n"},
+        {"101 elements", many + "]}", file + ": elements must be a list of at most 100 elements.\n"},
+        {"no points", R"({"elements": [{"url": "x"}]})", file + ": element 1: points must be a list of 1 to 200 points.\n"},
         {"a shape out of range", R"({"elements": [{"shape": 300, "points": [[0, 0]]}]})",
-         "element 1: the shape must be \"rect\", \"circle\", \"poly\" or a number from 0 to 255.\n"},
-        {"a coordinate out of range", R"({"elements": [{"points": [[0, 4294967296]]}]})",
-         "element 1: coordinates must be whole numbers that fit in 32 bits.\n"},
+         file + ": element 1: shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255.\n"},
+        {"a text that is no text", R"({"elements": [{"alt": 5, "points": [[0, 0]]}]})",
+         file + ": element 1: alt must be a text.\n"},
+        {"y above 32 bits", R"({"elements": [{"points": [[0, 0], [0, 4294967296]]}]})",
+         file + ": element 1, point 2: y " + range},
+        {"x as the largest unsigned number", R"({"elements": [{"points": [[18446744073709551615, 0]]}]})",
+         file + ": element 1, point 1: x " + range},
+        {"x below 32 bits", R"({"elements": [{"points": [[-2147483649, 0]]}]})", file + ": element 1, point 1: x " + range},
+        {"a fraction", R"({"elements": [{"points": [[1.5, 0]]}]})", file + ": element 1, point 1: x " + range},
+        {"a point of three numbers", R"({"elements": [{"points": [[1, 2, 3]]}]})",
+         file + ": element 1, point 1: a point must be [x, y].\n"},
+        {"a number too large for JSON", R"({"elements": [{"points": [[1e400, 0]]}]})",
+         file + " is not valid JSON: number overflow parsing '1e400'\n"},
+        {"elements nested deeply", R"({"elements": )" + deep, ""},
+        {"points nested deeply", R"({"elements": [{"points": )" + deep, ""},
+        {"deep nesting closed", R"({"elements": [{"points": )" + deep + std::string(200000, ']') + "}]}",
+         file + ": element 1, point 1: a point must be [x, y].\n"},
         {"no JSON", "{", ""},
     };
     for (const auto& c : cases) {
-        WriteText(dir.Path("bad.json"), c.json);
-        const CliRun run = Cli({"build", dir.Path("bad.json"), dir.Path("bad.lwm")});
+        WriteText(file, c.json);
+        const CliRun run = Cli({"build", file, dir.Path("bad.lwm")});
         EXPECT_EQ(run.code, 1) << c.name;
         if (!c.error.empty()) {
             EXPECT_EQ(run.err, c.error) << c.name;
+        } else {
+            EXPECT_EQ(run.err.rfind(file + " is not valid JSON: ", 0), 0u) << c.name << ": " << run.err;
         }
         EXPECT_FALSE(std::filesystem::exists(dir.Path("bad.lwm"))) << c.name;
     }
+
+    const CliRun folder = Cli({"build", dir.Path(""), dir.Path("bad.lwm")});
+    EXPECT_EQ(folder.err, dir.Path("") + " is not a regular file.\n");
+    const CliRun missing = Cli({"build", dir.Path("none.json"), dir.Path("bad.lwm")});
+    EXPECT_EQ(missing.err, "Cannot open file " + dir.Path("none.json") + " (No such file or directory)\n");
+}
+
+TEST(Cli, DecompressKeepsToTheDeclaredSizeAndItsBound)
+{
+    TempDir dir;
+    WriteFileBytes(dir.Path("data"), std::vector<std::uint8_t>(100000, 'a'));
+    ASSERT_EQ(Cli({"compress", dir.Path("data"), dir.Path("data.lwm")}).code, 0);
+    const CliRun refused = Cli({"decompress", "--max-size", "99999", dir.Path("data.lwm"), dir.Path("out")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+              dir.Path("data.lwm") + " : this container declares 100000 bytes, more than the 99999 bytes allowed.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("out")));
+    EXPECT_EQ(Cli({"decompress", "--max-size", "100000", dir.Path("data.lwm"), dir.Path("out")}).code, 0);
+    EXPECT_EQ(ReadFileBytes(dir.Path("out")).size(), 100000u);
+    for (const char* wrong : {"-1", "1k", ""})
+        EXPECT_EQ(Cli({"decompress", "--max-size", wrong, dir.Path("data.lwm"), dir.Path("out")}).code, 2) << wrong;
 }
 
 } // namespace

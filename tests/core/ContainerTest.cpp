@@ -180,28 +180,30 @@ TEST_F(Container, ReportsProgressAndCompletion)
     EXPECT_GT(processed, 3);
 }
 
-TEST_F(Container, NoSecondOperationWhileOneRuns)
+TEST_F(Container, OperationsMayNest)
 {
-    WriteFileBytes(dir.Path("data"), MixedBytes(70000, 2));
+    // Each operation has its own working state: one started from the event
+    // processing of another runs and leaves the first one's output intact.
+    const auto data = MixedBytes(100000, 2);
+    WriteFileBytes(dir.Path("data"), data);
     Tlzrw1 compressor;
+    compressor.CompressMode = TCompressMode::Fast;
     compressor.InputFile = dir.Path("data");
     compressor.OutputFile = dir.Path("data.lwm");
-    std::string refused;
+    bool nested = false;
     compressor.OnProcessMessages = [&] {
-        if (!refused.empty()) return;
+        if (nested) return;
+        nested = true;
         Tlzrw1 second;
+        second.CompressMode = TCompressMode::Fast;
         second.InputFile = dir.Path("data");
         second.OutputFile = dir.Path("other.lwm");
-        try {
-            second.Decompress();
-        } catch (const ELzrw1Exception& error) {
-            refused = error.what();
-        }
+        second.Compress();
     };
     compressor.Compress();
-    EXPECT_EQ(refused, "Lzrw1 : another compression or decompression is still running !");
-    EXPECT_FALSE(Tlzrw1::Busy());
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("other.lwm")));
+    EXPECT_EQ(ReadFileBytes(dir.Path("data.lwm")), ReadFileBytes(dir.Path("other.lwm")));
+    EXPECT_EQ(Run(false, "data.lwm", "data.out"), 100000);
+    EXPECT_EQ(ReadFileBytes(dir.Path("data.out")), data);
 }
 
 TEST(ContainerStreams, RoundTripAndStreamMessages)

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CoordsCase{"Circle", rsCircle, {{10, 10}, {15, 15}}, "\"12,12,2\""},
                     CoordsCase{"CircleReversed", rsCircle, {{15, 15}, {10, 10}}, "\"12,12,3\""},
                     CoordsCase{"CircleTruncatesTowardZero", rsCircle, {{5, 0}, {-8, 13}}, "\"-1,6,6\""},
+                    CoordsCase{"CircleAtThe32BitExtremes", rsCircle, {{-2147483647 - 1, 0}, {2147483647, 0}},
+                               "\"0,0,2147483648\""},
                     CoordsCase{"TriangleWithoutTheClosingCopy", rsPoly, {{1, 2}, {30, -4}, {5, 60}, {1, 2}},
                                "\"1,2,30,-4,5,60\""},
                     CoordsCase{"PolygonOfOnePoint", rsPoly, {{7, 8}, {7, 8}}, "\"7,8\""},

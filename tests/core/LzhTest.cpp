@@ -114,19 +114,25 @@ TEST(Lzh, ReadsZeroBitsPastTheEndOfTheStream)
 {
     // An empty stream decodes as all-zero bits: the symbol on the all-zero path.
     const auto restored = LzhDecodeBuffer({}, 1000);
-    EXPECT_GE(restored.size(), 1000u);
+    EXPECT_GT(restored.size(), 1000u - 60);
+    EXPECT_LE(restored.size(), 1000u);
     EXPECT_EQ(LzhDecodeBuffer({}, 0).size(), 0u);
     EXPECT_EQ(LzhDecodeBuffer({}, -5).size(), 0u);
 }
 
-TEST(Lzh, DamagedStreamsStayInsideTheirBuffers)
+TEST(Lzh, DamagedStreamsNeverPassTheCount)
 {
+    // Noise decodes to wrong bytes; a last match that would run past the
+    // count stops the decoder there and is reported.
+    int overran = 0;
     for (unsigned seed = 0; seed < 50; ++seed) {
         const auto noise = RandomBytes(2000, seed);
         const auto restored = LzhDecodeBuffer(noise, 20000);
-        EXPECT_GE(restored.size(), 20000u);
-        EXPECT_LT(restored.size(), 20000u + 60);
+        EXPECT_GT(restored.size(), 20000u - 60);
+        EXPECT_LE(restored.size(), 20000u);
+        overran += restored.size() < 20000u;
     }
+    EXPECT_GT(overran, 0);
 }
 
 } // namespace

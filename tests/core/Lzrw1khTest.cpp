@@ -11,7 +11,8 @@ namespace {
 std::vector<std::uint8_t> CompressBlock(const std::vector<std::uint8_t>& input)
 {
     std::vector<std::uint8_t> out(input.size() + Lzrw1khOutputSlack);
-    out.resize(Lzrw1khCompress(input.data(), input.size(), out.data()));
+    TLzrw1khHashTable table;
+    out.resize(Lzrw1khCompress(input.data(), input.size(), out.data(), table));
     return out;
 }
 

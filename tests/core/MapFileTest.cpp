@@ -1,13 +1,20 @@
 #include "storage/MapFile.h"
 
 #include "TempDir.h"
+#include "storage/InterruptCleanup.h"
 #include "storage/LZRW1KH.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,7 +129,8 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     EXPECT_EQ(LoadFailure(container("over.lwm", record([](TMapDocument& d) { d.Element(1).MouseOverText.Length = 60; }))),
               "This map file is damaged: element 1: its mouse-over text is 60 characters long, more than its 50");
     EXPECT_EQ(LoadFailure(dir.Path("huge.lwm")),
-              dir.Path("huge.lwm") + " : this file declares 20971520 bytes, far more than any map holds; it is not a map file");
+              dir.Path("huge.lwm") + " : this container declares 20971520 bytes, more than the 16777216 bytes allowed");
+    EXPECT_EQ(LoadFailure(dir.Path("")), dir.Path("") + " is not a regular file");
 
     // A longer payload: its first record is taken.
     auto longer = record([](TMapDocument&) {});
@@ -142,8 +150,8 @@ TEST_F(MapFile, FailedSavesLeaveTheEarlierFile)
             try {
                 SaveMapFile(*PatternedRecord(5), dir.Path("no/folder/plan.lwm"), compressor);
             } catch (const ELzrw1Exception& error) {
-                EXPECT_EQ(std::string(error.what()),
-                          "Lzrw1 (de)compression : Failed to open output file : " + dir.Path("no/folder/plan.lwm"));
+                EXPECT_EQ(std::string(error.what()), "Lzrw1 (de)compression : Failed to open output file : " +
+                                                         dir.Path("no/folder/plan.lwm") + " (No such file or directory)");
                 throw;
             }
         },
@@ -157,6 +165,139 @@ TEST_F(MapFile, FailedSavesLeaveTheEarlierFile)
     EXPECT_THROW(SaveMapFile(*PatternedRecord(100), dir.Path("plan.lwm"), compressor), ELzrw1Exception);
     EXPECT_EQ(ReadFileBytes(dir.Path("plan.lwm")), before);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"plan.lwm"});
+}
+
+// An LZRW1/KH container that declares `declared` bytes and holds `blocks`
+// blocks of 32,768 bytes each, every one a single run item: a few bytes of
+// file that would decode to far more than they declare.
+std::vector<std::uint8_t> RunBlocksContainer(std::uint32_t declared, int blocks)
+{
+    std::vector<std::uint8_t> bytes = {0x57, 0x52, 0x5A, 0x4C};
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(declared >> (8 * i)));
+    // A compressed block: one control word for 8 run items of 4,096 bytes.
+    std::vector<std::uint8_t> block = {0x40, 0xFF, 0x00};
+    for (int run = 0; run < 8; ++run) {
+        const unsigned length = 4096 - 16;
+        block.insert(block.end(), {0x00, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 'x'});
+    }
+    for (int b = 0; b < blocks; ++b) {
+        bytes.push_back(static_cast<std::uint8_t>(block.size()));
+        bytes.push_back(static_cast<std::uint8_t>(block.size() >> 8));
+        bytes.insert(bytes.end(), block.begin(), block.end());
+    }
+    return bytes;
+}
+
+TEST_F(MapFile, ABodyThatGivesMoreThanItDeclaresStopsThere)
+{
+    // 40,000 blocks would give 1.3 GB from a 1.4 MB file.
+    WriteFileBytes(dir.Path("bomb.lwm"), RunBlocksContainer(sizeof(TMapDocument), 40000));
+    EXPECT_EQ(LoadFailure(dir.Path("bomb.lwm")),
+              "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
+
+    // Through the file wrapper: the output never grows past what was declared.
+    Tlzrw1 files;
+    files.InputFile = dir.Path("bomb.lwm");
+    files.OutputFile = dir.Path("bomb.out");
+    std::uintmax_t largest = 0;
+    files.OnProcessMessages = [&] {
+        std::error_code ignored;
+        largest = std::max<std::uintmax_t>(largest, std::filesystem::file_size(dir.Path("bomb.out"), ignored));
+    };
+    EXPECT_THROW(files.Decompress(), ELzrw1Exception);
+    EXPECT_LE(largest, sizeof(TMapDocument));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("bomb.out")));
+}
+
+TEST_F(MapFile, SaveKeepsReadOnlyFilesAndFollowsLinks)
+{
+    SaveMapFile(*PatternedRecord(1), dir.Path("kept.lwm"), compressor);
+    const auto before = ReadFileBytes(dir.Path("kept.lwm"));
+    ::chmod(dir.Path("kept.lwm").c_str(), 0444);
+    try {
+        SaveMapFile(*PatternedRecord(2), dir.Path("kept.lwm"), compressor);
+        ADD_FAILURE() << "a read-only map was replaced";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()), dir.Path("kept.lwm") + " is read-only");
+    }
+    EXPECT_EQ(ReadFileBytes(dir.Path("kept.lwm")), before);
+
+    // A link, relative, into another folder: the target is replaced there and the link stays.
+    std::filesystem::create_directory(dir.Path("maps"));
+    SaveMapFile(*PatternedRecord(1), dir.Path("maps/real.lwm"), compressor);
+    ::chmod(dir.Path("maps/real.lwm").c_str(), 0640);
+    std::filesystem::create_symlink("maps/real.lwm", dir.Path("link.lwm"));
+    const auto saved = PatternedRecord(3);
+    SaveMapFile(*saved, dir.Path("link.lwm"), compressor);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.lwm")));
+    const auto opened = LoadMapFile(dir.Path("maps/real.lwm"), compressor);
+    EXPECT_EQ(std::memcmp(opened.get(), saved.get(), sizeof(TMapDocument)), 0);
+    struct stat info {};
+    ::stat(dir.Path("maps/real.lwm").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.Path("maps"))->path().filename(), "real.lwm");
+}
+
+// Runs `save` in a child process and returns its exit status; the child
+// reports through its exit code only.
+int InChild(const std::function<int()>& save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(save());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(MapFile, AFailedWriteNamesTheMapAndTheReason)
+{
+    // A file size limit stands in for a full disk: the write fails halfway.
+    const int status = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            SaveMapFile(*PatternedRecord(100), dir.Path("plan.lwm"), compressor);
+        } catch (const std::exception& error) {
+            return std::string(error.what()) ==
+                           "Lzrw1 : Error writing to output file : " + dir.Path("plan.lwm") + " (File too large)"
+                       ? 0
+                       : 1;
+        }
+        return 2;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(dir.Files().empty());
+}
+
+TEST_F(MapFile, AnInterruptedCompressLeavesNoOutput)
+{
+    WriteFileBytes(dir.Path("record"), std::vector<std::uint8_t>(200000, 7));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        InstallInterruptCleanup();
+        Tlzrw1 slow;
+        slow.InputFile = dir.Path("record");
+        slow.OutputFile = dir.Path("plan.lwm");
+        // Once the output exists the parent is told and the compressor waits.
+        slow.OnProcessMessages = [&] {
+            if (::write(ready[1], "x", 1) == 1) ::pause();
+        };
+        slow.Compress();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("plan.lwm")));
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"record"});
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Replaces the file at `path` with `bytes`, all or nothing, the way careful
+// editors save:
+// - a symbolic link is followed (to any depth) and its final target is
+//   replaced in the target's own folder, so the link stays a link;
+// - an existing file without write permission is not replaced
+//   ("<path> is read-only");
+// - the data goes to a hidden, uniquely named file beside the target, is
+//   flushed to disk, gets the replaced file's mode (or the mode a new file
+//   would get), and is renamed over the target; the folder is flushed after;
+// - on any failure, and when the program is interrupted meanwhile, the
+//   hidden file is removed and an earlier file is left as it was.
+// Failures name `path` and give the system's reason:
+// "Lzrw1 (de)compression : Failed to open output file : <path> (<reason>)"
+// when nothing can be created there, "Lzrw1 : Error writing to output file :
+// <path> (<reason>)" when writing, flushing or renaming fails.
+void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
