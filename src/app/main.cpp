@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 #include "app/MessageBox.h"
+#include "storage/InterruptCleanup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "linkweave: no display found (DISPLAY and WAYLAND_DISPLAY are not set)\n");
         return 1;
     }
+    InstallInterruptCleanup();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Linkweave"));
     QApplication::setApplicationVersion(QStringLiteral("1.3.0.0"));

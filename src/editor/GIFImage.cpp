@@ -4,13 +4,14 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
 
 struct MemoryReader {
-    const std::vector<unsigned char>* bytes;
+    const std::vector<std::uint8_t>* bytes;
     std::size_t position;
 };
 
@@ -18,7 +19,8 @@ int ReadFromMemory(GifFileType* gif, GifByteType* into, int count)
 {
     auto* reader = static_cast<MemoryReader*>(gif->UserData);
     const std::size_t left = reader->bytes->size() - reader->position;
-    const std::size_t n = std::min(left, static_cast<std::size_t>(count));
+    const std::size_t n = std::min(left, static_cast<std::size_t>(std::max(count, 0)));
+    if (n == 0) return 0;
     std::memcpy(into, reader->bytes->data() + reader->position, n);
     reader->position += n;
     return static_cast<int>(n);
@@ -39,7 +41,7 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
     throw Exception(text ? text : "GIF error " + std::to_string(code));
 }
 
-GifHandle Open(const std::vector<unsigned char>& file, MemoryReader& reader)
+GifHandle Open(const std::vector<std::uint8_t>& file, MemoryReader& reader)
 {
     reader = {&file, 0};
     int error = 0;
@@ -91,6 +93,10 @@ std::vector<int> RowOrder(int height, bool interlaced)
     return rows;
 }
 
+// The most pixels LZW data of `bytes` bytes can code: every code takes at
+// least 2 bits and stands for at most 4,096 pixels.
+std::int64_t MostCodedPixels(std::size_t bytes) { return static_cast<std::int64_t>(bytes) * 4 * 4096; }
+
 } // namespace
 
 void TGIFImage::ReadHeader()
@@ -101,27 +107,37 @@ void TGIFImage::ReadHeader()
     height_ = gif->SHeight;
 }
 
-void TGIFImage::Draw(QImage& bitmap) const
+void TGIFImage::Draw(QImage& bitmap, int reduction) const
 {
+    bitmap.fill(Qt::white);
     MemoryReader reader{};
     const GifHandle gif = Open(file_, reader);
     int transparent = -1;
     if (!SkipToFirstFrame(gif.get(), transparent)) return;
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 0)));
-    for (const int y : RowOrder(frame.Height, frame.Interlace)) {
+    if (!colours || frame.Width <= 0 || frame.Height <= 0) return;
+    // Only rows inside the screen show; in file order the last of them ends the work.
+    const std::vector<int> order = RowOrder(frame.Height, frame.Interlace);
+    const auto shows = [&](int y) { return frame.Top + y >= 0 && frame.Top + y < height_; };
+    const auto last = std::find_if(order.rbegin(), order.rend(), shows);
+    if (last == order.rend()) return;
+    const std::size_t rowsToDecode = static_cast<std::size_t>(order.rend() - last);
+    const std::size_t rowsCoded = static_cast<std::size_t>(MostCodedPixels(file_.size()) / frame.Width) + 1;
+    std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+    for (std::size_t i = 0; i < std::min(rowsToDecode, rowsCoded); ++i) {
         Check(gif.get(), DGifGetLine(gif.get(), line.data(), frame.Width));
-        const int row = frame.Top + y;
-        if (row < 0 || row >= bitmap.height() || !colours) continue;
-        auto* out = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
-        for (int x = 0; x < frame.Width; ++x) {
+        const int row = frame.Top + order[i];
+        if (!shows(order[i]) || row % reduction != 0) continue;
+        auto* out = reinterpret_cast<QRgb*>(bitmap.scanLine(row / reduction));
+        const int first = std::max(0, -frame.Left);
+        const int end = std::min(frame.Width, width_ - frame.Left);
+        for (int x = first; x < end; ++x) {
             const int column = frame.Left + x;
             const int index = line[static_cast<std::size_t>(x)];
-            if (column < 0 || column >= bitmap.width() || index == transparent || index >= colours->ColorCount)
-                continue;
+            if (column % reduction != 0 || index == transparent || index >= colours->ColorCount) continue;
             const GifColorType& c = colours->Colors[index];
-            out[column] = qRgb(c.Red, c.Green, c.Blue);
+            out[column / reduction] = qRgb(c.Red, c.Green, c.Blue);
         }
     }
 }

@@ -1,9 +1,7 @@
 #include "editor/Graphic.h"
 
-#include "editor/PictureFile.h"
-
-void TGraphic::LoadFromFile(const std::string& path)
+void TGraphic::LoadFromBytes(std::vector<std::uint8_t> bytes)
 {
-    file_ = ReadPictureFile(path);
+    file_ = std::move(bytes);
     ReadHeader();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,25 @@ class TGraphic {
 public:
     virtual ~TGraphic() = default;
 
-    // Reads the file and its header; "Cannot open file <path>" when the file
-    // cannot be read, the decoder's message when the header is damaged.
-    void LoadFromFile(const std::string& path);
+    // Takes the file's bytes and reads its header; the decoder's message
+    // when the header is damaged.
+    void LoadFromBytes(std::vector<std::uint8_t> bytes);
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Decodes onto `bitmap` (Format_RGB32, at least Width() x Height()) with
-    // the picture's top-left corner at (0, 0).
-    virtual void Draw(QImage& bitmap) const = 0;
+    // Decodes onto `bitmap` (Format_RGB32) with the picture's top-left
+    // corner at (0, 0), reduced by `reduction` (1, 2, 4 or 8): the bitmap
+    // must be at least ReducedSize(Width(), reduction) x
+    // ReducedSize(Height(), reduction). The work is bounded by the picture's
+    // size and the file's data, whatever the file declares beyond them.
+    virtual void Draw(QImage& bitmap, int reduction) const = 0;
 
 protected:
     virtual void ReadHeader() = 0;
 
-    std::vector<unsigned char> file_;
+    std::vector<std::uint8_t> file_;
     int width_ = 0;
     int height_ = 0;
 };
+
+// The length of a side of `length` pixels reduced by `reduction`, rounded up.
+inline int ReducedSize(int length, int reduction) { return (length + reduction - 1) / reduction; }

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
@@ -16,6 +17,22 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
 };
+
+constexpr int MaxScans = 1000;
+constexpr int TooManyScans = -2; // RunLibjpeg's answer for that refusal
+
+struct ScanLimit {
+    jpeg_progress_mgr base;
+    volatile bool exceeded;
+};
+
+void CountScans(j_common_ptr cinfo)
+{
+    auto* limit = reinterpret_cast<ScanLimit*>(cinfo->progress);
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= MaxScans) return;
+    limit->exceeded = true;
+    cinfo->err->error_exit(cinfo);
+}
 
 void ErrorExit(j_common_ptr cinfo)
 {
@@ -34,26 +51,34 @@ struct RowTarget {
 
 enum class Step { Header, Decode };
 
-// Returns 0, or libjpeg's message number of the failure.
-int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height,
+// Returns 0, TooManyScans, or libjpeg's message number of the failure.
+int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
                const RowTarget* target)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
+    ScanLimit scans{};
+    scans.base.progress_monitor = CountScans;
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = ErrorExit;
     errors.base.output_message = SilentMessage;
     if (setjmp(errors.jump)) {
-        const int code = errors.base.msg_code;
+        const int code = scans.exceeded ? TooManyScans : errors.base.msg_code;
         jpeg_destroy_decompress(&cinfo);
         return code == 0 ? -1 : code;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &scans.base;
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
     if (step == Step::Decode) {
+        // A progressive file keeps every coefficient of the picture: at most
+        // 8 bytes a pixel with four components, plus working room.
+        cinfo.mem->max_memory_to_use = static_cast<long>(std::int64_t{*width} * *height * 8 + (64 << 20));
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = static_cast<unsigned>(reduction);
         cinfo.dct_method = JDCT_ISLOW;
         cinfo.do_block_smoothing = TRUE;
         cinfo.buffered_image = FALSE;
@@ -68,8 +93,8 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
             JSAMPROW line = direct ? target->RowAt(target->context, row) : target->scratch;
             jpeg_read_scanlines(&cinfo, &line, 1);
             if (!direct)
-                target->Convert(target->context, row, target->scratch, *width, cinfo.output_components,
-                                cinfo.saw_Adobe_marker != 0);
+                target->Convert(target->context, row, target->scratch, static_cast<int>(cinfo.output_width),
+                                cinfo.output_components, cinfo.saw_Adobe_marker != 0);
         }
         jpeg_finish_decompress(&cinfo);
     }
@@ -79,6 +104,8 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
 
 void ThrowIfFailed(int code)
 {
+    if (code == TooManyScans)
+        throw Exception("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
     if (code != 0) throw Exception("JPEG error #" + std::to_string(code));
 }
 
@@ -106,13 +133,13 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
 
 void TJPEGImage::ReadHeader()
 {
-    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Header, &width_, &height_, nullptr));
+    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Header, &width_, &height_, 1, nullptr));
 }
 
-void TJPEGImage::Draw(QImage& bitmap) const
+void TJPEGImage::Draw(QImage& bitmap, int reduction) const
 {
     std::vector<unsigned char> scratch(static_cast<std::size_t>(width_) * 4);
     const RowTarget target{RowOf, ConvertRow, &bitmap, scratch.data()};
     int width = 0, height = 0;
-    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Decode, &width, &height, &target));
+    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target));
 }

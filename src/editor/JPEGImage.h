@@ -2,13 +2,16 @@
 
 #include "editor/Graphic.h"
 
-// A JPEG picture over libjpeg, decoded whole at full size with the accurate
-// integer inverse DCT and block smoothing; greyscale files give greys, CMYK
-// and YCCK files are converted to RGB. Every libjpeg failure is raised as
-// "JPEG error #<message number>".
+// A JPEG picture over libjpeg, decoded whole with the accurate integer
+// inverse DCT and block smoothing, reduced by libjpeg's own scaling; greyscale
+// files give greys, CMYK and YCCK files are converted to RGB. Every libjpeg
+// failure is raised as "JPEG error #<message number>". libjpeg's memory is
+// bounded by the picture's size, and a file of more than 1,000 scans (a
+// progressive file can make each one cost a pass over the whole picture) is
+// refused.
 class TJPEGImage : public TGraphic {
 public:
-    void Draw(QImage& bitmap) const override;
+    void Draw(QImage& bitmap, int reduction) const override;
 
 protected:
     void ReadHeader() override;

@@ -4,7 +4,8 @@
 #include "editor/GIFImage.h"
 #include "editor/JPEGImage.h"
 
-#include <optional>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -17,26 +18,51 @@ QImage NewBitmap(int width, int height)
     return bitmap;
 }
 
-// `background` shows where the picture leaves pixels unpainted (a GIF's
-// transparent colour); a JPEG paints them all and needs none.
-void Decode(TGraphic& picture, const std::string& path, QImage& bitmap, std::optional<QColor> background)
+std::unique_ptr<TGraphic> GraphicOf(TGraphicKind kind)
 {
-    picture.LoadFromFile(path);
-    QImage decoded = NewBitmap(picture.Width(), picture.Height());
-    if (background) decoded.fill(*background);
-    picture.Draw(decoded);
-    bitmap = std::move(decoded);
+    if (kind == gkGIF) return std::make_unique<TGIFImage>();
+    if (kind == gkJPEG) return std::make_unique<TJPEGImage>();
+    return nullptr;
+}
+
+// The largest of 1, 2, 4 and 8 that still leaves the longer side at least `side`.
+int ReductionFor(const TGraphic& picture, int side)
+{
+    const int longer = std::max(picture.Width(), picture.Height());
+    int reduction = 1;
+    while (reduction < 8 && longer / (reduction * 2) >= side) reduction *= 2;
+    return reduction;
+}
+
+QImage Decode(TGraphic& picture, const std::string& name, int reduction, std::int64_t maxPixels)
+{
+    CheckPictureSize(name, picture.Width(), picture.Height(), maxPixels);
+    QImage decoded = NewBitmap(ReducedSize(picture.Width(), reduction), ReducedSize(picture.Height(), reduction));
+    picture.Draw(decoded, reduction);
+    return decoded;
 }
 
 } // namespace
 
+QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
+                     std::int64_t maxPixels)
+{
+    const auto picture = GraphicOf(kind);
+    if (!picture) return {};
+    picture->LoadFromBytes(std::move(bytes));
+    return Decode(*picture, name, reduction, maxPixels);
+}
+
 void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
 {
-    if (kind == gkGIF) {
-        TGIFImage gif;
-        Decode(gif, path, bitmap, QColor(Qt::white));
-    } else if (kind == gkJPEG) {
-        TJPEGImage jpeg;
-        Decode(jpeg, path, bitmap, std::nullopt);
-    }
+    if (!GraphicOf(kind)) return;
+    bitmap = DecodePicture(ReadPictureFile(path), kind, path, 1);
+}
+
+QImage LoadPreview(const std::string& path, int side)
+{
+    const auto picture = GraphicOf(GraphicKind(path));
+    if (!picture) return {};
+    picture->LoadFromBytes(ReadPictureFile(path));
+    return Decode(*picture, path, ReductionFor(*picture, side), MaxPicturePixels);
 }

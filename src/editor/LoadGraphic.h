@@ -1,14 +1,32 @@
 #pragma once
 
 #include "document/PathName.h"
+#include "editor/PictureFile.h"
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Decodes the picture at `path` of the given kind into `bitmap`, which then
-// has exactly the picture's size. Kind 0 does nothing. Failures (a file that
+// has exactly the picture's size. Kind 0 does nothing. Only a regular file
+// is read, and a picture above the bounds of PictureFile.h is refused from
+// its header, before any memory is taken for it. Failures (a file that
 // cannot be read, a damaged picture, no memory for the bitmap) are raised and
 // leave `bitmap` as it was. The background under a GIF's transparent pixels
 // is white.
 void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap);
+
+// A reduced picture for a preview of about `side` pixels on its longer side:
+// reduced by the largest of 1, 2, 4 and 8 that keeps that side at least
+// `side` (JPEGs through libjpeg's scaling, GIFs sampled as they decode), so
+// a preview never takes more memory than 1/64 of the largest picture. The
+// same bounds and failures as LoadGraphic.
+QImage LoadPreview(const std::string& path, int side);
+
+// The decoding behind both, over a file's bytes: the picture reduced by
+// `reduction` (1, 2, 4 or 8), refused above `maxPixels` (at most the bounds
+// of PictureFile.h). `name` names the file in messages.
+QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
+                     std::int64_t maxPixels = MaxPicturePixels);

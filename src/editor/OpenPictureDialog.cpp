@@ -38,7 +38,7 @@ void TOpenPictureDialog::ShowPreview(const QString& path)
 {
     QImage picture;
     try {
-        LoadGraphic(path.toStdString(), GraphicKind(path.toStdString()), picture);
+        picture = LoadPreview(path.toStdString(), std::max(preview_->width(), preview_->height()));
     } catch (const std::exception&) {
         picture = QImage(); // a picture that does not decode has no preview
     }

@@ -1,15 +1,20 @@
 #include "editor/PictureFile.h"
 
 #include "core/Exception.h"
+#include "storage/RegularFile.h"
 
-#include <fstream>
+#include <algorithm>
 
-std::vector<unsigned char> ReadPictureFile(const std::string& path)
+std::vector<std::uint8_t> ReadPictureFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
-    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size < 0 || !file.seekg(0) || !file.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw Exception("Cannot open file " + path);
-    return bytes;
+    return ReadRegularFile(path, MaxPictureFileBytes, "a picture", "Cannot open file " + path);
+}
+
+void CheckPictureSize(const std::string& name, int width, int height, std::int64_t maxPixels)
+{
+    if (width <= MaxPictureSide && height <= MaxPictureSide &&
+        std::int64_t{width} * height <= std::min(maxPixels, MaxPicturePixels))
+        return;
+    throw Exception(name + " declares a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels, larger than the 100 megapixels and 32,767 pixels a side this editor opens");
 }

@@ -7,11 +7,10 @@
 #include "output/ImageMapHtml.h"
 #include "output/Preview.h"
 
-#include <QFileInfo>
 #include <QTreeWidget>
 #include <QUrl>
 
-#include <filesystem>
+#include <unistd.h>
 
 bool TMainForm::HasMapElements()
 {
@@ -36,16 +35,16 @@ void TMainForm::ToolButton7Click()
     const std::string folder = GetTempDir();
     const std::string pagePath = folder + "/linkweave.html";
     const std::string picture = ReadText(Map.Document.GraphicFile);
-    const std::string copyPath = folder + "/" + std::string(FileNameOf(picture));
+    const std::optional<std::string> copyPath = PreviewCopyPath(folder, picture);
     // The user's own picture may lie in the preview folder; it is never removed.
-    const bool pictureIsTheCopy = QFileInfo(QString::fromStdString(copyPath)) == QFileInfo(QString::fromStdString(picture));
-    if (!pictureIsTheCopy) {
-        std::error_code ignored;
-        std::filesystem::remove(copyPath, ignored);
-    }
+    const bool copy = copyPath && !IsSameFile(*copyPath, picture);
+    if (copy) ::unlink(copyPath->c_str()); // an old copy; never a folder
     TGenForm& window = *Dialogs.GenForm;
     window.SetLines(PageLines(Map.Document));
     WriteTextFile(pagePath, window.WholeText().toStdString());
-    if (!pictureIsTheCopy) Guarded(this, [&] { ShellCopyFile(picture, folder); });
+    if (!copyPath)
+        ShowMessage(this, TMessageKind::Information,
+                    QStringLiteral("This map names no picture file, so the preview shows no picture."));
+    if (copy) Guarded(this, [&] { ShellCopyFile(picture, folder); });
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
 }

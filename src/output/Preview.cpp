@@ -1,6 +1,7 @@
 #include "output/Preview.h"
 
 #include "core/Exception.h"
+#include "document/PathName.h"
 
 #include <QDir>
 
@@ -11,16 +12,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+bool IsPrivateFolder(const std::string& folder)
+{
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
 std::string GetTempDir()
 {
-    const std::string folder = QDir::tempPath().toStdString() + "/linkweave-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw Exception("Cannot create the preview folder " + folder + ": " + std::strerror(errno));
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
-        (info.st_mode & 077) != 0)
-        throw Exception("The preview folder " + folder + " is not a private folder of yours; remove it and try again");
-    return folder;
+    static std::string fresh; // the mkdtemp folder, once the usual one could not be used
+    if (!fresh.empty() && IsPrivateFolder(fresh)) return fresh;
+    const std::string stem = QDir::tempPath().toStdString() + "/linkweave-" + std::to_string(::getuid());
+    ::mkdir(stem.c_str(), 0700);
+    if (IsPrivateFolder(stem)) return stem;
+    std::string pattern = stem + "-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw Exception("Cannot create a preview folder in " + QDir::tempPath().toStdString() + ": " +
+                        std::strerror(errno));
+    fresh = pattern;
+    return fresh;
+}
+
+std::optional<std::string> PreviewCopyPath(const std::string& folder, const std::string& picture)
+{
+    const std::string_view name = FileNameOf(picture);
+    if (name.empty()) return std::nullopt;
+    return folder + "/" + std::string(name);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 void ShellCopyFile(const std::string& source, const std::string& destination)

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The program's private folder for previews inside the system's temporary
-// folder: one per user, created with mode 0700. Raises an error when the name
-// is taken by anything but a directory of this user's with that mode (a
-// symbolic link included), since another user could then read or redirect
-// what the preview writes.
+// folder: one per user, created with mode 0700. When that name is taken by
+// anything but a directory of this user's with that mode (a symbolic link
+// included, since another user could then read or redirect what the preview
+// writes), a fresh private folder made by mkdtemp serves instead for the rest
+// of the run. Raises an error only when no folder can be made at all.
 std::string GetTempDir();
+
+// The preview copy of `picture` in `folder`, or nothing when the picture
+// path names no file (empty, or ending in a separator).
+std::optional<std::string> PreviewCopyPath(const std::string& folder, const std::string& picture);
+
+// True when both paths exist and are one file.
+bool IsSameFile(const std::string& a, const std::string& b);
 
 // Copies the file `source` into the folder `destination` under its own name,
 // replacing a file of that name. Raises an error naming both on failure.

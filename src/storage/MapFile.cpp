@@ -27,7 +27,13 @@ std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1&
 {
     const std::vector<std::uint8_t> file = ReadRegularFile(
         path, MaxMapFileBytes, "a map file", "Lzrw1 (de)compression : Failed to open input file : " + path);
-    const std::vector<std::uint8_t> data = DecodeContainer(file, MaxMapFileSize, path, compressor.OnProcessMessages);
+    return MapFromContainer(file, path, compressor.OnProcessMessages);
+}
+
+std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
+                                               const std::function<void()>& onPiece)
+{
+    const std::vector<std::uint8_t> data = DecodeContainer(container, MaxMapFileSize, name, onPiece);
     if (data.size() < sizeof(TMapDocument)) throw Exception("Read beyond end of file");
     auto document = std::make_unique<TMapDocument>();
     std::memcpy(document.get(), data.data(), sizeof(TMapDocument));

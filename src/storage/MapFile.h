@@ -3,7 +3,9 @@
 #include "document/MapDocument.h"
 #include "storage/LZRW1.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 // The most data bytes a map file may declare, and the most bytes of a map
@@ -29,3 +31,7 @@ void SaveMapFile(const TMapDocument& document, const std::string& path, const Tl
 // FindRecordFault is refused with that fault. Bytes after the record are
 // ignored.
 std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor);
+
+// The same over a map file's bytes; `name` names the file in messages.
+std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
+                                               const std::function<void()>& onPiece = {});

@@ -179,7 +179,7 @@ void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
         QCOMPARE(editor.form.Map.CurrentIndex, 4);
         QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
         QCOMPARE(editor.form.ImageWidth, 40);
-        QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + ".") : QString());
+        QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + " (No such file or directory)") : QString());
         // The next region goes after the opened ones.
         editor.form.Map.BeginElement(rsRect);
         QCOMPARE(editor.form.Map.Document.ElementCount, 5);

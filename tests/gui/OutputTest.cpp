@@ -68,8 +68,10 @@ private slots:
     void previewWritesCopiesAndOpens();
     void previewAfterGenerateAndGenerateAfterPreview();
     void previewOfThePictureInThePreviewFolder();
-    void plantedLinksAreRefused();
+    void previewWithoutAPictureFile();
+    void previewOfAMissingPicture();
     void pageThatCannotBeCreated();
+    void aTakenFolderGivesWayToAFreshOne();
 
 private:
     TempDir tmp; // the system's temporary folder for these tests
@@ -175,26 +177,35 @@ void OutputTest::previewOfThePictureInThePreviewFolder()
     QCOMPARE(editor.opened.size(), 1);
 }
 
-void OutputTest::plantedLinksAreRefused()
+void OutputTest::previewWithoutAPictureFile()
 {
     TempDir dir;
     Editor editor(dir, "plan.jpg");
-    const std::string folder = tmp.Path("linkweave-" + std::to_string(getuid()));
-    std::filesystem::remove_all(folder);
-    const std::string target = dir.Path("elsewhere");
-    std::filesystem::create_directory(target);
-    std::filesystem::create_directory_symlink(target, folder);
-    // The name where a shared-folder preview page would go is a planted link as well.
-    std::filesystem::create_symlink(dir.Path("victim.html"), tmp.Path("linkweave.html"));
+    const std::string folder = GetTempDir();
+    for (const std::string& named : {std::string(), dir.Path("pictures") + "/"}) {
+        StoreText(editor.form.Map.Document.GraphicFile, named);
+        editor.opened.clear();
+        QString note;
+        PressInNextBox(QMessageBox::Ok, &note);
+        editor.form.ToolButton7->trigger();
+        QCOMPARE(note, QStringLiteral("This map names no picture file, so the preview shows no picture."));
+        QVERIFY(std::filesystem::is_directory(folder));
+        QCOMPARE(FileText(folder + "/linkweave.html"), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Map.Document))));
+        QCOMPARE(editor.opened.size(), 1);
+    }
+}
+
+void OutputTest::previewOfAMissingPicture()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    std::filesystem::remove(editor.picture);
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
     editor.form.ToolButton7->trigger();
-    QVERIFY2(error.contains(QStringLiteral("is not a private folder of yours")), qPrintable(error));
-    QVERIFY(std::filesystem::is_empty(target));
-    QVERIFY(!std::filesystem::exists(dir.Path("victim.html")));
-    QVERIFY(editor.opened.isEmpty());
-    std::filesystem::remove(folder);
-    std::filesystem::remove(tmp.Path("linkweave.html"));
+    QVERIFY2(error.startsWith(QString::fromStdString("Cannot copy " + editor.picture + " to ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
+    QCOMPARE(editor.opened.size(), 1);
 }
 
 void OutputTest::pageThatCannotBeCreated()
@@ -213,6 +224,33 @@ void OutputTest::pageThatCannotBeCreated()
     QVERIFY(editor.opened.isEmpty());
     QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
     std::filesystem::remove(folder + "/linkweave.html");
+}
+
+// Runs last: from here on the run keeps using the fresh folder.
+void OutputTest::aTakenFolderGivesWayToAFreshOne()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    const std::string usual = tmp.Path("linkweave-" + std::to_string(getuid()));
+    std::filesystem::remove_all(usual);
+    const std::string target = dir.Path("elsewhere");
+    std::filesystem::create_directory(target);
+    std::filesystem::create_directory_symlink(target, usual);
+    // The name where a shared-folder preview page would go is a planted link as well.
+    std::filesystem::create_symlink(dir.Path("victim.html"), tmp.Path("linkweave.html"));
+    editor.form.ToolButton7->trigger(); // no message: a message box here would never be answered
+    const std::string fresh = GetTempDir();
+    QVERIFY(fresh != usual);
+    QCOMPARE(fresh.rfind(usual + "-", 0), 0u);
+    struct stat info {};
+    QCOMPARE(::lstat(fresh.c_str(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0700u);
+    QCOMPARE(editor.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(fresh + "/linkweave.html"))});
+    QCOMPARE(FileText(fresh + "/plan.jpg"), FileText(editor.picture));
+    QVERIFY(std::filesystem::is_empty(target));
+    QVERIFY(!std::filesystem::exists(dir.Path("victim.html")));
+    std::filesystem::remove(usual);
+    std::filesystem::remove(tmp.Path("linkweave.html"));
 }
 
 QTEST_MAIN(OutputTest)

@@ -14,6 +14,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <sys/stat.h>
+
 namespace {
 
 QImage TwoColours(int width, int height, QRgb left, QRgb right)
@@ -59,6 +62,9 @@ private slots:
     void gifTransparencyShowsWhiteOnEveryLoad();
     void damagedAndMissingFilesRaiseTheirMessages();
     void kindZeroLoadsNothing();
+    void hostilePicturesAreMeasuredFirst_data();
+    void hostilePicturesAreMeasuredFirst();
+    void previewDecodesAReducedPicture();
     void browsingFillsPathAndName();
     void newThroughTheDialog();
     void newRefusesAnEmptyName();
@@ -148,7 +154,8 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap), QStringLiteral("Failed to read from given file"));
     QCOMPARE(LoadError(dir.Path("text.gif"), bitmap), QStringLiteral("Data is not in GIF format"));
     QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
-             QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")));
+             QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")) +
+                 QStringLiteral(" (No such file or directory)"));
     QCOMPARE(bitmap.size(), QSize(3, 3));
     QCOMPARE(bitmap.pixel(1, 1), Green);
 
@@ -167,6 +174,104 @@ void PictureTest::kindZeroLoadsNothing()
     WriteJpeg(dir.Path("photo.jpeg"), TwoColours(8, 8, Red, Red), TJpegKind::Colour);
     LoadGraphic(dir.Path("photo.jpeg"), GraphicKind(dir.Path("photo.jpeg")), bitmap);
     QCOMPARE(bitmap.size(), QSize(3, 3));
+}
+
+// The file's bytes with the 16-bit number at `offset` replaced.
+void PatchWord(const std::string& path, std::size_t offset, int value, bool bigEndian)
+{
+    auto bytes = ReadFileBytes(path);
+    bytes[offset + (bigEndian ? 1 : 0)] = static_cast<std::uint8_t>(value);
+    bytes[offset + (bigEndian ? 0 : 1)] = static_cast<std::uint8_t>(value >> 8);
+    WriteFileBytes(path, bytes);
+}
+
+std::size_t FindBytes(const std::string& path, std::vector<std::uint8_t> needle)
+{
+    const auto bytes = ReadFileBytes(path);
+    return static_cast<std::size_t>(std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end()) - bytes.begin());
+}
+
+void PictureTest::hostilePicturesAreMeasuredFirst_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error"); // empty: loads, at the size below
+    QTest::addColumn<QSize>("size");
+    const auto path = [&](const char* name) { return QString::fromStdString(dir.Path(name)); };
+    const QString limits = QStringLiteral(" pixels, larger than the 100 megapixels and 32,767 pixels a side this editor opens");
+
+    // A 1 x 1 frame on a screen of 65535 x 65535.
+    WriteGif(dir.Path("screen.gif"), 1, 1, {White, Red}, {Frame(0, 0, 1, 1, {1})});
+    PatchWord(dir.Path("screen.gif"), 6, 65535, false);
+    PatchWord(dir.Path("screen.gif"), 8, 65535, false);
+    QTest::newRow("GIF screen of 65535 x 65535") << path("screen.gif")
+                                                 << path("screen.gif") + " declares a picture of 65535 x 65535" + limits
+                                                 << QSize();
+    // A JPEG header of 65500 x 65500 over a few bytes of data.
+    WriteJpeg(dir.Path("header.jpg"), TwoColours(8, 8, Red, Red), TJpegKind::Colour);
+    const std::size_t frame = FindBytes(dir.Path("header.jpg"), {0xFF, 0xC0});
+    PatchWord(dir.Path("header.jpg"), frame + 5, 65500, true);
+    PatchWord(dir.Path("header.jpg"), frame + 7, 65500, true);
+    QTest::newRow("JPEG header of 65500 x 65500") << path("header.jpg")
+                                                  << path("header.jpg") + " declares a picture of 65500 x 65500" + limits
+                                                  << QSize();
+    // Within the pixel bound, beyond the side bound.
+    WriteGif(dir.Path("wide.gif"), 1, 1, {White, Red}, {Frame(0, 0, 1, 1, {1})});
+    PatchWord(dir.Path("wide.gif"), 6, 40000, false);
+    QTest::newRow("GIF 40000 pixels wide") << path("wide.gif") << path("wide.gif") + " declares a picture of 40000 x 1" + limits
+                                           << QSize();
+    // A frame that declares 65535 x 65535 on a 2 x 1 screen, with data for
+    // its first row only: that row is all that shows, and all that is decoded.
+    WriteGif(dir.Path("frame.gif"), 2, 1, {White, Red}, {Frame(0, 0, 256, 256, std::vector<unsigned char>(65536, 1))});
+    const std::size_t descriptor = FindBytes(dir.Path("frame.gif"), {0x2C, 0, 0, 0, 0});
+    PatchWord(dir.Path("frame.gif"), descriptor + 5, 65535, false);
+    PatchWord(dir.Path("frame.gif"), descriptor + 7, 65535, false);
+    QTest::newRow("GIF frame far larger than its screen") << path("frame.gif") << QString() << QSize(2, 1);
+
+    WriteFileBytes(dir.Path("empty.gif"), {});
+    QTest::newRow("empty GIF") << path("empty.gif") << QStringLiteral("Failed to read from given file") << QSize();
+    ::mkfifo(dir.Path("pipe.gif").c_str(), 0600);
+    QTest::newRow("FIFO named .gif") << path("pipe.gif") << path("pipe.gif") + " is not a regular file" << QSize();
+    std::filesystem::create_directory(dir.Path("folder.jpg"));
+    QTest::newRow("folder named .jpg") << path("folder.jpg") << path("folder.jpg") + " is not a regular file" << QSize();
+}
+
+void PictureTest::hostilePicturesAreMeasuredFirst()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QFETCH(QSize, size);
+    QImage bitmap(3, 3, QImage::Format_RGB32);
+    bitmap.fill(Green);
+    QCOMPARE(LoadError(file.toStdString(), bitmap), error);
+    QCOMPARE(bitmap.size(), error.isEmpty() ? size : QSize(3, 3));
+    // The picture dialog's preview is measured the same way.
+    try {
+        const QImage preview = LoadPreview(file.toStdString(), 160);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(preview.size(), size);
+    } catch (const std::exception& refused) {
+        QCOMPARE(QString::fromStdString(refused.what()), error);
+    }
+}
+
+void PictureTest::previewDecodesAReducedPicture()
+{
+    WriteJpeg(dir.Path("big.jpg"), TwoColours(1600, 1200, Red, Blue), TJpegKind::Progressive);
+    const QImage jpeg = LoadPreview(dir.Path("big.jpg"), 160);
+    QCOMPARE(jpeg.size(), QSize(200, 150)); // 1/8, the smallest libjpeg scale
+    QVERIFY(Near(jpeg.pixel(10, 75), Red));
+    QVERIFY(Near(jpeg.pixel(190, 75), Blue));
+
+    std::vector<unsigned char> halves(640 * 480);
+    for (std::size_t i = 0; i < halves.size(); ++i) halves[i] = i % 640 < 320 ? 1 : 2;
+    WriteGif(dir.Path("big.gif"), 640, 480, {White, Red, Blue}, {Frame(0, 0, 640, 480, halves)});
+    const QImage gif = LoadPreview(dir.Path("big.gif"), 160);
+    QCOMPARE(gif.size(), QSize(160, 120)); // 1/4 keeps the longer side at 160
+    QCOMPARE(gif.pixel(79, 60), Red);
+    QCOMPARE(gif.pixel(80, 60), Blue);
+
+    WriteGif(dir.Path("small.gif"), 100, 50, {White, Red}, {Frame(0, 0, 100, 50, std::vector<unsigned char>(5000, 1))});
+    QCOMPARE(LoadPreview(dir.Path("small.gif"), 160).size(), QSize(100, 50));
 }
 
 void PictureTest::browsingFillsPathAndName()
@@ -293,7 +398,7 @@ void PictureTest::newWithAKindZeroOrFailingFile()
     AnswerNewWizard(QStringLiteral("/no/such/photo.gif"), QStringLiteral("Missing"), {}, true);
     QTimer::singleShot(50, [&] { PressInNextBox(QMessageBox::Ok, &error); });
     form.NewImageMap1->trigger();
-    QCOMPARE(error, QStringLiteral("Cannot open file /no/such/photo.gif."));
+    QCOMPARE(error, QStringLiteral("Cannot open file /no/such/photo.gif (No such file or directory)"));
     QCOMPARE(Text(form.Map.Document.MapName), std::string("Missing"));
     QCOMPARE(form.Map.Document.ElementCount, 2);
     QCOMPARE(form.Map.CurrentIndex, 2);

@@ -1,0 +1,12 @@
+#include "cli/MapJson.h"
+#include "core/Exception.h"
+
+// Any text through build's reading of a JSON document into a record.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        DocumentFromJson(ParseDocumentJson({data, size}, "fuzz.json"), "fuzz.json");
+    } catch (const Exception&) {
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "cli/MapJson.h"
+#include "document/RecordCheck.h"
+#include "output/ImageMapHtml.h"
+#include "storage/MapFile.h"
+
+// A map file's bytes through Open's decoding and record check, then every
+// writer over what was accepted. Containers that declare more than a few
+// records are left out so that a run stays short.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size >= 8) {
+        const std::uint32_t declared = data[4] | data[5] << 8 | data[6] << 16 | static_cast<std::uint32_t>(data[7]) << 24;
+        if (declared > 4 * sizeof(TMapDocument)) return 0;
+    }
+    try {
+        const auto document = MapFromContainer({data, size}, "fuzz");
+        JoinLines(FragmentLines(*document));
+        JoinLines(PageLines(*document));
+        DocumentToJson(*document).dump();
+    } catch (const Exception&) {
+    }
+    return 0;
+}
