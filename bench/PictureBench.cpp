@@ -1,7 +1,7 @@
 // Decoding a 12-megapixel JPEG through LoadGraphic beside plain libjpeg with
 // the same settings into a plain buffer: the ratio is the cost of our layer.
 #include "PictureFixtures.h"
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>

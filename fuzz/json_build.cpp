@@ -1,5 +1,5 @@
-#include "cli/MapJson.h"
-#include "core/Exception.h"
+#include "MapJson.h"
+#include "base/Exception.h"
 
 // Any text through build's reading of a JSON document into a record.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

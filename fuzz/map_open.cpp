@@ -1,6 +1,6 @@
-#include "cli/MapJson.h"
+#include "MapJson.h"
 #include "document/RecordCheck.h"
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 #include "storage/MapFile.h"
 
 // A map file's bytes through Open's decoding and record check, then every

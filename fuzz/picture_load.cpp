@@ -1,5 +1,5 @@
-#include "core/Exception.h"
-#include "editor/LoadGraphic.h"
+#include "base/Exception.h"
+#include "picture/LoadGraphic.h"
 
 // A picture file through the editor's own decoding: the first byte picks the
 // kind (bit 0: GIF or JPEG) and the reduction (bits 1-2: 1, 2, 4 or 8), the

@@ -1,8 +1,8 @@
-#include "cli/Commands.h"
+#include "Commands.h"
 
-#include "cli/MapJson.h"
-#include "core/Exception.h"
-#include "output/ImageMapHtml.h"
+#include "MapJson.h"
+#include "base/Exception.h"
+#include "html/ImageMapHtml.h"
 #include "storage/LZRW1.h"
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"

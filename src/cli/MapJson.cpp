@@ -1,6 +1,6 @@
-#include "cli/MapJson.h"
+#include "MapJson.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 
 #include <limits>
 #include <optional>

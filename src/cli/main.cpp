@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "Commands.h"
 #include "storage/InterruptCleanup.h"
 
 #include <iostream>

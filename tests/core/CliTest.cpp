@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "Commands.h"
 
 #include "TempDir.h"
 
@@ -54,7 +54,7 @@ TEST(Cli, FailuresAndWrongCalls)
 
 } // namespace
 
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 #include "storage/MapFile.h"
 
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 

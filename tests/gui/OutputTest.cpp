@@ -6,7 +6,7 @@
 #include "app/UrlOpener.h"
 #include "editor/PictureView.h"
 #include "output/GenWin.h"
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
 #include <QClipboard>

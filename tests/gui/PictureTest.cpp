@@ -3,7 +3,7 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
 #include "editor/PictureView.h"

@@ -1,7 +1,7 @@
 // The main window's Save Image Map and Open Image Map commands.
 #include "app/MainForm.h"
 #include "document/PathName.h"
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 

@@ -1,8 +1,8 @@
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 
-#include "core/Exception.h"
-#include "editor/GIFImage.h"
-#include "editor/JPEGImage.h"
+#include "base/Exception.h"
+#include "picture/GIFImage.h"
+#include "picture/JPEGImage.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Graphic.h"
+#include "picture/Graphic.h"
 
 // A JPEG picture over libjpeg, decoded whole with the accurate integer
 // inverse DCT and block smoothing, reduced by libjpeg's own scaling; greyscale

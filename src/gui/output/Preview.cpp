@@ -1,6 +1,6 @@
 #include "output/Preview.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 #include "document/PathName.h"
 
 #include <QDir>

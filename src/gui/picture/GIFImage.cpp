@@ -1,6 +1,6 @@
-#include "editor/GIFImage.h"
+#include "picture/GIFImage.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 
 #include <gif_lib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Graphic.h"
+#include "picture/Graphic.h"
 
 // A GIF picture over giflib: its size is the logical screen's; Draw paints
 // the first frame only, at its own position within the screen and clipped to

@@ -4,7 +4,7 @@
 #include "app/UrlOpener.h"
 #include "document/PathName.h"
 #include "output/GenWin.h"
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
 #include <QTreeWidget>

@@ -3,7 +3,7 @@
 #include "app/MessageBox.h"
 #include "app/SplashScreen.h"
 #include "document/PathName.h"
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
 #include "editor/PictureView.h"

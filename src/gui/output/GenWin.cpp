@@ -1,7 +1,7 @@
 #include "output/GenWin.h"
 
 #include "app/MessageBox.h"
-#include "output/ImageMapHtml.h"
+#include "html/ImageMapHtml.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

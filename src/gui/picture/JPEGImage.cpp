@@ -1,6 +1,6 @@
-#include "editor/JPEGImage.h"
+#include "picture/JPEGImage.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 
 #include <csetjmp>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "editor/PictureFile.h"
+#include "picture/PictureFile.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 #include "storage/RegularFile.h"
 
 #include <algorithm>

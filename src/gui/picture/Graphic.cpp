@@ -1,4 +1,4 @@
-#include "editor/Graphic.h"
+#include "picture/Graphic.h"
 
 void TGraphic::LoadFromBytes(std::vector<std::uint8_t> bytes)
 {

@@ -1,6 +1,6 @@
 #include "app/MessageBox.h"
 
-#include "core/Exception.h"
+#include "base/Exception.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editor/OpenPictureDialog.h"
 
-#include "editor/LoadGraphic.h"
+#include "picture/LoadGraphic.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

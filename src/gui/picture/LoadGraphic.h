@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/PathName.h"
-#include "editor/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <QImage>
 
