@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-std::unique_ptr<TMapDocumentState> FullDocument()
+std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout)
 {
     auto state = std::make_unique<TMapDocumentState>();
     std::mt19937 random(1);
@@ -19,13 +19,14 @@ std::unique_ptr<TMapDocumentState> FullDocument()
     StoreText(document.MapName, text(255));
     StoreText(document.DefaultURL, "https://www.example.org/" + text(231));
     for (int k = 1; k <= MaxElements; ++k) {
-        // Regions as people draw them: a ring of 199 corners around a centre,
-        // ten by ten over a 4000 x 3000 picture.
+        // A ring of 199 corners around a centre, ten by ten over the picture.
         state->BeginElement(rsPoly);
-        const double centreX = 200 + (k - 1) % 10 * 400, centreY = 150 + (k - 1) / 10 * 300;
+        const double centreX = layout.pictureWidth * ((k - 1) % 10 * 2 + 1) / 20.0;
+        const double centreY = layout.pictureHeight * ((k - 1) / 10 * 2 + 1) / 20.0;
+        const int spread = (layout.largest - layout.smallest) / 2;
         for (int v = 0; v < MaxPoints - 1; ++v) {
             const double angle = v * 2 * 3.14159265358979 / (MaxPoints - 1);
-            const double radius = 80 + static_cast<double>(random() % 60);
+            const double radius = layout.smallest / 2 + static_cast<double>(random() % spread);
             state->AddPoint(static_cast<std::int32_t>(centreX + radius * std::cos(angle)),
                             static_cast<std::int32_t>(centreY + radius * std::sin(angle)));
         }

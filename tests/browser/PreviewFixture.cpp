@@ -3,7 +3,7 @@
 // negative coordinates and a default URL, then prints the page's path.
 #include "PictureFixtures.h"
 #include "app/Forms.h"
-#include "app/UrlOpener.h"
+#include "base/UrlOpener.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -24,7 +24,8 @@ int main(int argc, char** argv)
 
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    TMapDocumentState& map = form.Map;
+    TMapEditor& editor = form.Editor();
+    TMapDocumentState& map = editor.Document.Map;
     StoreText(map.Document.GraphicFile, picture);
     StoreText(map.Document.MapName, "preview test");
     StoreText(map.Document.DefaultURL, "default.html");
@@ -36,12 +37,12 @@ int main(int argc, char** argv)
     add(rsRect, {{60, 50}, {10, 10}}, "rect.html");
     add(rsCircle, {{100, 10}, {140, 50}}, "circle.html");
     add(rsPoly, {{-20, 70}, {80, 70}, {80, 140}, {-20, 140}, {-20, 70}}, "poly.html");
-    form.ShowPicture(image);
-    form.RedrawMap();
+    editor.ShowPicture(image);
+    editor.Document.RedrawMap();
 
     QString page;
     SetUrlOpener([&](const QUrl& url) { page = url.toLocalFile(); });
-    form.ToolButton7Click();
+    form.Commands().ToolButton7Click();
     if (page.isEmpty()) return 1;
     std::printf("%s\n", page.toUtf8().constData());
     return 0;

@@ -75,11 +75,17 @@ struct Forms {
     {
         QImage picture(100, 80, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        form.ShowPicture(picture);
-        form.MainImage->setEnabled(true);
+        form.Editor().ShowPicture(picture);
+        form.Editor().MainImage->setEnabled(true);
         form.show();
     }
 };
+
+// What the view shows, at zoom 1 pixel for pixel the picture's.
+QImage Shown(TMainForm& form)
+{
+    return form.Editor().MainImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 using Points = std::vector<std::pair<int, int>>;
 
@@ -102,7 +108,7 @@ class DrawingTest : public QObject {
 private slots:
     void gestures_data();
     void gestures();
-    void rubberBandLeavesTheBitmapAsItWas();
+    void rubberBandLeavesThePictureAsItWas();
     void redrawHatchesEveryElement();
     void popUpTextIsKeptAndTextsAreCut();
     void cancelledNewAndEditedElements();
@@ -147,48 +153,49 @@ void DrawingTest::gestures()
     QFETCH(int, dialogs);
     QFETCH(Points, points);
     Forms f;
-    f.form.ZoomItems[zoom - 1]->trigger();
-    (tool == rsRect ? f.form.btRect : tool == rsCircle ? f.form.btCircle : f.form.btPoly)->trigger();
+    f.form.ZoomAction((zoom - 1) + 1)->trigger();
+    (tool == rsRect ? f.form.Action(QStringLiteral("btRect")) : tool == rsCircle ? f.form.Action(QStringLiteral("btCircle")) : f.form.Action(QStringLiteral("btPoly")))->trigger();
     ElementDialogAnswerer answerer;
-    for (const Event& e : events) Send(f.form.MainImage, e);
+    for (const Event& e : events) Send(f.form.Editor().MainImage, e);
     QCOMPARE(answerer.opened, dialogs);
-    QVERIFY(f.form.Modified);
-    QCOMPARE(f.form.ShapeInProgress, false);
-    QCOMPARE(f.form.Map.Document.ElementCount, points.empty() ? 0 : 1);
-    QCOMPARE(f.form.Map.CurrentIndex, f.form.Map.Document.ElementCount);
-    QCOMPARE(f.form.ListBox2->topLevelItemCount(), f.form.Map.Document.ElementCount);
+    QVERIFY(f.form.Editor().Document.Modified);
+    QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, points.empty() ? 0 : 1);
+    QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, f.form.Editor().Document.Map.Document.ElementCount);
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), f.form.Editor().Document.Map.Document.ElementCount);
     if (!points.empty()) {
-        QCOMPARE(int(f.form.Map.Document.Element(1).Shape), tool);
-        QCOMPARE(StoredPoints(f.form.Map.Document, 1), points);
+        QCOMPARE(int(f.form.Editor().Document.Map.Document.Element(1).Shape), tool);
+        QCOMPARE(StoredPoints(f.form.Editor().Document.Map.Document, 1), points);
     }
 }
 
-void DrawingTest::rubberBandLeavesTheBitmapAsItWas()
+void DrawingTest::rubberBandLeavesThePictureAsItWas()
 {
     for (const TRegionShape tool : {rsRect, rsCircle, rsPoly}) {
         Forms f;
-        QImage& bitmap = f.form.MainImage->Bitmap();
-        for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x) bitmap.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
-        f.form.Image2 = bitmap.copy();
-        (tool == rsRect ? f.form.btRect : tool == rsCircle ? f.form.btCircle : f.form.btPoly)->trigger();
-        QTest::mousePress(f.form.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
-        if (tool == rsPoly) QTest::mouseRelease(f.form.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
-        const QImage before = bitmap.copy();
+        QImage picture(100, 80, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+        TMapEditor& editor = f.form.Editor();
+        editor.ShowPicture(picture);
+        const QImage clean = Shown(f.form);
+        f.form.SetTool(tool);
+        QTest::mousePress(editor.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
+        if (tool == rsPoly) QTest::mouseRelease(editor.MainImage, Qt::LeftButton, {}, QPoint(20, 20));
         for (const QPoint at : {QPoint(60, 50), QPoint(90, 70), QPoint(5, 3), QPoint(40, 41)}) {
-            Send(f.form.MainImage, {'m', Qt::LeftButton, at.x(), at.y()});
-            QVERIFY(bitmap != before);
+            Send(editor.MainImage, {'m', Qt::LeftButton, at.x(), at.y()});
+            QVERIFY(Shown(f.form) != clean);
         }
-        f.form.DrawRubberBand(20, 20); // back to an empty band
-        QVERIFY2(bitmap == before, "the band must erase itself exactly");
-        f.form.DropElementBeingDrawn();
+        QCOMPARE(editor.MainImage->Picture(), picture);
+        editor.DropElementBeingDrawn();
+        QVERIFY2(Shown(f.form) == clean, "the band must leave nothing behind");
     }
 }
 
 void DrawingTest::redrawHatchesEveryElement()
 {
     Forms f;
-    TMapDocumentState& map = f.form.Map;
+    TMapDocumentState& map = f.form.Editor().Document.Map;
     const auto add = [&](TRegionShape shape, Points points) {
         map.BeginElement(shape);
         for (auto [x, y] : points) map.AddPoint(x, y);
@@ -196,8 +203,8 @@ void DrawingTest::redrawHatchesEveryElement()
     add(rsRect, {{10, 10}, {40, 30}});
     add(static_cast<TRegionShape>(7), {{50, 50}, {90, 70}}); // a foreign shape: listed, not drawn
     add(rsPoly, {{60, 5}, {95, 5}, {95, 40}, {60, 5}});
-    f.form.RedrawMap();
-    const QImage& bitmap = f.form.MainImage->Bitmap();
+    f.form.Editor().Document.RedrawMap();
+    const QImage bitmap = Shown(f.form);
     const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
     QCOMPARE(bitmap.pixel(10, 20), red); // the outline
     QCOMPARE(bitmap.pixel(40, 20), red); // the edge passes through both corners
@@ -206,9 +213,9 @@ void DrawingTest::redrawHatchesEveryElement()
     QVERIFY(hatch > 2 && clear > 10); // cross-hatched, the picture between the lines
     for (int y = 51; y < 70; ++y) QCOMPARE(bitmap.pixel(70, y), white);
     QCOMPARE(bitmap.pixel(95, 20), red);
-    QCOMPARE(f.form.Image2.pixel(10, 20), white);
-    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 3);
-    QVERIFY(f.form.ListBox2->selectedItems().isEmpty());
+    QCOMPARE(f.form.Editor().MainImage->Picture().pixel(10, 20), white);
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 3);
+    QVERIFY(f.form.Editor().ListBox2->selectedItems().isEmpty());
 }
 
 void DrawingTest::popUpTextIsKeptAndTextsAreCut()
@@ -222,29 +229,29 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
             form->Edit3->setText(over80);
             form->Edit4->setText(QStringLiteral("Alt one"));
         });
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
-        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
         QCOMPARE(first.seenAlt, QString());
     }
-    const TMapElement& one = f.form.Map.Document.Element(1);
+    const TMapElement& one = f.form.Editor().Document.Map.Document.Element(1);
     QCOMPARE(QString::fromStdString(ReadText(one.MouseOverText)), QString(50, QLatin1Char('m')));
     QCOMPARE(QString::fromStdString(ReadText(one.TargetFrame)), QStringLiteral("_blank"));
-    QCOMPARE(f.form.ListBox2->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
 
     {
         ElementDialogAnswerer second(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("two")); });
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
-        Send(f.form.MainImage, {'r', Qt::LeftButton, 70, 70});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 70, 70});
         QCOMPARE(second.seenAlt, QStringLiteral("Alt one"));
         QCOMPARE(second.seenUrl, QString());
         QCOMPARE(second.seenMouseOver, QString());
     }
-    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(2).AltText)), QStringLiteral("Alt one"));
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(2).AltText)), QStringLiteral("Alt one"));
 
     // Edit shows the stored (cut) texts.
     ElementDialogAnswerer edit(false);
-    f.form.ListBox2->topLevelItem(0)->setSelected(true);
-    f.form.Edit1->trigger();
+    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Action(QStringLiteral("Edit1"))->trigger();
     QCOMPARE(edit.seenMouseOver, QString(50, QLatin1Char('m')));
 }
 
@@ -253,36 +260,36 @@ void DrawingTest::cancelledNewAndEditedElements()
     Forms f;
     {
         ElementDialogAnswerer ok;
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
-        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
     }
-    f.form.Modified = false;
+    f.form.Editor().Document.Modified = false;
     {
         ElementDialogAnswerer cancel(false);
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
-        Send(f.form.MainImage, {'r', Qt::LeftButton, 70, 70});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 70, 70});
         QCOMPARE(cancel.opened, 1);
     }
-    QCOMPARE(f.form.Map.Document.ElementCount, 1);
-    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 1);
-    QCOMPARE(f.form.MainImage->Bitmap().pixel(50, 60), qRgb(255, 255, 255));
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 1);
+    QCOMPARE(Shown(f.form).pixel(50, 60), qRgb(255, 255, 255));
 
-    f.form.Modified = false;
+    f.form.Editor().Document.Modified = false;
     {
         ElementDialogAnswerer cancelEdit(false, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
-        f.form.ListBox2->topLevelItem(0)->setSelected(true);
-        f.form.Edit1Click();
+        f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+        f.form.Commands().Edit1Click();
         QCOMPARE(cancelEdit.seenUrl, QStringLiteral("u1"));
     }
-    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(1).URL)), QStringLiteral("u1"));
-    QCOMPARE(f.form.Modified, false);
-    QVERIFY(f.form.ListBox2->selectedItems().isEmpty());
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("u1"));
+    QCOMPARE(f.form.Editor().Document.Modified, false);
+    QVERIFY(f.form.Editor().ListBox2->selectedItems().isEmpty());
 
     ElementDialogAnswerer okEdit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
-    f.form.ListBox2->topLevelItem(0)->setSelected(true);
-    f.form.Edit1Click();
-    QCOMPARE(QString::fromStdString(ReadText(f.form.Map.Document.Element(1).URL)), QStringLiteral("changed"));
-    QCOMPARE(f.form.Modified, true);
+    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Commands().Edit1Click();
+    QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("changed"));
+    QCOMPARE(f.form.Editor().Document.Modified, true);
 }
 
 void DrawingTest::emptyAndBlankLinks()
@@ -308,119 +315,119 @@ void DrawingTest::deleteTheSecondOfThree()
     {
         ElementDialogAnswerer ok;
         for (const int x : {5, 35, 65}) {
-            Send(f.form.MainImage, {'p', Qt::LeftButton, x, 10});
-            Send(f.form.MainImage, {'r', Qt::LeftButton, x + 20, 30});
+            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
+            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
         }
     }
-    f.form.Modified = false;
-    f.form.ListBox2->topLevelItem(1)->setSelected(true);
+    f.form.Editor().Document.Modified = false;
+    f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
     QString question;
     PressInNextBox(QMessageBox::Yes, &question);
-    f.form.Delete1->trigger();
+    f.form.Action(QStringLiteral("Delete1"))->trigger();
     QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
-    QCOMPARE(f.form.ListBox2->topLevelItemCount(), 2);
-    QCOMPARE(f.form.ListBox2->topLevelItem(1)->text(0), QStringLiteral("u3"));
-    QCOMPARE(f.form.Map.Document.ElementCount, 2);
-    QCOMPARE(f.form.Map.CurrentIndex, 2);
-    QCOMPARE(f.form.Modified, true);
-    QCOMPARE(f.form.MainImage->Bitmap().pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
-    QCOMPARE(f.form.MainImage->Bitmap().pixel(65, 20), qRgb(255, 0, 0));
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 2);
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(1)->text(0), QStringLiteral("u3"));
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
+    QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, 2);
+    QCOMPARE(f.form.Editor().Document.Modified, true);
+    QCOMPARE(Shown(f.form).pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
+    QCOMPARE(Shown(f.form).pixel(65, 20), qRgb(255, 0, 0));
 
-    f.form.ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
     PressInNextBox(QMessageBox::No);
-    f.form.Delete1Click();
-    QCOMPARE(f.form.Map.Document.ElementCount, 2);
+    f.form.Commands().Delete1Click();
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
 }
 
 void DrawingTest::popupEnablingAndNoSelection()
 {
     Forms f;
-    f.form.PopupMenu1Popup();
-    QVERIFY(!f.form.Delete1->isEnabled());
+    f.form.Editor().ListBox2->PopupMenu1Popup();
+    QVERIFY(!f.form.Action(QStringLiteral("Delete1"))->isEnabled());
     {
         ElementDialogAnswerer ok;
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
-        Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
     }
-    f.form.PopupMenu1Popup();
-    QVERIFY(f.form.Delete1->isEnabled() && f.form.Edit1->isEnabled());
+    f.form.Editor().ListBox2->PopupMenu1Popup();
+    QVERIFY(f.form.Action(QStringLiteral("Delete1"))->isEnabled() && f.form.Action(QStringLiteral("Edit1"))->isEnabled());
     ElementDialogAnswerer none;
-    f.form.Delete1Click(); // rows, none selected: nothing happens
-    f.form.Edit1Click();
+    f.form.Commands().Delete1Click(); // rows, none selected: nothing happens
+    f.form.Commands().Edit1Click();
     QCOMPARE(none.opened, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(f.form.Map.Document.ElementCount, 1);
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
 }
 
 void DrawingTest::openPolygonIsDroppedByCommands()
 {
     const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> commands = {
-        {"tool change", [](TMainForm& form) { form.btRect->trigger(); }},
+        {"tool change", [](TMainForm& form) { form.Action(QStringLiteral("btRect"))->trigger(); }},
         {"delete", [](TMainForm& form) {
-             form.ListBox2->topLevelItem(0)->setSelected(true);
+             form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
              PressInNextBox(QMessageBox::Yes);
-             form.Delete1->trigger();
+             form.Action(QStringLiteral("Delete1"))->trigger();
          }},
         {"edit", [](TMainForm& form) {
-             form.ListBox2->topLevelItem(0)->setSelected(true);
+             form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
              AnswerNextModal<TURLForm>([](TURLForm* form) { form->Button2->click(); });
-             form.Edit1->trigger();
+             form.Action(QStringLiteral("Edit1"))->trigger();
          }},
         {"new", [](TMainForm& form) {
              AnswerNextModal<QMessageBox>([](QMessageBox* box) {
                  AnswerNextModal<TNewWizard>([](TNewWizard* wizard) { wizard->reject(); });
                  box->button(QMessageBox::No)->click();
              });
-             form.NewImageMap1->trigger();
+             form.Action(QStringLiteral("NewImageMap1"))->trigger();
          }},
     };
     for (const auto& [name, command] : commands) {
         Forms f;
         {
             ElementDialogAnswerer ok;
-            Send(f.form.MainImage, {'p', Qt::LeftButton, 10, 10});
-            Send(f.form.MainImage, {'r', Qt::LeftButton, 30, 30});
+            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
+            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
         }
-        const QByteArray before(reinterpret_cast<const char*>(&f.form.Map.Document.Element(1)), sizeof(TMapElement));
-        f.form.btPoly->trigger();
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 50, 50});
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 60, 50});
+        const QByteArray before(reinterpret_cast<const char*>(&f.form.Editor().Document.Map.Document.Element(1)), sizeof(TMapElement));
+        f.form.Action(QStringLiteral("btPoly"))->trigger();
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 60, 50});
         command(f.form);
-        QVERIFY2(!f.form.ShapeInProgress, name);
-        const int count = f.form.Map.Document.ElementCount;
-        QCOMPARE(f.form.Map.CurrentIndex, count);
+        QVERIFY2(!f.form.Editor().Tool().ShapeInProgress(), name);
+        const int count = f.form.Editor().Document.Map.Document.ElementCount;
+        QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, count);
         // Later clicks start a new polygon; none lands in another element.
-        f.form.btPoly->trigger();
+        f.form.Action(QStringLiteral("btPoly"))->trigger();
         ElementDialogAnswerer later;
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 70, 70});
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 90, 70});
-        Send(f.form.MainImage, {'p', Qt::LeftButton, 90, 75});
-        Send(f.form.MainImage, {'p', Qt::RightButton, 0, 0});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 70, 70});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 90, 70});
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 90, 75});
+        Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 0, 0});
         if (count == 1) {
-            const QByteArray after(reinterpret_cast<const char*>(&f.form.Map.Document.Element(1)), sizeof(TMapElement));
+            const QByteArray after(reinterpret_cast<const char*>(&f.form.Editor().Document.Map.Document.Element(1)), sizeof(TMapElement));
             QVERIFY2(before == after, name);
         }
-        QCOMPARE(f.form.Map.Document.ElementCount, count + 1);
-        QCOMPARE(StoredPoints(f.form.Map.Document, count + 1), (Points{{70, 70}, {90, 70}, {90, 75}, {70, 70}}));
+        QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, count + 1);
+        QCOMPARE(StoredPoints(f.form.Editor().Document.Map.Document, count + 1), (Points{{70, 70}, {90, 70}, {90, 75}, {70, 70}}));
     }
 }
 
 void DrawingTest::capacitiesAreRefused()
 {
     Forms f;
-    f.form.btPoly->trigger();
-    Send(f.form.MainImage, {'p', Qt::LeftButton, 0, 0});
-    for (int i = 1; i < 230; ++i) Send(f.form.MainImage, {'p', Qt::LeftButton, i % 100, i % 80});
-    QCOMPARE(f.form.Map.PointCount, 199);
+    f.form.Action(QStringLiteral("btPoly"))->trigger();
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 0, 0});
+    for (int i = 1; i < 230; ++i) Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, i % 100, i % 80});
+    QCOMPARE(f.form.Editor().Document.Map.PointCount, 199);
     ElementDialogAnswerer ok;
-    Send(f.form.MainImage, {'p', Qt::RightButton, 0, 0});
-    QCOMPARE(f.form.Map.Document.Element(1).LastPoint, 199);
+    Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 0, 0});
+    QCOMPARE(f.form.Editor().Document.Map.Document.Element(1).LastPoint, 199);
 
-    f.form.Map.Document.ElementCount = 100;
-    f.form.Map.CurrentIndex = 100;
-    Send(f.form.MainImage, {'p', Qt::LeftButton, 5, 5});
-    QCOMPARE(f.form.ShapeInProgress, false);
-    QCOMPARE(f.form.Map.Document.ElementCount, 100);
+    f.form.Editor().Document.Map.Document.ElementCount = 100;
+    f.form.Editor().Document.Map.CurrentIndex = 100;
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 5});
+    QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 100);
     QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("100")));
 }
 

@@ -1,8 +1,8 @@
 #include "ModalAnswer.h"
 
 #include "app/Forms.h"
-#include "app/MessageBox.h"
-#include "app/UrlOpener.h"
+#include "base/MessageBox.h"
+#include "base/UrlOpener.h"
 #include "editor/NewWiz.h"
 #include "editor/PictureView.h"
 #include "editor/URLForm.h"
@@ -40,21 +40,20 @@ void MainFormTest::startsInItsInitialState()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     QCOMPARE(form.windowTitle(), QStringLiteral("Talvex Linkweave"));
-    QCOMPARE(form.CurrentTool, rsRect);
-    QCOMPARE(form.ZoomFactor, 1);
-    QCOMPARE(form.ImageWidth, 0);
-    QCOMPARE(form.Modified, false);
-    QCOMPARE(form.ShapeInProgress, false);
-    QCOMPARE(form.Dragging, false);
-    QCOMPARE(form.Map.CurrentIndex, 0);
-    QCOMPARE(form.Map.PointCount, 0);
-    QCOMPARE(form.Map.Document.ElementCount, 0);
-    QCOMPARE(form.ShapeColor, QColor(255, 0, 0));
-    QVERIFY(form.WorkBitmap.isNull());
-    QVERIFY(!form.MainImage->isEnabled());
-    QCOMPARE(form.MainImage->size(), QSize(0, 0));
-    QCOMPARE(form.ListBox2->topLevelItemCount(), 0);
-    QVERIFY(form.Normal1->isChecked());
+    QCOMPARE(form.Editor().CurrentTool(), rsRect);
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 1);
+    QCOMPARE(form.Editor().MainImage->Picture().width(), 0);
+    QCOMPARE(form.Editor().Document.Modified, false);
+    QCOMPARE(form.Editor().Tool().ShapeInProgress(), false);
+    QCOMPARE(form.Editor().Document.Map.CurrentIndex, 0);
+    QCOMPARE(form.Editor().Document.Map.PointCount, 0);
+    QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 0);
+    QCOMPARE(form.Editor().MainImage->ShapeColor, QColor(255, 0, 0));
+    QVERIFY(form.Editor().MainImage->Picture().isNull());
+    QVERIFY(!form.Editor().MainImage->isEnabled());
+    QCOMPARE(form.Editor().MainImage->size(), QSize(0, 0));
+    QCOMPARE(form.Editor().ListBox2->topLevelItemCount(), 0);
+    QVERIFY(form.Action(QStringLiteral("Normal1"))->isChecked());
     QVERIFY(forms.URLForm && forms.NewWizard && forms.GenForm);
     QCOMPARE(forms.URLForm->parent(), &form);
 }
@@ -85,18 +84,18 @@ void MainFormTest::toolBarAndMenus()
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions()) menus << menu->text();
     QCOMPARE(menus, QStringList({"&File", "&Image Map", "&View", "&Help"}));
-    QCOMPARE(form.NewImageMap1->shortcut(), QKeySequence("Ctrl+N"));
-    QCOMPARE(form.FileOpenMap->shortcut(), QKeySequence("Ctrl+O"));
-    QCOMPARE(form.FileSaveMap->text(), QStringLiteral("&Save Image Map File"));
-    QCOMPARE(form.FileSaveMap->shortcut(), QKeySequence("Ctrl+S"));
-    QCOMPARE(form.GenerateImageMap1->shortcut(), QKeySequence("Ctrl+G"));
-    QCOMPARE(form.ZoomItems[6]->text(), QStringLiteral("Zoom *7"));
-    QCOMPARE(form.ListBox2->columnCount(), 4);
-    for (int column = 0; column < 4; ++column) QCOMPARE(form.ListBox2->columnWidth(column), 150);
-    QCOMPARE(form.ListBox2->headerItem()->text(2), QStringLiteral("OnMouseOver"));
-    form.PopupMenu1Popup();
-    QVERIFY(!form.Delete1->isEnabled() && !form.Edit1->isEnabled());
-    QCOMPARE(form.Delete1->text(), QStringLiteral("Delete Map Element"));
+    QCOMPARE(form.Action(QStringLiteral("NewImageMap1"))->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(form.Action(QStringLiteral("FileOpenMap"))->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->text(), QStringLiteral("&Save Image Map File"));
+    QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(form.Action(QStringLiteral("GenerateImageMap1"))->shortcut(), QKeySequence("Ctrl+G"));
+    QCOMPARE(form.ZoomAction((6) + 1)->text(), QStringLiteral("Zoom *7"));
+    QCOMPARE(form.Editor().ListBox2->columnCount(), 4);
+    for (int column = 0; column < 4; ++column) QCOMPARE(form.Editor().ListBox2->columnWidth(column), 150);
+    QCOMPARE(form.Editor().ListBox2->headerItem()->text(2), QStringLiteral("OnMouseOver"));
+    form.Editor().ListBox2->PopupMenu1Popup();
+    QVERIFY(!form.Action(QStringLiteral("Delete1"))->isEnabled() && !form.Action(QStringLiteral("Edit1"))->isEnabled());
+    QCOMPARE(form.Action(QStringLiteral("Delete1"))->text(), QStringLiteral("Delete Map Element"));
 }
 
 void MainFormTest::toolsStayOneDown()
@@ -106,18 +105,18 @@ void MainFormTest::toolsStayOneDown()
     const struct {
         QAction* clicked;
         TRegionShape tool;
-    } clicks[] = {{form.btCircle, rsCircle}, {form.btCircle, rsCircle}, {form.Polygon1, rsPoly},
-                  {form.Polygon1, rsPoly},   {form.Rectangle1, rsRect}, {form.btRect, rsRect},
-                  {form.Circle1, rsCircle}};
+    } clicks[] = {{form.Action(QStringLiteral("btCircle")), rsCircle}, {form.Action(QStringLiteral("btCircle")), rsCircle}, {form.Action(QStringLiteral("Polygon1")), rsPoly},
+                  {form.Action(QStringLiteral("Polygon1")), rsPoly},   {form.Action(QStringLiteral("Rectangle1")), rsRect}, {form.Action(QStringLiteral("btRect")), rsRect},
+                  {form.Action(QStringLiteral("Circle1")), rsCircle}};
     for (const auto& click : clicks) {
         click.clicked->trigger();
-        QCOMPARE(form.CurrentTool, click.tool);
-        QCOMPARE(form.btRect->isChecked(), click.tool == rsRect);
-        QCOMPARE(form.btCircle->isChecked(), click.tool == rsCircle);
-        QCOMPARE(form.btPoly->isChecked(), click.tool == rsPoly);
-        QCOMPARE(form.Rectangle1->isChecked(), click.tool == rsRect);
-        QCOMPARE(form.Circle1->isChecked(), click.tool == rsCircle);
-        QCOMPARE(form.Polygon1->isChecked(), click.tool == rsPoly);
+        QCOMPARE(form.Editor().CurrentTool(), click.tool);
+        QCOMPARE(form.Action(QStringLiteral("btRect"))->isChecked(), click.tool == rsRect);
+        QCOMPARE(form.Action(QStringLiteral("btCircle"))->isChecked(), click.tool == rsCircle);
+        QCOMPARE(form.Action(QStringLiteral("btPoly"))->isChecked(), click.tool == rsPoly);
+        QCOMPARE(form.Action(QStringLiteral("Rectangle1"))->isChecked(), click.tool == rsRect);
+        QCOMPARE(form.Action(QStringLiteral("Circle1"))->isChecked(), click.tool == rsCircle);
+        QCOMPARE(form.Action(QStringLiteral("Polygon1"))->isChecked(), click.tool == rsPoly);
     }
 }
 
@@ -127,27 +126,27 @@ void MainFormTest::zoomSizesTheControl()
     TMainForm& form = *forms.MainForm;
     QImage picture(700, 500, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    form.ShowPicture(picture);
-    QCOMPARE(form.MainImage->size(), QSize(700, 500));
-    form.ZoomItems[6]->trigger();
-    QCOMPARE(form.ZoomFactor, 7);
-    QCOMPARE(form.MainImage->size(), QSize(4900, 3500));
-    QCOMPARE(form.MainImage->Bitmap().size(), QSize(700, 500));
-    for (int k = 1; k <= 7; ++k) QCOMPARE(form.ZoomItems[k - 1]->isChecked(), k == 7);
-    form.Normal1->trigger();
-    QCOMPARE(form.MainImage->size(), QSize(700, 500));
-    QVERIFY(form.Normal1->isChecked() && !form.ZoomItems[6]->isChecked());
+    form.Editor().ShowPicture(picture);
+    QCOMPARE(form.Editor().MainImage->size(), QSize(700, 500));
+    form.ZoomAction((6) + 1)->trigger();
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 7);
+    QCOMPARE(form.Editor().MainImage->size(), QSize(4900, 3500));
+    QCOMPARE(form.Editor().MainImage->Picture().size(), QSize(700, 500));
+    for (int k = 1; k <= 7; ++k) QCOMPARE(form.ZoomAction((k - 1) + 1)->isChecked(), k == 7);
+    form.Action(QStringLiteral("Normal1"))->trigger();
+    QCOMPARE(form.Editor().MainImage->size(), QSize(700, 500));
+    QVERIFY(form.Action(QStringLiteral("Normal1"))->isChecked() && !form.ZoomAction((6) + 1)->isChecked());
 }
 
 void MainFormTest::zoomBeforeAnyPictureGivesAnEmptyControl()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    form.ZoomItems[2]->trigger();
-    QCOMPARE(form.MainImage->size(), QSize(0, 0));
-    form.Normal1->trigger();
-    form.ShowPicture(QImage(40, 30, QImage::Format_RGB32));
-    QCOMPARE(form.MainImage->size(), QSize(40, 30));
+    form.ZoomAction((2) + 1)->trigger();
+    QCOMPARE(form.Editor().MainImage->size(), QSize(0, 0));
+    form.Action(QStringLiteral("Normal1"))->trigger();
+    form.Editor().ShowPicture(QImage(40, 30, QImage::Format_RGB32));
+    QCOMPARE(form.Editor().MainImage->size(), QSize(40, 30));
 }
 
 void MainFormTest::closingWithoutChangesAsksNothing()
@@ -172,14 +171,14 @@ void MainFormTest::closeQuestionPaths()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     form.show();
-    form.Modified = true;
+    form.Editor().Document.Modified = true;
     QString question, caption;
     const auto asked = PressInNextBox(QMessageBox::StandardButton(answer), &question, &caption);
     QCOMPARE(form.close(), closes);
     QVERIFY(*asked);
     QCOMPARE(question, QStringLiteral("'Image Map' has been modified, save?"));
     QCOMPARE(caption, QStringLiteral("Confirm"));
-    QCOMPARE(form.Modified, true);
+    QCOMPARE(form.Editor().Document.Modified, true);
 }
 
 void MainFormTest::errorGuardShowsTheMessageOnce()
@@ -204,15 +203,15 @@ void MainFormTest::helpAndWebCommands()
     TMainForm& form = *forms.MainForm;
     QList<QUrl> opened;
     SetUrlOpener([&](const QUrl& url) { opened << url; });
-    form.TalvexOnline1->trigger();
-    form.SendaSupportRequesttoTalvex1->trigger();
+    form.Action(QStringLiteral("TalvexOnline1"))->trigger();
+    form.Action(QStringLiteral("SendaSupportRequesttoTalvex1"))->trigger();
     SetUrlOpener({});
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(opened[0], QUrl(form.GoToWeb1.Url));
-    QCOMPARE(opened[1].toString(), QStringLiteral("mailto:") + form.GoToWeb1.EMail);
+    QCOMPARE(opened[0], QUrl(form.Commands().GoToWeb1.Url));
+    QCOMPARE(opened[1].toString(), QStringLiteral("mailto:") + form.Commands().GoToWeb1.EMail);
 
-    form.Contents1->trigger();
-    QTextBrowser* help = form.HHGateway.Window();
+    form.Action(QStringLiteral("Contents1"))->trigger();
+    QTextBrowser* help = form.Commands().HHGateway.Window();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->toPlainText().contains(QStringLiteral("Talvex Linkweave 1.3")));
 }

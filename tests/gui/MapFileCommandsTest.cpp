@@ -43,21 +43,21 @@ struct Editor {
     // A map on a picture, with `elements` rectangles.
     void Start(const std::string& picture, int elements)
     {
-        StoreText(form.Map.Document.GraphicFile, picture);
-        StoreText(form.Map.Document.MapName, "plan");
-        form.Map.Document.ElementCount = 0;
-        form.Map.ResetCounters();
+        StoreText(form.Editor().Document.Map.Document.GraphicFile, picture);
+        StoreText(form.Editor().Document.Map.Document.MapName, "plan");
+        form.Editor().Document.Map.Document.ElementCount = 0;
+        form.Editor().Document.Map.ResetCounters();
         for (int k = 0; k < elements; ++k) {
-            form.Map.BeginElement(rsRect);
-            form.Map.AddPoint(k, k);
-            form.Map.AddPoint(k + 10, k + 10);
-            StoreText(form.Map.Document.Element(k + 1).URL, QStringLiteral("u%1").arg(k + 1).toStdString());
+            form.Editor().Document.Map.BeginElement(rsRect);
+            form.Editor().Document.Map.AddPoint(k, k);
+            form.Editor().Document.Map.AddPoint(k + 10, k + 10);
+            StoreText(form.Editor().Document.Map.Document.Element(k + 1).URL, QStringLiteral("u%1").arg(k + 1).toStdString());
         }
         QImage image;
         LoadGraphic(picture, GraphicKind(picture), image);
-        form.ShowPicture(image);
-        form.MainImage->setEnabled(true);
-        form.RedrawMap();
+        form.Editor().ShowPicture(image);
+        form.Editor().MainImage->setEnabled(true);
+        form.Editor().Document.RedrawMap();
     }
 };
 
@@ -98,24 +98,24 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
 {
     Editor saved;
     saved.Start(dir.Path("red.jpg"), 3);
-    saved.form.Modified = true;
+    saved.form.Editor().Document.Modified = true;
     AnswerFileDialog(dir.Path("first"));
-    saved.form.FileSaveMap->trigger();
+    saved.form.Action(QStringLiteral("FileSaveMap"))->trigger();
     QVERIFY(std::filesystem::exists(dir.Path("first.lwm")));
-    QCOMPARE(saved.form.Modified, true);
+    QCOMPARE(saved.form.Editor().Document.Modified, true);
 
     Editor opened;
     opened.Start(dir.Path("blue.gif"), 1);
-    opened.form.ZoomItems[1]->trigger();
+    opened.form.ZoomAction((1) + 1)->trigger();
     AnswerFileDialog(dir.Path("first.lwm"));
-    opened.form.ToolButton4->trigger();
-    QCOMPARE(std::memcmp(&opened.form.Map.Document, &saved.form.Map.Document, sizeof(TMapDocument)), 0);
-    QCOMPARE(opened.form.Map.CurrentIndex, 3);
-    QCOMPARE(opened.form.Modified, false);
-    QCOMPARE(opened.form.ImageWidth, 40);
-    QCOMPARE(opened.form.MainImage->size(), QSize(80, 60));
-    QCOMPARE(opened.form.ListBox2->topLevelItemCount(), 3);
-    QCOMPARE(opened.form.ListBox2->topLevelItem(2)->text(0), QStringLiteral("u3"));
+    opened.form.Action(QStringLiteral("ToolButton4"))->trigger();
+    QCOMPARE(std::memcmp(&opened.form.Editor().Document.Map.Document, &saved.form.Editor().Document.Map.Document, sizeof(TMapDocument)), 0);
+    QCOMPARE(opened.form.Editor().Document.Map.CurrentIndex, 3);
+    QCOMPARE(opened.form.Editor().Document.Modified, false);
+    QCOMPARE(opened.form.Editor().MainImage->Picture().width(), 40);
+    QCOMPARE(opened.form.Editor().MainImage->size(), QSize(80, 60));
+    QCOMPARE(opened.form.Editor().ListBox2->topLevelItemCount(), 3);
+    QCOMPARE(opened.form.Editor().ListBox2->topLevelItem(2)->text(0), QStringLiteral("u3"));
 }
 
 void MapFileCommandsTest::saveNames()
@@ -126,33 +126,33 @@ void MapFileCommandsTest::saveNames()
         {"typed", "typed.lwm"}, {"kept.LWM", "kept.LWM"}, {"plan.map", "plan.map.lwm"}};
     for (const auto& [typed, file] : names) {
         AnswerFileDialog(dir.Path(typed));
-        QVERIFY(editor.form.FileSaveMapClick());
+        QVERIFY(editor.form.Commands().FileSaveMapClick());
         QVERIFY2(std::filesystem::exists(dir.Path(file)), file);
     }
     AnswerFileDialog("");
-    QVERIFY(!editor.form.FileSaveMapClick());
+    QVERIFY(!editor.form.Commands().FileSaveMapClick());
 
     // An empty map opens with an empty list and its picture.
     Editor other;
     other.Start(dir.Path("blue.gif"), 2);
     AnswerFileDialog(dir.Path("typed.lwm"));
-    other.form.FileOpenMapClick();
-    QCOMPARE(other.form.ListBox2->topLevelItemCount(), 0);
-    QCOMPARE(other.form.ImageWidth, 40);
+    other.form.Commands().FileOpenMapClick();
+    QCOMPARE(other.form.Editor().ListBox2->topLevelItemCount(), 0);
+    QCOMPARE(other.form.Editor().MainImage->Picture().width(), 40);
 }
 
 void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
 {
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 2);
-    const QByteArray before(reinterpret_cast<const char*>(&editor.form.Map.Document), sizeof(TMapDocument));
+    const QByteArray before(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument));
     QString error;
     AnswerFileDialog(dir.Path("blue.gif"));
     QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
-    editor.form.FileOpenMap->trigger();
+    editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
     QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Map.Document), sizeof(TMapDocument)), before);
-    QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
+    QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
 }
 
 void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
@@ -169,20 +169,20 @@ void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
     for (const char* map : {"jpeg.lwm", "missing.lwm"}) {
         Editor editor;
         editor.Start(dir.Path("red.jpg"), 2);
-        editor.form.Modified = false;
+        editor.form.Editor().Document.Modified = false;
         const bool missing = std::string(map) == "missing.lwm";
         QString error;
         AnswerFileDialog(dir.Path(map));
         if (missing) QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
-        editor.form.FileOpenMap->trigger();
-        QCOMPARE(editor.form.Map.Document.ElementCount, 4);
-        QCOMPARE(editor.form.Map.CurrentIndex, 4);
-        QCOMPARE(editor.form.ListBox2->topLevelItemCount(), 2);
-        QCOMPARE(editor.form.ImageWidth, 40);
+        editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
+        QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 4);
+        QCOMPARE(editor.form.Editor().Document.Map.CurrentIndex, 4);
+        QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
+        QCOMPARE(editor.form.Editor().MainImage->Picture().width(), 40);
         QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + " (No such file or directory)") : QString());
         // The next region goes after the opened ones.
-        editor.form.Map.BeginElement(rsRect);
-        QCOMPARE(editor.form.Map.Document.ElementCount, 5);
+        editor.form.Editor().Document.Map.BeginElement(rsRect);
+        QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 5);
     }
 }
 
@@ -191,7 +191,7 @@ void MapFileCommandsTest::closeQuestionYes()
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 1);
     editor.form.show();
-    editor.form.Modified = true;
+    editor.form.Editor().Document.Modified = true;
     // Yes, then the save dialog cancelled: the program stays open.
     AnswerNextModal<QMessageBox>([](QMessageBox* box) {
         AnswerFileDialog("");

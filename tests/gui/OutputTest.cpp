@@ -3,7 +3,7 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
-#include "app/UrlOpener.h"
+#include "base/UrlOpener.h"
 #include "editor/PictureView.h"
 #include "output/GenWin.h"
 #include "html/ImageMapHtml.h"
@@ -33,14 +33,14 @@ struct Editor {
         QImage image(50, 40, QImage::Format_RGB32);
         image.fill(Qt::white);
         WriteJpeg(picture, image, TJpegKind::Colour);
-        StoreText(form.Map.Document.GraphicFile, picture);
-        StoreText(form.Map.Document.MapName, "plan");
-        form.Map.BeginElement(rsRect);
-        form.Map.AddPoint(1, 2);
-        form.Map.AddPoint(30, 20);
-        StoreText(form.Map.Document.Element(1).URL, "a.html");
-        form.ShowPicture(image);
-        form.RedrawMap();
+        StoreText(form.Editor().Document.Map.Document.GraphicFile, picture);
+        StoreText(form.Editor().Document.Map.Document.MapName, "plan");
+        form.Editor().Document.Map.BeginElement(rsRect);
+        form.Editor().Document.Map.AddPoint(1, 2);
+        form.Editor().Document.Map.AddPoint(30, 20);
+        StoreText(form.Editor().Document.Map.Document.Element(1).URL, "a.html");
+        form.Editor().ShowPicture(image);
+        form.Editor().Document.RedrawMap();
         SetUrlOpener([this](const QUrl& url) { opened << url; });
     }
     ~Editor() { SetUrlOpener({}); }
@@ -84,8 +84,8 @@ void OutputTest::guardWithNoRows()
     TempDir dir;
     Editor editor(dir, "plan.jpg");
     editor.forms.GenForm->SetLines({"kept"});
-    editor.form.ListBox2->clear();
-    for (QAction* command : {editor.form.btGenerate, editor.form.ToolButton7}) {
+    editor.form.Editor().Document.Map.Document.ElementCount = 0; // the document decides, not the list
+    for (QAction* command : {editor.form.Action(QStringLiteral("btGenerate")), editor.form.Action(QStringLiteral("ToolButton7"))}) {
         QString text, caption;
         PressInNextBox(QMessageBox::Ok, &text, &caption);
         command->trigger();
@@ -112,8 +112,8 @@ void OutputTest::generateShowsAndCopiesTheFragment()
         selectedWhole = window->ColorMemo1->textCursor().selectedText().size() == window->ColorMemo1->toPlainText().size();
         window->Button1->click();
     });
-    editor.form.GenerateImageMap1->trigger();
-    QCOMPARE(memo, Expected(FragmentLines(editor.form.Map.Document)));
+    editor.form.Action(QStringLiteral("GenerateImageMap1"))->trigger();
+    QCOMPARE(memo, Expected(FragmentLines(editor.form.Editor().Document.Map.Document)));
     QCOMPARE(QGuiApplication::clipboard()->text(), memo);
     QVERIFY(memo.endsWith(QStringLiteral("<!-- End Image Map -->\r\n")));
     QCOMPARE(confirmation, QStringLiteral("Your Image Map has been Copied to the Clipboard"));
@@ -124,10 +124,10 @@ void OutputTest::previewWritesCopiesAndOpens()
 {
     TempDir dir;
     Editor editor(dir, "site plan.jpg");
-    editor.form.ToolButton7->trigger();
+    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
     const std::string folder = GetTempDir();
     const std::string page = folder + "/linkweave.html";
-    QCOMPARE(FileText(page), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Map.Document))));
+    QCOMPARE(FileText(page), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Editor().Document.Map.Document))));
     QVERIFY(FileText(page).contains("<IMG SRC=\"site plan.jpg\""));
     QCOMPARE(FileText(folder + "/site plan.jpg"), FileText(editor.picture));
     QCOMPARE(editor.opened, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(page))});
@@ -136,11 +136,11 @@ void OutputTest::previewWritesCopiesAndOpens()
     QCOMPARE(info.st_mode & 0777, 0700u);
 
     // A second preview with a changed map replaces both files.
-    StoreText(editor.form.Map.Document.Element(1).URL, "b.html");
+    StoreText(editor.form.Editor().Document.Map.Document.Element(1).URL, "b.html");
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::black);
     WriteJpeg(editor.picture, other, TJpegKind::Colour);
-    editor.form.ToolButton7Click();
+    editor.form.Commands().ToolButton7Click();
     QVERIFY(FileText(page).contains("HREF=\"b.html\""));
     QCOMPARE(FileText(folder + "/site plan.jpg"), FileText(editor.picture));
 }
@@ -150,17 +150,17 @@ void OutputTest::previewAfterGenerateAndGenerateAfterPreview()
     TempDir dir;
     Editor editor(dir, "plan.jpg");
     AnswerNextModal<TGenForm>([](TGenForm* window) { window->accept(); });
-    editor.form.btGenerateClick();
-    editor.form.ToolButton7Click();
-    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
+    editor.form.Commands().btGenerateClick();
+    editor.form.Commands().ToolButton7Click();
+    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Editor().Document.Map.Document)));
     QVERIFY(!editor.forms.GenForm->isVisible());
     QString shown;
     AnswerNextModal<TGenForm>([&](TGenForm* window) {
         shown = window->WholeText();
         window->accept();
     });
-    editor.form.btGenerateClick();
-    QCOMPARE(shown, Expected(FragmentLines(editor.form.Map.Document)));
+    editor.form.Commands().btGenerateClick();
+    QCOMPARE(shown, Expected(FragmentLines(editor.form.Editor().Document.Map.Document)));
 }
 
 void OutputTest::previewOfThePictureInThePreviewFolder()
@@ -170,9 +170,9 @@ void OutputTest::previewOfThePictureInThePreviewFolder()
     TempDir dir;
     Editor editor(dir, "own.jpg");
     std::filesystem::copy_file(editor.picture, folder + "/own.jpg");
-    StoreText(editor.form.Map.Document.GraphicFile, folder + "/own.jpg");
+    StoreText(editor.form.Editor().Document.Map.Document.GraphicFile, folder + "/own.jpg");
     const QByteArray before = FileText(folder + "/own.jpg");
-    editor.form.ToolButton7Click();
+    editor.form.Commands().ToolButton7Click();
     QCOMPARE(FileText(folder + "/own.jpg"), before);
     QCOMPARE(editor.opened.size(), 1);
 }
@@ -183,14 +183,14 @@ void OutputTest::previewWithoutAPictureFile()
     Editor editor(dir, "plan.jpg");
     const std::string folder = GetTempDir();
     for (const std::string& named : {std::string(), dir.Path("pictures") + "/"}) {
-        StoreText(editor.form.Map.Document.GraphicFile, named);
+        StoreText(editor.form.Editor().Document.Map.Document.GraphicFile, named);
         editor.opened.clear();
         QString note;
         PressInNextBox(QMessageBox::Ok, &note);
-        editor.form.ToolButton7->trigger();
+        editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
         QCOMPARE(note, QStringLiteral("This map names no picture file, so the preview shows no picture."));
         QVERIFY(std::filesystem::is_directory(folder));
-        QCOMPARE(FileText(folder + "/linkweave.html"), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Map.Document))));
+        QCOMPARE(FileText(folder + "/linkweave.html"), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Editor().Document.Map.Document))));
         QCOMPARE(editor.opened.size(), 1);
     }
 }
@@ -202,7 +202,7 @@ void OutputTest::previewOfAMissingPicture()
     std::filesystem::remove(editor.picture);
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    editor.form.ToolButton7->trigger();
+    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
     QVERIFY2(error.startsWith(QString::fromStdString("Cannot copy " + editor.picture + " to ")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
     QCOMPARE(editor.opened.size(), 1);
@@ -218,11 +218,11 @@ void OutputTest::pageThatCannotBeCreated()
     std::filesystem::create_directory(folder + "/linkweave.html");
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    editor.form.ToolButton7->trigger();
+    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
     QCOMPARE(error, QStringLiteral("Cannot create file ") + QString::fromStdString(folder + "/linkweave.html."));
     QVERIFY(!std::filesystem::exists(folder + "/plan.jpg"));
     QVERIFY(editor.opened.isEmpty());
-    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Map.Document)));
+    QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Editor().Document.Map.Document)));
     std::filesystem::remove(folder + "/linkweave.html");
 }
 
@@ -238,7 +238,7 @@ void OutputTest::aTakenFolderGivesWayToAFreshOne()
     std::filesystem::create_directory_symlink(target, usual);
     // The name where a shared-folder preview page would go is a planted link as well.
     std::filesystem::create_symlink(dir.Path("victim.html"), tmp.Path("linkweave.html"));
-    editor.form.ToolButton7->trigger(); // no message: a message box here would never be answered
+    editor.form.Action(QStringLiteral("ToolButton7"))->trigger(); // no message: a message box here would never be answered
     const std::string fresh = GetTempDir();
     QVERIFY(fresh != usual);
     QCOMPARE(fresh.rfind(usual + "-", 0), 0u);

@@ -324,33 +324,31 @@ void PictureTest::newThroughTheDialog()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     WriteJpeg(dir.Path("plan.jpg"), TwoColours(30, 20, Red, Blue), TJpegKind::Colour);
-    form.Map.Document.ElementCount = 3;
-    form.Map.CurrentIndex = 3;
-    form.Modified = true;
+    form.Editor().Document.Map.Document.ElementCount = 3;
+    form.Editor().Document.Map.CurrentIndex = 3;
+    form.Editor().Document.Modified = true;
     const QString path = QString::fromStdString(dir.Path("plan.jpg"));
 
     // Cancel changes nothing (the close question comes first: answered No).
     PressInNextBox(QMessageBox::No);
     QTimer::singleShot(50, [&] { AnswerNewWizard(path, "Plan", "", false); });
-    form.NewImageMap1->trigger();
-    QCOMPARE(form.Map.Document.ElementCount, 3);
-    QVERIFY(!form.MainImage->isEnabled());
+    form.Action(QStringLiteral("NewImageMap1"))->trigger();
+    QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 3);
+    QVERIFY(!form.Editor().MainImage->isEnabled());
 
-    form.Modified = false;
+    form.Editor().Document.Modified = false;
     AnswerNewWizard(path, QStringLiteral("Plan"), QStringLiteral("https://example.org/"), true);
-    form.ToolButton2->trigger();
-    QCOMPARE(Text(form.Map.Document.GraphicFile), path.toStdString());
-    QCOMPARE(Text(form.Map.Document.MapName), std::string("Plan"));
-    QCOMPARE(Text(form.Map.Document.DefaultURL), std::string("https://example.org/"));
-    QCOMPARE(form.Map.Document.ElementCount, 0);
-    QCOMPARE(form.Map.CurrentIndex, 0);
-    QCOMPARE(form.ImageWidth, 30);
-    QCOMPARE(form.ImageHeight, 20);
-    QVERIFY(form.MainImage->isEnabled());
-    QCOMPARE(form.MainImage->size(), QSize(30, 20));
-    QCOMPARE(form.WorkBitmap.size(), QSize(30, 20));
-    QCOMPARE(form.Image2.size(), QSize(30, 20));
-    QVERIFY(Near(form.MainImage->Bitmap().pixel(2, 2), Red));
+    form.Action(QStringLiteral("ToolButton2"))->trigger();
+    QCOMPARE(Text(form.Editor().Document.Map.Document.GraphicFile), path.toStdString());
+    QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Plan"));
+    QCOMPARE(Text(form.Editor().Document.Map.Document.DefaultURL), std::string("https://example.org/"));
+    QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 0);
+    QCOMPARE(form.Editor().Document.Map.CurrentIndex, 0);
+    QCOMPARE(form.Editor().MainImage->Picture().width(), 30);
+    QCOMPARE(form.Editor().MainImage->Picture().height(), 20);
+    QVERIFY(form.Editor().MainImage->isEnabled());
+    QCOMPARE(form.Editor().MainImage->size(), QSize(30, 20));
+    QVERIFY(Near(form.Editor().MainImage->Picture().pixel(2, 2), Red));
 }
 
 void PictureTest::newRefusesAnEmptyName()
@@ -367,10 +365,10 @@ void PictureTest::newRefusesAnEmptyName()
         wizard->Edit2->setText(QStringLiteral(" ")); // blanks are a name
         wizard->Button2->click();
     });
-    form.NewImageMap1Click();
+    form.Commands().NewImageMap1Click();
     QVERIFY(*seen);
     QCOMPARE(refusal, QStringLiteral("You need to Select a Graphics File and a Map Name"));
-    QCOMPARE(form.Map.Document.MapName.Length, 0);
+    QCOMPARE(form.Editor().Document.Map.Document.MapName.Length, 0);
 }
 
 void PictureTest::newWithAKindZeroOrFailingFile()
@@ -379,30 +377,30 @@ void PictureTest::newWithAKindZeroOrFailingFile()
     TMainForm& form = *forms.MainForm;
     WriteJpeg(dir.Path("first.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
     AnswerNewWizard(QString::fromStdString(dir.Path("first.jpg")), QStringLiteral("First"), {}, true);
-    form.NewImageMap1Click();
-    form.Map.Document.ElementCount = 2;
-    form.Map.CurrentIndex = 2;
-    form.Modified = true;
+    form.Commands().NewImageMap1Click();
+    form.Editor().Document.Map.Document.ElementCount = 2;
+    form.Editor().Document.Map.CurrentIndex = 2;
+    form.Editor().Document.Modified = true;
 
     // Kind 0: texts stored, list cleared, Modified cleared, picture and elements kept.
     PressInNextBox(QMessageBox::No);
     QTimer::singleShot(50, [&] { AnswerNewWizard(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
-    form.NewImageMap1Click();
-    QCOMPARE(Text(form.Map.Document.MapName), std::string("Zero"));
-    QCOMPARE(form.Modified, false);
-    QCOMPARE(form.Map.Document.ElementCount, 2);
-    QCOMPARE(form.ImageWidth, 10);
+    form.Commands().NewImageMap1Click();
+    QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Zero"));
+    QCOMPARE(form.Editor().Document.Modified, false);
+    QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
+    QCOMPARE(form.Editor().MainImage->Picture().width(), 10);
 
     // A failing picture: the error box, the same partial effects.
     QString error;
     AnswerNewWizard(QStringLiteral("/no/such/photo.gif"), QStringLiteral("Missing"), {}, true);
     QTimer::singleShot(50, [&] { PressInNextBox(QMessageBox::Ok, &error); });
-    form.NewImageMap1->trigger();
+    form.Action(QStringLiteral("NewImageMap1"))->trigger();
     QCOMPARE(error, QStringLiteral("Cannot open file /no/such/photo.gif (No such file or directory)"));
-    QCOMPARE(Text(form.Map.Document.MapName), std::string("Missing"));
-    QCOMPARE(form.Map.Document.ElementCount, 2);
-    QCOMPARE(form.Map.CurrentIndex, 2);
-    QCOMPARE(form.MainImage->size(), QSize(10, 10));
+    QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Missing"));
+    QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
+    QCOMPARE(form.Editor().Document.Map.CurrentIndex, 2);
+    QCOMPARE(form.Editor().MainImage->size(), QSize(10, 10));
 }
 
 void PictureTest::newKeepsTheZoomForAnotherPictureSize()
@@ -412,15 +410,15 @@ void PictureTest::newKeepsTheZoomForAnotherPictureSize()
     WriteJpeg(dir.Path("small.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
     WriteGif(dir.Path("wide.gif"), 40, 12, {White, Red}, {Frame(0, 0, 40, 12, std::vector<unsigned char>(480, 1))});
     AnswerNewWizard(QString::fromStdString(dir.Path("small.jpg")), QStringLiteral("S"), {}, true);
-    form.NewImageMap1Click();
-    form.ZoomItems[2]->trigger();
-    QCOMPARE(form.MainImage->size(), QSize(30, 30));
+    form.Commands().NewImageMap1Click();
+    form.ZoomAction((2) + 1)->trigger();
+    QCOMPARE(form.Editor().MainImage->size(), QSize(30, 30));
     AnswerNewWizard(QString::fromStdString(dir.Path("wide.gif")), QStringLiteral("W"), {}, true);
-    form.NewImageMap1Click();
-    QCOMPARE(form.ZoomFactor, 3);
-    QVERIFY(form.ZoomItems[2]->isChecked());
-    QCOMPARE(form.MainImage->size(), QSize(120, 36));
-    QCOMPARE(form.ImageWidth, 40);
+    form.Commands().NewImageMap1Click();
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 3);
+    QVERIFY(form.ZoomAction((2) + 1)->isChecked());
+    QCOMPARE(form.Editor().MainImage->size(), QSize(120, 36));
+    QCOMPARE(form.Editor().MainImage->Picture().width(), 40);
 }
 
 QTEST_MAIN(PictureTest)

@@ -7,10 +7,10 @@
 TApplicationForms::TApplicationForms(int startupWaitMs)
     : MainForm(std::make_unique<TMainForm>(startupWaitMs)),
       URLForm(new TURLForm(MainForm.get())),
-      NewWizard(new TNewWizard(MainForm.get(), MainForm->OpenPDialog)),
+      NewWizard(new TNewWizard(MainForm.get(), MainForm->Commands().OpenPDialog)),
       GenForm(new TGenForm(MainForm.get()))
 {
-    MainForm->SetDialogs({URLForm, NewWizard, GenForm});
+    MainForm->Commands().Dialogs = {URLForm, NewWizard, GenForm};
 }
 
 TApplicationForms::~TApplicationForms() = default;

@@ -1,5 +1,5 @@
 #include "app/Forms.h"
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "storage/InterruptCleanup.h"
 
 #include <QApplication>

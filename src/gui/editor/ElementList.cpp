@@ -1,11 +1,6 @@
-// The main window's element list, its pop-up commands and the element dialog.
-#include "app/MainForm.h"
-#include "app/MessageBox.h"
-#include "editor/URLForm.h"
+#include "editor/ElementList.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTreeWidget>
+#include <QMenu>
 
 namespace {
 
@@ -21,82 +16,47 @@ QIcon ShapeIcon(std::uint8_t shape)
 
 } // namespace
 
-void TMainForm::FillElementList()
+TElementList::TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
+                           QWidget* parent)
+    : QTreeWidget(parent), PopupMenu1(new QMenu(this)), document_(document), delete_(deleteElement),
+      edit_(editElement)
 {
-    ListBox2->clear();
-    for (std::int32_t k = 1; k <= Map.Document.ElementCount; ++k) {
-        const TMapElement& element = Map.Document.Element(k);
-        auto* row = new QTreeWidgetItem(ListBox2, {Text(element.URL), Text(element.TargetFrame),
-                                                   Text(element.MouseOverText), Text(element.AltText)});
+    setObjectName(QStringLiteral("ListBox2"));
+    setHeaderLabels({QStringLiteral("URL"), QStringLiteral("Target Frame"), QStringLiteral("OnMouseOver"),
+                     QStringLiteral("ALT")});
+    for (int column = 0; column < 4; ++column) setColumnWidth(column, 150);
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu1->addActions({delete_, edit_});
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(viewport()->mapToGlobal(at)); });
+}
+
+void TElementList::FillElementList()
+{
+    clear();
+    for (std::int32_t k = 1; k <= document_.ElementCount; ++k) {
+        const TMapElement& element = document_.Element(k);
+        auto* row = new QTreeWidgetItem(this, {Text(element.URL), Text(element.TargetFrame),
+                                               Text(element.MouseOverText), Text(element.AltText)});
         row->setIcon(0, ShapeIcon(element.Shape));
     }
-    ListBox2->clearSelection();
-    ListBox2->setCurrentItem(nullptr);
+    clearSelection();
+    setCurrentItem(nullptr);
 }
 
-void TMainForm::StoreElementTexts(std::int32_t k)
+std::int32_t TElementList::SelectedElement() const
 {
-    TMapElement& element = Map.Document.Element(k);
-    TURLForm& form = *Dialogs.URLForm;
-    StoreText(element.URL, form.Edit1->text().toStdString());
-    StoreText(element.TargetFrame, form.Edit2->currentText().toStdString());
-    StoreText(element.MouseOverText, form.Edit3->text().toStdString());
-    StoreText(element.AltText, form.Edit4->text().toStdString());
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? 0 : indexOfTopLevelItem(selected.constFirst()) + 1;
 }
 
-void TMainForm::AskElementInfo()
+void TElementList::PopupMenu1Popup()
 {
-    TURLForm& form = *Dialogs.URLForm;
-    form.Edit1->clear();
-    form.Edit2->setEditText(QString());
-    form.Edit3->clear();
-    if (form.exec() == QDialog::Accepted) {
-        StoreElementTexts(Map.CurrentIndex);
-    } else {
-        Map.DiscardElement();
-        RedrawMap();
-    }
-    RedrawMap();
-}
-
-void TMainForm::EditElementInfo(std::int32_t k)
-{
-    TURLForm& form = *Dialogs.URLForm;
-    const TMapElement& element = Map.Document.Element(k);
-    form.Edit1->setText(Text(element.URL));
-    form.Edit2->setEditText(Text(element.TargetFrame));
-    form.Edit3->setText(Text(element.MouseOverText));
-    form.Edit4->setText(Text(element.AltText));
-    if (form.exec() == QDialog::Accepted) {
-        StoreElementTexts(k);
-        Modified = true;
-    }
-    RedrawMap();
-}
-
-int TMainForm::SelectedRow() const
-{
-    const QList<QTreeWidgetItem*> selected = ListBox2->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox2->indexOfTopLevelItem(selected.constFirst());
-}
-
-void TMainForm::Delete1Click()
-{
-    const int row = SelectedRow();
-    DropElementBeingDrawn();
-    if (ListBox2->topLevelItemCount() == 0 || row < 0) return;
-    if (ShowMessage(this, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
-                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    Map.DeleteElement(row + 1);
-    RedrawMap();
-    Modified = true;
-}
-
-void TMainForm::Edit1Click()
-{
-    const int row = SelectedRow();
-    DropElementBeingDrawn();
-    if (ListBox2->topLevelItemCount() == 0 || row < 0) return;
-    EditElementInfo(row + 1);
+    const bool hasElements = document_.ElementCount > 0;
+    delete_->setEnabled(hasElements);
+    edit_->setEnabled(hasElements);
 }

@@ -1,6 +1,6 @@
 #include "editor/NewWiz.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "document/PathName.h"
 #include "editor/OpenPictureDialog.h"
 

@@ -1,33 +1,22 @@
 #include "editor/PictureView.h"
 
+#include "picture/RegionPainter.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cstring>
-
-TPictureView::TPictureView(QWidget* parent) : QWidget(parent)
+TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves between polygon clicks arrive with no button held
     FitToZoom();
 }
 
-void TPictureView::SetPicture(const QImage& picture)
+void TPictureView::SetPicture(QImage picture)
 {
-    bitmap_ = picture;
+    picture_ = std::move(picture);
     FitToZoom();
-    update();
-}
-
-void TPictureView::RestorePicture(const QImage& clean)
-{
-    if (clean.isNull() || bitmap_.size() != clean.size() || bitmap_.format() != clean.format() ||
-        bitmap_.bytesPerLine() != clean.bytesPerLine()) {
-        SetPicture(clean);
-        return;
-    }
-    std::memcpy(bitmap_.bits(), clean.constBits(), static_cast<std::size_t>(clean.sizeInBytes()));
     update();
 }
 
@@ -38,43 +27,64 @@ void TPictureView::SetZoom(int zoom)
     update();
 }
 
-void TPictureView::FitToZoom() { setFixedSize(bitmap_.size() * zoom_); }
-
-void TPictureView::UpdatePictureRect(const QRect& pictureRect)
+void TPictureView::SetOverlay(const TViewOverlay* overlay)
 {
-    const QRect normal = pictureRect.normalized();
-    update(QRect(normal.topLeft() * zoom_, normal.size() * zoom_));
+    overlay_ = overlay;
+    update();
+}
+
+void TPictureView::RedrawMap()
+{
+    if (QWidget::mouseGrabber() == this) releaseMouse();
+    update();
+}
+
+void TPictureView::FitToZoom() { setFixedSize(picture_.size() * zoom_); }
+
+void TPictureView::UpdatePictureRect(const QRect& pictureRect) { update(ViewRect(pictureRect, zoom_)); }
+
+void TPictureView::Paint(QImage& frame, const QRect& exposed) const
+{
+    const QRect source = QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
+                               QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_)) &
+                         picture_.rect();
+    if (source.isEmpty()) return;
+    {
+        QPainter painter(&frame);
+        painter.translate(-exposed.topLeft());
+        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture_, source);
+    }
+    PaintRegions(frame, exposed.topLeft(), document_, zoom_, ShapeColor, overlay_ ? overlay_->ElementBeingDrawn() : 0);
+    if (overlay_) {
+        QPainter painter(&frame);
+        painter.translate(-exposed.topLeft());
+        overlay_->PaintOverlay(painter, zoom_);
+    }
 }
 
 void TPictureView::paintEvent(QPaintEvent* event)
 {
-    const QRect dirty = event->rect();
-    const QRect source = QRect(QPoint(dirty.left() / zoom_, dirty.top() / zoom_),
-                               QPoint(dirty.right() / zoom_, dirty.bottom() / zoom_)) &
-                         bitmap_.rect();
-    if (source.isEmpty()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), bitmap_, source);
+    const QRect exposed = event->rect() & rect();
+    if (exposed.isEmpty()) return;
+    if (frame_.width() < exposed.width() || frame_.height() < exposed.height())
+        frame_ = QImage(exposed.size().expandedTo(frame_.size()), QImage::Format_RGB32);
+    // A view into the kept frame, so that no paint allocates.
+    QImage frame(frame_.bits(), exposed.width(), exposed.height(), frame_.bytesPerLine(), QImage::Format_RGB32);
+    Paint(frame, exposed);
+    QPainter(this).drawImage(exposed.topLeft(), frame);
 }
 
-void TPictureView::mousePressEvent(QMouseEvent* event)
+TPoint TPictureView::PicturePoint(const QMouseEvent* event) const
 {
     const QPoint at = event->position().toPoint();
-    emit MouseDown(event->button(), at.x(), at.y());
+    return TPoint{at.x() / zoom_, at.y() / zoom_};
 }
+
+void TPictureView::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button(), PicturePoint(event)); }
 
 // The second press of a double click is a press like any other.
 void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-void TPictureView::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    emit MouseMove(at.x(), at.y());
-}
+void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(PicturePoint(event)); }
 
-void TPictureView::mouseReleaseEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    emit MouseUp(event->button(), at.x(), at.y());
-}
+void TPictureView::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), PicturePoint(event)); }

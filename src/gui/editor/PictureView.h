@@ -1,36 +1,56 @@
 #pragma once
 
+#include "document/MapDocument.h"
+
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
-// The picture control: shows its bitmap (picture pixels at zoom 1) at a zoom
-// of 1 to 7, always exactly zoom times the bitmap's size. It paints only the
-// exposed part, nearest neighbour, straight from the bitmap: no scaled copy of
-// the picture is ever made. Mouse positions are delivered in the control's
-// own pixels; while a button is held the control keeps receiving them (Qt's
-// implicit grab), also outside its area.
+// What the active tool adds to the view: its figure being drawn.
+class TViewOverlay {
+public:
+    virtual ~TViewOverlay() = default;
+    // Paints in view pixels at `zoom`.
+    virtual void PaintOverlay(QPainter& painter, int zoom) const = 0;
+    // The element whose drawing is under way (1-based), which the overlay
+    // shows in place of the finished regions; 0 for none.
+    virtual std::int32_t ElementBeingDrawn() const = 0;
+};
+
+// The picture control: owns the picture (the only copy the program holds)
+// and the one zoom, 1 to 7, and does all painting. It measures exactly zoom
+// times the picture, and paints only the exposed part: the picture nearest
+// neighbour, straight from its pixels with no scaled copy, then the regions
+// of the document whose boxes meet it, then the active tool's overlay. Mouse
+// positions are delivered in picture pixels (view pixels divided by the
+// zoom, truncated); while a button is held the control keeps receiving them
+// (Qt's implicit grab), also outside its area.
 class TPictureView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPictureView(QWidget* parent = nullptr);
+    explicit TPictureView(const TMapDocument& document, QWidget* parent = nullptr);
 
-    // The bitmap to draw on; call UpdatePictureRect for what was changed.
-    QImage& Bitmap() { return bitmap_; }
-    const QImage& Bitmap() const { return bitmap_; }
-    void SetPicture(const QImage& picture);
-    // Copies `clean` over the bitmap, reusing the bitmap's memory when the
-    // sizes match: a fresh picture-sized buffer costs more than the copy.
-    void RestorePicture(const QImage& clean);
+    void SetPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
     void SetZoom(int zoom);
-    int Zoom() const { return zoom_; }
-    // Repaints the screen area of a rectangle of picture pixels.
+    int ZoomFactor() const { return zoom_; }
+    void SetOverlay(const TViewOverlay* overlay);
+    // Schedules a repaint of the regions and the overlay, and releases a
+    // mouse grab, as after every change of the map.
+    void RedrawMap();
+    // Repaints the view area of a rectangle of picture pixels.
     void UpdatePictureRect(const QRect& pictureRect);
+    // Paints the view's `exposed` area (view pixels) into `frame`, sized to
+    // it: what paintEvent shows, open to the benchmarks.
+    void Paint(QImage& frame, const QRect& exposed) const;
+
+    QColor ShapeColor = QColor(255, 0, 0);
 
 signals:
-    void MouseDown(Qt::MouseButton button, int x, int y);
-    void MouseMove(int x, int y);
-    void MouseUp(Qt::MouseButton button, int x, int y);
+    void MouseDown(Qt::MouseButton button, TPoint at);
+    void MouseMove(TPoint at);
+    void MouseUp(Qt::MouseButton button, TPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +61,11 @@ protected:
 
 private:
     void FitToZoom();
+    TPoint PicturePoint(const QMouseEvent* event) const;
 
-    QImage bitmap_;
+    const TMapDocument& document_;
+    const TViewOverlay* overlay_ = nullptr;
+    QImage picture_;
+    QImage frame_; // the exposed area being painted, kept for the next paint
     int zoom_ = 1;
 };

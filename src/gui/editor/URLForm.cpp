@@ -1,6 +1,6 @@
 #include "editor/URLForm.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "output/GenWin.h"
 
-#include "app/MessageBox.h"
+#include "base/MessageBox.h"
 #include "html/ImageMapHtml.h"
 
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/UrlOpener.h"
+#include "base/UrlOpener.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "app/HtmlHelpGateway.h"
+#include "base/HtmlHelpGateway.h"
 
 #include <QTextBrowser>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "app/GoToWeb.h"
+#include "base/GoToWeb.h"
 
-#include "app/UrlOpener.h"
+#include "base/UrlOpener.h"
 
 #include <QUrl>
 

@@ -1,0 +1,115 @@
+// The view's painting on large pictures (offscreen): the repaint of a whole
+// 1600 x 1000 view after an edit of a full map, and one rubber-band move
+// with the repaint of what it changed.
+#include "BenchData.h"
+#include "app/Forms.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+const QSize ViewSize(1600, 1000);
+
+struct Editor {
+    TApplicationForms forms{0};
+    TMainForm& form = *forms.MainForm;
+    TMapEditor& editor = form.Editor();
+
+    Editor(QSize pictureSize, const TMapDocumentState& map)
+    {
+        QImage picture(pictureSize, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 220, 240));
+        editor.ShowPicture(std::move(picture));
+        editor.MainImage->setEnabled(true);
+        editor.Document.Map = map;
+    }
+};
+
+// 100 polygons of 199 corners, each spread over the whole picture and crossing itself.
+std::unique_ptr<TMapDocumentState> PictureSizedPolygons(QSize picture)
+{
+    auto map = FullDocument();
+    std::mt19937 random(3);
+    for (int k = 1; k <= MaxElements; ++k) {
+        TMapElement& element = map->Document.Element(k);
+        for (int v = 0; v < MaxPoints - 1; ++v)
+            element.Points[v] = TPoint{static_cast<std::int32_t>(random() % picture.width()),
+                                       static_cast<std::int32_t>(random() % picture.height())};
+        element.Points[MaxPoints - 1] = element.Points[0];
+    }
+    return map;
+}
+
+// The view's area in the middle of the zoomed picture.
+QRect MiddleOfView(QSize picture, int zoom)
+{
+    const QSize zoomed = picture * zoom;
+    const QRect view(QPoint((zoomed.width() - ViewSize.width()) / 2, (zoomed.height() - ViewSize.height()) / 2),
+                     ViewSize);
+    return view & QRect(QPoint(0, 0), zoomed);
+}
+
+void Repaint(benchmark::State& state, QSize picture, const TMapDocumentState& map)
+{
+    const int zoom = static_cast<int>(state.range(0));
+    Editor editor(picture, map);
+    editor.editor.SetZoom(zoom);
+    const QRect exposed = MiddleOfView(picture, zoom);
+    QImage frame(exposed.size(), QImage::Format_RGB32);
+    for (auto _ : state) editor.editor.MainImage->Paint(frame, exposed);
+}
+
+void RealisticLarge(benchmark::State& state)
+{
+    Repaint(state, QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+}
+
+void RealisticSmall(benchmark::State& state)
+{
+    Repaint(state, QSize(640, 480), *FullDocument({640, 480, 200, 400}));
+}
+
+void WorstLarge(benchmark::State& state)
+{
+    Repaint(state, QSize(4000, 3000), *PictureSizedPolygons(QSize(4000, 3000)));
+}
+
+// A press, then moves of the rubber band at zoom 7, each with the repaint it causes.
+void RubberBandMoveAtZoom7(benchmark::State& state)
+{
+    Editor editor(QSize(4000, 3000), TMapDocumentState{});
+    editor.form.resize(ViewSize);
+    editor.form.show();
+    editor.form.SetZoom(7);
+    editor.form.ScrollBox1->ensureVisible(7 * 2000, 7 * 1500);
+    QApplication::processEvents();
+    TRegionTool& tool = editor.editor.Tool();
+    tool.MainImageMouseDown(Qt::LeftButton, TPoint{1950, 1450});
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        tool.MainImageMouseMove(TPoint{2000 + step % 50, 1500 + step % 40});
+        QApplication::processEvents(); // the repaint of the changed area
+    }
+}
+
+} // namespace
+
+BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(RealisticSmall)->Name("Repaint/realistic_640x480")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorstLarge)->Name("Repaint/worst_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(RubberBandMoveAtZoom7)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "document/MapDocument.h"
+
+#include <cstdint>
+#include <optional>
+
+// Geometry of the regions in picture pixels, as the editor draws them and as
+// a browser follows them.
+
+// A box of picture pixels, both corners included.
+struct TBounds {
+    std::int64_t Left, Top, Right, Bottom;
+
+    bool Meets(const TBounds& other) const
+    {
+        return Left <= other.Right && other.Left <= Right && Top <= other.Bottom && other.Top <= Bottom;
+    }
+};
+
+// The box an element is drawn in: the two stored corners of a rectangle or a
+// circle, all the corners of a polygon. Nothing for a shape other than the
+// three, or a polygon without points.
+std::optional<TBounds> ElementBounds(const TMapElement& element);
+
+// Whether a browser that reads the element's AREA (as the classic writer
+// writes it) follows it at (x, y). A browser takes the point as inside where
+// the shape's outline passes through it, except where two edges of one shape
+// overlap or cross; polygons fill by the even-odd rule; a circle of radius 0
+// or a polygon of fewer than three corners covers nothing.
+bool ElementContains(const TMapElement& element, double x, double y);
+
+// What a browser follows at (x, y): the first region in document order that
+// contains the point, else the default link when there is one, else nothing.
+// Inside or outside the picture alike.
+struct THit {
+    enum class TKind { None, Region, Default };
+    TKind Kind = TKind::None;
+    std::int32_t Region = 0; // 1-based, for TKind::Region
+};
+THit HitTest(const TMapDocument& document, double x, double y);

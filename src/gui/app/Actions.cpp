@@ -1,0 +1,60 @@
+#include "app/Actions.h"
+
+#include "app/MainForm.h"
+
+namespace {
+
+using TGroup = TCommandSpec::TGroup;
+
+std::function<void(TMainForm&)> Run(void (TCommands::*command)())
+{
+    return [command](TMainForm& form) { (form.Commands().*command)(); };
+}
+
+std::function<void(TMainForm&)> Zoom(int zoom)
+{
+    return [zoom](TMainForm& form) { form.SetZoom(zoom); };
+}
+
+std::function<void(TMainForm&)> Tool(TRegionShape tool)
+{
+    return [tool](TMainForm& form) { form.SetTool(tool); };
+}
+
+} // namespace
+
+const std::vector<TCommandSpec>& CommandTable()
+{
+    static const std::vector<TCommandSpec> table = {
+        {"NewImageMap1", "ToolButton2", "&New Image Map", "New Image Map", QKeySequence(Qt::CTRL | Qt::Key_N), "new",
+         TGroup::None, Run(&TCommands::NewImageMap1Click)},
+        {"FileOpenMap", "ToolButton4", "&Open Image Map", "Open Image Map", QKeySequence(Qt::CTRL | Qt::Key_O), "open",
+         TGroup::None, Run(&TCommands::FileOpenMapClick)},
+        {"FileSaveMap", "ToolButton5", "&Save Image Map File", "Save Image Map", QKeySequence(Qt::CTRL | Qt::Key_S),
+         "save", TGroup::None, [](TMainForm& form) { form.Commands().FileSaveMapClick(); }},
+        {"Exit1", nullptr, "E&xit", {}, {}, nullptr, TGroup::None, [](TMainForm& form) { form.Exit1Click(); }},
+        {"Rectangle1", "btRect", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},
+        {"Circle1", "btCircle", "Circle Region", "Circlular Region", {}, "circle", TGroup::Tool, Tool(rsCircle)},
+        {"Polygon1", "btPoly", "Polygon Region", "Polygon Region", {}, "poly", TGroup::Tool, Tool(rsPoly)},
+        {"GenerateImageMap1", "btGenerate", "&Generate Image Map", "Generate Image Map",
+         QKeySequence(Qt::CTRL | Qt::Key_G), "generate", TGroup::None, Run(&TCommands::btGenerateClick)},
+        {nullptr, "ToolButton7", "Preview in Browser", "Preview in Browser", {}, "preview", TGroup::None,
+         Run(&TCommands::ToolButton7Click)},
+        {"Normal1", nullptr, "Normal View", {}, {}, nullptr, TGroup::Zoom, Zoom(1)},
+        {"N211", nullptr, "Zoom *2", {}, {}, nullptr, TGroup::Zoom, Zoom(2)},
+        {"N311", nullptr, "Zoom *3", {}, {}, nullptr, TGroup::Zoom, Zoom(3)},
+        {"N411", nullptr, "Zoom *4", {}, {}, nullptr, TGroup::Zoom, Zoom(4)},
+        {"N511", nullptr, "Zoom *5", {}, {}, nullptr, TGroup::Zoom, Zoom(5)},
+        {"N611", nullptr, "Zoom *6", {}, {}, nullptr, TGroup::Zoom, Zoom(6)},
+        {"N711", nullptr, "Zoom *7", {}, {}, nullptr, TGroup::Zoom, Zoom(7)},
+        {"Contents1", nullptr, "View HTML Help", {}, {}, nullptr, TGroup::None, Run(&TCommands::Contents1Click)},
+        {"TalvexOnline1", nullptr, "Visit Talvex Online", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::TalvexOnline1Click)},
+        {"SendaSupportRequesttoTalvex1", nullptr, "Send a Support Request to Talvex", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::SendaSupportRequesttoTalvex1Click)},
+        {"About1", nullptr, "&About Linkweave", {}, {}, nullptr, TGroup::None, Run(&TCommands::About1Click)},
+        {"Delete1", nullptr, "Delete Map Element", {}, {}, nullptr, TGroup::None, Run(&TCommands::Delete1Click)},
+        {"Edit1", nullptr, "Edit Map Element", {}, {}, nullptr, TGroup::None, Run(&TCommands::Edit1Click)},
+    };
+    return table;
+}

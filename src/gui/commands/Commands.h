@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/GoToWeb.h"
+#include "base/HtmlHelpGateway.h"
+#include "storage/LZRW1.h"
+
+#include <QString>
+
+class QFileDialog;
+class QMainWindow;
+class TGenForm;
+class TMapEditor;
+class TNewWizard;
+class TOpenPictureDialog;
+class TURLForm;
+
+// The three dialogs, created after the main window and handed to the commands.
+struct TDialogs {
+    TURLForm* URLForm = nullptr;
+    TNewWizard* NewWizard = nullptr;
+    TGenForm* GenForm = nullptr;
+};
+
+// Every command of the program, each one step of the user's: what the menu
+// items, toolbar buttons and pop-up items run, and the dialogs and services
+// they use. A command that could move the elements under one being drawn
+// drops that element first. Errors are the caller's to show (the actions
+// run each command inside the error guard).
+class TCommands {
+public:
+    TCommands(QMainWindow& window, TMapEditor& editor);
+    ~TCommands();
+
+    TDialogs Dialogs;
+    Tlzrw1 Compressor;
+    TOpenPictureDialog* OpenPDialog;
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
+    TGoToWeb GoToWeb1;
+    THtmlHelpGateway HHGateway;
+
+    // File
+    void NewImageMap1Click();
+    void FileOpenMapClick();
+    // False when the user cancelled the dialog.
+    bool FileSaveMapClick();
+    // The close question, also asked before New and Open: false when the
+    // user cancels (or cancels the save it asked for).
+    bool AskToSaveChanges();
+    bool FormCloseQuery() { return AskToSaveChanges(); }
+
+    // Image Map
+    void btGenerateClick();
+    void ToolButton7Click();
+    void AskElementInfo();
+    void EditElementInfo(std::int32_t k);
+    void Delete1Click();
+    void Edit1Click();
+
+    // Help
+    void Contents1Click();
+    void TalvexOnline1Click() { GoToWeb1.Visit(); }
+    void SendaSupportRequesttoTalvex1Click() { GoToWeb1.SendMail(); }
+    void About1Click();
+
+private:
+    // False, after saying so, when the document has no elements.
+    bool HasMapElements();
+    void StoreElementTexts(std::int32_t k);
+    void CreateMapFileDialogs();
+
+    QMainWindow& window_;
+    TMapEditor& editor_;
+};

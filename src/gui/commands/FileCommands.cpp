@@ -1,0 +1,112 @@
+// The File menu: New Image Map, Open Image Map, Save Image Map File, and the
+// close question.
+#include "commands/Commands.h"
+
+#include "base/MessageBox.h"
+#include "document/PathName.h"
+#include "editor/MapEditor.h"
+#include "editor/NewWiz.h"
+#include "editor/OpenPictureDialog.h"
+#include "picture/LoadGraphic.h"
+#include "storage/MapFile.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+
+namespace {
+
+const QStringList MapFilters = {QStringLiteral("Talvex Map File (*.lwm)"), QStringLiteral("All Files (*)")};
+
+} // namespace
+
+TCommands::TCommands(QMainWindow& window, TMapEditor& editor)
+    : OpenPDialog(new TOpenPictureDialog(&window)), window_(window), editor_(editor)
+{
+    CreateMapFileDialogs();
+}
+
+TCommands::~TCommands() = default;
+
+void TCommands::CreateMapFileDialogs()
+{
+    SaveDialog = new QFileDialog(&window_, QStringLiteral("Save Image Map File"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setDefaultSuffix(QStringLiteral("lwm"));
+    OpenDialog = new QFileDialog(&window_);
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    // The window keeps painting while a map is compressed or restored, but
+    // takes no input, so no second command can start meanwhile.
+    Compressor.OnProcessMessages = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+}
+
+bool TCommands::AskToSaveChanges()
+{
+    if (!editor_.Document.Modified) return true;
+    const auto answer = ShowMessage(&window_, TMessageKind::Confirm,
+                                    QStringLiteral("'%1' has been modified, save?").arg(QStringLiteral("Image Map")),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No) return true;
+    return answer == QMessageBox::Yes && FileSaveMapClick();
+}
+
+void TCommands::NewImageMap1Click()
+{
+    editor_.DropElementBeingDrawn();
+    if (!AskToSaveChanges()) return;
+    OpenPDialog->Filter = PictureFilter;
+    TNewWizard& wizard = *Dialogs.NewWizard;
+    if (wizard.exec() != QDialog::Accepted) return;
+    TMapEditorDocument& document = editor_.Document;
+    document.Modified = false;
+    editor_.MainImage->setEnabled(true);
+    editor_.ListBox2->clear();
+    TMapDocument& record = document.Map.Document;
+    StoreText(record.GraphicFile, wizard.Edit1->text().toStdString());
+    StoreText(record.DefaultURL, wizard.Edit3->text().toStdString());
+    StoreText(record.MapName, wizard.Edit2->text().toStdString());
+    const std::string path = ReadText(record.GraphicFile);
+    const TGraphicKind kind = GraphicKind(path);
+    if (kind == gkNone) return;
+    QImage picture;
+    LoadGraphic(path, kind, picture);
+    editor_.ShowPicture(std::move(picture));
+    record.ElementCount = 0;
+    document.Map.ResetCounters();
+}
+
+bool TCommands::FileSaveMapClick()
+{
+    editor_.DropElementBeingDrawn();
+    SaveDialog->setNameFilters(MapFilters);
+    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
+    const std::string name = WithMapExtension(SaveDialog->selectedFiles().constFirst().toStdString());
+    SaveMapFile(editor_.Document.Map.Document, name, Compressor);
+    return true;
+}
+
+void TCommands::FileOpenMapClick()
+{
+    editor_.DropElementBeingDrawn();
+    if (!AskToSaveChanges()) return;
+    OpenDialog->setNameFilters(MapFilters);
+    if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
+    const auto opened = LoadMapFile(OpenDialog->selectedFiles().constFirst().toStdString(), Compressor);
+    TMapEditorDocument& document = editor_.Document;
+    document.Map.Document = *opened;
+    // Whatever the picture does, the next region goes after the opened ones.
+    document.Map.ResetCounters();
+    editor_.MainImage->setEnabled(true);
+    const std::string path = ReadText(document.Map.Document.GraphicFile);
+    const TGraphicKind kind = GraphicKind(path);
+    if (kind == gkNone) return;
+    QImage picture;
+    LoadGraphic(path, kind, picture);
+    document.Modified = false;
+    editor_.ShowPicture(std::move(picture));
+    document.RedrawMap();
+}

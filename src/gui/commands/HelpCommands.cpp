@@ -1,0 +1,14 @@
+// The Help menu.
+#include "commands/Commands.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+void TCommands::Contents1Click() { HHGateway.DisplayTopic(QStringLiteral("main.html")); }
+
+void TCommands::About1Click()
+{
+    QMessageBox::about(&window_, QStringLiteral("About Linkweave"),
+                       QStringLiteral("<b>Talvex Linkweave</b><br>Version 1.3<br><br>"
+                                      "An editor for client-side HTML image maps."));
+}

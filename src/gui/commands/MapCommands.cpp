@@ -1,0 +1,121 @@
+// The Image Map menu and the element list: Generate Image Map, Preview in
+// Browser, and the element dialog for a new element, Edit and Delete.
+#include "commands/Commands.h"
+
+#include "base/MessageBox.h"
+#include "base/UrlOpener.h"
+#include "document/PathName.h"
+#include "editor/MapEditor.h"
+#include "editor/URLForm.h"
+#include "html/ImageMapHtml.h"
+#include "output/GenWin.h"
+#include "output/Preview.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+
+QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
+
+} // namespace
+
+bool TCommands::HasMapElements()
+{
+    if (editor_.Document.Map.Document.ElementCount > 0) return true;
+    ShowMessage(&window_, TMessageKind::Information, QStringLiteral("There is No Map Elements in this Image Map"));
+    return false;
+}
+
+void TCommands::btGenerateClick()
+{
+    editor_.DropElementBeingDrawn();
+    if (!HasMapElements()) return;
+    TGenForm& window = *Dialogs.GenForm;
+    window.SetLines(FragmentLines(editor_.Document.Map.Document));
+    window.exec();
+}
+
+void TCommands::ToolButton7Click()
+{
+    editor_.DropElementBeingDrawn();
+    if (!HasMapElements()) return;
+    const TMapDocument& record = editor_.Document.Map.Document;
+    const std::string folder = GetTempDir();
+    const std::string pagePath = folder + "/linkweave.html";
+    const std::string picture = ReadText(record.GraphicFile);
+    const std::optional<std::string> copyPath = PreviewCopyPath(folder, picture);
+    // The user's own picture may lie in the preview folder; it is never removed.
+    const bool copy = copyPath && !IsSameFile(*copyPath, picture);
+    if (copy) ::unlink(copyPath->c_str()); // an old copy; never a folder
+    TGenForm& window = *Dialogs.GenForm;
+    window.SetLines(PageLines(record));
+    WriteTextFile(pagePath, window.WholeText().toStdString());
+    if (!copyPath)
+        ShowMessage(&window_, TMessageKind::Information,
+                    QStringLiteral("This map names no picture file, so the preview shows no picture."));
+    if (copy) Guarded(&window_, [&] { ShellCopyFile(picture, folder); });
+    OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
+}
+
+void TCommands::StoreElementTexts(std::int32_t k)
+{
+    TMapElement& element = editor_.Document.Map.Document.Element(k);
+    TURLForm& form = *Dialogs.URLForm;
+    StoreText(element.URL, form.Edit1->text().toStdString());
+    StoreText(element.TargetFrame, form.Edit2->currentText().toStdString());
+    StoreText(element.MouseOverText, form.Edit3->text().toStdString());
+    StoreText(element.AltText, form.Edit4->text().toStdString());
+}
+
+void TCommands::AskElementInfo()
+{
+    TURLForm& form = *Dialogs.URLForm;
+    form.Edit1->clear();
+    form.Edit2->setEditText(QString());
+    form.Edit3->clear();
+    TMapEditorDocument& document = editor_.Document;
+    if (form.exec() == QDialog::Accepted) StoreElementTexts(document.Map.CurrentIndex);
+    else document.Map.DiscardElement();
+    document.RedrawMap();
+}
+
+void TCommands::EditElementInfo(std::int32_t k)
+{
+    TURLForm& form = *Dialogs.URLForm;
+    const TMapElement& element = editor_.Document.Map.Document.Element(k);
+    form.Edit1->setText(Text(element.URL));
+    form.Edit2->setEditText(Text(element.TargetFrame));
+    form.Edit3->setText(Text(element.MouseOverText));
+    form.Edit4->setText(Text(element.AltText));
+    if (form.exec() == QDialog::Accepted) {
+        StoreElementTexts(k);
+        editor_.Document.Modified = true;
+    }
+    editor_.Document.RedrawMap();
+}
+
+void TCommands::Delete1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    if (k == 0) return;
+    if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    editor_.Document.Map.DeleteElement(k);
+    editor_.Document.RedrawMap();
+    editor_.Document.Modified = true;
+}
+
+void TCommands::Edit1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    if (k == 0) return;
+    EditElementInfo(k);
+}

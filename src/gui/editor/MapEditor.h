@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/BoxTool.h"
+#include "editor/ElementList.h"
+#include "editor/MapEditorDocument.h"
+#include "editor/PictureView.h"
+#include "editor/PolygonTool.h"
+
+#include <QObject>
+
+class QAction;
+
+// The editing side of the main window: the document, the picture view, the
+// element list and the drawing tools, wired so that the view and the list
+// follow the document. The window places the two widgets; the commands use
+// the rest.
+class TMapEditor : public QObject {
+    Q_OBJECT
+
+public:
+    // `deleteElement` and `editElement` are the element list's pop-up commands.
+    TMapEditor(QAction* deleteElement, QAction* editElement);
+
+    TMapEditorDocument Document;
+    TPictureView* MainImage;
+    TElementList* ListBox2;
+
+    // Where a finished element's dialog and the status-bar notes go.
+    void SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note);
+
+    TRegionShape CurrentTool() const { return currentTool_; }
+    TRegionTool& Tool() { return *tools_[currentTool_]; }
+    // Drops an element being drawn, then makes `tool` the active one.
+    void SetTool(TRegionShape tool);
+    void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
+    void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
+    // The picture of a new or opened map, at the current zoom.
+    void ShowPicture(QImage picture) { MainImage->SetPicture(std::move(picture)); }
+
+private:
+    TToolContext context_;
+    TRectangleTool rectangle_;
+    TCircleTool circle_;
+    TPolygonTool polygon_;
+    TRegionTool* tools_[3];
+    TRegionShape currentTool_ = rsRect;
+};

@@ -1,0 +1,65 @@
+#include "editor/PolygonTool.h"
+
+#include "editor/MapEditorDocument.h"
+#include "picture/RegionPainter.h"
+
+#include <QPainter>
+
+void TPolygonTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
+{
+    context_.Document.Modified = true;
+    if (button == Qt::LeftButton) {
+        if (State_ == State::Idle) {
+            if (BeginRegion(rsPoly, p)) State_ = State::Open;
+        } else {
+            AddVertex(p);
+        }
+    } else if (button == Qt::RightButton && State_ == State::Open) {
+        ClosePolygon();
+    }
+}
+
+void TPolygonTool::MainImageMouseMove(TPoint p)
+{
+    if (State_ == State::Open) DrawRubberBand(p);
+}
+
+void TPolygonTool::AddVertex(TPoint p)
+{
+    TMapDocumentState& map = context_.Document.Map;
+    // Room must stay for the copy of the first corner that closes the ring.
+    if (map.PointCount >= MaxPoints - 1) {
+        context_.Note(QStringLiteral("A polygon holds at most 199 corners."));
+        return;
+    }
+    DrawRubberBand(p);
+    map.AddPoint(p.X, p.Y);
+    AnchorPoint = p;
+}
+
+void TPolygonTool::ClosePolygon()
+{
+    State_ = State::Idle;
+    TMapEditorDocument& document = context_.Document;
+    document.Map.AddPoint(StartPoint.X, StartPoint.Y);
+    if (document.Map.Document.Element(document.Map.CurrentIndex).LastPoint == 2) {
+        document.Map.DiscardElement();
+        document.RedrawMap();
+    } else {
+        document.RedrawMap();
+        context_.AskElementInfo();
+    }
+}
+
+void TPolygonTool::PaintOverlay(QPainter& painter, int zoom) const
+{
+    if (State_ != State::Open) return;
+    const TMapDocumentState& map = context_.Document.Map;
+    const TMapElement& element = map.Document.Element(map.CurrentIndex);
+    painter.save();
+    painter.setPen(QPen(context_.MainImage.ShapeColor, 0));
+    for (std::int32_t i = 1; i < map.PointCount; ++i)
+        DrawFigure(painter, rsPoly, element.Points[i - 1], element.Points[i], zoom);
+    painter.restore();
+    PaintRubberBand(painter, rsPoly, AnchorPoint, RubberEnd, zoom);
+}

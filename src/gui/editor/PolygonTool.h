@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/RegionTool.h"
+
+// Polygons: each left press adds a corner (the second press of a double
+// click too), a right press closes the ring by repeating the first corner. A
+// ring of two corners is dropped; a polygon holds at most 199 corners.
+class TPolygonTool : public TRegionTool {
+public:
+    using TRegionTool::TRegionTool;
+
+    void MainImageMouseDown(Qt::MouseButton button, TPoint p) override;
+    void MainImageMouseMove(TPoint p) override;
+    void MainImageMouseUp(Qt::MouseButton, TPoint) override {}
+    bool ShapeInProgress() const override { return State_ == State::Open; }
+    void PaintOverlay(QPainter& painter, int zoom) const override;
+
+protected:
+    TRegionShape FigureShape() const override { return rsPoly; }
+    void Reset() override { State_ = State::Idle; }
+
+private:
+    enum class State { Idle, Open };
+
+    void AddVertex(TPoint p);
+    void ClosePolygon();
+
+    State State_ = State::Idle;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editor/PictureView.h"
+
+#include <QString>
+
+#include <functional>
+
+class TMapEditorDocument;
+
+// What a drawing tool needs of the editor around it.
+struct TToolContext {
+    TMapEditorDocument& Document;
+    TPictureView& MainImage;
+    // Asks for the texts of the element just finished; keeps it on OK,
+    // drops it on Cancel.
+    std::function<void()> AskElementInfo;
+    // A short note in the status bar.
+    std::function<void(const QString&)> Note;
+};
+
+// A drawing tool: turns the gestures on the picture, in picture pixels, into
+// elements of the document, and paints the figure being drawn. Every press
+// on the picture marks the document modified. An element being drawn is
+// never stored outside its own slot: commands that could move the elements
+// under it drop it first (DropElementBeingDrawn).
+class TRegionTool : public TViewOverlay {
+public:
+    explicit TRegionTool(TToolContext& context) : context_(context) {}
+
+    virtual void MainImageMouseDown(Qt::MouseButton button, TPoint p) = 0;
+    virtual void MainImageMouseMove(TPoint p) = 0;
+    virtual void MainImageMouseUp(Qt::MouseButton button, TPoint p) = 0;
+    virtual bool ShapeInProgress() const = 0;
+    // Drops the element being drawn, as a too-small shape is dropped.
+    void DropElementBeingDrawn();
+
+    std::int32_t ElementBeingDrawn() const override;
+
+protected:
+    // Starts an element of `shape` at p, unless the map is full (then says so).
+    bool BeginRegion(TRegionShape shape, TPoint p);
+    // Moves the free end of the figure being drawn to `end`, repainting
+    // where the figure was and where it is now.
+    void DrawRubberBand(TPoint end);
+    virtual TRegionShape FigureShape() const = 0;
+    // Back to idle once the element has been dropped or finished.
+    virtual void Reset() = 0;
+
+    TToolContext& context_;
+    TPoint StartPoint{};
+    TPoint AnchorPoint{}; // the fixed end of the rubber band
+    TPoint RubberEnd{};   // its free end
+};

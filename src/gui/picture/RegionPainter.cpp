@@ -1,0 +1,193 @@
+#include "picture/RegionPainter.h"
+
+#include "geometry/Geometry.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// View coordinates are clamped to this far out, so that stored coordinates
+// anywhere in 32 bits cannot overflow Qt's 32-bit geometry at any zoom.
+int Clamped(std::int64_t v)
+{
+    constexpr std::int64_t Far = 1 << 28;
+    return static_cast<int>(std::clamp<std::int64_t>(v, -Far, Far));
+}
+
+QRect ViewBounds(const TBounds& bounds, int zoom)
+{
+    return QRect(QPoint(Clamped(bounds.Left * zoom), Clamped(bounds.Top * zoom)),
+                 QPoint(Clamped(bounds.Right * zoom + zoom - 1), Clamped(bounds.Bottom * zoom + zoom - 1)));
+}
+
+// Qt outlines a rectangle one pixel beyond its width; this one ends on b.
+QRect OutlineBox(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+// Sets the hatch pixels of rows of `frame` between view columns, the rows
+// and columns in view pixels.
+class HatchWriter {
+public:
+    HatchWriter(QImage& frame, QPoint origin, QRgb colour)
+        : bits_(frame.bits()), stride_(frame.bytesPerLine()), origin_(origin),
+          right_(origin.x() + frame.width() - 1), bottom_(origin.y() + frame.height() - 1), colour_(colour)
+    {
+    }
+
+    // Row `y`, view pixels `left` to `right` inclusive.
+    void Span(int y, int left, int right)
+    {
+        left = std::max(left, origin_.x());
+        right = std::min(right, right_);
+        if (y < origin_.y() || y > bottom_ || left > right) return;
+        auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_) -
+                       origin_.x();
+        // The pattern's two diagonals: x - y and x + y + 1 divisible by 8.
+        for (int x = left + (((y - left) % 8) + 8) % 8; x <= right; x += 8) pixels[x] = colour_;
+        for (int x = left + (((7 - y - left) % 8) + 8) % 8; x <= right; x += 8) pixels[x] = colour_;
+    }
+    int Top() const { return origin_.y(); }
+    int Bottom() const { return bottom_; }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+    QPoint origin_;
+    int right_, bottom_;
+    QRgb colour_;
+};
+
+// A pixel is inside where its centre is: rows and columns at half offsets.
+void FillBox(HatchWriter& hatch, QRect box)
+{
+    for (int y = std::max(box.top(), hatch.Top()); y <= std::min(box.bottom(), hatch.Bottom()); ++y)
+        hatch.Span(y, box.left(), box.right());
+}
+
+void FillEllipse(HatchWriter& hatch, QRect box)
+{
+    const double cx = box.left() + box.width() / 2.0, cy = box.top() + box.height() / 2.0;
+    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = std::max(box.top(), hatch.Top()); y <= std::min(box.bottom(), hatch.Bottom()); ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy >= 1) continue;
+        const double half = rx * std::sqrt(1 - dy * dy);
+        hatch.Span(y, static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::ceil(cx + half - 0.5)) - 1);
+    }
+}
+
+// Even-odd, by an active edge list kept in order of x: from one row to the
+// next the edges move a little and rarely pass each other, so an insertion
+// sort keeps the order for about the cost of a look at each edge.
+void FillPolygon(HatchWriter& hatch, const QPolygon& polygon)
+{
+    struct Edge {
+        double top, bottom, x, slope; // x at the centre of the current row
+    };
+    std::vector<Edge> edges;
+    for (int i = 0; i < polygon.size(); ++i) {
+        QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (a.y() == b.y()) continue;
+        if (a.y() > b.y()) std::swap(a, b);
+        edges.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
+    }
+    if (edges.empty()) return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
+    std::vector<Edge> active;
+    std::size_t next = 0;
+    for (int y = std::max(hatch.Top(), static_cast<int>(std::floor(edges.front().top)));
+         y <= hatch.Bottom() && (next < edges.size() || !active.empty()); ++y) {
+        const double centre = y + 0.5;
+        std::erase_if(active, [&](const Edge& e) { return e.bottom <= centre; });
+        for (Edge& e : active) e.x += e.slope;
+        for (; next < edges.size() && edges[next].top <= centre; ++next) {
+            Edge entering = edges[next];
+            if (entering.bottom <= centre) continue;
+            entering.x += (centre - entering.top) * entering.slope;
+            active.push_back(entering);
+        }
+        for (std::size_t i = 1; i < active.size(); ++i)
+            for (std::size_t j = i; j > 0 && active[j].x < active[j - 1].x; --j) std::swap(active[j], active[j - 1]);
+        for (std::size_t i = 0; i + 1 < active.size(); i += 2)
+            hatch.Span(y, static_cast<int>(std::ceil(active[i].x - 0.5)),
+                       static_cast<int>(std::ceil(active[i + 1].x - 0.5)) - 1);
+    }
+}
+
+QPolygon ViewPolygon(const TMapElement& element, int zoom)
+{
+    QPolygon polygon(element.LastPoint);
+    for (std::int32_t i = 0; i < element.LastPoint; ++i) polygon.setPoint(i, ViewPoint(element.Points[i], zoom));
+    return polygon;
+}
+
+} // namespace
+
+QPoint ViewPoint(TPoint p, int zoom)
+{
+    return QPoint(Clamped(std::int64_t{p.X} * zoom + (zoom - 1) / 2), Clamped(std::int64_t{p.Y} * zoom + (zoom - 1) / 2));
+}
+
+QRect ViewRect(const QRect& pictureRect, int zoom)
+{
+    const QRect normal = pictureRect.normalized();
+    return QRect(normal.topLeft() * zoom, normal.size() * zoom);
+}
+
+void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
+{
+    const QPoint from = ViewPoint(a, zoom), to = ViewPoint(b, zoom);
+    switch (shape) {
+    case rsRect: painter.drawRect(OutlineBox(from, to)); break;
+    case rsCircle: painter.drawEllipse(OutlineBox(from, to)); break;
+    default: painter.drawLine(from, to);
+    }
+}
+
+void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, int zoom, const QColor& colour,
+                  std::int32_t skip)
+{
+    const QRect shown(origin, frame.size());
+    HatchWriter hatch(frame, origin, colour.rgb());
+    QPainter painter(&frame);
+    painter.translate(-origin);
+    painter.setPen(QPen(colour, 0));
+    painter.setBrush(Qt::NoBrush);
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
+        const TMapElement& element = document.Element(k);
+        const auto bounds = ElementBounds(element);
+        if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;
+        if (element.Shape == rsRect || element.Shape == rsCircle) {
+            const QRect box = OutlineBox(ViewPoint(element.Points[0], zoom), ViewPoint(element.Points[1], zoom));
+            if (element.Shape == rsRect) FillBox(hatch, box);
+            else FillEllipse(hatch, box);
+            DrawFigure(painter, static_cast<TRegionShape>(element.Shape), element.Points[0], element.Points[1], zoom);
+        } else if (element.LastPoint >= 1) {
+            const QPolygon polygon = ViewPolygon(element, zoom);
+            FillPolygon(hatch, polygon);
+            painter.drawPolygon(polygon);
+        }
+    }
+}
+
+void PaintRubberBand(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0));
+    DrawFigure(painter, shape, a, b, zoom);
+    QPen dashes(Qt::black, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({4, 4});
+    painter.setPen(dashes);
+    DrawFigure(painter, shape, a, b, zoom);
+    painter.restore();
+}
