@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "CommandParts.h"
 #include "MapJson.h"
 #include "base/Exception.h"
 #include "html/ImageMapHtml.h"
@@ -19,9 +20,9 @@ const char* const Usage =
     "       linkweave-cli html MAP.lwm\n"
     "       linkweave-cli page MAP.lwm\n"
     "       linkweave-cli dump MAP.lwm\n"
-    "       linkweave-cli build DOC.json MAP.lwm\n";
-
-struct WrongCall {};
+    "       linkweave-cli build DOC.json MAP.lwm\n"
+    "       linkweave-cli render [--zoom N] MAP.lwm OUT.png\n"
+    "       linkweave-cli hit MAP.lwm < POINTS\n";
 
 // What decompress writes at most unless told otherwise.
 constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
@@ -29,7 +30,7 @@ constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
 // A full map written out with generous white space is a few megabytes.
 constexpr std::int64_t MaxJsonBytes = 64 << 20;
 
-void Compress(const std::vector<std::string>& args, std::ostream&)
+void Compress(const std::vector<std::string>& args, std::istream&, std::ostream&)
 {
     const bool fast = !args.empty() && args[0] == "--fast";
     if (args.size() != (fast ? 3u : 2u)) throw WrongCall{};
@@ -49,7 +50,7 @@ std::int64_t ByteCount(const std::string& text)
     return value;
 }
 
-void Decompress(const std::vector<std::string>& args, std::ostream&)
+void Decompress(const std::vector<std::string>& args, std::istream&, std::ostream&)
 {
     const bool bounded = !args.empty() && args[0] == "--max-size";
     if (args.size() != (bounded ? 4u : 2u)) throw WrongCall{};
@@ -67,16 +68,16 @@ std::unique_ptr<TMapDocument> ReadMap(const std::vector<std::string>& args)
     return LoadMapFile(args[0], compressor);
 }
 
-void Html(const std::vector<std::string>& args, std::ostream& out) { out << JoinLines(FragmentLines(*ReadMap(args))); }
+void Html(const std::vector<std::string>& args, std::istream&, std::ostream& out) { out << JoinLines(FragmentLines(*ReadMap(args))); }
 
-void Page(const std::vector<std::string>& args, std::ostream& out) { out << JoinLines(PageLines(*ReadMap(args))); }
+void Page(const std::vector<std::string>& args, std::istream&, std::ostream& out) { out << JoinLines(PageLines(*ReadMap(args))); }
 
-void Dump(const std::vector<std::string>& args, std::ostream& out)
+void Dump(const std::vector<std::string>& args, std::istream&, std::ostream& out)
 {
     out << DocumentToJson(*ReadMap(args)).dump(2) << "\n";
 }
 
-void Build(const std::vector<std::string>& args, std::ostream&)
+void Build(const std::vector<std::string>& args, std::istream&, std::ostream&)
 {
     if (args.size() != 2) throw WrongCall{};
     const std::vector<std::uint8_t> text =
@@ -85,7 +86,7 @@ void Build(const std::vector<std::string>& args, std::ostream&)
     SaveMapFile(*DocumentFromJson(ParseDocumentJson(text, args[0]), args[0]), args[1], compressor);
 }
 
-using Command = std::function<void(const std::vector<std::string>&, std::ostream&)>;
+using Command = std::function<void(const std::vector<std::string>&, std::istream&, std::ostream&)>;
 
 const std::map<std::string, Command>& Commands()
 {
@@ -96,18 +97,20 @@ const std::map<std::string, Command>& Commands()
         {"page", Page},
         {"dump", Dump},
         {"build", Build},
+        {"render", Render},
+        {"hit", Hit},
     };
     return commands;
 }
 
 } // namespace
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     const auto command = args.empty() ? Commands().end() : Commands().find(args[0]);
     try {
         if (command == Commands().end()) throw WrongCall{};
-        command->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+        command->second(std::vector<std::string>(args.begin() + 1, args.end()), in, out);
         return 0;
     } catch (const WrongCall&) {
         err << Usage;

@@ -6,5 +6,5 @@
 int main(int argc, char** argv)
 {
     InstallInterruptCleanup();
-    return RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return RunCommand(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
 }

@@ -1,9 +1,11 @@
 // Writes a preview page through the editor's own Preview in Browser command
 // for a map with a rectangle (stored swapped), a circle, a polygon partly at
-// negative coordinates and a default URL, then prints the page's path.
+// negative coordinates and a default URL, then prints the page's path. The
+// map itself is saved beside as fixture.lwm, for the hit test's comparison.
 #include "PictureFixtures.h"
 #include "app/Forms.h"
 #include "base/UrlOpener.h"
+#include "storage/MapFile.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -44,6 +46,7 @@ int main(int argc, char** argv)
     SetUrlOpener([&](const QUrl& url) { page = url.toLocalFile(); });
     form.Commands().ToolButton7Click();
     if (page.isEmpty()) return 1;
+    SaveMapFile(map.Document, std::string(argv[1]) + "/fixture.lwm", form.Commands().Compressor);
     std::printf("%s\n", page.toUtf8().constData());
     return 0;
 }

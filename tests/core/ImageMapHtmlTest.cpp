@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <memory>
 
@@ -22,6 +24,9 @@ std::string Coords(const CoordsCase& c)
     default: return PolyCoords(static_cast<std::int32_t>(c.points.size()) - 1, c.points.data());
     }
 }
+
+// Test output names the case, not its bytes.
+void PrintTo(const CoordsCase& c, std::ostream* os) { *os << c.name; }
 
 class CoordsCases : public testing::TestWithParam<CoordsCase> {};
 

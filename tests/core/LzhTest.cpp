@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 
 namespace {
@@ -20,6 +22,9 @@ std::vector<std::uint8_t> Repeat(const std::string& text, int times)
     for (int i = 0; i < times; ++i) all += text;
     return Bytes(all);
 }
+
+// Test output names the case, not its bytes.
+void PrintTo(const LzhExample& c, std::ostream* os) { *os << c.name; }
 
 class LzhExamples : public testing::TestWithParam<LzhExample> {};
 

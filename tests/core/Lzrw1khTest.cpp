@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 
 namespace {
@@ -31,6 +33,9 @@ struct BlockExample {
     std::vector<std::uint8_t> input;
     std::vector<std::uint8_t> block;
 };
+
+// Test output names the case, not its bytes.
+void PrintTo(const BlockExample& c, std::ostream* os) { *os << c.name; }
 
 class Lzrw1khExamples : public testing::TestWithParam<BlockExample> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <memory>
 
@@ -64,6 +66,9 @@ struct DeleteCase {
     int k;
     std::vector<std::string> urlsAfter; // elements 1..count-1, then the slot after them
 };
+
+// Test output names the case, not its bytes.
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class DeleteElementCases : public testing::TestWithParam<DeleteCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 namespace {
@@ -13,6 +15,9 @@ struct CutCase {
     std::size_t capacity;
     std::string stored;
 };
+
+// Test output names the case, not its bytes.
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class TextCut : public testing::TestWithParam<CutCase> {};
 

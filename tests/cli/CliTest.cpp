@@ -1,25 +1,14 @@
-#include "Commands.h"
-
+#include "CliRun.h"
 #include "TempDir.h"
+#include "html/ImageMapHtml.h"
+#include "storage/MapFile.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <sstream>
+#include <fstream>
 
 namespace {
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int code = RunCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 TEST(Cli, CompressAndDecompressRoundTrip)
 {
@@ -52,16 +41,6 @@ TEST(Cli, FailuresAndWrongCalls)
     }
 }
 
-} // namespace
-
-#include "html/ImageMapHtml.h"
-#include "storage/MapFile.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
-namespace {
 
 const char* const SampleJson = R"({
   "graphicFile": "C:\\pics\\plan.gif", "mapName": "plan", "defaultURL": "index.html",

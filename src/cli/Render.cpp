@@ -1,0 +1,52 @@
+// linkweave-cli render: the map's picture with its regions, as the editor paints them.
+#include "CommandParts.h"
+
+#include "base/Exception.h"
+#include "document/PathName.h"
+#include "picture/LoadGraphic.h"
+#include "picture/RegionPainter.h"
+#include "storage/AtomicSave.h"
+#include "storage/MapFile.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace {
+
+int Zoom(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '1' || text[0] > '7') throw WrongCall{};
+    return text[0] - '0';
+}
+
+} // namespace
+
+void Render(const std::vector<std::string>& args, std::istream&, std::ostream&)
+{
+    const bool zoomed = !args.empty() && args[0] == "--zoom";
+    if (args.size() != (zoomed ? 4u : 2u)) throw WrongCall{};
+    const int zoom = zoomed ? Zoom(args[1]) : 1;
+    const std::string& mapPath = args[zoomed ? 2 : 0];
+    const std::string& outPath = args[zoomed ? 3 : 1];
+    const Tlzrw1 compressor;
+    const auto document = LoadMapFile(mapPath, compressor);
+    const std::string picturePath = ReadText(document->GraphicFile);
+    const TGraphicKind kind = GraphicKind(picturePath);
+    if (kind == gkNone)
+        throw Exception(mapPath + ": its picture \"" + picturePath + "\" is neither a .gif nor a .jpg file");
+    QImage picture;
+    LoadGraphic(picturePath, kind, picture);
+    CheckPictureSize(outPath, picture.width() * zoom, picture.height() * zoom);
+    QImage frame(picture.size() * zoom, QImage::Format_RGB32);
+    QPainter(&frame).drawImage(frame.rect(), picture);
+    PaintRegions(frame, QPoint(0, 0), *document, zoom, QColor(255, 0, 0));
+
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(frame)) throw Exception("Cannot write " + outPath + ": " + writer.errorString().toStdString());
+    const QByteArray& bytes = png.data();
+    SaveFileAtomically(outPath, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size())});
+}

@@ -1,0 +1,70 @@
+#include "CliRun.h"
+#include "PictureFixtures.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <fstream>
+
+namespace {
+
+// A 40 x 30 GIF picture in two colours and a map over it: a rectangle
+// (stored swapped), a circle, a crossed polygon, and a default link.
+class RenderAndHit : public testing::Test {
+protected:
+    TempDir dir;
+    std::string map = dir.Path("plan.lwm");
+
+    void SetUp() override
+    {
+        std::vector<unsigned char> halves(40 * 30);
+        for (std::size_t i = 0; i < halves.size(); ++i) halves[i] = i % 40 < 20 ? 0 : 1;
+        WriteGif(dir.Path("plan.gif"), 40, 30, {qRgb(240, 240, 240), qRgb(40, 90, 160)}, {Frame(0, 0, 40, 30, halves)});
+        std::ofstream(dir.Path("plan.json")) << R"({"graphicFile": ")" << dir.Path("plan.gif") << R"(",
+            "mapName": "plan", "defaultURL": "index.html", "elements": [
+            {"shape": "rect", "url": "r", "points": [[14, 12], [2, 3]]},
+            {"shape": "circle", "url": "c", "points": [[20, 2], [30, 12]]},
+            {"shape": "poly", "url": "p", "points": [[20, 16], [38, 16], [20, 28], [38, 28], [20, 16]]}]})";
+        ASSERT_EQ(Cli({"build", dir.Path("plan.json"), map}).code, 0);
+    }
+};
+
+TEST_F(RenderAndHit, HitAnswersEachLine)
+{
+    const CliRun run = Cli({"hit", map}, "2 3\n14.0 12\n8 20\n25 7\n29 18\n29 22\n 29.5 26 \n-3 -3\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "1\n1\ndefault\n2\n3\ndefault\n3\ndefault\n");
+
+    const CliRun bad = Cli({"hit", map}, "1 2\n1,2\n");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_EQ(bad.out, "default\n");
+    EXPECT_EQ(bad.err, "line 2 is not a point \"x y\": 1,2.\n");
+    EXPECT_EQ(Cli({"hit", map}, std::string(500, '1')).err, "line 1 is longer than 200 characters.\n");
+    EXPECT_EQ(Cli({"hit"}).code, 2);
+}
+
+TEST_F(RenderAndHit, RenderMatchesTheGoldenPicture)
+{
+    ASSERT_EQ(Cli({"render", "--zoom", "2", map, dir.Path("plan.png")}).code, 0);
+    const QImage rendered(QString::fromStdString(dir.Path("plan.png")));
+    const QImage golden(QStringLiteral(LINKWEAVE_GOLDEN_DIR "/render_zoom2.png"));
+    ASSERT_FALSE(golden.isNull());
+    EXPECT_EQ(rendered.size(), QSize(80, 60));
+    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), golden.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(RenderAndHit, RenderRefusals)
+{
+    EXPECT_EQ(Cli({"render", "--zoom", "9", map, dir.Path("x.png")}).code, 2);
+    EXPECT_EQ(Cli({"render", map}).code, 2);
+    std::ofstream(dir.Path("nopic.json")) << R"({"graphicFile": "plan.bmp", "elements": []})";
+    ASSERT_EQ(Cli({"build", dir.Path("nopic.json"), dir.Path("nopic.lwm")}).code, 0);
+    const CliRun refused = Cli({"render", dir.Path("nopic.lwm"), dir.Path("x.png")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, dir.Path("nopic.lwm") + ": its picture \"plan.bmp\" is neither a .gif nor a .jpg file.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.png")));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "geometry/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+struct Region {
+    TRegionShape shape;
+    std::vector<TPoint> points; // stored points 0..LastPoint
+};
+
+// A browser's answer at a point of a map: the region number, 0 for the
+// default link, -1 for nothing. Each row was checked in Chromium.
+struct HitCase {
+    const char* name;
+    std::vector<Region> regions;
+    bool defaultUrl;
+    double x, y;
+    int expected;
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+std::unique_ptr<TMapDocument> Map(const HitCase& c)
+{
+    auto document = std::make_unique<TMapDocument>();
+    for (const Region& region : c.regions) {
+        TMapElement& element = document->Element(++document->ElementCount);
+        element.Shape = region.shape;
+        element.LastPoint = static_cast<std::int32_t>(region.points.size()) - 1;
+        for (std::size_t i = 0; i < region.points.size(); ++i) element.Points[i] = region.points[i];
+    }
+    if (c.defaultUrl) StoreText(document->DefaultURL, "default.html");
+    return document;
+}
+
+int Answer(const THit& hit)
+{
+    return hit.Kind == THit::TKind::Region ? hit.Region : hit.Kind == THit::TKind::Default ? 0 : -1;
+}
+
+class HitCases : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitCases, FollowsWhatABrowserFollows)
+{
+    EXPECT_EQ(Answer(HitTest(*Map(GetParam()), GetParam().x, GetParam().y)), GetParam().expected);
+}
+
+const Region Rect{rsRect, {{20, 20}, {10, 10}}}; // stored with its corners swapped
+const Region Circle{rsCircle, {{45, 45}, {55, 55}}}; // centre (50, 50), radius 5
+const Region Square{rsPoly, {{70, 10}, {90, 10}, {90, 30}, {70, 30}, {70, 10}}};
+const Region Bowtie{rsPoly, {{20, 20}, {60, 20}, {20, 60}, {60, 60}, {20, 20}}};
+const Region Star{rsPoly, {{70, 70}, {90, 70}, {70, 90}, {80, 60}, {90, 90}, {70, 70}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Browser, HitCases,
+    testing::Values(
+        HitCase{"RectInside", {Rect}, false, 15, 15, 1},
+        HitCase{"RectTopLeftCorner", {Rect}, false, 10, 10, 1},
+        HitCase{"RectBottomRightCorner", {Rect}, false, 20, 20, 1},
+        HitCase{"RectRightEdge", {Rect}, false, 20, 15, 1},
+        HitCase{"RectJustOutside", {Rect}, false, 9.9, 15, -1},
+        HitCase{"RectOfZeroWidthInside", {{rsRect, {{30, 30}, {30, 40}}}}, false, 30, 35, -1},
+        HitCase{"CircleOnItsRim", {Circle}, false, 55, 50, 1},
+        HitCase{"CircleJustOutside", {Circle}, false, 55.1, 50, -1},
+        HitCase{"CircleOfRadiusZero", {{rsCircle, {{10, 10}, {10, 10}}}}, false, 10, 10, -1},
+        HitCase{"PolygonCorner", {Square}, false, 90, 30, 1},
+        HitCase{"PolygonEdge", {Square}, false, 80, 30, 1},
+        HitCase{"SelfCrossingLobe", {Bowtie}, false, 40, 25, 1},
+        HitCase{"SelfCrossingOutsideLobes", {Bowtie}, false, 25, 40, -1},
+        HitCase{"SelfCrossingAtTheCrossing", {Bowtie}, false, 40, 40, -1},
+        HitCase{"StarCentreIsOutsideByEvenOdd", {Star}, false, 80, 75, -1},
+        HitCase{"StarPoint", {Star}, false, 80, 80, 1},
+        HitCase{"PolygonOfTwoCorners", {{rsPoly, {{5, 90}, {25, 90}, {5, 90}}}}, false, 15, 90, -1},
+        HitCase{"FirstOfTwoOverlappingWins", {Square, {rsRect, {{60, 0}, {100, 40}}}}, false, 80, 20, 1},
+        HitCase{"SecondWhereOnlyItLies", {Square, {rsRect, {{60, 0}, {100, 40}}}}, false, 65, 20, 2},
+        HitCase{"ForeignShapeIsNoArea", {{static_cast<TRegionShape>(7), {{0, 0}, {100, 100}}}}, true, 50, 50, 0},
+        HitCase{"DefaultOutsideEveryRegion", {Rect}, true, 50, 50, 0},
+        HitCase{"NothingWithoutDefault", {Rect}, false, 50, 50, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElementBounds, CoversEveryStoredPoint)
+{
+    TMapElement element{};
+    element.Shape = rsPoly;
+    element.LastPoint = 3;
+    element.Points[0] = {5, -3};
+    element.Points[1] = {-2147483647 - 1, 8};
+    element.Points[2] = {9, 2147483647};
+    element.Points[3] = {5, -3};
+    const auto bounds = ElementBounds(element);
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(bounds->Left, -2147483648LL);
+    EXPECT_EQ(bounds->Top, -3);
+    EXPECT_EQ(bounds->Right, 9);
+    EXPECT_EQ(bounds->Bottom, 2147483647);
+    element.Shape = 9;
+    EXPECT_FALSE(ElementBounds(element));
+}
+
+} // namespace
