@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -51,8 +52,8 @@ public:
         auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_) -
                        origin_.x();
         // The pattern's two diagonals: x - y and x + y + 1 divisible by 8.
-        for (int x = left + (((y - left) % 8) + 8) % 8; x <= right; x += 8) pixels[x] = colour_;
-        for (int x = left + (((7 - y - left) % 8) + 8) % 8; x <= right; x += 8) pixels[x] = colour_;
+        for (int x = left + ((y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
+        for (int x = left + ((7 - y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
     }
     int Top() const { return origin_.y(); }
     int Bottom() const { return bottom_; }
@@ -65,63 +66,91 @@ private:
     QRgb colour_;
 };
 
-// A pixel is inside where its centre is: rows and columns at half offsets.
-void FillBox(HatchWriter& hatch, QRect box)
-{
-    for (int y = std::max(box.top(), hatch.Top()); y <= std::min(box.bottom(), hatch.Bottom()); ++y)
-        hatch.Span(y, box.left(), box.right());
-}
+// The spans of one region's hatch, row by row from the top of the frame
+// down: every region of the frame advances one row at a time, so that each
+// row of the frame is written while it is in the cache. A pixel is inside
+// where its centre is.
+class RegionSpans {
+public:
+    virtual ~RegionSpans() = default;
+    virtual void Row(HatchWriter& hatch, int y) = 0;
+};
 
-void FillEllipse(HatchWriter& hatch, QRect box)
-{
-    const double cx = box.left() + box.width() / 2.0, cy = box.top() + box.height() / 2.0;
-    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
-    if (rx <= 0 || ry <= 0) return;
-    for (int y = std::max(box.top(), hatch.Top()); y <= std::min(box.bottom(), hatch.Bottom()); ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        if (dy * dy >= 1) continue;
-        const double half = rx * std::sqrt(1 - dy * dy);
-        hatch.Span(y, static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::ceil(cx + half - 0.5)) - 1);
+class BoxSpans : public RegionSpans {
+public:
+    explicit BoxSpans(QRect box) : box_(box) {}
+    void Row(HatchWriter& hatch, int y) override
+    {
+        if (y >= box_.top() && y <= box_.bottom()) hatch.Span(y, box_.left(), box_.right());
     }
-}
+
+private:
+    QRect box_;
+};
+
+class EllipseSpans : public RegionSpans {
+public:
+    explicit EllipseSpans(QRect box)
+        : cx_(box.left() + box.width() / 2.0), cy_(box.top() + box.height() / 2.0), rx_(box.width() / 2.0),
+          ry_(box.height() / 2.0)
+    {
+    }
+    void Row(HatchWriter& hatch, int y) override
+    {
+        if (rx_ <= 0 || ry_ <= 0) return;
+        const double dy = (y + 0.5 - cy_) / ry_;
+        if (dy * dy >= 1) return;
+        const double half = rx_ * std::sqrt(1 - dy * dy);
+        hatch.Span(y, static_cast<int>(std::ceil(cx_ - half - 0.5)), static_cast<int>(std::ceil(cx_ + half - 0.5)) - 1);
+    }
+
+private:
+    double cx_, cy_, rx_, ry_;
+};
 
 // Even-odd, by an active edge list kept in order of x: from one row to the
 // next the edges move a little and rarely pass each other, so an insertion
 // sort keeps the order for about the cost of a look at each edge.
-void FillPolygon(HatchWriter& hatch, const QPolygon& polygon)
-{
-    struct Edge {
-        double top, bottom, x, slope; // x at the centre of the current row
-    };
-    std::vector<Edge> edges;
-    for (int i = 0; i < polygon.size(); ++i) {
-        QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        if (a.y() == b.y()) continue;
-        if (a.y() > b.y()) std::swap(a, b);
-        edges.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
+class PolygonSpans : public RegionSpans {
+public:
+    explicit PolygonSpans(const QPolygon& polygon)
+    {
+        for (int i = 0; i < polygon.size(); ++i) {
+            QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if (a.y() == b.y()) continue;
+            if (a.y() > b.y()) std::swap(a, b);
+            edges_.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
+        }
+        std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
     }
-    if (edges.empty()) return;
-    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
-    std::vector<Edge> active;
-    std::size_t next = 0;
-    for (int y = std::max(hatch.Top(), static_cast<int>(std::floor(edges.front().top)));
-         y <= hatch.Bottom() && (next < edges.size() || !active.empty()); ++y) {
+
+    // Rows come one after another, each once.
+    void Row(HatchWriter& hatch, int y) override
+    {
         const double centre = y + 0.5;
-        std::erase_if(active, [&](const Edge& e) { return e.bottom <= centre; });
-        for (Edge& e : active) e.x += e.slope;
-        for (; next < edges.size() && edges[next].top <= centre; ++next) {
-            Edge entering = edges[next];
+        std::erase_if(active_, [&](const Edge& e) { return e.bottom <= centre; });
+        for (Edge& e : active_) e.x += e.slope;
+        for (; next_ < edges_.size() && edges_[next_].top <= centre; ++next_) {
+            Edge entering = edges_[next_];
             if (entering.bottom <= centre) continue;
             entering.x += (centre - entering.top) * entering.slope;
-            active.push_back(entering);
+            active_.push_back(entering);
         }
-        for (std::size_t i = 1; i < active.size(); ++i)
-            for (std::size_t j = i; j > 0 && active[j].x < active[j - 1].x; --j) std::swap(active[j], active[j - 1]);
-        for (std::size_t i = 0; i + 1 < active.size(); i += 2)
-            hatch.Span(y, static_cast<int>(std::ceil(active[i].x - 0.5)),
-                       static_cast<int>(std::ceil(active[i + 1].x - 0.5)) - 1);
+        for (std::size_t i = 1; i < active_.size(); ++i)
+            for (std::size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) std::swap(active_[j], active_[j - 1]);
+        for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
+            hatch.Span(y, static_cast<int>(std::ceil(active_[i].x - 0.5)),
+                       static_cast<int>(std::ceil(active_[i + 1].x - 0.5)) - 1);
     }
-}
+
+private:
+    struct Edge {
+        double top, bottom, x, slope; // x at the centre of the last row done
+    };
+    std::vector<Edge> edges_;
+    std::vector<Edge> active_;
+    std::size_t next_ = 0;
+};
 
 QPolygon ViewPolygon(const TMapElement& element, int zoom)
 {
@@ -162,21 +191,25 @@ void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, in
     painter.translate(-origin);
     painter.setPen(QPen(colour, 0));
     painter.setBrush(Qt::NoBrush);
+    std::vector<std::unique_ptr<RegionSpans>> hatches;
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const TMapElement& element = document.Element(k);
         const auto bounds = ElementBounds(element);
         if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;
         if (element.Shape == rsRect || element.Shape == rsCircle) {
             const QRect box = OutlineBox(ViewPoint(element.Points[0], zoom), ViewPoint(element.Points[1], zoom));
-            if (element.Shape == rsRect) FillBox(hatch, box);
-            else FillEllipse(hatch, box);
+            if (element.Shape == rsRect) hatches.push_back(std::make_unique<BoxSpans>(box));
+            else hatches.push_back(std::make_unique<EllipseSpans>(box));
             DrawFigure(painter, static_cast<TRegionShape>(element.Shape), element.Points[0], element.Points[1], zoom);
         } else if (element.LastPoint >= 1) {
             const QPolygon polygon = ViewPolygon(element, zoom);
-            FillPolygon(hatch, polygon);
+            hatches.push_back(std::make_unique<PolygonSpans>(polygon));
             painter.drawPolygon(polygon);
         }
     }
+    // Row by row over the frame, each region's spans in turn.
+    for (int y = hatch.Top(); y <= hatch.Bottom(); ++y)
+        for (const auto& spans : hatches) spans->Row(hatch, y);
 }
 
 void PaintRubberBand(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
