@@ -52,7 +52,11 @@ TEST_F(RenderAndHit, RenderMatchesTheGoldenPicture)
     const QImage golden(QStringLiteral(LINKWEAVE_GOLDEN_DIR "/render_zoom2.png"));
     ASSERT_FALSE(golden.isNull());
     EXPECT_EQ(rendered.size(), QSize(80, 60));
-    EXPECT_EQ(rendered.convertToFormat(QImage::Format_RGB32), golden.convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(rendered.size(), golden.size());
+    int differing = 0;
+    for (int y = 0; y < golden.height(); ++y)
+        for (int x = 0; x < golden.width(); ++x) differing += rendered.pixel(x, y) != golden.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels that differ from the golden picture";
 }
 
 TEST_F(RenderAndHit, RenderRefusals)

@@ -33,11 +33,11 @@ QRect OutlineBox(QPoint a, QPoint b)
                  QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
 
-// Sets the hatch pixels of rows of `frame` between view columns, the rows
-// and columns in view pixels.
-class HatchWriter {
+// Writes the hatch and the polygon outlines straight into the frame's
+// pixels, in view coordinates; nothing outside the frame is touched.
+class FrameWriter {
 public:
-    HatchWriter(QImage& frame, QPoint origin, QRgb colour)
+    FrameWriter(QImage& frame, QPoint origin, QRgb colour)
         : bits_(frame.bits()), stride_(frame.bytesPerLine()), origin_(origin),
           right_(origin.x() + frame.width() - 1), bottom_(origin.y() + frame.height() - 1), colour_(colour)
     {
@@ -55,6 +55,14 @@ public:
         for (int x = left + ((y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
         for (int x = left + ((7 - y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
     }
+    // One pixel, when it lies in the frame.
+    void Pixel(int x, int y)
+    {
+        if (x < origin_.x() || x > right_ || y < origin_.y() || y > bottom_) return;
+        reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_)[x - origin_.x()] = colour_;
+    }
+    int Left() const { return origin_.x(); }
+    int Right() const { return right_; }
     int Top() const { return origin_.y(); }
     int Bottom() const { return bottom_; }
 
@@ -66,6 +74,45 @@ private:
     QRgb colour_;
 };
 
+// A one-pixel line from a to b, both ends included: at each step along the
+// longer axis, the pixel nearest the true line. Only the steps within the
+// frame are walked, so a long line costs what shows of it.
+void DrawSegment(FrameWriter& frame, QPoint a, QPoint b)
+{
+    const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+    // Along the major axis from the smaller end.
+    int major0 = steep ? a.y() : a.x(), minor0 = steep ? a.x() : a.y();
+    int major1 = steep ? b.y() : b.x(), minor1 = steep ? b.x() : b.y();
+    if (major0 > major1) {
+        std::swap(major0, major1);
+        std::swap(minor0, minor1);
+    }
+    const std::int64_t dMajor = std::int64_t{major1} - major0, dMinor = std::int64_t{minor1} - minor0;
+    const int first = std::max(major0, steep ? frame.Top() : frame.Left());
+    const int last = std::min(major1, steep ? frame.Bottom() : frame.Right());
+    if (first > last) return;
+    if (dMajor == 0) {
+        frame.Pixel(a.x(), a.y());
+        return;
+    }
+    // minor = minor0 + floor((2 (major - major0) dMinor + dMajor) / (2 dMajor)), kept as quotient and remainder.
+    const std::int64_t divisor = 2 * dMajor;
+    const std::int64_t numerator = 2 * (std::int64_t{first} - major0) * dMinor + dMajor;
+    std::int64_t quotient = numerator / divisor, remainder = numerator % divisor;
+    if (remainder < 0) {
+        --quotient;
+        remainder += divisor;
+    }
+    for (int major = first; major <= last; ++major) {
+        const int minor = static_cast<int>(minor0 + quotient);
+        if (steep) frame.Pixel(minor, major);
+        else frame.Pixel(major, minor);
+        remainder += 2 * dMinor;
+        while (remainder >= divisor) ++quotient, remainder -= divisor;
+        while (remainder < 0) --quotient, remainder += divisor;
+    }
+}
+
 // The spans of one region's hatch, row by row from the top of the frame
 // down: every region of the frame advances one row at a time, so that each
 // row of the frame is written while it is in the cache. A pixel is inside
@@ -73,13 +120,13 @@ private:
 class RegionSpans {
 public:
     virtual ~RegionSpans() = default;
-    virtual void Row(HatchWriter& hatch, int y) = 0;
+    virtual void Row(FrameWriter& hatch, int y) = 0;
 };
 
 class BoxSpans : public RegionSpans {
 public:
     explicit BoxSpans(QRect box) : box_(box) {}
-    void Row(HatchWriter& hatch, int y) override
+    void Row(FrameWriter& hatch, int y) override
     {
         if (y >= box_.top() && y <= box_.bottom()) hatch.Span(y, box_.left(), box_.right());
     }
@@ -95,7 +142,7 @@ public:
           ry_(box.height() / 2.0)
     {
     }
-    void Row(HatchWriter& hatch, int y) override
+    void Row(FrameWriter& hatch, int y) override
     {
         if (rx_ <= 0 || ry_ <= 0) return;
         const double dy = (y + 0.5 - cy_) / ry_;
@@ -110,24 +157,35 @@ private:
 
 // Even-odd, by an active edge list kept in order of x: from one row to the
 // next the edges move a little and rarely pass each other, so an insertion
-// sort keeps the order for about the cost of a look at each edge.
+// sort keeps the order for about the cost of a look at each edge. Edges
+// wholly right of the frame cannot change a span in it and are left out;
+// edges wholly left of it only count, for the parity they give.
 class PolygonSpans : public RegionSpans {
 public:
-    explicit PolygonSpans(const QPolygon& polygon)
+    PolygonSpans(const QPolygon& polygon, const FrameWriter& frame)
     {
         for (int i = 0; i < polygon.size(); ++i) {
             QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if (a.y() == b.y()) continue;
+            if (a.y() == b.y() || std::min(a.x(), b.x()) > frame.Right() + 1) continue;
             if (a.y() > b.y()) std::swap(a, b);
+            if (std::max(a.x(), b.x()) < frame.Left() - 1) {
+                leftTops_.push_back(a.y());
+                leftBottoms_.push_back(b.y());
+                continue;
+            }
             edges_.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
         }
         std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.top < r.top; });
+        std::sort(leftTops_.begin(), leftTops_.end());
+        std::sort(leftBottoms_.begin(), leftBottoms_.end());
     }
 
     // Rows come one after another, each once.
-    void Row(HatchWriter& hatch, int y) override
+    void Row(FrameWriter& hatch, int y) override
     {
         const double centre = y + 0.5;
+        while (nextLeftTop_ < leftTops_.size() && leftTops_[nextLeftTop_] <= centre) ++nextLeftTop_;
+        while (nextLeftBottom_ < leftBottoms_.size() && leftBottoms_[nextLeftBottom_] <= centre) ++nextLeftBottom_;
         std::erase_if(active_, [&](const Edge& e) { return e.bottom <= centre; });
         for (Edge& e : active_) e.x += e.slope;
         for (; next_ < edges_.size() && edges_[next_].top <= centre; ++next_) {
@@ -138,9 +196,15 @@ public:
         }
         for (std::size_t i = 1; i < active_.size(); ++i)
             for (std::size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) std::swap(active_[j], active_[j - 1]);
-        for (std::size_t i = 0; i + 1 < active_.size(); i += 2)
-            hatch.Span(y, static_cast<int>(std::ceil(active_[i].x - 0.5)),
-                       static_cast<int>(std::ceil(active_[i + 1].x - 0.5)) - 1);
+        // An odd count on the left opens a span at the frame's left; an
+        // unpaired last crossing closes one beyond its right.
+        const bool openOnTheLeft = (nextLeftTop_ - nextLeftBottom_) % 2 == 1;
+        const auto at = [&](std::size_t i) {
+            return i < active_.size() ? static_cast<int>(std::ceil(active_[i].x - 0.5)) : hatch.Right() + 1;
+        };
+        std::size_t i = 0;
+        if (openOnTheLeft) hatch.Span(y, hatch.Left(), at(i++) - 1);
+        for (; i < active_.size(); i += 2) hatch.Span(y, at(i), at(i + 1) - 1);
     }
 
 private:
@@ -150,6 +214,8 @@ private:
     std::vector<Edge> edges_;
     std::vector<Edge> active_;
     std::size_t next_ = 0;
+    std::vector<double> leftTops_, leftBottoms_;
+    std::size_t nextLeftTop_ = 0, nextLeftBottom_ = 0;
 };
 
 QPolygon ViewPolygon(const TMapElement& element, int zoom)
@@ -186,7 +252,7 @@ void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, in
                   std::int32_t skip)
 {
     const QRect shown(origin, frame.size());
-    HatchWriter hatch(frame, origin, colour.rgb());
+    FrameWriter hatch(frame, origin, colour.rgb());
     QPainter painter(&frame);
     painter.translate(-origin);
     painter.setPen(QPen(colour, 0));
@@ -203,8 +269,8 @@ void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, in
             DrawFigure(painter, static_cast<TRegionShape>(element.Shape), element.Points[0], element.Points[1], zoom);
         } else if (element.LastPoint >= 1) {
             const QPolygon polygon = ViewPolygon(element, zoom);
-            hatches.push_back(std::make_unique<PolygonSpans>(polygon));
-            painter.drawPolygon(polygon);
+            hatches.push_back(std::make_unique<PolygonSpans>(polygon, hatch));
+            for (int i = 0; i < polygon.size(); ++i) DrawSegment(hatch, polygon[i], polygon[(i + 1) % polygon.size()]);
         }
     }
     // Row by row over the frame, each region's spans in turn.
