@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,27 +35,50 @@ QRect OutlineBox(QPoint a, QPoint b)
 }
 
 // Writes the hatch and the polygon outlines straight into the frame's
-// pixels, in view coordinates; nothing outside the frame is touched.
+// pixels, in view coordinates; nothing outside the frame is touched. The
+// hatch is laid one row at a time: the regions' spans on the row are
+// gathered first, and the hatch is written once over their union, so that
+// regions stacked on each other cost no more than one (every region's hatch
+// is the same pattern in the same colour).
 class FrameWriter {
 public:
     FrameWriter(QImage& frame, QPoint origin, QRgb colour)
         : bits_(frame.bits()), stride_(frame.bytesPerLine()), origin_(origin),
-          right_(origin.x() + frame.width() - 1), bottom_(origin.y() + frame.height() - 1), colour_(colour)
+          right_(origin.x() + frame.width() - 1), bottom_(origin.y() + frame.height() - 1), colour_(colour),
+          cover_(static_cast<std::size_t>(frame.width()) + 1, 0)
     {
     }
 
-    // Row `y`, view pixels `left` to `right` inclusive.
-    void Span(int y, int left, int right)
+    // Row `y` is covered from view pixel `left` to `right` inclusive.
+    void Span(int, int left, int right)
     {
         left = std::max(left, origin_.x());
         right = std::min(right, right_);
-        if (y < origin_.y() || y > bottom_ || left > right) return;
-        auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_) -
-                       origin_.x();
-        // The pattern's two diagonals: x - y and x + y + 1 divisible by 8.
-        for (int x = left + ((y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
-        for (int x = left + ((7 - y - left) & 7); x <= right; x += 8) pixels[x] = colour_;
+        if (left > right) return;
+        const int start = left - origin_.x(), end = right - origin_.x() + 1;
+        ++cover_[static_cast<std::size_t>(start)];
+        --cover_[static_cast<std::size_t>(end)];
+        first_ = std::min(first_, start);
+        last_ = std::max(last_, end);
     }
+
+    // Writes the hatch over what the spans of row `y` covered, and forgets them.
+    void FinishRow(int y)
+    {
+        auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_);
+        int depth = 0, start = 0;
+        for (int column = first_; column <= last_; ++column) {
+            const int change = cover_[static_cast<std::size_t>(column)];
+            if (change == 0) continue;
+            cover_[static_cast<std::size_t>(column)] = 0;
+            if (depth == 0) start = column;
+            depth += change;
+            if (depth == 0) HatchRun(pixels, y, start, column - 1);
+        }
+        first_ = std::numeric_limits<int>::max();
+        last_ = -1;
+    }
+
     // One pixel, when it lies in the frame.
     void Pixel(int x, int y)
     {
@@ -67,11 +91,23 @@ public:
     int Bottom() const { return bottom_; }
 
 private:
+    // Frame columns `first` to `last` of view row `y`, whose frame pixels are
+    // `pixels`: the pattern's two diagonals, where x - y and x + y + 1 are
+    // divisible by 8 in view pixels.
+    void HatchRun(QRgb* pixels, int y, int first, int last) const
+    {
+        const int viewFirst = first + origin_.x();
+        for (int x = first + ((y - viewFirst) & 7); x <= last; x += 8) pixels[x] = colour_;
+        for (int x = first + ((7 - y - viewFirst) & 7); x <= last; x += 8) pixels[x] = colour_;
+    }
+
     uchar* bits_;
     qsizetype stride_;
     QPoint origin_;
     int right_, bottom_;
     QRgb colour_;
+    std::vector<int> cover_; // per frame column: spans starting there, less spans ended just before
+    int first_ = std::numeric_limits<int>::max(), last_ = -1; // the columns this row's spans touched
 };
 
 // A one-pixel line from a to b, both ends included: at each step along the
@@ -88,8 +124,19 @@ void DrawSegment(FrameWriter& frame, QPoint a, QPoint b)
         std::swap(minor0, minor1);
     }
     const std::int64_t dMajor = std::int64_t{major1} - major0, dMinor = std::int64_t{minor1} - minor0;
-    const int first = std::max(major0, steep ? frame.Top() : frame.Left());
-    const int last = std::min(major1, steep ? frame.Bottom() : frame.Right());
+    int first = std::max(major0, steep ? frame.Top() : frame.Left());
+    int last = std::min(major1, steep ? frame.Bottom() : frame.Right());
+    if (dMinor != 0) {
+        // Where the line is within the frame's extent on the minor axis, a step to spare each side.
+        const double low = steep ? frame.Left() : frame.Top(), high = steep ? frame.Right() : frame.Bottom();
+        const auto majorAt = [&](double minor) {
+            return major0 + (minor - minor0) * static_cast<double>(dMajor) / static_cast<double>(dMinor);
+        };
+        const double a = majorAt(low - 1), b = majorAt(high + 1);
+        const double from = std::floor(std::min(a, b)) - 1, to = std::ceil(std::max(a, b)) + 1;
+        if (from > first) first = from > last ? last + 1 : static_cast<int>(from);
+        if (to < last) last = to < first ? first - 1 : static_cast<int>(to);
+    }
     if (first > last) return;
     if (dMajor == 0) {
         frame.Pixel(a.x(), a.y());
@@ -274,8 +321,10 @@ void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, in
         }
     }
     // Row by row over the frame, each region's spans in turn.
-    for (int y = hatch.Top(); y <= hatch.Bottom(); ++y)
+    for (int y = hatch.Top(); y <= hatch.Bottom(); ++y) {
         for (const auto& spans : hatches) spans->Row(hatch, y);
+        hatch.FinishRow(y);
+    }
 }
 
 void PaintRubberBand(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
