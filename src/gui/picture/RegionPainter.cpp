@@ -65,6 +65,7 @@ public:
     // Writes the hatch over what the spans of row `y` covered, and forgets them.
     void FinishRow(int y)
     {
+        if (first_ > last_) return;
         auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_);
         int depth = 0, start = 0;
         for (int column = first_; column <= last_; ++column) {
@@ -231,6 +232,8 @@ public:
     void Row(FrameWriter& hatch, int y) override
     {
         const double centre = y + 0.5;
+        if (active_.empty() && (next_ == edges_.size() || edges_[next_].top > centre + 1) && leftTops_.empty())
+            return; // above the polygon's first edge in the frame, or below its last
         while (nextLeftTop_ < leftTops_.size() && leftTops_[nextLeftTop_] <= centre) ++nextLeftTop_;
         while (nextLeftBottom_ < leftBottoms_.size() && leftBottoms_[nextLeftBottom_] <= centre) ++nextLeftBottom_;
         std::erase_if(active_, [&](const Edge& e) { return e.bottom <= centre; });
