@@ -161,6 +161,16 @@ void DrawSegment(FrameWriter& frame, QPoint a, QPoint b)
     }
 }
 
+// The first pixel whose centre lies at or right of x (or below, for rows):
+// ceil(x - 0.5), without a library call on this hot path. View coordinates
+// are clamped far inside int's range.
+int FirstPixelFrom(double x)
+{
+    const double t = x - 0.5;
+    const int i = static_cast<int>(t);
+    return i < t ? i + 1 : i;
+}
+
 // The spans of one region's hatch, row by row from the top of the frame
 // down: every region of the frame advances one row at a time, so that each
 // row of the frame is written while it is in the cache. A pixel is inside
@@ -196,7 +206,7 @@ public:
         const double dy = (y + 0.5 - cy_) / ry_;
         if (dy * dy >= 1) return;
         const double half = rx_ * std::sqrt(1 - dy * dy);
-        hatch.Span(y, static_cast<int>(std::ceil(cx_ - half - 0.5)), static_cast<int>(std::ceil(cx_ + half - 0.5)) - 1);
+        hatch.Span(y, FirstPixelFrom(cx_ - half), FirstPixelFrom(cx_ + half) - 1);
     }
 
 private:
@@ -250,7 +260,7 @@ public:
         // unpaired last crossing closes one beyond its right.
         const bool openOnTheLeft = (nextLeftTop_ - nextLeftBottom_) % 2 == 1;
         const auto at = [&](std::size_t i) {
-            return i < active_.size() ? static_cast<int>(std::ceil(active_[i].x - 0.5)) : hatch.Right() + 1;
+            return i < active_.size() ? FirstPixelFrom(active_[i].x) : hatch.Right() + 1;
         };
         std::size_t i = 0;
         if (openOnTheLeft) hatch.Span(y, hatch.Left(), at(i++) - 1);
