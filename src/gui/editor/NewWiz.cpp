@@ -4,30 +4,37 @@
 #include "document/PathName.h"
 #include "editor/OpenPictureDialog.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
-    : TNoEscapeDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
+    : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
 {
     setWindowTitle(QStringLiteral("New Image Map"));
-    setFixedSize(346, 184);
-    Label1 = AddLabel(QStringLiteral("Graphic File for Image Map"), 8, 8);
-    Edit1 = AddEdit(8, 24, 313);
+    auto* pictureRow = new QWidget(this);
+    auto* row = new QHBoxLayout(pictureRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    Edit1 = new QLineEdit(pictureRow);
+    Edit1->setMinimumWidth(313);
     Edit1->setReadOnly(true);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setGeometry(320, 24, 21, 21);
+    SpeedButton1 = new QToolButton(pictureRow);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    Label2 = AddLabel(QStringLiteral("Image Map Name"), 8, 56);
-    Edit2 = AddEdit(8, 72, 329);
-    Label3 = AddLabel(QStringLiteral("Default URL for Image Map"), 8, 104);
-    Edit3 = AddEdit(8, 120, 329);
-    Button1 = AddButton(QStringLiteral("OK"), 184, 152);
+    row->addWidget(Edit1);
+    row->addWidget(SpeedButton1);
+    Label1 = AddQuestion(QStringLiteral("Graphic File for Image Map"), pictureRow);
+    Label1->setBuddy(Edit1);
+    Edit2 = NewEdit();
+    Label2 = AddQuestion(QStringLiteral("Image Map Name"), Edit2);
+    Edit3 = NewEdit();
+    Label3 = AddQuestion(QStringLiteral("Default URL for Image Map"), Edit3);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setDefault(true);
-    Button2 = AddButton(QStringLiteral("Cancel"), 264, 152);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    AddButtons({Button1, Button2});
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Button1);

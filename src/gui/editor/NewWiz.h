@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/NoEscapeDialog.h"
+#include "editor/FormDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ inline const QString PictureFilter =
 
 // The New Image Map dialog: the picture (chosen with the browse button), the
 // map name and the default URL.
-class TNewWizard : public TNoEscapeDialog {
+class TNewWizard : public TFormDialog {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/NoEscapeDialog.h"
+#include "editor/FormDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -9,8 +9,9 @@ class QPushButton;
 
 // The Map Element Information dialog: link, target frame, mouse-over text and
 // pop-up (ALT) text of one element. Created once; its fields keep their texts
-// from one showing to the next.
-class TURLForm : public TNoEscapeDialog {
+// from one showing to the next. It always opens in the URL field, with no
+// text selected, so typing never wipes a text carried over.
+class TURLForm : public TFormDialog {
     Q_OBJECT
 
 public:
@@ -30,4 +31,6 @@ public:
     void OButton1Click();
     void OButton2Click() { reject(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
 };

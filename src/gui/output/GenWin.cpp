@@ -4,6 +4,7 @@
 #include "html/ImageMapHtml.h"
 
 #include <QClipboard>
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,18 +12,22 @@
 TGenForm::TGenForm(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Generated Image Map"));
-    setFixedSize(581, 318);
     ColorMemo1 = new QPlainTextEdit(this);
-    ColorMemo1->setGeometry(8, 8, 569, 273);
     ColorMemo1->setReadOnly(true);
     ColorMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ColorMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ColorMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ColorMemo1->setMinimumSize(569, 273);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(496, 288, 75, 25);
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
-    Button2->setGeometry(8, 288, 121, 25);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ColorMemo1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+    setTabOrder(ColorMemo1, Button2);
+    setTabOrder(Button2, Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { OButton1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { OButton3Click(); });
 }
@@ -31,6 +36,9 @@ void TGenForm::SetLines(const std::vector<std::string>& lines)
 {
     ColorMemo1->clear();
     for (const std::string& line : lines) ColorMemo1->appendPlainText(QString::fromStdString(line));
+    // Open at the top, where the IMG line is.
+    ColorMemo1->moveCursor(QTextCursor::Start);
+    ColorMemo1->ensureCursorVisible();
 }
 
 QString TGenForm::WholeText() const
@@ -46,4 +54,6 @@ void TGenForm::OButton3Click()
     ColorMemo1->selectAll();
     QGuiApplication::clipboard()->setText(WholeText());
     ShowMessage(this, TMessageKind::Information, QStringLiteral("Your Image Map has been Copied to the Clipboard"));
+    // Enter now means OK, whatever had the focus.
+    Button1->setFocus();
 }

@@ -1,0 +1,105 @@
+#include "ModalAnswer.h"
+
+#include "editor/NewWiz.h"
+#include "editor/OpenPictureDialog.h"
+#include "editor/URLForm.h"
+#include "output/GenWin.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+class DialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsFitAtAnyFontSize();
+    void escapeCancelsEveryDialog();
+    void elementDialogOpensInTheUrlFieldWithNothingSelected();
+    void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
+};
+
+void DialogTest::textsFitAtAnyFontSize()
+{
+    for (const int points : {9, 14, 20}) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QWidget parent;
+        TOpenPictureDialog pictures(&parent);
+        TURLForm element;
+        TNewWizard wizard(nullptr, &pictures);
+        TGenForm generated;
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&element, &wizard, &generated}) {
+            dialog->show();
+            QApplication::processEvents();
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            dialog->hide();
+        }
+    }
+}
+
+void DialogTest::escapeCancelsEveryDialog()
+{
+    QWidget parent;
+    TOpenPictureDialog pictures(&parent);
+    TURLForm element;
+    TNewWizard wizard(nullptr, &pictures);
+    TGenForm generated;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&element, &wizard, &generated}) {
+        AnswerNextModal<QDialog>([](QDialog* shown) {
+            QWidget* focus = shown->focusWidget();
+            QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+    }
+}
+
+void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
+{
+    TURLForm form;
+    form.Edit4->setText(QStringLiteral("carried over"));
+    for (int showing = 0; showing < 2; ++showing) {
+        AnswerNextModal<TURLForm>([&](TURLForm* shown) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->Edit1));
+            QVERIFY(!shown->Edit4->hasSelectedText());
+            QVERIFY(!shown->Edit1->hasSelectedText());
+            // Wherever the focus was left, the next showing starts in the URL field again.
+            shown->Edit4->setFocus();
+            shown->Edit4->selectAll();
+            shown->reject();
+        });
+        form.exec();
+    }
+}
+
+void DialogTest::generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying()
+{
+    TGenForm form;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back("<AREA line " + std::to_string(i) + ">");
+    lines.front() = "<IMG SRC=\"plan.gif\">";
+    form.SetLines(lines);
+    int scrollRange = 0, scrolledTo = -1;
+    AnswerNextModal<TGenForm>([&](TGenForm* shown) {
+        const QScrollBar* bar = shown->ColorMemo1->verticalScrollBar();
+        scrollRange = bar->maximum();
+        scrolledTo = bar->value();
+        PressInNextBox(QMessageBox::Ok);
+        shown->Button2->click();
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+        if (shown->isVisible()) shown->done(2); // Enter did not close it
+    });
+    QCOMPARE(form.exec(), int(QDialog::Accepted));
+    QVERIFY(scrollRange > 0); // a long map can be scrolled
+    QCOMPARE(scrolledTo, 0);
+}
+
+QTEST_MAIN(DialogTest)
+#include "DialogTest.moc"
