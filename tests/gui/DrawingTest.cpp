@@ -1,6 +1,7 @@
 #include "ModalAnswer.h"
 
 #include "app/Forms.h"
+#include "editor/ElementList.h"
 #include "editor/PictureView.h"
 #include "editor/NewWiz.h"
 #include "editor/URLForm.h"
@@ -117,6 +118,7 @@ private slots:
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
+    void listKeysAndDoubleClick();
 };
 
 void DrawingTest::gestures_data()
@@ -158,7 +160,7 @@ void DrawingTest::gestures()
     ElementDialogAnswerer answerer;
     for (const Event& e : events) Send(f.form.Editor().MainImage, e);
     QCOMPARE(answerer.opened, dialogs);
-    QVERIFY(f.form.Editor().Document.Modified);
+    QVERIFY(f.form.Editor().Document.Modified());
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, points.empty() ? 0 : 1);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, f.form.Editor().Document.Map.Document.ElementCount);
@@ -263,7 +265,7 @@ void DrawingTest::cancelledNewAndEditedElements()
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
         Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
     }
-    f.form.Editor().Document.Modified = false;
+    f.form.Editor().Document.SetModified(false);
     {
         ElementDialogAnswerer cancel(false);
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
@@ -274,7 +276,7 @@ void DrawingTest::cancelledNewAndEditedElements()
     QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 1);
     QCOMPARE(Shown(f.form).pixel(50, 60), qRgb(255, 255, 255));
 
-    f.form.Editor().Document.Modified = false;
+    f.form.Editor().Document.SetModified(false);
     {
         ElementDialogAnswerer cancelEdit(false, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
         f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
@@ -282,14 +284,14 @@ void DrawingTest::cancelledNewAndEditedElements()
         QCOMPARE(cancelEdit.seenUrl, QStringLiteral("u1"));
     }
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("u1"));
-    QCOMPARE(f.form.Editor().Document.Modified, false);
+    QCOMPARE(f.form.Editor().Document.Modified(), false);
     QVERIFY(f.form.Editor().ListBox2->selectedItems().isEmpty());
 
     ElementDialogAnswerer okEdit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
     f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
     f.form.Commands().Edit1Click();
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("changed"));
-    QCOMPARE(f.form.Editor().Document.Modified, true);
+    QCOMPARE(f.form.Editor().Document.Modified(), true);
 }
 
 void DrawingTest::emptyAndBlankLinks()
@@ -319,7 +321,7 @@ void DrawingTest::deleteTheSecondOfThree()
             Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
         }
     }
-    f.form.Editor().Document.Modified = false;
+    f.form.Editor().Document.SetModified(false);
     f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
     QString question;
     PressInNextBox(QMessageBox::Yes, &question);
@@ -329,7 +331,7 @@ void DrawingTest::deleteTheSecondOfThree()
     QCOMPARE(f.form.Editor().ListBox2->topLevelItem(1)->text(0), QStringLiteral("u3"));
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, 2);
-    QCOMPARE(f.form.Editor().Document.Modified, true);
+    QCOMPARE(f.form.Editor().Document.Modified(), true);
     QCOMPARE(Shown(f.form).pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
     QCOMPARE(Shown(f.form).pixel(65, 20), qRgb(255, 0, 0));
 
@@ -429,6 +431,39 @@ void DrawingTest::capacitiesAreRefused()
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 100);
     QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("100")));
+}
+
+void DrawingTest::listKeysAndDoubleClick()
+{
+    Forms f;
+    {
+        ElementDialogAnswerer ok;
+        for (const int x : {5, 45}) {
+            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
+            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
+        }
+    }
+    TElementList* list = f.form.Editor().ListBox2;
+    {
+        ElementDialogAnswerer edit(false);
+        list->setCurrentItem(list->topLevelItem(1));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(edit.opened, 1);
+        QCOMPARE(edit.seenUrl, QStringLiteral("u2"));
+        const QRect row = list->visualItemRect(list->topLevelItem(0));
+        // A double click: a click, then the second press that the platform reports as a double click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(edit.opened, 2);
+        QCOMPARE(edit.seenUrl, QStringLiteral("u1"));
+    }
+    list->setCurrentItem(list->topLevelItem(0));
+    QString question;
+    PressInNextBox(QMessageBox::Yes, &question);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u2"));
 }
 
 QTEST_MAIN(DrawingTest)

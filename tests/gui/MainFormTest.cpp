@@ -43,7 +43,7 @@ void MainFormTest::startsInItsInitialState()
     QCOMPARE(form.Editor().CurrentTool(), rsRect);
     QCOMPARE(form.Editor().MainImage->ZoomFactor(), 1);
     QCOMPARE(form.Editor().MainImage->Picture().width(), 0);
-    QCOMPARE(form.Editor().Document.Modified, false);
+    QCOMPARE(form.Editor().Document.Modified(), false);
     QCOMPARE(form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(form.Editor().Document.Map.CurrentIndex, 0);
     QCOMPARE(form.Editor().Document.Map.PointCount, 0);
@@ -171,14 +171,14 @@ void MainFormTest::closeQuestionPaths()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     form.show();
-    form.Editor().Document.Modified = true;
+    form.Editor().Document.SetModified(true);
     QString question, caption;
     const auto asked = PressInNextBox(QMessageBox::StandardButton(answer), &question, &caption);
     QCOMPARE(form.close(), closes);
     QVERIFY(*asked);
     QCOMPARE(question, QStringLiteral("'Image Map' has been modified, save?"));
     QCOMPARE(caption, QStringLiteral("Confirm"));
-    QCOMPARE(form.Editor().Document.Modified, true);
+    QCOMPARE(form.Editor().Document.Modified(), true);
 }
 
 void MainFormTest::errorGuardShowsTheMessageOnce()

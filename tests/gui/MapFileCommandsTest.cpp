@@ -71,6 +71,7 @@ private slots:
     void cleanup();
     void saveAndOpenThroughTheDialogs();
     void saveNames();
+    void saveAsksOnceAndSaveAsAlways();
     void openRefusesAGifAndLeavesTheMap();
     void openWithAPictureOfNoKindOrAMissingOne();
     void closeQuestionYes();
@@ -98,11 +99,11 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
 {
     Editor saved;
     saved.Start(dir.Path("red.jpg"), 3);
-    saved.form.Editor().Document.Modified = true;
+    saved.form.Editor().Document.SetModified(true);
     AnswerFileDialog(dir.Path("first"));
     saved.form.Action(QStringLiteral("FileSaveMap"))->trigger();
     QVERIFY(std::filesystem::exists(dir.Path("first.lwm")));
-    QCOMPARE(saved.form.Editor().Document.Modified, true);
+    QCOMPARE(saved.form.Editor().Document.Modified(), true);
 
     Editor opened;
     opened.Start(dir.Path("blue.gif"), 1);
@@ -111,7 +112,7 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     opened.form.Action(QStringLiteral("ToolButton4"))->trigger();
     QCOMPARE(std::memcmp(&opened.form.Editor().Document.Map.Document, &saved.form.Editor().Document.Map.Document, sizeof(TMapDocument)), 0);
     QCOMPARE(opened.form.Editor().Document.Map.CurrentIndex, 3);
-    QCOMPARE(opened.form.Editor().Document.Modified, false);
+    QCOMPARE(opened.form.Editor().Document.Modified(), false);
     QCOMPARE(opened.form.Editor().MainImage->Picture().width(), 40);
     QCOMPARE(opened.form.Editor().MainImage->size(), QSize(80, 60));
     QCOMPARE(opened.form.Editor().ListBox2->topLevelItemCount(), 3);
@@ -126,11 +127,11 @@ void MapFileCommandsTest::saveNames()
         {"typed", "typed.lwm"}, {"kept.LWM", "kept.LWM"}, {"plan.map", "plan.map.lwm"}};
     for (const auto& [typed, file] : names) {
         AnswerFileDialog(dir.Path(typed));
-        QVERIFY(editor.form.Commands().FileSaveMapClick());
+        QVERIFY(editor.form.Commands().FileSaveMapAsClick());
         QVERIFY2(std::filesystem::exists(dir.Path(file)), file);
     }
     AnswerFileDialog("");
-    QVERIFY(!editor.form.Commands().FileSaveMapClick());
+    QVERIFY(!editor.form.Commands().FileSaveMapAsClick());
 
     // An empty map opens with an empty list and its picture.
     Editor other;
@@ -139,6 +140,42 @@ void MapFileCommandsTest::saveNames()
     other.form.Commands().FileOpenMapClick();
     QCOMPARE(other.form.Editor().ListBox2->topLevelItemCount(), 0);
     QCOMPARE(other.form.Editor().MainImage->Picture().width(), 40);
+}
+
+void MapFileCommandsTest::saveAsksOnceAndSaveAsAlways()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("plan[*] - Talvex Linkweave"));
+    // The first Save asks.
+    AnswerFileDialog(dir.Path("own"));
+    QVERIFY(editor.form.Commands().FileSaveMapClick());
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("own.lwm[*] - Talvex Linkweave"));
+    editor.form.Editor().Document.SetModified(true);
+    QVERIFY(editor.form.isWindowModified());
+
+    // Later saves go to the map's own file without a question.
+    StoreText(editor.form.Editor().Document.Map.Document.Element(1).URL, "changed");
+    QVERIFY(editor.form.Commands().FileSaveMapClick());
+    QVERIFY(!QApplication::activeModalWidget());
+    Tlzrw1 compressor;
+    QCOMPARE(ReadText(LoadMapFile(dir.Path("own.lwm"), compressor)->Element(1).URL), std::string("changed"));
+
+    // Save As always asks, and asks again when ".lwm" appended to the name
+    // typed (the dialog checked only that) leads to an existing file.
+    AnswerFileDialog(dir.Path("twin.map"));
+    QVERIFY(editor.form.Commands().FileSaveMapAsClick());
+    const auto before = ReadFileBytes(dir.Path("twin.map.lwm"));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        StoreText(editor.form.Editor().Document.Map.Document.Element(1).URL, "again");
+        AnswerFileDialog(dir.Path("twin.map"));
+        QString question;
+        QTimer::singleShot(100, [&, answer] { PressInNextBox(answer, &question); });
+        QCOMPARE(editor.form.Commands().FileSaveMapAsClick(), answer == QMessageBox::Yes);
+        QCOMPARE(question, QString::fromStdString(dir.Path("twin.map.lwm")) +
+                               QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(ReadFileBytes(dir.Path("twin.map.lwm")) == before, answer == QMessageBox::No);
+    }
 }
 
 void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
@@ -169,7 +206,7 @@ void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
     for (const char* map : {"jpeg.lwm", "missing.lwm"}) {
         Editor editor;
         editor.Start(dir.Path("red.jpg"), 2);
-        editor.form.Editor().Document.Modified = false;
+        editor.form.Editor().Document.SetModified(false);
         const bool missing = std::string(map) == "missing.lwm";
         QString error;
         AnswerFileDialog(dir.Path(map));
@@ -191,7 +228,7 @@ void MapFileCommandsTest::closeQuestionYes()
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 1);
     editor.form.show();
-    editor.form.Editor().Document.Modified = true;
+    editor.form.Editor().Document.SetModified(true);
     // Yes, then the save dialog cancelled: the program stays open.
     AnswerNextModal<QMessageBox>([](QMessageBox* box) {
         AnswerFileDialog("");

@@ -326,7 +326,7 @@ void PictureTest::newThroughTheDialog()
     WriteJpeg(dir.Path("plan.jpg"), TwoColours(30, 20, Red, Blue), TJpegKind::Colour);
     form.Editor().Document.Map.Document.ElementCount = 3;
     form.Editor().Document.Map.CurrentIndex = 3;
-    form.Editor().Document.Modified = true;
+    form.Editor().Document.SetModified(true);
     const QString path = QString::fromStdString(dir.Path("plan.jpg"));
 
     // Cancel changes nothing (the close question comes first: answered No).
@@ -336,7 +336,7 @@ void PictureTest::newThroughTheDialog()
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 3);
     QVERIFY(!form.Editor().MainImage->isEnabled());
 
-    form.Editor().Document.Modified = false;
+    form.Editor().Document.SetModified(false);
     AnswerNewWizard(path, QStringLiteral("Plan"), QStringLiteral("https://example.org/"), true);
     form.Action(QStringLiteral("ToolButton2"))->trigger();
     QCOMPARE(Text(form.Editor().Document.Map.Document.GraphicFile), path.toStdString());
@@ -380,14 +380,14 @@ void PictureTest::newWithAKindZeroOrFailingFile()
     form.Commands().NewImageMap1Click();
     form.Editor().Document.Map.Document.ElementCount = 2;
     form.Editor().Document.Map.CurrentIndex = 2;
-    form.Editor().Document.Modified = true;
+    form.Editor().Document.SetModified(true);
 
     // Kind 0: texts stored, list cleared, Modified cleared, picture and elements kept.
     PressInNextBox(QMessageBox::No);
     QTimer::singleShot(50, [&] { AnswerNewWizard(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
     form.Commands().NewImageMap1Click();
     QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Zero"));
-    QCOMPARE(form.Editor().Document.Modified, false);
+    QCOMPARE(form.Editor().Document.Modified(), false);
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
     QCOMPARE(form.Editor().MainImage->Picture().width(), 10);
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
@@ -27,6 +28,9 @@ TMainForm::TMainForm(int startupWaitMs)
     CreateCentralArea();
     editor_.SetToolCallbacks([this] { commands_.AskElementInfo(); },
                              [this](const QString& note) { statusBar()->showMessage(note, 5000); });
+    connect(&editor_.Document, &TMapEditorDocument::NameChanged, this, &TMainForm::UpdateTitle);
+    connect(&editor_.Document, &TMapEditorDocument::Changed, this, &TMainForm::UpdateTitle);
+    connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
 
     auto* splash = new TSplashScreen(this);
     splash->show();
@@ -85,7 +89,7 @@ QList<QAction*> TMainForm::Actions(std::initializer_list<const char*> names) con
 void TMainForm::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions(Actions({"NewImageMap1", "FileOpenMap", "FileSaveMap"}));
+    file->addActions(Actions({"NewImageMap1", "FileOpenMap", "FileSaveMap", "FileSaveMapAs"}));
     file->addSeparator();
     file->addActions(Actions({"Exit1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
@@ -156,6 +160,15 @@ void TMainForm::SetZoom(int zoom)
 {
     editor_.SetZoom(zoom);
     ZoomAction(zoom)->setChecked(true);
+}
+
+void TMainForm::UpdateTitle()
+{
+    const std::string& file = editor_.Document.FileName();
+    const QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Document.Map.Document.MapName))
+                                      : QFileInfo(QString::fromStdString(file)).fileName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Talvex Linkweave")
+                                  : name + QStringLiteral("[*] - Talvex Linkweave"));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -52,6 +52,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
+    // The map file's name, or the map's name before its first save, with
+    // Qt's modified mark.
+    void UpdateTitle();
     QList<QAction*> Actions(std::initializer_list<const char*> names) const;
 
     QHash<QString, QAction*> actions_;

@@ -42,8 +42,12 @@ public:
     // File
     void NewImageMap1Click();
     void FileOpenMapClick();
-    // False when the user cancelled the dialog.
+    // Save writes to the map's own file once it has one, and otherwise asks
+    // as Save As does. Save As always asks, and asks again before replacing
+    // any existing file, also one whose name ".lwm" was appended to. Both
+    // return false when the user cancelled.
     bool FileSaveMapClick();
+    bool FileSaveMapAsClick();
     // The close question, also asked before New and Open: false when the
     // user cancels (or cancels the save it asked for).
     bool AskToSaveChanges();
@@ -67,6 +71,7 @@ private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
     void StoreElementTexts(std::int32_t k);
+    void SaveTo(const std::string& path);
     void CreateMapFileDialogs();
 
     QMainWindow& window_;

@@ -2,6 +2,7 @@
 // close question.
 #include "commands/Commands.h"
 
+#include "base/FileDialogs.h"
 #include "base/MessageBox.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 
@@ -46,7 +48,7 @@ void TCommands::CreateMapFileDialogs()
 
 bool TCommands::AskToSaveChanges()
 {
-    if (!editor_.Document.Modified) return true;
+    if (!editor_.Document.Modified()) return true;
     const auto answer = ShowMessage(&window_, TMessageKind::Confirm,
                                     QStringLiteral("'%1' has been modified, save?").arg(QStringLiteral("Image Map")),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -62,13 +64,14 @@ void TCommands::NewImageMap1Click()
     TNewWizard& wizard = *Dialogs.NewWizard;
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
-    document.Modified = false;
+    document.SetModified(false);
     editor_.MainImage->setEnabled(true);
     editor_.ListBox2->clear();
     TMapDocument& record = document.Map.Document;
     StoreText(record.GraphicFile, wizard.Edit1->text().toStdString());
     StoreText(record.DefaultURL, wizard.Edit3->text().toStdString());
     StoreText(record.MapName, wizard.Edit2->text().toStdString());
+    document.SetFileName({});
     const std::string path = ReadText(record.GraphicFile);
     const TGraphicKind kind = GraphicKind(path);
     if (kind == gkNone) return;
@@ -82,11 +85,32 @@ void TCommands::NewImageMap1Click()
 bool TCommands::FileSaveMapClick()
 {
     editor_.DropElementBeingDrawn();
-    SaveDialog->setNameFilters(MapFilters);
-    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
-    const std::string name = WithMapExtension(SaveDialog->selectedFiles().constFirst().toStdString());
-    SaveMapFile(editor_.Document.Map.Document, name, Compressor);
+    if (editor_.Document.FileName().empty()) return FileSaveMapAsClick();
+    SaveTo(editor_.Document.FileName());
     return true;
+}
+
+bool TCommands::FileSaveMapAsClick()
+{
+    editor_.DropElementBeingDrawn();
+    SaveDialog->setNameFilters(MapFilters);
+    if (ExecFileDialog(*SaveDialog) != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
+    const std::string typed = SaveDialog->selectedFiles().constFirst().toStdString();
+    const std::string name = WithMapExtension(typed);
+    // The dialog asked about the name as typed; ".lwm" may have made it another, existing one.
+    if (name != typed && QFileInfo::exists(QString::fromStdString(name)) &&
+        ShowMessage(&window_, TMessageKind::Confirm,
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(name)),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    SaveTo(name);
+    return true;
+}
+
+void TCommands::SaveTo(const std::string& path)
+{
+    SaveMapFile(editor_.Document.Map.Document, path, Compressor);
+    editor_.Document.SetFileName(path);
 }
 
 void TCommands::FileOpenMapClick()
@@ -94,19 +118,21 @@ void TCommands::FileOpenMapClick()
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
     OpenDialog->setNameFilters(MapFilters);
-    if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-    const auto opened = LoadMapFile(OpenDialog->selectedFiles().constFirst().toStdString(), Compressor);
+    if (ExecFileDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
+    const std::string path = OpenDialog->selectedFiles().constFirst().toStdString();
+    const auto opened = LoadMapFile(path, Compressor);
     TMapEditorDocument& document = editor_.Document;
     document.Map.Document = *opened;
+    document.SetFileName(path);
     // Whatever the picture does, the next region goes after the opened ones.
     document.Map.ResetCounters();
     editor_.MainImage->setEnabled(true);
-    const std::string path = ReadText(document.Map.Document.GraphicFile);
-    const TGraphicKind kind = GraphicKind(path);
+    const std::string picturePath = ReadText(document.Map.Document.GraphicFile);
+    const TGraphicKind kind = GraphicKind(picturePath);
     if (kind == gkNone) return;
     QImage picture;
-    LoadGraphic(path, kind, picture);
-    document.Modified = false;
+    LoadGraphic(picturePath, kind, picture);
+    document.SetModified(false);
     editor_.ShowPicture(std::move(picture));
     document.RedrawMap();
 }

@@ -94,7 +94,7 @@ void TCommands::EditElementInfo(std::int32_t k)
     form.Edit4->setText(Text(element.AltText));
     if (form.exec() == QDialog::Accepted) {
         StoreElementTexts(k);
-        editor_.Document.Modified = true;
+        editor_.Document.SetModified(true);
     }
     editor_.Document.RedrawMap();
 }
@@ -109,7 +109,7 @@ void TCommands::Delete1Click()
         return;
     editor_.Document.Map.DeleteElement(k);
     editor_.Document.RedrawMap();
-    editor_.Document.Modified = true;
+    editor_.Document.SetModified(true);
 }
 
 void TCommands::Edit1Click()

@@ -1,5 +1,6 @@
 #include "editor/ElementList.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace {
@@ -33,6 +34,19 @@ TElementList::TElementList(const TMapDocument& document, QAction* deleteElement,
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(viewport()->mapToGlobal(at)); });
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
+        row->setSelected(true);
+        edit_->trigger();
+    });
+}
+
+void TElementList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && SelectedElement() > 0) {
+        delete_->trigger();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TElementList::FillElementList()

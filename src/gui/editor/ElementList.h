@@ -10,6 +10,7 @@ class QMenu;
 // The element list: one report row per element (URL, target frame, mouse-over
 // text, ALT text, with the shape's tool icon), single selection, and its
 // pop-up menu with Delete and Edit, enabled when the document has elements.
+// A double click or Enter on a row edits its element; Delete deletes it.
 class TElementList : public QTreeWidget {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
     void PopupMenu1Popup();
 
     QMenu* PopupMenu1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const TMapDocument& document_;

@@ -1,5 +1,6 @@
 #include "editor/OpenPictureDialog.h"
 
+#include "base/FileDialogs.h"
 #include "picture/LoadGraphic.h"
 
 #include <QFileDialog>
@@ -29,7 +30,7 @@ bool TOpenPictureDialog::Execute()
     dialog_->setWindowTitle(Title);
     dialog_->setNameFilters(NameFilters(Filter));
     if (!FileName.isEmpty()) dialog_->selectFile(FileName);
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
+    if (ExecFileDialog(*dialog_) != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
     FileName = dialog_->selectedFiles().constFirst();
     return true;
 }
