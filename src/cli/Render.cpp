@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPainter>
 
 namespace {
 
@@ -39,7 +38,7 @@ void Render(const std::vector<std::string>& args, std::istream&, std::ostream&)
     LoadGraphic(picturePath, kind, picture);
     CheckPictureSize(outPath, picture.width() * zoom, picture.height() * zoom);
     QImage frame(picture.size() * zoom, QImage::Format_RGB32);
-    QPainter(&frame).drawImage(frame.rect(), picture);
+    PaintPicture(frame, QPoint(0, 0), picture, zoom);
     PaintRegions(frame, QPoint(0, 0), *document, zoom, QColor(255, 0, 0));
 
     QBuffer png;

@@ -15,6 +15,9 @@ TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWid
 
 void TPictureView::SetPicture(QImage picture)
 {
+    // The decoders give Format_RGB32 already; painting relies on it.
+    if (!picture.isNull() && picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
     picture_ = std::move(picture);
     FitToZoom();
     update();
@@ -49,11 +52,7 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
                                QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_)) &
                          picture_.rect();
     if (source.isEmpty()) return;
-    {
-        QPainter painter(&frame);
-        painter.translate(-exposed.topLeft());
-        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture_, source);
-    }
+    PaintPicture(frame, exposed.topLeft(), picture_, zoom_);
     PaintRegions(frame, exposed.topLeft(), document_, zoom_, ShapeColor, overlay_ ? overlay_->ElementBeingDrawn() : 0);
     if (overlay_) {
         QPainter painter(&frame);

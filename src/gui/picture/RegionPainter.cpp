@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -296,6 +297,29 @@ QRect ViewRect(const QRect& pictureRect, int zoom)
 {
     const QRect normal = pictureRect.normalized();
     return QRect(normal.topLeft() * zoom, normal.size() * zoom);
+}
+
+void PaintPicture(QImage& frame, QPoint origin, const QImage& picture, int zoom)
+{
+    const QRect shown = QRect(origin, frame.size()) & QRect(QPoint(0, 0), picture.size() * zoom);
+    if (shown.isEmpty()) return;
+    const auto rowBytes = static_cast<std::size_t>(shown.width()) * sizeof(QRgb);
+    int filledFrom = -1; // the last view row written, whose copy serves the rows of the same picture row
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y - origin.y())) + (shown.left() - origin.x());
+        if (filledFrom >= 0 && y / zoom == filledFrom / zoom) {
+            std::memcpy(out, reinterpret_cast<const QRgb*>(frame.constScanLine(filledFrom - origin.y())) +
+                                 (shown.left() - origin.x()), rowBytes);
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
+        if (zoom == 1) {
+            std::memcpy(out, in + shown.left(), rowBytes);
+        } else {
+            for (int x = shown.left(); x <= shown.right(); ++x) *out++ = in[x / zoom];
+        }
+        filledFrom = y;
+    }
 }
 
 void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)

@@ -20,6 +20,11 @@ QPoint ViewPoint(TPoint p, int zoom);
 // The view rectangle covering the picture pixels of `pictureRect`.
 QRect ViewRect(const QRect& pictureRect, int zoom);
 
+// Fills `frame`, whose pixel (0, 0) is view pixel `origin`, with the picture
+// at `zoom` (Format_RGB32, nearest neighbour: each picture pixel becomes
+// zoom x zoom view pixels). Frame pixels beyond the picture are left alone.
+void PaintPicture(QImage& frame, QPoint origin, const QImage& picture, int zoom);
+
 // The outline of a region's figure from a to b: a rectangle's or circle's
 // box through both corners, or a line.
 void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom);
