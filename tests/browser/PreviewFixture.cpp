@@ -43,7 +43,10 @@ int main(int argc, char** argv)
     editor.Document.RedrawMap();
 
     QString page;
-    SetUrlOpener([&](const QUrl& url) { page = url.toLocalFile(); });
+    SetUrlOpener([&](const QUrl& url) {
+        page = url.toLocalFile();
+        return true;
+    });
     form.Commands().ToolButton7Click();
     if (page.isEmpty()) return 1;
     SaveMapFile(map.Document, std::string(argv[1]) + "/fixture.lwm", form.Commands().Compressor);

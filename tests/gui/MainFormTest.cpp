@@ -9,6 +9,8 @@
 #include "output/GenWin.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -33,6 +35,8 @@ private slots:
     void closeQuestionPaths();
     void errorGuardShowsTheMessageOnce();
     void helpAndWebCommands();
+    void addressesNoProgramTakes();
+    void zoomKeysFitAndWheel();
 };
 
 void MainFormTest::startsInItsInitialState()
@@ -202,7 +206,10 @@ void MainFormTest::helpAndWebCommands()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     QList<QUrl> opened;
-    SetUrlOpener([&](const QUrl& url) { opened << url; });
+    SetUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     form.Action(QStringLiteral("TalvexOnline1"))->trigger();
     form.Action(QStringLiteral("SendaSupportRequesttoTalvex1"))->trigger();
     SetUrlOpener({});
@@ -214,6 +221,78 @@ void MainFormTest::helpAndWebCommands()
     QTextBrowser* help = form.Commands().HHGateway.Window();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->toPlainText().contains(QStringLiteral("Talvex Linkweave 1.3")));
+}
+
+void MainFormTest::addressesNoProgramTakes()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    SetUrlOpener([](const QUrl&) { return false; });
+    for (const char* command : {"TalvexOnline1", "SendaSupportRequesttoTalvex1"}) {
+        QString text;
+        bool selectable = false;
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            box->button(QMessageBox::Ok)->click();
+        });
+        form.Action(QLatin1String(command))->trigger();
+        const QString address = QLatin1String(command) == QLatin1String("TalvexOnline1")
+                                    ? form.Commands().GoToWeb1.Url
+                                    : form.Commands().GoToWeb1.EMail;
+        QVERIFY2(text.endsWith(address), qPrintable(text));
+        QVERIFY(selectable);
+    }
+    SetUrlOpener({});
+}
+
+void MainFormTest::zoomKeysFitAndWheel()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    form.Editor().ShowPicture(picture);
+    form.resize(900, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TPictureView* view = form.Editor().MainImage;
+    QCOMPARE(form.Action(QStringLiteral("ZoomIn1"))->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(form.Action(QStringLiteral("ZoomOut1"))->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(form.Action(QStringLiteral("Normal1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    for (int i = 0; i < 8; ++i) form.Action(QStringLiteral("ZoomIn1"))->trigger();
+    QCOMPARE(view->ZoomFactor(), 7);
+    QVERIFY(form.ZoomAction(7)->isChecked());
+    form.Action(QStringLiteral("ZoomOut1"))->trigger();
+    QCOMPARE(view->ZoomFactor(), 6);
+    QVERIFY(form.ZoomAction(6)->isChecked() && !form.ZoomAction(7)->isChecked());
+
+    // The largest whole zoom at which the picture fits what the scroll area shows.
+    form.Action(QStringLiteral("FitToWindow1"))->trigger();
+    const QSize room = form.ScrollBox1->maximumViewportSize();
+    const int fit = view->ZoomFactor();
+    QVERIFY(200 * fit <= room.width() && 100 * fit <= room.height());
+    QVERIFY(fit == 7 || 200 * (fit + 1) > room.width() || 100 * (fit + 1) > room.height());
+
+    // Ctrl and the wheel zoom around the pointer: the picture point under it stays put.
+    QImage large(400, 300, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    form.Editor().ShowPicture(large);
+    view->setEnabled(true);
+    form.SetZoom(4);
+    QApplication::processEvents();
+    QScrollBar* across = form.ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = form.ScrollBox1->verticalScrollBar();
+    across->setValue(150);
+    down->setValue(100);
+    const QPoint at(150 + 122, 100 + 202); // view pixels at zoom 4: picture point (68.0, 75.5)
+    const QPoint onScreen = at - QPoint(across->value(), down->value());
+    QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    QCOMPARE(view->ZoomFactor(), 5);
+    const QPoint after = QPoint(qRound(68.0 * 5), qRound(75.5 * 5)) - QPoint(across->value(), down->value());
+    QVERIFY2((after - onScreen).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
 }
 
 QTEST_MAIN(MainFormTest)

@@ -41,7 +41,10 @@ struct Editor {
         StoreText(form.Editor().Document.Map.Document.Element(1).URL, "a.html");
         form.Editor().ShowPicture(image);
         form.Editor().Document.RedrawMap();
-        SetUrlOpener([this](const QUrl& url) { opened << url; });
+        SetUrlOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
     }
     ~Editor() { SetUrlOpener({}); }
 

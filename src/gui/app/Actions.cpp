@@ -2,6 +2,8 @@
 
 #include "app/MainForm.h"
 
+#include <algorithm>
+
 namespace {
 
 using TGroup = TCommandSpec::TGroup;
@@ -42,13 +44,19 @@ const std::vector<TCommandSpec>& CommandTable()
          QKeySequence(Qt::CTRL | Qt::Key_G), "generate", TGroup::None, Run(&TCommands::btGenerateClick)},
         {nullptr, "ToolButton7", "Preview in Browser", "Preview in Browser", {}, "preview", TGroup::None,
          Run(&TCommands::ToolButton7Click)},
-        {"Normal1", nullptr, "Normal View", {}, {}, nullptr, TGroup::Zoom, Zoom(1)},
+        {"Normal1", nullptr, "Normal View", {}, QKeySequence(Qt::CTRL | Qt::Key_0), nullptr, TGroup::Zoom, Zoom(1)},
         {"N211", nullptr, "Zoom *2", {}, {}, nullptr, TGroup::Zoom, Zoom(2)},
         {"N311", nullptr, "Zoom *3", {}, {}, nullptr, TGroup::Zoom, Zoom(3)},
         {"N411", nullptr, "Zoom *4", {}, {}, nullptr, TGroup::Zoom, Zoom(4)},
         {"N511", nullptr, "Zoom *5", {}, {}, nullptr, TGroup::Zoom, Zoom(5)},
         {"N611", nullptr, "Zoom *6", {}, {}, nullptr, TGroup::Zoom, Zoom(6)},
         {"N711", nullptr, "Zoom *7", {}, {}, nullptr, TGroup::Zoom, Zoom(7)},
+        {"ZoomIn1", nullptr, "Zoom &In", {}, QKeySequence(QKeySequence::ZoomIn), nullptr, TGroup::None,
+         [](TMainForm& form) { form.SetZoom(std::min(form.Editor().MainImage->ZoomFactor() + 1, 7)); }},
+        {"ZoomOut1", nullptr, "Zoom &Out", {}, QKeySequence(QKeySequence::ZoomOut), nullptr, TGroup::None,
+         [](TMainForm& form) { form.SetZoom(std::max(form.Editor().MainImage->ZoomFactor() - 1, 1)); }},
+        {"FitToWindow1", nullptr, "&Fit to Window", {}, {}, nullptr, TGroup::None,
+         [](TMainForm& form) { form.FitToWindow(); }},
         {"Contents1", nullptr, "View HTML Help", {}, {}, nullptr, TGroup::None, Run(&TCommands::Contents1Click)},
         {"TalvexOnline1", nullptr, "Visit Talvex Online", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::TalvexOnline1Click)},

@@ -5,12 +5,15 @@
 #include "base/MessageBox.h"
 
 #include <QActionGroup>
+
+#include <algorithm>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,6 +34,7 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::NameChanged, this, &TMainForm::UpdateTitle);
     connect(&editor_.Document, &TMapEditorDocument::Changed, this, &TMainForm::UpdateTitle);
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
+    connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
 
     auto* splash = new TSplashScreen(this);
     splash->show();
@@ -100,6 +104,8 @@ void TMainForm::CreateMenus()
     view->addActions(Actions({"Normal1"}));
     view->addSeparator();
     view->addActions(Actions({"N211", "N311", "N411", "N511", "N611", "N711"}));
+    view->addSeparator();
+    view->addActions(Actions({"ZoomIn1", "ZoomOut1", "FitToWindow1"}));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions(Actions({"Contents1"}));
     help->addSeparator();
@@ -160,6 +166,29 @@ void TMainForm::SetZoom(int zoom)
 {
     editor_.SetZoom(zoom);
     ZoomAction(zoom)->setChecked(true);
+}
+
+void TMainForm::FitToWindow()
+{
+    const QSize picture = editor_.MainImage->Picture().size();
+    const QSize room = ScrollBox1->maximumViewportSize();
+    int zoom = 7;
+    while (zoom > 1 && (picture.width() * zoom > room.width() || picture.height() * zoom > room.height())) --zoom;
+    SetZoom(zoom);
+}
+
+void TMainForm::ZoomAround(int steps, QPoint at)
+{
+    const int before = editor_.MainImage->ZoomFactor();
+    const int after = std::clamp(before + steps, 1, 7);
+    if (after == before) return;
+    // Where `at` is in the viewport now, and the picture point it shows.
+    const QPoint onScreen = at - QPoint(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    const QPointF picturePoint = QPointF(at) / before;
+    SetZoom(after);
+    const QPointF moved = picturePoint * after;
+    ScrollBox1->horizontalScrollBar()->setValue(qRound(moved.x()) - onScreen.x());
+    ScrollBox1->verticalScrollBar()->setValue(qRound(moved.y()) - onScreen.y());
 }
 
 void TMainForm::UpdateTitle()

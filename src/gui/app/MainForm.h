@@ -42,6 +42,11 @@ public:
     // The tool commands: the element being drawn is dropped first.
     void SetTool(TRegionShape tool);
     void SetZoom(int zoom);
+    // The largest whole zoom, 1 to 7, at which the picture fits the window.
+    void FitToWindow();
+    // Zooms by `steps` (up or down, within 1 to 7) keeping the picture point
+    // under the view pixel `at` where it is on the screen.
+    void ZoomAround(int steps, QPoint at);
     void Exit1Click() { close(); }
 
 protected:

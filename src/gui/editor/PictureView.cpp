@@ -3,6 +3,7 @@
 #include "picture/RegionPainter.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -87,3 +88,16 @@ void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(PicturePoint(event)); }
 
 void TPictureView::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), PicturePoint(event)); }
+
+void TPictureView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the scroll area scrolls
+        return;
+    }
+    wheelSteps_ += event->angleDelta().y();
+    const int steps = wheelSteps_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelSteps_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) emit ZoomRequested(steps, event->position().toPoint());
+    event->accept();
+}

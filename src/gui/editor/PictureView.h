@@ -51,6 +51,8 @@ signals:
     void MouseDown(Qt::MouseButton button, TPoint at);
     void MouseMove(TPoint at);
     void MouseUp(Qt::MouseButton button, TPoint at);
+    // Ctrl and the wheel: zoom by `steps` around view pixel `at`.
+    void ZoomRequested(int steps, QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +60,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void FitToZoom();
@@ -68,4 +71,5 @@ private:
     QImage picture_;
     QImage frame_; // the exposed area being painted, kept for the next paint
     int zoom_ = 1;
+    int wheelSteps_ = 0; // eighths of a degree not yet turned into a zoom step
 };
