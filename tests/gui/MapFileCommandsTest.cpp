@@ -3,11 +3,13 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
+#include "editor/NewWiz.h"
 #include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 
 #include <QFileDialog>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -72,6 +74,7 @@ private slots:
     void saveAndOpenThroughTheDialogs();
     void saveNames();
     void saveAsksOnceAndSaveAsAlways();
+    void givenOnTheCommandLineOrDropped();
     void openRefusesAGifAndLeavesTheMap();
     void openWithAPictureOfNoKindOrAMissingOne();
     void closeQuestionYes();
@@ -176,6 +179,50 @@ void MapFileCommandsTest::saveAsksOnceAndSaveAsAlways()
                                QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(ReadFileBytes(dir.Path("twin.map.lwm")) == before, answer == QMessageBox::No);
     }
+}
+
+void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
+{
+    Editor saved;
+    saved.Start(dir.Path("red.jpg"), 2);
+    Tlzrw1 compressor;
+    SaveMapFile(saved.form.Editor().Document.Map.Document, dir.Path("given.lwm"), compressor);
+
+    Editor editor;
+    editor.form.Commands().OpenGivenFile(dir.Path("given.lwm"));
+    QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 2);
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("given.lwm[*] - Talvex Linkweave"));
+
+    // A picture starts a New Image Map with it chosen.
+    QString picture, name;
+    AnswerNextModal<TNewWizard>([&](TNewWizard* wizard) {
+        picture = wizard->Edit1->text();
+        name = wizard->Edit2->text();
+        wizard->reject();
+    });
+    editor.form.Commands().OpenGivenFile(dir.Path("blue.gif"));
+    QCOMPARE(picture, QString::fromStdString(dir.Path("blue.gif")));
+    QCOMPARE(name, QStringLiteral("blue"));
+
+    WriteFileBytes(dir.Path("notes.txt"), Bytes("text"));
+    try {
+        editor.form.Commands().OpenGivenFile(dir.Path("notes.txt"));
+        QFAIL("a text file was taken");
+    } catch (const std::exception& error) {
+        QCOMPARE(QString::fromStdString(error.what()),
+                 QString::fromStdString(dir.Path("notes.txt") + " is neither a map file (.lwm) nor a GIF or JPEG picture"));
+    }
+
+    // Dropped on the window: the same.
+    Editor dropped;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir.Path("given.lwm")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dropped.form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dropped.form, &drop);
+    QTRY_COMPARE(dropped.form.Editor().Document.Map.Document.ElementCount, 2);
 }
 
 void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()

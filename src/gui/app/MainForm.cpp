@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -36,6 +39,7 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
 
+    setAcceptDrops(true);
     auto* splash = new TSplashScreen(this);
     splash->show();
     SetTool(rsRect);
@@ -198,6 +202,22 @@ void TMainForm::UpdateTitle()
                                       : QFileInfo(QString::fromStdString(file)).fileName();
     setWindowTitle(name.isEmpty() ? QStringLiteral("Talvex Linkweave")
                                   : name + QStringLiteral("[*] - Talvex Linkweave"));
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return;
+    event->acceptProposedAction();
+    const std::string path = urls.constFirst().toLocalFile().toStdString();
+    // After the drop has finished, so that the dialogs it opens do not run inside it.
+    QTimer::singleShot(0, this, [this, path] { Guarded(this, [&] { commands_.OpenGivenFile(path); }); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

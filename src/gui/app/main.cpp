@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -22,5 +23,11 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QString());
     TApplicationForms forms;
     forms.MainForm->showMaximized();
+    // linkweave MAP.lwm opens the map; linkweave PICTURE starts a new map with it.
+    if (argc > 1) {
+        const std::string given = QString::fromLocal8Bit(argv[1]).toStdString();
+        TMainForm& form = *forms.MainForm;
+        QTimer::singleShot(0, &form, [&form, given] { Guarded(&form, [&] { form.Commands().OpenGivenFile(given); }); });
+    }
     return QApplication::exec();
 }

@@ -42,6 +42,9 @@ public:
     // File
     void NewImageMap1Click();
     void FileOpenMapClick();
+    // A file given on the command line or dropped on the window: a map file
+    // (.lwm) is opened, a picture starts a New Image Map with it chosen.
+    void OpenGivenFile(const std::string& path);
     // Save writes to the map's own file once it has one, and otherwise asks
     // as Save As does. Save As always asks, and asks again before replacing
     // any existing file, also one whose name ".lwm" was appended to. Both
@@ -72,6 +75,7 @@ private:
     bool HasMapElements();
     void StoreElementTexts(std::int32_t k);
     void SaveTo(const std::string& path);
+    void OpenMapFile(const std::string& path);
     void CreateMapFileDialogs();
 
     QMainWindow& window_;

@@ -3,6 +3,7 @@
 #include "commands/Commands.h"
 
 #include "base/FileDialogs.h"
+#include "base/Exception.h"
 #include "base/MessageBox.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
@@ -119,7 +120,24 @@ void TCommands::FileOpenMapClick()
     if (!AskToSaveChanges()) return;
     OpenDialog->setNameFilters(MapFilters);
     if (ExecFileDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-    const std::string path = OpenDialog->selectedFiles().constFirst().toStdString();
+    OpenMapFile(OpenDialog->selectedFiles().constFirst().toStdString());
+}
+
+void TCommands::OpenGivenFile(const std::string& path)
+{
+    if (WithMapExtension(path) == path) {
+        editor_.DropElementBeingDrawn();
+        if (AskToSaveChanges()) OpenMapFile(path);
+        return;
+    }
+    if (GraphicKind(path) == gkNone)
+        throw Exception(path + " is neither a map file (.lwm) nor a GIF or JPEG picture");
+    Dialogs.NewWizard->ChoosePictureOnShow(QString::fromStdString(path));
+    NewImageMap1Click();
+}
+
+void TCommands::OpenMapFile(const std::string& path)
+{
     const auto opened = LoadMapFile(path, Compressor);
     TMapEditorDocument& document = editor_.Document;
     document.Map.Document = *opened;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
     : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
 {
@@ -49,6 +51,7 @@ void TNewWizard::showEvent(QShowEvent* event)
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();
+    if (!pictureOnShow_.isEmpty()) ChoosePicture(std::exchange(pictureOnShow_, QString()));
     Edit1->setFocus();
     QDialog::showEvent(event);
 }
@@ -57,9 +60,14 @@ void TNewWizard::showEvent(QShowEvent* event)
 void TNewWizard::SpeedButton1Click()
 {
     OpenPDialog->Filter = PictureFilter;
-    if (!OpenPDialog->Execute()) return;
-    Edit1->setText(OpenPDialog->FileName);
-    Edit2->setText(QString::fromStdString(std::string(FileNameWithoutExtension(OpenPDialog->FileName.toStdString()))));
+    if (OpenPDialog->Execute()) ChoosePicture(OpenPDialog->FileName);
+}
+
+// The picture's path, and the map name from its file name.
+void TNewWizard::ChoosePicture(const QString& path)
+{
+    Edit1->setText(path);
+    Edit2->setText(QString::fromStdString(std::string(FileNameWithoutExtension(path.toStdString()))));
 }
 
 void TNewWizard::OButton1Click()

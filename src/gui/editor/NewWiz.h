@@ -30,6 +30,8 @@ public:
     QPushButton* Button2;
 
     void SpeedButton1Click();
+    // The next showing starts with this picture chosen, as if browsed to.
+    void ChoosePictureOnShow(const QString& path) { pictureOnShow_ = path; }
     void OButton1Click();
     void OButton2Click() { reject(); }
 
@@ -37,5 +39,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ChoosePicture(const QString& path);
+
     TOpenPictureDialog* OpenPDialog;
+    QString pictureOnShow_;
 };
