@@ -12,6 +12,23 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <array>
+
+namespace {
+
+// The three forms of the program, each once.
+struct Forms {
+    QWidget parent;
+    TOpenPictureDialog pictures{&parent};
+    TURLForm element;
+    TNewWizard wizard{nullptr, &pictures};
+    TGenForm generated;
+
+    std::array<QDialog*, 3> All() { return {&element, &wizard, &generated}; }
+};
+
+} // namespace
+
 class DialogTest : public QObject {
     Q_OBJECT
 
@@ -28,12 +45,8 @@ void DialogTest::textsFitAtAnyFontSize()
         QFont font = QApplication::font();
         font.setPointSize(points);
         QApplication::setFont(font);
-        QWidget parent;
-        TOpenPictureDialog pictures(&parent);
-        TURLForm element;
-        TNewWizard wizard(nullptr, &pictures);
-        TGenForm generated;
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&element, &wizard, &generated}) {
+        Forms forms;
+        for (QDialog* dialog : forms.All()) {
             dialog->show();
             QApplication::processEvents();
             for (const QLabel* label : dialog->findChildren<QLabel*>())
@@ -47,12 +60,8 @@ void DialogTest::textsFitAtAnyFontSize()
 
 void DialogTest::escapeCancelsEveryDialog()
 {
-    QWidget parent;
-    TOpenPictureDialog pictures(&parent);
-    TURLForm element;
-    TNewWizard wizard(nullptr, &pictures);
-    TGenForm generated;
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&element, &wizard, &generated}) {
+    Forms forms;
+    for (QDialog* dialog : forms.All()) {
         AnswerNextModal<QDialog>([](QDialog* shown) {
             QWidget* focus = shown->focusWidget();
             QTest::keyClick(focus ? focus : shown, Qt::Key_Escape);

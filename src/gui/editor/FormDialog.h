@@ -36,13 +36,31 @@ protected:
         return edit;
     }
 
-    // The row of buttons, right-aligned, in the order given.
-    void AddButtons(std::initializer_list<QPushButton*> buttons)
+    // OK (the default button, running `onOk`) and Cancel in a row at the
+    // bottom right, after the fields in tab order.
+    template <class OnOk>
+    void AddOkCancel(QPushButton*& ok, QPushButton*& cancel, OnOk onOk)
     {
+        ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setDefault(true);
+        cancel = new QPushButton(QStringLiteral("Cancel"), this);
         auto* row = new QHBoxLayout;
         row->addStretch();
-        for (QPushButton* button : buttons) row->addWidget(button);
+        row->addWidget(ok);
+        row->addWidget(cancel);
         layout_->addLayout(row);
+        connect(ok, &QPushButton::clicked, this, onOk);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
+
+    // Tab order through `widgets` as given.
+    void SetTabOrder(std::initializer_list<QWidget*> widgets)
+    {
+        QWidget* before = nullptr;
+        for (QWidget* widget : widgets) {
+            if (before) setTabOrder(before, widget);
+            before = widget;
+        }
     }
 
     QVBoxLayout* layout_;

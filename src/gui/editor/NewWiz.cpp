@@ -33,17 +33,9 @@ TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
     Label2 = AddQuestion(QStringLiteral("Image Map Name"), Edit2);
     Edit3 = NewEdit();
     Label3 = AddQuestion(QStringLiteral("Default URL for Image Map"), Edit3);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    AddButtons({Button1, Button2});
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Button1);
-    setTabOrder(Button1, Button2);
+    AddOkCancel(Button1, Button2, [this] { OButton1Click(); });
+    SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2});
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { OButton1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { OButton2Click(); });
 }
 
 void TNewWizard::showEvent(QShowEvent* event)

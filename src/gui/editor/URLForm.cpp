@@ -22,17 +22,8 @@ TURLForm::TURLForm(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowT
     Label3 = AddQuestion(QStringLiteral("What Would You Like Displayed When the Mouse is Over the Link?"), Edit3);
     Edit4 = NewEdit();
     Label4 = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), Edit4);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    AddButtons({Button1, Button2});
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, Button1);
-    setTabOrder(Button1, Button2);
-    connect(Button1, &QPushButton::clicked, this, [this] { OButton1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { OButton2Click(); });
+    AddOkCancel(Button1, Button2, [this] { OButton1Click(); });
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Button2});
 }
 
 void TURLForm::showEvent(QShowEvent* event)
