@@ -6,7 +6,7 @@
 
 namespace {
 
-using TGroup = TCommandSpec::TGroup;
+using TGroup = TCommandEntry::TGroup;
 
 std::function<void(TMainForm&)> Run(void (TCommands::*command)())
 {
@@ -25,9 +25,9 @@ std::function<void(TMainForm&)> Tool(TRegionShape tool)
 
 } // namespace
 
-const std::vector<TCommandSpec>& CommandTable()
+const std::vector<TCommandEntry>& CommandTable()
 {
-    static const std::vector<TCommandSpec> table = {
+    static const std::vector<TCommandEntry> table = {
         {"NewImageMap1", "ToolButton2", "&New Image Map", "New Image Map", QKeySequence(Qt::CTRL | Qt::Key_N), "new",
          TGroup::None, Run(&TCommands::NewImageMap1Click)},
         {"FileOpenMap", "ToolButton4", "&Open Image Map", "Open Image Map", QKeySequence(Qt::CTRL | Qt::Key_O), "open",

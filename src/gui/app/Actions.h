@@ -10,7 +10,7 @@ class TMainForm;
 
 // One command as the menus and the toolbar show it. A command in both has
 // both names; its menu text is the item's text and its hint the button's.
-struct TCommandSpec {
+struct TCommandEntry {
     const char* MenuName;    // the menu or pop-up item, or nullptr
     const char* ToolbarName; // the toolbar button, or nullptr
     QString Text;
@@ -22,4 +22,4 @@ struct TCommandSpec {
 };
 
 // Every command of the program, in no particular order.
-const std::vector<TCommandSpec>& CommandTable();
+const std::vector<TCommandEntry>& CommandTable();

@@ -67,18 +67,18 @@ QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
     QHash<QString, QAction*> actions;
     auto* tools = new QActionGroup(&form);
     auto* zooms = new QActionGroup(&form);
-    for (const TCommandSpec& spec : CommandTable()) {
-        auto* action = new QAction(spec.Text, &form);
-        if (!spec.Hint.isEmpty()) action->setToolTip(spec.Hint);
-        action->setShortcut(spec.Shortcut);
-        if (spec.Icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.Icon))));
-        if (spec.Group != TCommandSpec::TGroup::None) {
+    for (const TCommandEntry& entry : CommandTable()) {
+        auto* action = new QAction(entry.Text, &form);
+        if (!entry.Hint.isEmpty()) action->setToolTip(entry.Hint);
+        action->setShortcut(entry.Shortcut);
+        if (entry.Icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.Icon))));
+        if (entry.Group != TCommandEntry::TGroup::None) {
             action->setCheckable(true);
-            (spec.Group == TCommandSpec::TGroup::Tool ? tools : zooms)->addAction(action);
+            (entry.Group == TCommandEntry::TGroup::Tool ? tools : zooms)->addAction(action);
         }
-        const auto handler = spec.Handler;
+        const auto handler = entry.Handler;
         connect(action, &QAction::triggered, &form, [&form, handler] { Guarded(&form, [&] { handler(form); }); });
-        for (const char* name : {spec.MenuName, spec.ToolbarName}) {
+        for (const char* name : {entry.MenuName, entry.ToolbarName}) {
             if (!name) continue;
             if (action->objectName().isEmpty()) action->setObjectName(QLatin1String(name));
             actions.insert(QLatin1String(name), action);
