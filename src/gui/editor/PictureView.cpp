@@ -49,10 +49,7 @@ void TPictureView::UpdatePictureRect(const QRect& pictureRect) { update(ViewRect
 
 void TPictureView::Paint(QImage& frame, const QRect& exposed) const
 {
-    const QRect source = QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
-                               QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_)) &
-                         picture_.rect();
-    if (source.isEmpty()) return;
+    if (picture_.isNull()) return;
     PaintPicture(frame, exposed.topLeft(), picture_, zoom_);
     PaintRegions(frame, exposed.topLeft(), document_, zoom_, ShapeColor, overlay_ ? overlay_->ElementBeingDrawn() : 0);
     if (overlay_) {

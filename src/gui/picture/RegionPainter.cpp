@@ -50,8 +50,8 @@ public:
     {
     }
 
-    // Row `y` is covered from view pixel `left` to `right` inclusive.
-    void Span(int, int left, int right)
+    // The row being laid is covered from view pixel `left` to `right` inclusive.
+    void Span(int left, int right)
     {
         left = std::max(left, origin_.x());
         right = std::min(right, right_);
@@ -187,7 +187,7 @@ public:
     explicit BoxSpans(QRect box) : box_(box) {}
     void Row(FrameWriter& hatch, int y) override
     {
-        if (y >= box_.top() && y <= box_.bottom()) hatch.Span(y, box_.left(), box_.right());
+        if (y >= box_.top() && y <= box_.bottom()) hatch.Span(box_.left(), box_.right());
     }
 
 private:
@@ -207,7 +207,7 @@ public:
         const double dy = (y + 0.5 - cy_) / ry_;
         if (dy * dy >= 1) return;
         const double half = rx_ * std::sqrt(1 - dy * dy);
-        hatch.Span(y, FirstPixelFrom(cx_ - half), FirstPixelFrom(cx_ + half) - 1);
+        hatch.Span(FirstPixelFrom(cx_ - half), FirstPixelFrom(cx_ + half) - 1);
     }
 
 private:
@@ -264,8 +264,8 @@ public:
             return i < active_.size() ? FirstPixelFrom(active_[i].x) : hatch.Right() + 1;
         };
         std::size_t i = 0;
-        if (openOnTheLeft) hatch.Span(y, hatch.Left(), at(i++) - 1);
-        for (; i < active_.size(); i += 2) hatch.Span(y, at(i), at(i + 1) - 1);
+        if (openOnTheLeft) hatch.Span(hatch.Left(), at(i++) - 1);
+        for (; i < active_.size(); i += 2) hatch.Span(at(i), at(i + 1) - 1);
     }
 
 private:
