@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "picture/RegionPainter.h"
+
 #include <QImage>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -57,6 +60,35 @@ TEST_F(RenderAndHit, RenderMatchesTheGoldenPicture)
     for (int y = 0; y < golden.height(); ++y)
         for (int x = 0; x < golden.width(); ++x) differing += rendered.pixel(x, y) != golden.pixel(x, y);
     EXPECT_EQ(differing, 0) << "pixels that differ from the golden picture";
+}
+
+// Painted a part at a time, as the view repaints what is exposed, the regions
+// look as they do painted whole: at frame edges, and with corners far beyond
+// the view in every direction.
+TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
+{
+    auto map = std::make_unique<TMapDocumentState>();
+    const auto add = [&](TRegionShape shape, std::initializer_list<std::pair<std::int32_t, std::int32_t>> points) {
+        map->BeginElement(shape);
+        for (auto [x, y] : points) map->AddPoint(x, y);
+    };
+    add(rsPoly, {{-2000000000, 5}, {2000000000, 20}, {30, 2000000000}, {12, 14}, {-2000000000, 5}});
+    add(rsPoly, {{3, -1500000000}, {7, 1500000000}, {36, 25}, {3, -1500000000}});
+    add(rsRect, {{-100000, -5}, {25, 1000000}});
+    add(rsCircle, {{5, 5}, {35, 28}});
+    const int zoom = 3;
+    const QPoint wholeOrigin(-20, -20);
+    QImage whole(160, 130, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    PaintRegions(whole, wholeOrigin, map->Document, zoom, Qt::red);
+    for (int y = wholeOrigin.y(); y < wholeOrigin.y() + whole.height(); y += 19)
+        for (int x = wholeOrigin.x(); x < wholeOrigin.x() + whole.width(); x += 23) {
+            const QRect part = QRect(x, y, 29, 17) & QRect(wholeOrigin, whole.size());
+            QImage frame(part.size(), QImage::Format_RGB32);
+            frame.fill(Qt::white);
+            PaintRegions(frame, part.topLeft(), map->Document, zoom, Qt::red);
+            ASSERT_EQ(frame, whole.copy(part.translated(-wholeOrigin))) << "the part at " << x << ", " << y;
+        }
 }
 
 TEST_F(RenderAndHit, RenderRefusals)

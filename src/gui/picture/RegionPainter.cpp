@@ -6,10 +6,11 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,7 +47,8 @@ public:
     FrameWriter(QImage& frame, QPoint origin, QRgb colour)
         : bits_(frame.bits()), stride_(frame.bytesPerLine()), origin_(origin),
           right_(origin.x() + frame.width() - 1), bottom_(origin.y() + frame.height() - 1), colour_(colour),
-          cover_(static_cast<std::size_t>(frame.width()) + 1, 0)
+          cover_(static_cast<std::size_t>(frame.width()) + 1, 0),
+          touched_((static_cast<std::size_t>(frame.width()) + 1 + 63) / 64, 0)
     {
     }
 
@@ -56,43 +58,48 @@ public:
         left = std::max(left, origin_.x());
         right = std::min(right, right_);
         if (left > right) return;
-        const int start = left - origin_.x(), end = right - origin_.x() + 1;
-        ++cover_[static_cast<std::size_t>(start)];
-        --cover_[static_cast<std::size_t>(end)];
-        first_ = std::min(first_, start);
-        last_ = std::max(last_, end);
+        Change(left - origin_.x(), 1);
+        Change(right - origin_.x() + 1, -1);
     }
 
-    // Writes the hatch over what the spans of row `y` covered, and forgets them.
+    // Writes the hatch over what the spans of row `y` covered, and forgets
+    // them. Only the columns where a span starts or ends are visited.
     void FinishRow(int y)
     {
-        if (first_ > last_) return;
         auto* pixels = reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_);
         int depth = 0, start = 0;
-        for (int column = first_; column <= last_; ++column) {
-            const int change = cover_[static_cast<std::size_t>(column)];
-            if (change == 0) continue;
-            cover_[static_cast<std::size_t>(column)] = 0;
-            if (depth == 0) start = column;
-            depth += change;
-            if (depth == 0) HatchRun(pixels, y, start, column - 1);
+        for (std::size_t word = 0; word < touched_.size(); ++word) {
+            for (std::uint64_t bits = touched_[word]; bits != 0; bits &= bits - 1) {
+                const int column = static_cast<int>(word * 64) + std::countr_zero(bits);
+                const int change = std::exchange(cover_[static_cast<std::size_t>(column)], 0);
+                if (change == 0) continue;
+                if (depth == 0) start = column;
+                depth += change;
+                if (depth == 0) HatchRun(pixels, y, start, column - 1);
+            }
+            touched_[word] = 0;
         }
-        first_ = std::numeric_limits<int>::max();
-        last_ = -1;
     }
 
-    // One pixel, when it lies in the frame.
-    void Pixel(int x, int y)
+    // Pixel (x, y) of the view, which the caller has found in the frame.
+    QRgb* At(int x, int y) const
     {
-        if (x < origin_.x() || x > right_ || y < origin_.y() || y > bottom_) return;
-        reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_)[x - origin_.x()] = colour_;
+        return reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y - origin_.y()) * stride_) + (x - origin_.x());
     }
+    qsizetype Stride() const { return stride_; }
+    QRgb Colour() const { return colour_; }
     int Left() const { return origin_.x(); }
     int Right() const { return right_; }
     int Top() const { return origin_.y(); }
     int Bottom() const { return bottom_; }
 
 private:
+    void Change(int column, int change)
+    {
+        cover_[static_cast<std::size_t>(column)] += change;
+        touched_[static_cast<std::size_t>(column) / 64] |= std::uint64_t{1} << (column % 64);
+    }
+
     // Frame columns `first` to `last` of view row `y`, whose frame pixels are
     // `pixels`: the pattern's two diagonals, where x - y and x + y + 1 are
     // divisible by 8 in view pixels.
@@ -109,7 +116,7 @@ private:
     int right_, bottom_;
     QRgb colour_;
     std::vector<int> cover_; // per frame column: spans starting there, less spans ended just before
-    int first_ = std::numeric_limits<int>::max(), last_ = -1; // the columns this row's spans touched
+    std::vector<std::uint64_t> touched_; // one bit per column of `cover_` this row's spans changed
 };
 
 // A one-pixel line from a to b, both ends included: at each step along the
@@ -140,11 +147,17 @@ void DrawSegment(FrameWriter& frame, QPoint a, QPoint b)
         if (to < last) last = to < first ? first - 1 : static_cast<int>(to);
     }
     if (first > last) return;
+    const int minorLow = steep ? frame.Left() : frame.Top(), minorHigh = steep ? frame.Right() : frame.Bottom();
+    if (dMinor == 0 && (minor0 < minorLow || minor0 > minorHigh)) return; // level, and beside the frame
     if (dMajor == 0) {
-        frame.Pixel(a.x(), a.y());
+        *frame.At(a.x(), a.y()) = frame.Colour();
         return;
     }
-    // minor = minor0 + floor((2 (major - major0) dMinor + dMajor) / (2 dMajor)), kept as quotient and remainder.
+    // Steps along either axis as byte offsets in the frame.
+    const qsizetype majorStep = steep ? frame.Stride() : qsizetype{sizeof(QRgb)};
+    const qsizetype minorStep = steep ? qsizetype{sizeof(QRgb)} : frame.Stride();
+    // minor = minor0 + floor((2 (major - major0) dMinor + dMajor) / (2 dMajor)), kept as quotient and
+    // remainder; the minor axis is the shorter, so it moves at most one pixel a step.
     const std::int64_t divisor = 2 * dMajor;
     const std::int64_t numerator = 2 * (std::int64_t{first} - major0) * dMinor + dMajor;
     std::int64_t quotient = numerator / divisor, remainder = numerator % divisor;
@@ -152,13 +165,24 @@ void DrawSegment(FrameWriter& frame, QPoint a, QPoint b)
         --quotient;
         remainder += divisor;
     }
-    for (int major = first; major <= last; ++major) {
-        const int minor = static_cast<int>(minor0 + quotient);
-        if (steep) frame.Pixel(minor, major);
-        else frame.Pixel(major, minor);
+    int minor = static_cast<int>(minor0 + quotient);
+    // The byte offset of (major, minor) from the frame's first pixel, which is
+    // only followed where the pixel lies in the frame.
+    auto* bits = reinterpret_cast<uchar*>(frame.At(frame.Left(), frame.Top()));
+    const int majorLow = steep ? frame.Top() : frame.Left();
+    qsizetype offset = (qsizetype{first} - majorLow) * majorStep + (qsizetype{minor} - minorLow) * minorStep;
+    for (int major = first; major <= last; ++major, offset += majorStep) {
+        if (minor >= minorLow && minor <= minorHigh) *reinterpret_cast<QRgb*>(bits + offset) = frame.Colour();
         remainder += 2 * dMinor;
-        while (remainder >= divisor) ++quotient, remainder -= divisor;
-        while (remainder < 0) --quotient, remainder += divisor;
+        if (remainder >= divisor) {
+            ++minor;
+            offset += minorStep;
+            remainder -= divisor;
+        } else if (remainder < 0) {
+            --minor;
+            offset -= minorStep;
+            remainder += divisor;
+        }
     }
 }
 
@@ -316,7 +340,11 @@ void PaintPicture(QImage& frame, QPoint origin, const QImage& picture, int zoom)
         if (zoom == 1) {
             std::memcpy(out, in + shown.left(), rowBytes);
         } else {
-            for (int x = shown.left(); x <= shown.right(); ++x) *out++ = in[x / zoom];
+            for (int x = shown.left(); x <= shown.right();) {
+                const int end = std::min(shown.right() + 1, (x / zoom + 1) * zoom); // past this picture pixel
+                out = std::fill_n(out, end - x, in[x / zoom]);
+                x = end;
+            }
         }
         filledFrom = y;
     }
