@@ -139,15 +139,15 @@ TEST(RecordCheck, NamesTheFirstFault)
         std::string fault;
     } cases[] = {
         {"too many elements", [](TMapDocument& d) { d.ElementCount = 101; },
-         "This map file is damaged: it counts 101 elements, outside 0 to 100"},
+         "it counts 101 elements, outside 0 to 100"},
         {"negative count", [](TMapDocument& d) { d.ElementCount = -1; },
-         "This map file is damaged: it counts -1 elements, outside 0 to 100"},
+         "it counts -1 elements, outside 0 to 100"},
         {"last point too large", [](TMapDocument& d) { d.ElementCount = 2; d.Element(2).LastPoint = 250; },
-         "This map file is damaged: element 2: its last point is 250, outside 0 to 199"},
+         "element 2: its last point is 250, outside 0 to 199"},
         {"negative last point", [](TMapDocument& d) { d.ElementCount = 1; d.Element(1).LastPoint = -1; },
-         "This map file is damaged: element 1: its last point is -1, outside 0 to 199"},
+         "element 1: its last point is -1, outside 0 to 199"},
         {"long mouse-over text", [](TMapDocument& d) { d.ElementCount = 1; d.Element(1).MouseOverText.Length = 60; },
-         "This map file is damaged: element 1: its mouse-over text is 60 characters long, more than its 50"},
+         "element 1: its mouse-over text is 60 characters long, more than its 50"},
     };
     for (const auto& c : cases) {
         auto document = std::make_unique<TMapDocument>();

@@ -120,14 +120,28 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     WriteFileBytes(dir.Path("huge.lwm"), {0x21, 0x48, 0x5A, 0x4C, 0x00, 0x00, 0x40, 0x01, 0xFF});
 
     EXPECT_EQ(LoadFailure(dir.Path("picture.gif")),
-              dir.Path("picture.gif") + " : Lzrw1 decompression : this file has no valid header !");
-    EXPECT_EQ(LoadFailure(container("short.lwm", std::vector<std::uint8_t>(1000, 1))), "Read beyond end of file");
+              dir.Path("picture.gif") + " is no map file: it has no valid header.\n" + dir.Path("picture.gif") +
+                  " : Lzrw1 decompression : this file has no valid header !");
+    WriteFileBytes(dir.Path("tiny.lwm"), Bytes("LZ"));
+    const auto startsWith = [](const std::string& text, const std::string& start) {
+        return text.substr(0, start.size()) == start;
+    };
+    EXPECT_PRED2(startsWith, LoadFailure(dir.Path("tiny.lwm")),
+                 dir.Path("tiny.lwm") + " is no map file: it has no valid header.\n");
+    EXPECT_EQ(LoadFailure(container("short.lwm", std::vector<std::uint8_t>(1000, 1))),
+              dir.Path("short.lwm") + " is a damaged map file: it holds less than a whole map.\nRead beyond end of file");
+    std::vector<std::uint8_t> cut = ReadFileBytes(container("whole.lwm", record([](TMapDocument&) {})));
+    cut.resize(cut.size() / 2);
+    WriteFileBytes(dir.Path("cut.lwm"), cut);
+    EXPECT_PRED2(startsWith, LoadFailure(dir.Path("cut.lwm")),
+                 dir.Path("cut.lwm") + " is a damaged map file: its compressed data is broken.\nLzrw1 ");
+    const std::string damaged = " is a damaged map file: ";
     EXPECT_EQ(LoadFailure(container("count.lwm", record([](TMapDocument& d) { d.ElementCount = 101; }))),
-              "This map file is damaged: it counts 101 elements, outside 0 to 100");
+              dir.Path("count.lwm") + damaged + "it counts 101 elements, outside 0 to 100");
     EXPECT_EQ(LoadFailure(container("point.lwm", record([](TMapDocument& d) { d.Element(2).LastPoint = 250; }))),
-              "This map file is damaged: element 2: its last point is 250, outside 0 to 199");
+              dir.Path("point.lwm") + damaged + "element 2: its last point is 250, outside 0 to 199");
     EXPECT_EQ(LoadFailure(container("over.lwm", record([](TMapDocument& d) { d.Element(1).MouseOverText.Length = 60; }))),
-              "This map file is damaged: element 1: its mouse-over text is 60 characters long, more than its 50");
+              dir.Path("over.lwm") + damaged + "element 1: its mouse-over text is 60 characters long, more than its 50");
     EXPECT_EQ(LoadFailure(dir.Path("huge.lwm")),
               dir.Path("huge.lwm") + " : this container declares 20971520 bytes, more than the 16777216 bytes allowed");
     EXPECT_EQ(LoadFailure(dir.Path("")), dir.Path("") + " is not a regular file");
@@ -193,7 +207,8 @@ TEST_F(MapFile, ABodyThatGivesMoreThanItDeclaresStopsThere)
     // 40,000 blocks would give 1.3 GB from a 1.4 MB file.
     WriteFileBytes(dir.Path("bomb.lwm"), RunBlocksContainer(sizeof(TMapDocument), 40000));
     EXPECT_EQ(LoadFailure(dir.Path("bomb.lwm")),
-              "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
+              dir.Path("bomb.lwm") + " is a damaged map file: its compressed data is broken.\n"
+                                     "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
 
     // Through the file wrapper: the output never grows past what was declared.
     Tlzrw1 files;

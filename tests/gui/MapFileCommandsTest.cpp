@@ -234,7 +234,8 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
     AnswerFileDialog(dir.Path("blue.gif"));
     QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
     editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
-    QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
+    QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is no map file: it has no valid header.\n" +
+                                           dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
     QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
 }

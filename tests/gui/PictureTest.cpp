@@ -15,7 +15,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <sys/stat.h>
+
+#include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -150,9 +154,16 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
 
     QImage bitmap(3, 3, QImage::Format_RGB32);
     bitmap.fill(Green);
-    QVERIFY(LoadError(dir.Path("cut.jpg"), bitmap).startsWith(QStringLiteral("JPEG error #")));
-    QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap), QStringLiteral("Failed to read from given file"));
-    QCOMPARE(LoadError(dir.Path("text.gif"), bitmap), QStringLiteral("Data is not in GIF format"));
+    const auto path = [&](const char* name) { return QString::fromStdString(dir.Path(name)); };
+    // The file and the failure in words, then the decoder's report: libjpeg's number and words, giflib's words.
+    QCOMPARE(LoadError(dir.Path("cut.jpg"), bitmap),
+             path("cut.jpg") + QStringLiteral(" cannot be read as a JPEG picture (JPEG error #%1: %2)")
+                                   .arg(JERR_NO_IMAGE)
+                                   .arg(QStringLiteral("JPEG datastream contains no image")));
+    QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap),
+             path("cut.gif") + QStringLiteral(" cannot be read as a GIF picture (Failed to read from given file)"));
+    QCOMPARE(LoadError(dir.Path("text.gif"), bitmap),
+             path("text.gif") + QStringLiteral(" cannot be read as a GIF picture (Data is not in GIF format)"));
     QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
              QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")) +
                  QStringLiteral(" (No such file or directory)"));
@@ -228,7 +239,9 @@ void PictureTest::hostilePicturesAreMeasuredFirst_data()
     QTest::newRow("GIF frame far larger than its screen") << path("frame.gif") << QString() << QSize(2, 1);
 
     WriteFileBytes(dir.Path("empty.gif"), {});
-    QTest::newRow("empty GIF") << path("empty.gif") << QStringLiteral("Failed to read from given file") << QSize();
+    QTest::newRow("empty GIF") << path("empty.gif")
+                               << path("empty.gif") + " cannot be read as a GIF picture (Failed to read from given file)"
+                               << QSize();
     ::mkfifo(dir.Path("pipe.gif").c_str(), 0600);
     QTest::newRow("FIFO named .gif") << path("pipe.gif") << path("pipe.gif") + " is not a regular file" << QSize();
     std::filesystem::create_directory(dir.Path("folder.jpg"));

@@ -33,17 +33,16 @@ std::string ElementFault(const TMapElement& element, std::int32_t k)
 
 std::string FindRecordFault(const TMapDocument& document)
 {
-    const std::string prefix = "This map file is damaged: ";
     if (document.ElementCount < 0 || document.ElementCount > MaxElements)
-        return prefix + "it counts " + std::to_string(document.ElementCount) + " elements, outside 0 to " +
+        return "it counts " + std::to_string(document.ElementCount) + " elements, outside 0 to " +
                std::to_string(MaxElements);
     for (const std::string& fault : {TextFault(document.GraphicFile, "the picture path"),
                                      TextFault(document.MapName, "the map name"),
                                      TextFault(document.DefaultURL, "the default URL")})
-        if (!fault.empty()) return prefix + fault;
+        if (!fault.empty()) return fault;
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const std::string fault = ElementFault(document.Element(k), k);
-        if (!fault.empty()) return prefix + fault;
+        if (!fault.empty()) return fault;
     }
     return {};
 }

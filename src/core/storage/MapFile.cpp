@@ -5,6 +5,7 @@
 #include "storage/AtomicSave.h"
 #include "storage/RegularFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -30,14 +31,40 @@ std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1&
     return MapFromContainer(file, path, compressor.OnProcessMessages);
 }
 
+namespace {
+
+// A map file's failure in words first, naming the file, then the codec's own text.
+[[noreturn]] void ThrowMapFileFault(const std::string& name, const std::string& fault, const std::string& detail)
+{
+    throw ELzrw1Exception(name + " " + fault + "\n" + detail);
+}
+
+std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> container, const std::string& name,
+                                             const std::function<void()>& onPiece)
+{
+    try {
+        return DecodeContainer(container, MaxMapFileSize, name, onPiece);
+    } catch (const ELzrw1Exception& error) {
+        std::uint8_t bytes[ContainerHeaderSize] = {};
+        std::copy_n(container.begin(), std::min(container.size(), sizeof bytes), bytes);
+        const auto header = container.size() >= sizeof bytes ? ParseContainerHeader(bytes) : std::nullopt;
+        if (!header) ThrowMapFileFault(name, "is no map file: it has no valid header.", error.what());
+        if (header->UncompressedSize > MaxMapFileSize) throw; // that refusal says why itself
+        ThrowMapFileFault(name, "is a damaged map file: its compressed data is broken.", error.what());
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
                                                const std::function<void()>& onPiece)
 {
-    const std::vector<std::uint8_t> data = DecodeContainer(container, MaxMapFileSize, name, onPiece);
-    if (data.size() < sizeof(TMapDocument)) throw Exception("Read beyond end of file");
+    const std::vector<std::uint8_t> data = DecodeMapContainer(container, name, onPiece);
+    if (data.size() < sizeof(TMapDocument))
+        ThrowMapFileFault(name, "is a damaged map file: it holds less than a whole map.", "Read beyond end of file");
     auto document = std::make_unique<TMapDocument>();
     std::memcpy(document.get(), data.data(), sizeof(TMapDocument));
     const std::string fault = FindRecordFault(*document);
-    if (!fault.empty()) throw Exception(fault);
+    if (!fault.empty()) throw Exception(name + " is a damaged map file: " + fault);
     return document;
 }

@@ -38,7 +38,7 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 [[noreturn]] void ThrowGifError(int code)
 {
     const char* text = GifErrorString(code);
-    throw Exception(text ? text : "GIF error " + std::to_string(code));
+    throw EPictureDecode(text ? text : "GIF error " + std::to_string(code));
 }
 
 GifHandle Open(const std::vector<std::uint8_t>& file, MemoryReader& reader)

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "base/Exception.h"
+
 #include <QImage>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The decoder's own report that a file is not a picture of its kind or is
+// damaged ("JPEG error #53: ...", giflib's message).
+class EPictureDecode : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // A picture file read whole: its size from the header on load, the picture
 // itself on Draw.

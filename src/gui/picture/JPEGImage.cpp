@@ -16,6 +16,7 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    char* text; // libjpeg's words for the failure go here
 };
 
 constexpr int MaxScans = 1000;
@@ -36,7 +37,9 @@ void CountScans(j_common_ptr cinfo)
 
 void ErrorExit(j_common_ptr cinfo)
 {
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    cinfo->err->format_message(cinfo, errors->text);
+    std::longjmp(errors->jump, 1);
 }
 
 void SilentMessage(j_common_ptr) {}
@@ -51,12 +54,14 @@ struct RowTarget {
 
 enum class Step { Header, Decode };
 
-// Returns 0, TooManyScans, or libjpeg's message number of the failure.
+// Returns 0, TooManyScans, or libjpeg's message number of the failure, whose
+// words are then in `text` (JMSG_LENGTH_MAX bytes).
 int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-               const RowTarget* target)
+               const RowTarget* target, char* text)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
+    errors.text = text;
     ScanLimit scans{};
     scans.base.progress_monitor = CountScans;
     cinfo.err = jpeg_std_error(&errors.base);
@@ -102,11 +107,15 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
     return 0;
 }
 
-void ThrowIfFailed(int code)
+// Runs libjpeg as RunLibjpeg does, and raises its failure.
+void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
+                const RowTarget* target)
 {
+    char text[JMSG_LENGTH_MAX] = {};
+    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, text);
     if (code == TooManyScans)
-        throw Exception("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
-    if (code != 0) throw Exception("JPEG error #" + std::to_string(code));
+        throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
+    if (code != 0) throw EPictureDecode("JPEG error #" + std::to_string(code) + (*text ? std::string(": ") + text : ""));
 }
 
 unsigned char* RowOf(void* context, int row) { return static_cast<QImage*>(context)->scanLine(row); }
@@ -133,7 +142,7 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
 
 void TJPEGImage::ReadHeader()
 {
-    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Header, &width_, &height_, 1, nullptr));
+    RunOrThrow(file_.data(), file_.size(), Step::Header, &width_, &height_, 1, nullptr);
 }
 
 void TJPEGImage::Draw(QImage& bitmap, int reduction) const
@@ -141,5 +150,5 @@ void TJPEGImage::Draw(QImage& bitmap, int reduction) const
     std::vector<unsigned char> scratch(static_cast<std::size_t>(width_) * 4);
     const RowTarget target{RowOf, ConvertRow, &bitmap, scratch.data()};
     int width = 0, height = 0;
-    ThrowIfFailed(RunLibjpeg(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target));
+    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target);
 }

@@ -5,6 +5,7 @@
 #include "picture/JPEGImage.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,12 +35,25 @@ int ReductionFor(const TGraphic& picture, int side)
     return reduction;
 }
 
-QImage Decode(TGraphic& picture, const std::string& name, int reduction, std::int64_t maxPixels)
+// Reads the header, then decodes the picture reduced by what `reductionFor`
+// makes of its size. The decoder's report is raised with the file named.
+QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name,
+              const std::function<int(const TGraphic&)>& reductionFor, std::int64_t maxPixels)
 {
-    CheckPictureSize(name, picture.Width(), picture.Height(), maxPixels);
-    QImage decoded = NewBitmap(ReducedSize(picture.Width(), reduction), ReducedSize(picture.Height(), reduction));
-    picture.Draw(decoded, reduction);
-    return decoded;
+    const auto picture = GraphicOf(kind);
+    if (!picture) return {};
+    try {
+        picture->LoadFromBytes(std::move(bytes));
+        CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
+        const int reduction = reductionFor(*picture);
+        QImage decoded =
+            NewBitmap(ReducedSize(picture->Width(), reduction), ReducedSize(picture->Height(), reduction));
+        picture->Draw(decoded, reduction);
+        return decoded;
+    } catch (const EPictureDecode& error) {
+        throw EPictureDecode(name + " cannot be read as a " + (kind == gkGIF ? "GIF" : "JPEG") + " picture (" +
+                             error.what() + ")");
+    }
 }
 
 } // namespace
@@ -47,10 +61,7 @@ QImage Decode(TGraphic& picture, const std::string& name, int reduction, std::in
 QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
                      std::int64_t maxPixels)
 {
-    const auto picture = GraphicOf(kind);
-    if (!picture) return {};
-    picture->LoadFromBytes(std::move(bytes));
-    return Decode(*picture, name, reduction, maxPixels);
+    return Decode(std::move(bytes), kind, name, [reduction](const TGraphic&) { return reduction; }, maxPixels);
 }
 
 void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
@@ -61,8 +72,8 @@ void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
 
 QImage LoadPreview(const std::string& path, int side)
 {
-    const auto picture = GraphicOf(GraphicKind(path));
-    if (!picture) return {};
-    picture->LoadFromBytes(ReadPictureFile(path));
-    return Decode(*picture, path, ReductionFor(*picture, side), MaxPicturePixels);
+    const TGraphicKind kind = GraphicKind(path);
+    if (!GraphicOf(kind)) return {};
+    return Decode(ReadPictureFile(path), kind, path,
+                  [side](const TGraphic& picture) { return ReductionFor(picture, side); }, MaxPicturePixels);
 }

@@ -27,6 +27,7 @@ QImage LoadPreview(const std::string& path, int side);
 
 // The decoding behind both, over a file's bytes: the picture reduced by
 // `reduction` (1, 2, 4 or 8), refused above `maxPixels` (at most the bounds
-// of PictureFile.h). `name` names the file in messages.
+// of PictureFile.h). `name` names the file in messages; the decoder's report
+// is raised as "NAME cannot be read as a JPEG picture (JPEG error #53: ...)".
 QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
                      std::int64_t maxPixels = MaxPicturePixels);
