@@ -8,8 +8,10 @@
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -76,7 +78,7 @@ private slots:
     void saveAsksOnceAndSaveAsAlways();
     void givenOnTheCommandLineOrDropped();
     void openRefusesAGifAndLeavesTheMap();
-    void openWithAPictureOfNoKindOrAMissingOne();
+    void openWithAPictureThatCannotBeShown();
     void closeQuestionYes();
 
 private:
@@ -240,34 +242,66 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
     QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
 }
 
-void MapFileCommandsTest::openWithAPictureOfNoKindOrAMissingOne()
+// A map whose picture cannot be shown opens all the same: the user may locate
+// the picture (in the map's folder first), or see the regions on a plain canvas.
+void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
 {
-    Tlzrw1 compressor;
+    QDir().mkpath(QString::fromStdString(dir.Path("maps")));
     auto document = std::make_unique<TMapDocument>();
     document->ElementCount = 4;
-    for (int k = 1; k <= 4; ++k) document->Element(k).LastPoint = 1;
-    StoreText(document->GraphicFile, dir.Path("photo.jpeg"));
-    SaveMapFile(*document, dir.Path("jpeg.lwm"), compressor);
-    StoreText(document->GraphicFile, dir.Path("deleted.gif"));
-    SaveMapFile(*document, dir.Path("missing.lwm"), compressor);
+    for (int k = 1; k <= 4; ++k) {
+        document->Element(k).LastPoint = 1;
+        document->Element(k).Points[0] = TPoint{k * 10, k * 5};
+        document->Element(k).Points[1] = TPoint{k * 10 + 30, k * 5 + 20};
+    }
+    const auto save = [&](const std::string& picture, const std::string& map) {
+        StoreText(document->GraphicFile, picture);
+        SaveMapFile(*document, map, Tlzrw1());
+    };
+    save(dir.Path("photo.jpeg"), dir.Path("maps/kind.lwm"));
+    save(dir.Path("deleted.gif"), dir.Path("maps/missing.lwm"));
 
-    for (const char* map : {"jpeg.lwm", "missing.lwm"}) {
+    struct Case {
+        const char* name;
+        const char* map;
+        std::string named; // the picture the map names
+        QMessageBox::StandardButton answer;
+        std::string located; // typed into the locate dialog; empty: cancelled
+        QString question;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {"declined", "maps/missing.lwm", dir.Path("deleted.gif"), QMessageBox::No, "",
+         "Cannot open file " + QString::fromStdString(dir.Path("deleted.gif")), QSize(71, 41)},
+        {"located", "maps/missing.lwm", dir.Path("deleted.gif"), QMessageBox::Yes, dir.Path("blue.gif"), "deleted.gif", QSize(60, 20)},
+        {"no kind, locating cancelled", "maps/kind.lwm", dir.Path("photo.jpeg"), QMessageBox::Yes, "", "is no GIF or JPEG picture", QSize(71, 41)},
+    };
+    for (const Case& c : cases) {
         Editor editor;
         editor.Start(dir.Path("red.jpg"), 2);
         editor.form.Editor().Document.SetModified(false);
-        const bool missing = std::string(map) == "missing.lwm";
-        QString error;
-        AnswerFileDialog(dir.Path(map));
-        if (missing) QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
+        QString question, folder;
+        AnswerFileDialog(dir.Path(c.map));
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            if (c.answer == QMessageBox::Yes)
+                AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+                    folder = dialog->directory().absolutePath();
+                    AnswerFileDialog(c.located);
+                });
+            box->button(c.answer)->click();
+        });
         editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
-        QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 4);
-        QCOMPARE(editor.form.Editor().Document.Map.CurrentIndex, 4);
-        QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
-        QCOMPARE(editor.form.Editor().MainImage->Picture().width(), 40);
-        QCOMPARE(error, missing ? QString::fromStdString("Cannot open file " + dir.Path("deleted.gif") + " (No such file or directory)") : QString());
-        // The next region goes after the opened ones.
-        editor.form.Editor().Document.Map.BeginElement(rsRect);
-        QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 5);
+        const TMapEditor& shown = editor.form.Editor();
+        QVERIFY2(question.contains(c.question), c.name);
+        QCOMPARE(shown.MainImage->Picture().size(), c.shown);
+        QCOMPARE(shown.ListBox2->topLevelItemCount(), 4);
+        QCOMPARE(shown.Document.Map.CurrentIndex, 4);
+        const bool located = !c.located.empty();
+        QCOMPARE(shown.Document.Modified(), located);
+        QCOMPARE(ReadText(shown.Document.Map.Document.GraphicFile), located ? c.located : c.named);
+        QCOMPARE(editor.form.statusBar()->currentMessage().isEmpty(), located);
+        if (c.answer == QMessageBox::Yes) QCOMPARE(folder, QString::fromStdString(dir.Path("maps")));
     }
 }
 

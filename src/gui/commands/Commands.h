@@ -4,6 +4,7 @@
 #include "base/HtmlHelpGateway.h"
 #include "storage/LZRW1.h"
 
+#include <QImage>
 #include <QString>
 
 class QFileDialog;
@@ -75,7 +76,14 @@ private:
     bool HasMapElements();
     void StoreElementTexts(std::int32_t k);
     void SaveTo(const std::string& path);
+    // Opens the map at `path`. When its picture cannot be shown, offers to
+    // locate it (a located picture changes the map's picture path, which
+    // counts as a change); otherwise the regions are shown on a plain canvas.
     void OpenMapFile(const std::string& path);
+    // The picture at `path` as a map names it; raises why it cannot be shown.
+    static QImage LoadMapPicture(const std::string& path);
+    // True when the user located a picture that could be shown.
+    bool LocateMapPicture(const std::string& mapPath, const QString& failure);
     void CreateMapFileDialogs();
 
     QMainWindow& window_;

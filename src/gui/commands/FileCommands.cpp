@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStatusBar>
+
+#include <utility>
 
 namespace {
 
@@ -144,13 +147,57 @@ void TCommands::OpenMapFile(const std::string& path)
     document.SetFileName(path);
     // Whatever the picture does, the next region goes after the opened ones.
     document.Map.ResetCounters();
-    editor_.MainImage->setEnabled(true);
-    const std::string picturePath = ReadText(document.Map.Document.GraphicFile);
-    const TGraphicKind kind = GraphicKind(picturePath);
-    if (kind == gkNone) return;
-    QImage picture;
-    LoadGraphic(picturePath, kind, picture);
     document.SetModified(false);
-    editor_.ShowPicture(std::move(picture));
+    editor_.MainImage->setEnabled(true);
+    window_.statusBar()->clearMessage();
+    QString failure;
+    try {
+        editor_.ShowPicture(LoadMapPicture(ReadText(document.Map.Document.GraphicFile)));
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    if (!failure.isEmpty() && !LocateMapPicture(path, failure)) {
+        editor_.ShowPlainCanvas();
+        window_.statusBar()->showMessage(
+            QStringLiteral("The map's picture cannot be shown; its regions are drawn on a plain canvas."));
+    }
     document.RedrawMap();
+}
+
+QImage TCommands::LoadMapPicture(const std::string& path)
+{
+    if (path.empty()) throw Exception("The map names no picture");
+    const TGraphicKind kind = GraphicKind(path);
+    if (kind == gkNone) throw Exception(path + " is no GIF or JPEG picture (its name ends in neither .gif nor .jpg)");
+    QImage picture;
+    LoadGraphic(path, kind, picture);
+    return picture;
+}
+
+bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& failure)
+{
+    const QString question =
+        QStringLiteral("The picture of this map cannot be shown:\n%1\n\nDo you want to locate it?").arg(failure);
+    if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    OpenPDialog->Filter = PictureFilter;
+    const QString title = std::exchange(OpenPDialog->Title, QStringLiteral("Locate the Map's Picture"));
+    const bool chosen = OpenPDialog->Execute(QFileInfo(QString::fromStdString(mapPath)).absolutePath());
+    OpenPDialog->Title = title;
+    if (!chosen) return false;
+    const std::string picturePath = OpenPDialog->FileName.toStdString();
+    TMapDocument& record = editor_.Document.Map.Document;
+    if (picturePath.size() > sizeof record.GraphicFile.Chars) {
+        ShowError(&window_, QString::fromStdString(picturePath + " is a longer path than the 255 bytes a map holds"));
+        return false;
+    }
+    try {
+        editor_.ShowPicture(LoadMapPicture(picturePath));
+    } catch (const std::exception& error) {
+        ShowError(&window_, QString::fromStdString(error.what()));
+        return false;
+    }
+    StoreText(record.GraphicFile, picturePath);
+    editor_.Document.SetModified(true);
+    return true;
 }

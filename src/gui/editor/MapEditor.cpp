@@ -1,5 +1,9 @@
 #include "editor/MapEditor.h"
 
+#include "geometry/Geometry.h"
+
+#include <algorithm>
+
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
     : MainImage(new TPictureView(Document.Map.Document)),
       ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
@@ -29,4 +33,20 @@ void TMapEditor::SetTool(TRegionShape tool)
     DropElementBeingDrawn();
     currentTool_ = tool;
     MainImage->SetOverlay(&Tool());
+}
+
+void TMapEditor::ShowPlainCanvas()
+{
+    constexpr std::int64_t Smallest = 16, Largest = 4096;
+    std::int64_t right = 0, bottom = 0;
+    const TMapDocument& record = Document.Map.Document;
+    for (std::int32_t k = 1; k <= record.ElementCount; ++k)
+        if (const auto bounds = ElementBounds(record.Element(k))) {
+            right = std::max<std::int64_t>(right, bounds->Right);
+            bottom = std::max<std::int64_t>(bottom, bounds->Bottom);
+        }
+    QImage canvas(static_cast<int>(std::clamp(right + 1, Smallest, Largest)),
+                  static_cast<int>(std::clamp(bottom + 1, Smallest, Largest)), QImage::Format_RGB32);
+    canvas.fill(QColor(224, 224, 224));
+    ShowPicture(std::move(canvas));
 }

@@ -36,6 +36,10 @@ public:
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
     void ShowPicture(QImage picture) { MainImage->SetPicture(std::move(picture)); }
+    // In place of a picture that cannot be shown: a plain canvas from (0, 0)
+    // to the far corner of the regions' extent, at least 16 and at most 4,096
+    // pixels a side, so that a map whose coordinates run far out still opens.
+    void ShowPlainCanvas();
 
 private:
     TToolContext context_;

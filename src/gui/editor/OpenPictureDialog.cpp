@@ -25,11 +25,12 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
 
 TOpenPictureDialog::~TOpenPictureDialog() = default; // the dialog belongs to its parent
 
-bool TOpenPictureDialog::Execute()
+bool TOpenPictureDialog::Execute(const QString& folder)
 {
     dialog_->setWindowTitle(Title);
     dialog_->setNameFilters(NameFilters(Filter));
-    if (!FileName.isEmpty()) dialog_->selectFile(FileName);
+    if (!folder.isEmpty()) dialog_->setDirectory(folder);
+    else if (!FileName.isEmpty()) dialog_->selectFile(FileName);
     if (ExecFileDialog(*dialog_) != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
     FileName = dialog_->selectedFiles().constFirst();
     return true;

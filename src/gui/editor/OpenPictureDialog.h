@@ -18,8 +18,9 @@ public:
     QString Filter;
     QString FileName;
 
-    // Shows the dialog; true with FileName set when a file was chosen.
-    bool Execute();
+    // Shows the dialog, in `folder` when one is given and otherwise where the
+    // last file was; true with FileName set when a file was chosen.
+    bool Execute(const QString& folder = {});
 
 private:
     void ShowPreview(const QString& path);
