@@ -5,6 +5,7 @@
 #include "editor/URLForm.h"
 #include "output/GenWin.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -37,6 +39,7 @@ private slots:
     void escapeCancelsEveryDialog();
     void elementDialogOpensInTheUrlFieldWithNothingSelected();
     void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
+    void textFieldsStopAtTheBytesTheMapHolds();
 };
 
 void DialogTest::textsFitAtAnyFontSize()
@@ -111,4 +114,44 @@ void DialogTest::generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying()
 }
 
 QTEST_MAIN(DialogTest)
+// Texts are kept as UTF-8 in fields of fixed size: typing stops where the
+// field is full, counted in bytes, and the question's line says what is left.
+void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
+{
+    TURLForm form;
+    form.show();
+    const auto roomOf = [&](QLabel* question) {
+        QLabel* room = nullptr;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label != question && label->text().endsWith(QStringLiteral("left")) &&
+                std::abs(label->geometry().center().y() - question->geometry().center().y()) < question->height())
+                room = label;
+        return room ? room->text() : QString();
+    };
+    const auto type = [](QWidget* field, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+    };
+    QApplication::processEvents();
+    QCOMPARE(roomOf(form.Label3), QStringLiteral("50 bytes left"));
+    type(form.Edit3, QString(40, QChar(0xE9))); // "é", two bytes each
+    QCOMPARE(form.Edit3->text(), QString(25, QChar(0xE9)));
+    QCOMPARE(roomOf(form.Label3), QStringLiteral("0 bytes left"));
+    QTest::keyClicks(form.Edit4, QStringLiteral("abc"));
+    QCOMPARE(roomOf(form.Label4), QStringLiteral("252 bytes left"));
+    QTest::keyClicks(form.Edit2->lineEdit(), QString(300, QLatin1Char('t')));
+    QCOMPARE(form.Edit2->currentText().size(), 255);
+    QCOMPARE(roomOf(form.Label2), QStringLiteral("0 bytes left"));
+
+    // A paste that does not fit is refused whole, not cut.
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('u')));
+    form.Edit1->paste();
+    QCOMPARE(form.Edit1->text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("https://example.org/\u00e9"));
+    form.Edit1->paste();
+    QCOMPARE(roomOf(form.Label1), QStringLiteral("233 bytes left"));
+}
+
 #include "DialogTest.moc"

@@ -11,6 +11,7 @@
 template <std::size_t Capacity>
 struct TShortString {
     static_assert(Capacity >= 1 && Capacity <= 255);
+    static constexpr int MaxBytes = static_cast<int>(Capacity);
     std::uint8_t Length;
     char Chars[Capacity];
 

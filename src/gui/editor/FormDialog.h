@@ -18,12 +18,21 @@ public:
     }
 
 protected:
-    // A question and its field; `field` may be a layout's row of widgets.
-    QLabel* AddQuestion(const QString& text, QWidget* field)
+    // A question and its field; `field` may be a layout's row of widgets, and
+    // `note` (the room left, say) goes at the right of the question's line.
+    QLabel* AddQuestion(const QString& text, QWidget* field, QWidget* note = nullptr)
     {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        layout_->addWidget(label);
+        if (note) {
+            auto* line = new QHBoxLayout;
+            line->addWidget(label);
+            line->addStretch();
+            line->addWidget(note);
+            layout_->addLayout(line);
+        } else {
+            layout_->addWidget(label);
+        }
         layout_->addWidget(field);
         layout_->addSpacing(4);
         return label;

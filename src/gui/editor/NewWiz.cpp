@@ -1,6 +1,8 @@
 #include "editor/NewWiz.h"
 
+#include "base/ByteLimit.h"
 #include "base/MessageBox.h"
+#include "document/MapDocument.h"
 #include "document/PathName.h"
 #include "editor/OpenPictureDialog.h"
 
@@ -30,9 +32,10 @@ TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
     Label1 = AddQuestion(QStringLiteral("Graphic File for Image Map"), pictureRow);
     Label1->setBuddy(Edit1);
     Edit2 = NewEdit();
-    Label2 = AddQuestion(QStringLiteral("Image Map Name"), Edit2);
+    Label2 = AddQuestion(QStringLiteral("Image Map Name"), Edit2, LimitBytes(Edit2, decltype(TMapDocument::MapName)::MaxBytes));
     Edit3 = NewEdit();
-    Label3 = AddQuestion(QStringLiteral("Default URL for Image Map"), Edit3);
+    Label3 = AddQuestion(QStringLiteral("Default URL for Image Map"), Edit3,
+                         LimitBytes(Edit3, decltype(TMapDocument::DefaultURL)::MaxBytes));
     AddOkCancel(Button1, Button2, [this] { OButton1Click(); });
     SetTabOrder({Edit1, Edit2, Edit3, Button1, Button2});
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -64,6 +67,13 @@ void TNewWizard::ChoosePicture(const QString& path)
 
 void TNewWizard::OButton1Click()
 {
+    if (Edit1->text().toUtf8().size() > decltype(TMapDocument::GraphicFile)::MaxBytes) {
+        ShowMessage(this, TMessageKind::Error,
+                    QStringLiteral("The picture's path is longer than the %1 bytes a map holds; "
+                                   "choose a picture in a folder with a shorter path")
+                        .arg(decltype(TMapDocument::GraphicFile)::MaxBytes));
+        return;
+    }
     if (!Edit1->text().isEmpty() && !Edit2->text().isEmpty()) {
         accept();
         return;

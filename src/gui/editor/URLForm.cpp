@@ -1,6 +1,8 @@
 #include "editor/URLForm.h"
 
+#include "base/ByteLimit.h"
 #include "base/MessageBox.h"
+#include "document/MapDocument.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,17 +13,19 @@ TURLForm::TURLForm(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowT
 {
     setWindowTitle(QStringLiteral("Map Element Information"));
     Edit1 = NewEdit();
-    Label1 = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), Edit1);
+    Label1 = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), Edit1, LimitBytes(Edit1, decltype(TMapElement::URL)::MaxBytes));
     Edit2 = new QComboBox(this);
     Edit2->setEditable(true);
     Edit2->setInsertPolicy(QComboBox::NoInsert);
     Edit2->addItems({QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank"), QStringLiteral("_parent")});
     Edit2->setCurrentIndex(-1);
-    Label2 = AddQuestion(QStringLiteral("What is the Target Frame for the Link?"), Edit2);
+    Label2 = AddQuestion(QStringLiteral("What is the Target Frame for the Link?"), Edit2,
+                         LimitBytes(Edit2->lineEdit(), decltype(TMapElement::TargetFrame)::MaxBytes));
     Edit3 = NewEdit();
-    Label3 = AddQuestion(QStringLiteral("What Would You Like Displayed When the Mouse is Over the Link?"), Edit3);
+    Label3 = AddQuestion(QStringLiteral("What Would You Like Displayed When the Mouse is Over the Link?"), Edit3,
+                         LimitBytes(Edit3, decltype(TMapElement::MouseOverText)::MaxBytes));
     Edit4 = NewEdit();
-    Label4 = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), Edit4);
+    Label4 = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), Edit4, LimitBytes(Edit4, decltype(TMapElement::AltText)::MaxBytes));
     AddOkCancel(Button1, Button2, [this] { OButton1Click(); });
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Button2});
 }
