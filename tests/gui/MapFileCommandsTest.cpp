@@ -4,13 +4,18 @@
 
 #include "app/Forms.h"
 #include "editor/NewWiz.h"
+#include "editor/OpenPictureDialog.h"
 #include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMimeData>
+#include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -28,8 +33,7 @@ std::shared_ptr<bool> AnswerFileDialog(const std::string& path)
             dialog->reject();
             return;
         }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
+        AcceptFileDialogWith(dialog, QString::fromStdString(path));
     });
 }
 
@@ -80,6 +84,7 @@ private slots:
     void openRefusesAGifAndLeavesTheMap();
     void openWithAPictureThatCannotBeShown();
     void closeQuestionYes();
+    void rememberedBetweenRuns();
 
 private:
     TempDir dir;
@@ -165,6 +170,17 @@ void MapFileCommandsTest::saveAsksOnceAndSaveAsAlways()
     QVERIFY(!QApplication::activeModalWidget());
     Tlzrw1 compressor;
     QCOMPARE(ReadText(LoadMapFile(dir.Path("own.lwm"), compressor)->Element(1).URL), std::string("changed"));
+
+    // Save As suggests the map's own name in its folder.
+    QString folder, suggested;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        folder = dialog->directory().absolutePath();
+        suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        dialog->reject();
+    });
+    QVERIFY(!editor.form.Commands().FileSaveMapAsClick());
+    QCOMPARE(folder, QFileInfo(QString::fromStdString(dir.Path("own.lwm"))).absolutePath());
+    QCOMPARE(suggested, QStringLiteral("own.lwm"));
 
     // Save As always asks, and asks again when ".lwm" appended to the name
     // typed (the dialog checked only that) leads to an existing file.
@@ -305,6 +321,62 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
     }
 }
 
+// Recent maps, the window, the splitter, the zoom and the dialogs' folders
+// come back in the next run, from a settings file of the test's own.
+void MapFileCommandsTest::rememberedBetweenRuns()
+{
+    QSettings settings(QString::fromStdString(dir.Path("settings.ini")), QSettings::IniFormat);
+    QDir().mkpath(QString::fromStdString(dir.Path("maps")));
+    const auto mapPath = [&](int i) { return dir.Path("maps/map" + std::to_string(i) + ".lwm"); };
+    QList<int> splitterSizes;
+    {
+        Editor first;
+        QVERIFY(!first.form.UseSettings(settings));
+        QVERIFY(!first.form.RecentMenu->isEnabled());
+        first.Start(dir.Path("red.jpg"), 1);
+        for (int i = 1; i <= 10; ++i) SaveMapFile(first.form.Editor().Document.Map.Document, mapPath(i), Tlzrw1());
+        for (int i = 1; i <= 10; ++i) first.form.Commands().OpenGivenFile(mapPath(i));
+        first.form.Commands().OpenGivenFile(mapPath(4)); // again: it moves to the top
+        first.form.SetZoom(3);
+        first.form.show();
+        first.form.resize(700, 500);
+        first.form.Splitter1->setSizes({300, 100});
+        QApplication::processEvents();
+        splitterSizes = first.form.Splitter1->sizes();
+        first.form.Commands().OpenPDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
+        QVERIFY(first.form.close());
+    }
+    Editor second;
+    QVERIFY(second.form.UseSettings(settings));
+    second.form.show();
+    QApplication::processEvents();
+    QCOMPARE(second.form.size(), QSize(700, 500));
+    QCOMPARE(second.form.Splitter1->sizes(), splitterSizes);
+    QVERIFY(second.form.ZoomAction(3)->isChecked());
+    QCOMPARE(second.form.Editor().MainImage->ZoomFactor(), 3);
+    const QString maps = QString::fromStdString(dir.Path("maps"));
+    QCOMPARE(second.form.Commands().OpenDialog->directory().absolutePath(), maps);
+    QCOMPARE(second.form.Commands().OpenPDialog->Folder(), maps);
+
+    QStringList shown;
+    for (const QAction* item : second.form.RecentMenu->actions())
+        if (item->isVisible()) shown << item->text();
+    QCOMPARE(shown, QStringList({"&1 map4.lwm", "&2 map10.lwm", "&3 map9.lwm", "&4 map8.lwm", "&5 map7.lwm",
+                                 "&6 map6.lwm", "&7 map5.lwm", "&8 map3.lwm"}));
+    second.form.RecentMenu->actions()[2]->trigger();
+    QCOMPARE(second.form.Editor().Document.FileName(), mapPath(9));
+    QCOMPARE(second.form.RecentMenu->actions()[0]->text(), QStringLiteral("&1 map9.lwm"));
+
+    // A map that is gone is said so, and leaves the list.
+    std::filesystem::remove(mapPath(10));
+    QString error;
+    PressInNextBox(QMessageBox::Ok, &error);
+    second.form.RecentMenu->actions()[2]->trigger();
+    QVERIFY(error.contains(QStringLiteral("map10.lwm")));
+    QVERIFY(!second.form.RecentMenu->actions()[7]->isVisible());
+    QCOMPARE(settings.value(QStringLiteral("recentMaps")).toStringList().size(), 7);
+}
+
 void MapFileCommandsTest::closeQuestionYes()
 {
     Editor editor;
@@ -322,9 +394,7 @@ void MapFileCommandsTest::closeQuestionYes()
     AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
         AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             PressInNextBox(QMessageBox::Ok, &error);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                ->setText(QString::fromStdString(dir.Path("red.jpg/x.lwm")));
-            static_cast<QDialog*>(dialog)->accept();
+            AcceptFileDialogWith(dialog, QString::fromStdString(dir.Path("red.jpg/x.lwm")));
         });
         box->button(QMessageBox::Yes)->click();
     });

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -46,4 +49,17 @@ inline std::shared_ptr<bool> PressInNextBox(QMessageBox::StandardButton button, 
         if (caption) *caption = box->windowTitle();
         box->button(button)->click();
     });
+}
+
+// Types `path` into a file dialog's name field as a user does, with the focus
+// in the field (so that the dialog's list, still filling in the background,
+// cannot replace the text), and accepts it.
+inline void AcceptFileDialogWith(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    for (QDeadlineTimer wait(5000); !dialog->isActiveWindow() && !wait.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    name->setFocus();
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
 }

@@ -303,8 +303,7 @@ void PictureTest::browsingFillsPathAndName()
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
             QCOMPARE(dialog->nameFilters().size(), 4);
             // Typed as a user would: the dialog lists its folder in the background.
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+            AcceptFileDialogWith(dialog, QString::fromStdString(path));
             if (dialog->isVisible()) dialog->reject();
         });
         wizard.SpeedButton1Click();

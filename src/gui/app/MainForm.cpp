@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/Actions.h"
+#include "app/Remembered.h"
 #include "app/SplashScreen.h"
 #include "base/MessageBox.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,6 +100,9 @@ void TMainForm::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions(Actions({"NewImageMap1", "FileOpenMap", "FileSaveMap", "FileSaveMapAs"}));
+    file->addSeparator();
+    RecentMenu = file->addMenu(QStringLiteral("Recent &Maps"));
+    RecentMenu->setEnabled(false);
     file->addSeparator();
     file->addActions(Actions({"Exit1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
@@ -220,10 +225,21 @@ void TMainForm::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, path] { Guarded(this, [&] { commands_.OpenGivenFile(path); }); });
 }
 
+bool TMainForm::UseSettings(QSettings& settings)
+{
+    delete remembered_;
+    remembered_ = new TRemembered(*this, settings);
+    return remembered_->PlacedTheWindow();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
     Guarded(this, [&] { mayClose = commands_.FormCloseQuery(); });
-    if (mayClose) event->accept();
-    else event->ignore();
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    if (remembered_) remembered_->Save();
+    event->accept();
 }

@@ -7,7 +7,10 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QScrollArea;
+class QSettings;
+class TRemembered;
 class QSplitter;
 class QToolBar;
 
@@ -38,6 +41,12 @@ public:
     QToolBar* ToolBar1;
     QScrollArea* ScrollBox1;
     QSplitter* Splitter1;
+    QMenu* RecentMenu; // File > Recent Maps
+
+    // Restores what the user's settings keep from earlier runs and keeps
+    // them from now on (see TRemembered); `settings` must outlive the
+    // window. True when the window's size and place were restored.
+    bool UseSettings(QSettings& settings);
 
     // The tool commands: the element being drawn is dropped first.
     void SetTool(TRegionShape tool);
@@ -68,4 +77,5 @@ private:
     QHash<QString, QAction*> actions_;
     TMapEditor editor_;
     TCommands commands_;
+    TRemembered* remembered_ = nullptr;
 };

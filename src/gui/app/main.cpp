@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,7 +23,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("1.3.0.0"));
     QGuiApplication::setApplicationDisplayName(QString());
     TApplicationForms forms;
-    forms.MainForm->showMaximized();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Talvex"),
+                       QStringLiteral("Linkweave"));
+    if (forms.MainForm->UseSettings(settings)) forms.MainForm->show();
+    else forms.MainForm->showMaximized();
     // linkweave MAP.lwm opens the map; linkweave PICTURE starts a new map with it.
     if (argc > 1) {
         const std::string given = QString::fromLocal8Bit(argv[1]).toStdString();

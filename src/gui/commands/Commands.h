@@ -47,7 +47,8 @@ public:
     // (.lwm) is opened, a picture starts a New Image Map with it chosen.
     void OpenGivenFile(const std::string& path);
     // Save writes to the map's own file once it has one, and otherwise asks
-    // as Save As does. Save As always asks, and asks again before replacing
+    // as Save As does. Save As always asks, suggesting the map's own name,
+    // and asks again before replacing
     // any existing file, also one whose name ".lwm" was appended to. Both
     // return false when the user cancelled.
     bool FileSaveMapClick();
@@ -75,7 +76,12 @@ private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
     void StoreElementTexts(std::int32_t k);
+    // The save dialog opens in the map file's folder with its name, or with
+    // the map's name before the first save.
+    void SuggestSaveName();
     void SaveTo(const std::string& path);
+    // Open and Save start next in the folder of the map last opened or saved.
+    void MapFolderIs(const std::string& mapPath);
     // Opens the map at `path`. When its picture cannot be shown, offers to
     // locate it (a located picture changes the map's picture path, which
     // counts as a change); otherwise the regions are shown on a plain canvas.

@@ -98,6 +98,7 @@ bool TCommands::FileSaveMapAsClick()
 {
     editor_.DropElementBeingDrawn();
     SaveDialog->setNameFilters(MapFilters);
+    SuggestSaveName();
     if (ExecFileDialog(*SaveDialog) != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
     const std::string typed = SaveDialog->selectedFiles().constFirst().toStdString();
     const std::string name = WithMapExtension(typed);
@@ -111,10 +112,31 @@ bool TCommands::FileSaveMapAsClick()
     return true;
 }
 
+void TCommands::SuggestSaveName()
+{
+    const std::string& file = editor_.Document.FileName();
+    if (!file.empty()) {
+        const QFileInfo saved(QString::fromStdString(file));
+        SaveDialog->setDirectory(saved.absolutePath());
+        SaveDialog->selectFile(saved.fileName());
+        return;
+    }
+    const std::string name = ReadText(editor_.Document.Map.Document.MapName);
+    SaveDialog->selectFile(name.empty() ? QString() : QString::fromStdString(WithMapExtension(name)));
+}
+
+void TCommands::MapFolderIs(const std::string& mapPath)
+{
+    const QString folder = QFileInfo(QString::fromStdString(mapPath)).absolutePath();
+    OpenDialog->setDirectory(folder);
+    SaveDialog->setDirectory(folder);
+}
+
 void TCommands::SaveTo(const std::string& path)
 {
     SaveMapFile(editor_.Document.Map.Document, path, Compressor);
     editor_.Document.SetFileName(path);
+    MapFolderIs(path);
 }
 
 void TCommands::FileOpenMapClick()
@@ -145,6 +167,7 @@ void TCommands::OpenMapFile(const std::string& path)
     TMapEditorDocument& document = editor_.Document;
     document.Map.Document = *opened;
     document.SetFileName(path);
+    MapFolderIs(path);
     // Whatever the picture does, the next region goes after the opened ones.
     document.Map.ResetCounters();
     document.SetModified(false);

@@ -36,6 +36,10 @@ bool TOpenPictureDialog::Execute(const QString& folder)
     return true;
 }
 
+QString TOpenPictureDialog::Folder() const { return dialog_->directory().absolutePath(); }
+
+void TOpenPictureDialog::SetFolder(const QString& folder) { dialog_->setDirectory(folder); }
+
 void TOpenPictureDialog::ShowPreview(const QString& path)
 {
     QImage picture;

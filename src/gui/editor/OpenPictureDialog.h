@@ -21,6 +21,9 @@ public:
     // Shows the dialog, in `folder` when one is given and otherwise where the
     // last file was; true with FileName set when a file was chosen.
     bool Execute(const QString& folder = {});
+    // The folder the dialog shows next.
+    QString Folder() const;
+    void SetFolder(const QString& folder);
 
 private:
     void ShowPreview(const QString& path);

@@ -1,0 +1,90 @@
+#include "app/Remembered.h"
+
+#include "app/MainForm.h"
+#include "base/MessageBox.h"
+#include "editor/OpenPictureDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QSplitter>
+
+namespace {
+
+const QString RecentKey = QStringLiteral("recentMaps");
+
+} // namespace
+
+TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form), form_(form), settings_(settings)
+{
+    placed_ = form_.restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray());
+    form_.Splitter1->restoreState(settings_.value(QStringLiteral("window/splitter")).toByteArray());
+    const int zoom = settings_.value(QStringLiteral("view/zoom"), 1).toInt();
+    form_.SetZoom(zoom >= 1 && zoom <= 7 ? zoom : 1);
+    TCommands& commands = form_.Commands();
+    const auto folder = [&](const char* key) { return settings_.value(QLatin1String(key)).toString(); };
+    if (!folder("folders/maps").isEmpty()) {
+        commands.OpenDialog->setDirectory(folder("folders/maps"));
+        commands.SaveDialog->setDirectory(folder("folders/maps"));
+    }
+    if (!folder("folders/pictures").isEmpty()) commands.OpenPDialog->SetFolder(folder("folders/pictures"));
+    recent_ = settings_.value(RecentKey).toStringList().mid(0, MaxRecentMaps);
+    CreateRecentItems();
+    FillRecentMenu();
+    connect(&form_.Editor().Document, &TMapEditorDocument::NameChanged, this, [this] {
+        const std::string& name = form_.Editor().Document.FileName();
+        if (!name.empty()) RememberMap(QString::fromStdString(name));
+    });
+}
+
+void TRemembered::Save()
+{
+    settings_.setValue(QStringLiteral("window/geometry"), form_.saveGeometry());
+    settings_.setValue(QStringLiteral("window/splitter"), form_.Splitter1->saveState());
+    settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor());
+    TCommands& commands = form_.Commands();
+    settings_.setValue(QStringLiteral("folders/maps"), commands.OpenDialog->directory().absolutePath());
+    settings_.setValue(QStringLiteral("folders/pictures"), commands.OpenPDialog->Folder());
+    settings_.sync();
+}
+
+void TRemembered::RememberMap(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent_.removeAll(absolute);
+    recent_.prepend(absolute);
+    recent_ = recent_.mid(0, MaxRecentMaps);
+    settings_.setValue(RecentKey, recent_);
+    settings_.sync();
+    FillRecentMenu();
+}
+
+void TRemembered::CreateRecentItems()
+{
+    for (int i = 0; i < MaxRecentMaps; ++i) {
+        QAction* item = form_.RecentMenu->addAction(QString());
+        connect(item, &QAction::triggered, &form_, [this, i] {
+            if (i >= recent_.size()) return;
+            const QString path = recent_[i]; // opening it reorders the list
+            Guarded(&form_, [&] { form_.Commands().OpenGivenFile(path.toStdString()); });
+            if (!QFileInfo::exists(path)) {
+                recent_.removeAll(path);
+                settings_.setValue(RecentKey, recent_);
+                FillRecentMenu();
+            }
+        });
+    }
+}
+
+void TRemembered::FillRecentMenu()
+{
+    const QList<QAction*> items = form_.RecentMenu->actions();
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setVisible(i < recent_.size());
+        if (i >= recent_.size()) continue;
+        items[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recent_[i]).fileName()));
+        items[i]->setToolTip(recent_[i]);
+    }
+    form_.RecentMenu->setEnabled(!recent_.isEmpty());
+}
