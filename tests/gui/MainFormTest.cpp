@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
+#include "editor/AutoScroll.h"
 #include "editor/NewWiz.h"
 #include "editor/PictureView.h"
 #include "editor/URLForm.h"
@@ -37,6 +38,7 @@ private slots:
     void helpAndWebCommands();
     void addressesNoProgramTakes();
     void zoomKeysFitAndWheel();
+    void draggingPastTheEdgeScrolls();
 };
 
 void MainFormTest::startsInItsInitialState()
@@ -244,6 +246,48 @@ void MainFormTest::addressesNoProgramTakes()
         QVERIFY(selectable);
     }
     SetUrlOpener({});
+}
+
+// A rectangle dragged past the bottom right of what shows scrolls the view,
+// and its rubber band follows; letting go stops the scrolling.
+void MainFormTest::draggingPastTheEdgeScrolls()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    form.Editor().ShowPicture(picture);
+    form.Editor().MainImage->setEnabled(true);
+    form.resize(600, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TPictureView* view = form.Editor().MainImage;
+    QWidget* viewport = form.ScrollBox1->viewport();
+    const auto mouse = [&](QEvent::Type type, QPoint inViewport, Qt::MouseButtons buttons) {
+        const QPointF at = view->mapFrom(viewport, inViewport);
+        QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton);
+    const QPoint past(viewport->width() + 30, viewport->height() + 30);
+    mouse(QEvent::MouseMove, past, Qt::LeftButton);
+    QTest::qWait(10 * TAutoScroll::TickMs);
+    QScrollBar* across = form.ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = form.ScrollBox1->verticalScrollBar();
+    QVERIFY(across->value() > 0 && down->value() > 0);
+    // The band's far corner is where the pointer now is over the picture.
+    AnswerNextModal<TURLForm>([](TURLForm* element) {
+        element->Edit1->setText(QStringLiteral("far.html"));
+        element->Button1->click();
+    });
+    mouse(QEvent::MouseButtonRelease, past, Qt::NoButton);
+    const int scrolled = across->value();
+    QTest::qWait(4 * TAutoScroll::TickMs);
+    QCOMPARE(across->value(), scrolled);
+    const TPoint corner = form.Editor().Document.Map.Document.Element(1).Points[1];
+    QCOMPARE(corner.X, scrolled + past.x());
+    QCOMPARE(corner.Y, down->value() + past.y());
 }
 
 void MainFormTest::zoomKeysFitAndWheel()

@@ -4,6 +4,7 @@
 #include "app/Remembered.h"
 #include "app/SplashScreen.h"
 #include "base/MessageBox.h"
+#include "editor/AutoScroll.h"
 
 #include <QActionGroup>
 
@@ -144,6 +145,7 @@ void TMainForm::CreateCentralArea()
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setWidget(editor_.MainImage);
     ScrollBox1->setWidgetResizable(false);
+    new TAutoScroll(*ScrollBox1);
 
     Splitter1 = new QSplitter(Qt::Vertical);
     Splitter1->setHandleWidth(3);
