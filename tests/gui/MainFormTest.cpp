@@ -94,6 +94,8 @@ void MainFormTest::toolBarAndMenus()
     QCOMPARE(form.Action(QStringLiteral("FileOpenMap"))->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->text(), QStringLiteral("&Save Image Map File"));
     QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->shortcut(), QKeySequence("Ctrl+S"));
+    // The standard Save As keys, also where the platform theme names none.
+    QCOMPARE(form.Action(QStringLiteral("FileSaveMapAs"))->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QCOMPARE(form.Action(QStringLiteral("GenerateImageMap1"))->shortcut(), QKeySequence("Ctrl+G"));
     QCOMPARE(form.ZoomAction((6) + 1)->text(), QStringLiteral("Zoom *7"));
     QCOMPARE(form.Editor().ListBox2->columnCount(), 4);

@@ -34,7 +34,7 @@ const std::vector<TCommandEntry>& CommandTable()
          TGroup::None, Run(&TCommands::FileOpenMapClick)},
         {"FileSaveMap", "ToolButton5", "&Save Image Map File", "Save Image Map", QKeySequence(Qt::CTRL | Qt::Key_S),
          "save", TGroup::None, [](TMainForm& form) { form.Commands().FileSaveMapClick(); }},
-        {"FileSaveMapAs", nullptr, "Save Image Map File &As...", {}, QKeySequence(QKeySequence::SaveAs), nullptr,
+        {"FileSaveMapAs", nullptr, "Save Image Map File &As...", {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr,
          TGroup::None, [](TMainForm& form) { form.Commands().FileSaveMapAsClick(); }},
         {"Exit1", nullptr, "E&xit", {}, {}, nullptr, TGroup::None, [](TMainForm& form) { form.Exit1Click(); }},
         {"Rectangle1", "btRect", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},

@@ -4,6 +4,7 @@
 #include "picture/LoadGraphic.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -33,6 +34,7 @@ bool TOpenPictureDialog::Execute(const QString& folder)
     else if (!FileName.isEmpty()) dialog_->selectFile(FileName);
     if (ExecFileDialog(*dialog_) != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
     FileName = dialog_->selectedFiles().constFirst();
+    dialog_->setDirectory(QFileInfo(FileName).absolutePath()); // a typed path may lead elsewhere
     return true;
 }
 
