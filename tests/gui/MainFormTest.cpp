@@ -21,6 +21,17 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace {
+
+void ShowWhitePicture(TMainForm& form, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    form.Editor().ShowPicture(picture);
+}
+
+} // namespace
+
 class MainFormTest : public QObject {
     Q_OBJECT
 
@@ -132,9 +143,7 @@ void MainFormTest::zoomSizesTheControl()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    QImage picture(700, 500, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    form.Editor().ShowPicture(picture);
+    ShowWhitePicture(form, 700, 500);
     QCOMPARE(form.Editor().MainImage->size(), QSize(700, 500));
     form.ZoomAction((6) + 1)->trigger();
     QCOMPARE(form.Editor().MainImage->ZoomFactor(), 7);
@@ -256,9 +265,7 @@ void MainFormTest::draggingPastTheEdgeScrolls()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    QImage picture(2000, 1500, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    form.Editor().ShowPicture(picture);
+    ShowWhitePicture(form, 2000, 1500);
     form.Editor().MainImage->setEnabled(true);
     form.resize(600, 500);
     form.show();
@@ -296,9 +303,7 @@ void MainFormTest::zoomKeysFitAndWheel()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    form.Editor().ShowPicture(picture);
+    ShowWhitePicture(form, 200, 100);
     form.resize(900, 700);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -321,9 +326,7 @@ void MainFormTest::zoomKeysFitAndWheel()
     QVERIFY(fit == 7 || 200 * (fit + 1) > room.width() || 100 * (fit + 1) > room.height());
 
     // Ctrl and the wheel zoom around the pointer: the picture point under it stays put.
-    QImage large(400, 300, QImage::Format_RGB32);
-    large.fill(Qt::white);
-    form.Editor().ShowPicture(large);
+    ShowWhitePicture(form, 400, 300);
     view->setEnabled(true);
     form.SetZoom(4);
     QApplication::processEvents();
