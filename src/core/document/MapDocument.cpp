@@ -1,5 +1,7 @@
 #include "document/MapDocument.h"
 
+#include "document/RecordEdit.h"
+
 #include <cstring>
 #include <memory>
 
@@ -27,13 +29,7 @@ void TMapDocumentState::DiscardElement()
 
 void TMapDocumentState::DeleteElement(std::int32_t k)
 {
-    // The scratch copy keeps the bytes of every slot that is not rewritten.
-    auto scratch = std::make_unique<TMapDocument>(Document);
-    const std::int32_t oldCount = Document.ElementCount;
-    scratch->ElementCount = oldCount - 1;
-    for (std::int32_t i = 1; i <= oldCount - 1; ++i)
-        std::memcpy(&scratch->Element(i), &Document.Element(i < k ? i : i + 1), sizeof(TMapElement));
-    Document = *scratch;
+    RemoveElementSlot(Document, k);
     CurrentIndex = CurrentIndex - 1;
     PointCount = 0;
 }

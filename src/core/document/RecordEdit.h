@@ -1,0 +1,50 @@
+#pragma once
+
+#include "document/MapDocument.h"
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+// One reversible change of a record's elements. It holds only the element
+// slots it touches, never a copy of the record, and Revert gives back every
+// byte Apply changed, the slots beyond ElementCount included (they are saved
+// to map files as they lie). Applying an edit to a record in the state it was
+// made for, or reverting it from the state Apply leaves, is the caller's
+// to keep.
+class TRecordEdit {
+public:
+    // Slot k becomes `after` and the record counts `countAfter` elements;
+    // `before` and `countBefore` are what the record held before.
+    static TRecordEdit SetElement(std::int32_t k, const TMapElement& before, const TMapElement& after,
+                                  std::int32_t countBefore, std::int32_t countAfter);
+    // Removes element k of `record` and closes the gap, as
+    // TMapDocumentState::DeleteElement does.
+    static TRecordEdit RemoveElement(const TMapDocument& record, std::int32_t k);
+    // Element `from` goes to place `to` (both 1 to ElementCount); those
+    // between move one place towards `from`.
+    static TRecordEdit MoveElement(std::int32_t from, std::int32_t to);
+
+    void Apply(TMapDocument& record) const;
+    void Revert(TMapDocument& record) const;
+
+private:
+    struct Set {
+        std::int32_t k, countBefore, countAfter;
+        std::shared_ptr<const TMapElement> before, after;
+    };
+    struct Remove {
+        std::int32_t k;
+        std::shared_ptr<const TMapElement> removed;
+    };
+    struct Move {
+        std::int32_t from, to;
+    };
+    explicit TRecordEdit(std::variant<Set, Remove, Move> change) : change_(std::move(change)) {}
+
+    std::variant<Set, Remove, Move> change_;
+};
+
+// Removes element k (1 to ElementCount) and closes the gap; the slot after
+// the new last element keeps its bytes, a copy of the old last element.
+void RemoveElementSlot(TMapDocument& record, std::int32_t k);
