@@ -115,6 +115,7 @@ private slots:
     void cancelledNewAndEditedElements();
     void emptyAndBlankLinks();
     void deleteTheSecondOfThree();
+    void undoAndRedoEveryStep();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -160,7 +161,8 @@ void DrawingTest::gestures()
     ElementDialogAnswerer answerer;
     for (const Event& e : events) Send(f.form.Editor().MainImage, e);
     QCOMPARE(answerer.opened, dialogs);
-    QVERIFY(f.form.Editor().Document.Modified());
+    // Only a region added changes the map; a gesture that was dropped leaves it as it was.
+    QCOMPARE(f.form.Editor().Document.Modified(), !points.empty());
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, points.empty() ? 0 : 1);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, f.form.Editor().Document.Map.Document.ElementCount);
@@ -339,6 +341,68 @@ void DrawingTest::deleteTheSecondOfThree()
     PressInNextBox(QMessageBox::No);
     f.form.Commands().Delete1Click();
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
+}
+
+// Each change is one named step; undoing them all gives back the record byte
+// for byte, redoing them all gives the edited one, and Modified follows the
+// history's clean point.
+void DrawingTest::undoAndRedoEveryStep()
+{
+    Forms f;
+    TMapEditorDocument& document = f.form.Editor().Document;
+    const auto bytes = [&] {
+        return QByteArray(reinterpret_cast<const char*>(&document.Map.Document), sizeof(TMapDocument));
+    };
+    const QByteArray start = bytes();
+    QAction* undo = f.form.Action(QStringLiteral("Undo1"));
+    QAction* redo = f.form.Action(QStringLiteral("Redo1"));
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 40, 30});
+        f.form.SetTool(rsPoly);
+        for (const auto& [x, y] : {std::pair{50, 50}, {90, 50}, {70, 80}})
+            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, y});
+        Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 70, 80});
+    }
+    {
+        ElementDialogAnswerer edit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("edited")); });
+        f.form.Commands().EditElementInfo(1);
+    }
+    f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
+    PressInNextBox(QMessageBox::Yes);
+    f.form.Action(QStringLiteral("Delete1"))->trigger();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Region 2"));
+    const QByteArray end = bytes();
+    QCOMPARE(document.Map.Document.ElementCount, 1);
+    QCOMPARE(document.History.count(), 4);
+
+    const QStringList steps = {"Delete Region 2", "Edit Region 1", "Draw Region 2", "Draw Region 1"};
+    for (const QString& step : steps) {
+        QCOMPARE(document.History.undoText(), step);
+        undo->trigger();
+    }
+    QCOMPARE(bytes(), start);
+    QVERIFY(!document.Modified());
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 0);
+    while (redo->isEnabled()) redo->trigger();
+    QCOMPARE(bytes(), end);
+    QVERIFY(document.Modified());
+    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(0)->text(0), QStringLiteral("edited"));
+
+    // Saved here: one step back differs from the file, and coming back is clean again.
+    document.SetModified(false);
+    undo->trigger();
+    QVERIFY(document.Modified());
+    redo->trigger();
+    QVERIFY(!document.Modified());
+    // A new step after an undo drops the steps that were undone.
+    undo->trigger();
+    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+    PressInNextBox(QMessageBox::Yes);
+    f.form.Action(QStringLiteral("Delete1"))->trigger();
+    QVERIFY(!redo->isEnabled());
 }
 
 void DrawingTest::popupEnablingAndNoSelection()

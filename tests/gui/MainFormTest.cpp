@@ -100,7 +100,7 @@ void MainFormTest::toolBarAndMenus()
     }
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions()) menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Image Map", "&View", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Image Map", "&View", "&Help"}));
     QCOMPARE(form.Action(QStringLiteral("NewImageMap1"))->shortcut(), QKeySequence("Ctrl+N"));
     QCOMPARE(form.Action(QStringLiteral("FileOpenMap"))->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->text(), QStringLiteral("&Save Image Map File"));

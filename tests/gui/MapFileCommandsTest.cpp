@@ -113,7 +113,7 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     AnswerFileDialog(dir.Path("first"));
     saved.form.Action(QStringLiteral("FileSaveMap"))->trigger();
     QVERIFY(std::filesystem::exists(dir.Path("first.lwm")));
-    QCOMPARE(saved.form.Editor().Document.Modified(), true);
+    QCOMPARE(saved.form.Editor().Document.Modified(), false); // saving marks the clean point
 
     Editor opened;
     opened.Start(dir.Path("blue.gif"), 1);

@@ -41,6 +41,7 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::Changed, this, &TMainForm::UpdateTitle);
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
+    FollowHistory();
 
     setAcceptDrops(true);
     auto* splash = new TSplashScreen(this);
@@ -106,6 +107,8 @@ void TMainForm::CreateMenus()
     RecentMenu->setEnabled(false);
     file->addSeparator();
     file->addActions(Actions({"Exit1"}));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addActions(Actions({"Undo1", "Redo1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
     imageMap->addActions(Actions({"Rectangle1", "Circle1", "Polygon1"}));
     imageMap->addSeparator();
@@ -159,6 +162,23 @@ void TMainForm::CreateCentralArea()
 
     statusBar()->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->setSizeGripEnabled(false);
+}
+
+void TMainForm::FollowHistory()
+{
+    QUndoStack& history = editor_.Document.History;
+    QAction* undo = Action(QStringLiteral("Undo1"));
+    QAction* redo = Action(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const auto name = [](QAction* action, const QString& verb, const QString& step) {
+        action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+    };
+    connect(&history, &QUndoStack::undoTextChanged, undo, [=](const QString& step) { name(undo, QStringLiteral("&Undo"), step); });
+    connect(&history, &QUndoStack::redoTextChanged, redo, [=](const QString& step) { name(redo, QStringLiteral("&Redo"), step); });
+    connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
 }
 
 void TMainForm::SetTool(TRegionShape tool)

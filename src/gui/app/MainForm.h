@@ -72,6 +72,8 @@ private:
     // The map file's name, or the map's name before its first save, with
     // Qt's modified mark.
     void UpdateTitle();
+    // Undo and Redo name the step they take and are enabled while there is one.
+    void FollowHistory();
     QList<QAction*> Actions(std::initializer_list<const char*> names) const;
 
     QHash<QString, QAction*> actions_;

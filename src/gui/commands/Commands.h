@@ -2,6 +2,7 @@
 
 #include "base/GoToWeb.h"
 #include "base/HtmlHelpGateway.h"
+#include "document/MapDocument.h"
 #include "storage/LZRW1.h"
 
 #include <QImage>
@@ -58,6 +59,10 @@ public:
     bool AskToSaveChanges();
     bool FormCloseQuery() { return AskToSaveChanges(); }
 
+    // Edit: the element being drawn is dropped first.
+    void Undo1Click();
+    void Redo1Click();
+
     // Image Map
     void btGenerateClick();
     void ToolButton7Click();
@@ -75,7 +80,7 @@ public:
 private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
-    void StoreElementTexts(std::int32_t k);
+    void StoreElementTexts(TMapElement& element);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.
     void SuggestSaveName();

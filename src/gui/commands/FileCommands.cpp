@@ -68,7 +68,7 @@ void TCommands::NewImageMap1Click()
     TNewWizard& wizard = *Dialogs.NewWizard;
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
-    document.SetModified(false);
+    document.StartHistory();
     editor_.MainImage->setEnabled(true);
     editor_.ListBox2->clear();
     TMapDocument& record = document.Map.Document;
@@ -135,6 +135,7 @@ void TCommands::MapFolderIs(const std::string& mapPath)
 void TCommands::SaveTo(const std::string& path)
 {
     SaveMapFile(editor_.Document.Map.Document, path, Compressor);
+    editor_.Document.SetModified(false); // the clean point of the history
     editor_.Document.SetFileName(path);
     MapFolderIs(path);
 }
@@ -170,7 +171,7 @@ void TCommands::OpenMapFile(const std::string& path)
     MapFolderIs(path);
     // Whatever the picture does, the next region goes after the opened ones.
     document.Map.ResetCounters();
-    document.SetModified(false);
+    document.StartHistory();
     editor_.MainImage->setEnabled(true);
     window_.statusBar()->clearMessage();
     QString failure;

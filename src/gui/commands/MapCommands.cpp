@@ -62,9 +62,8 @@ void TCommands::ToolButton7Click()
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
 }
 
-void TCommands::StoreElementTexts(std::int32_t k)
+void TCommands::StoreElementTexts(TMapElement& element)
 {
-    TMapElement& element = editor_.Document.Map.Document.Element(k);
     TURLForm& form = *Dialogs.URLForm;
     StoreText(element.URL, form.Edit1->text().toStdString());
     StoreText(element.TargetFrame, form.Edit2->currentText().toStdString());
@@ -79,8 +78,12 @@ void TCommands::AskElementInfo()
     form.Edit2->setEditText(QString());
     form.Edit3->clear();
     TMapEditorDocument& document = editor_.Document;
-    if (form.exec() == QDialog::Accepted) StoreElementTexts(document.Map.CurrentIndex);
-    else document.Map.DiscardElement();
+    if (form.exec() == QDialog::Accepted) {
+        StoreElementTexts(document.Map.Document.Element(document.Map.CurrentIndex));
+        document.CommitDrawnElement();
+        return;
+    }
+    document.Map.DiscardElement();
     document.RedrawMap();
 }
 
@@ -92,11 +95,15 @@ void TCommands::EditElementInfo(std::int32_t k)
     form.Edit2->setEditText(Text(element.TargetFrame));
     form.Edit3->setText(Text(element.MouseOverText));
     form.Edit4->setText(Text(element.AltText));
-    if (form.exec() == QDialog::Accepted) {
-        StoreElementTexts(k);
-        editor_.Document.SetModified(true);
+    if (form.exec() != QDialog::Accepted) {
+        editor_.Document.RedrawMap();
+        return;
     }
-    editor_.Document.RedrawMap();
+    TMapElement edited = element;
+    StoreElementTexts(edited);
+    const std::int32_t count = editor_.Document.Map.Document.ElementCount;
+    editor_.Document.Perform(QStringLiteral("Edit Region %1").arg(k),
+                             TRecordEdit::SetElement(k, element, edited, count, count));
 }
 
 void TCommands::Delete1Click()
@@ -107,9 +114,20 @@ void TCommands::Delete1Click()
     if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    editor_.Document.Map.DeleteElement(k);
-    editor_.Document.RedrawMap();
-    editor_.Document.SetModified(true);
+    editor_.Document.Perform(QStringLiteral("Delete Region %1").arg(k),
+                             TRecordEdit::RemoveElement(editor_.Document.Map.Document, k));
+}
+
+void TCommands::Undo1Click()
+{
+    editor_.DropElementBeingDrawn();
+    editor_.Document.History.undo();
+}
+
+void TCommands::Redo1Click()
+{
+    editor_.DropElementBeingDrawn();
+    editor_.Document.History.redo();
 }
 
 void TCommands::Edit1Click()

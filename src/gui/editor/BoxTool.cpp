@@ -7,7 +7,6 @@
 
 void TBoxTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
-    context_.Document.SetModified(true);
     if (State_ == State::Idle && button == Qt::LeftButton && BeginRegion(FigureShape(), p)) State_ = State::Dragging;
 }
 

@@ -1,29 +1,46 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/RecordEdit.h"
 
 #include <QObject>
+#include <QUndoStack>
 
 #include <string>
 
 // The map being edited: the record with the counters of the element being
-// drawn, whether it has changed since it was created, opened or saved, and
-// the map file it belongs to. Tools and commands change `Map` through its
-// operations and then call RedrawMap; the view and the element list follow
-// the Changed signal, the window's title NameChanged and ModifiedChanged.
+// drawn, the history of its changes, whether it differs from the map last
+// created, opened or saved, and the map file it belongs to. Every change of
+// the regions is one step of `History` (Perform); the view and the element
+// list follow the Changed signal, the window's title NameChanged and
+// ModifiedChanged.
 class TMapEditorDocument : public QObject {
     Q_OBJECT
 
 public:
-    TMapDocumentState Map;
+    TMapEditorDocument();
 
-    bool Modified() const { return modified_; }
-    void SetModified(bool modified)
-    {
-        if (modified == modified_) return;
-        modified_ = modified;
-        emit ModifiedChanged(modified);
-    }
+    TMapDocumentState Map;
+    QUndoStack History;
+
+    // True when the map differs from the one last created, opened or saved:
+    // the history is away from its clean point, or a change it does not hold
+    // was made.
+    bool Modified() const { return changedOutsideHistory_ || !History.isClean(); }
+    // true: a change the history does not hold (a located picture). false:
+    // the map as it now is was saved, opened or created (the clean point).
+    void SetModified(bool modified);
+    // New and Open: the history starts again, with nothing changed.
+    void StartHistory();
+
+    // Makes `edit` one step of the history, named `text` ("Delete Region 3"),
+    // and applies it.
+    void Perform(const QString& text, TRecordEdit edit);
+
+    // Drawing: BeginElement keeps the bytes of the slot the new element takes,
+    // so that the step CommitDrawnElement makes can give them back.
+    void BeginElement(TRegionShape shape);
+    void CommitDrawnElement();
 
     // The map file saved to or opened from; empty for a map never saved.
     const std::string& FileName() const { return fileName_; }
@@ -44,6 +61,10 @@ signals:
     void NameChanged();
 
 private:
-    bool modified_ = false;
+    void AnnounceModified();
+
+    bool changedOutsideHistory_ = false;
+    bool announced_ = false; // the Modified() last announced
+    TMapElement slotBeforeDrawing_{};
     std::string fileName_;
 };

@@ -7,7 +7,6 @@
 
 void TPolygonTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
-    context_.Document.SetModified(true);
     if (button == Qt::LeftButton) {
         if (State_ == State::Idle) {
             if (BeginRegion(rsPoly, p)) State_ = State::Open;

@@ -34,7 +34,7 @@ bool TRegionTool::BeginRegion(TRegionShape shape, TPoint p)
         context_.Note(QStringLiteral("A map holds at most 100 regions."));
         return false;
     }
-    map.BeginElement(shape);
+    context_.Document.BeginElement(shape);
     map.AddPoint(p.X, p.Y);
     StartPoint = AnchorPoint = RubberEnd = p;
     return true;

@@ -1,0 +1,74 @@
+#include "editor/MapEditorDocument.h"
+
+#include <QUndoCommand>
+
+namespace {
+
+// One step of the history: a record edit, applied on redo and reverted on
+// undo, after which no element is being drawn.
+class TRecordStep : public QUndoCommand {
+public:
+    TRecordStep(TMapEditorDocument& document, const QString& text, TRecordEdit edit)
+        : QUndoCommand(text), document_(document), edit_(std::move(edit))
+    {
+    }
+    void redo() override { Done([this] { edit_.Apply(document_.Map.Document); }); }
+    void undo() override { Done([this] { edit_.Revert(document_.Map.Document); }); }
+
+private:
+    template <class Change>
+    void Done(Change change)
+    {
+        change();
+        document_.Map.ResetCounters();
+        document_.RedrawMap();
+    }
+
+    TMapEditorDocument& document_;
+    TRecordEdit edit_;
+};
+
+} // namespace
+
+TMapEditorDocument::TMapEditorDocument()
+{
+    connect(&History, &QUndoStack::cleanChanged, this, &TMapEditorDocument::AnnounceModified);
+}
+
+void TMapEditorDocument::SetModified(bool modified)
+{
+    changedOutsideHistory_ = modified;
+    if (!modified) History.setClean();
+    AnnounceModified();
+}
+
+void TMapEditorDocument::StartHistory()
+{
+    History.clear();
+    SetModified(false);
+}
+
+void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit)
+{
+    History.push(new TRecordStep(*this, text, std::move(edit)));
+}
+
+void TMapEditorDocument::BeginElement(TRegionShape shape)
+{
+    slotBeforeDrawing_ = Map.Document.Element(Map.Document.ElementCount + 1);
+    Map.BeginElement(shape);
+}
+
+void TMapEditorDocument::CommitDrawnElement()
+{
+    const std::int32_t k = Map.CurrentIndex;
+    Perform(QStringLiteral("Draw Region %1").arg(k),
+            TRecordEdit::SetElement(k, slotBeforeDrawing_, Map.Document.Element(k), k - 1, k));
+}
+
+void TMapEditorDocument::AnnounceModified()
+{
+    if (Modified() == announced_) return;
+    announced_ = Modified();
+    emit ModifiedChanged(announced_);
+}
