@@ -116,6 +116,7 @@ private slots:
     void emptyAndBlankLinks();
     void deleteTheSecondOfThree();
     void undoAndRedoEveryStep();
+    void orderCommands();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -521,13 +522,56 @@ void DrawingTest::listKeysAndDoubleClick()
         QCOMPARE(edit.opened, 2);
         QCOMPARE(edit.seenUrl, QStringLiteral("u1"));
     }
+    // The Delete key asks nothing: undo brings the region back.
     list->setCurrentItem(list->topLevelItem(0));
-    QString question;
-    PressInNextBox(QMessageBox::Yes, &question);
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u2"));
+    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u1"));
+}
+
+// The order commands move the selected region in the list, which is the
+// order of the AREA lines: the first wins where regions overlap.
+void DrawingTest::orderCommands()
+{
+    Forms f;
+    {
+        ElementDialogAnswerer ok;
+        for (const int x : {5, 35, 65}) {
+            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
+            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
+        }
+    }
+    TElementList* list = f.form.Editor().ListBox2;
+    const auto order = [&] {
+        QStringList urls;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) urls << list->topLevelItem(row)->text(0);
+        return urls.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char* command;
+        int selectedRow; // 1-based
+        const char* after;
+    } steps[] = {
+        {"MoveDown1", 1, "u2 u1 u3"}, {"SendToBack1", 2, "u2 u3 u1"}, {"MoveUp1", 3, "u2 u1 u3"},
+        {"BringToFront1", 2, "u1 u2 u3"}, {"MoveUp1", 1, "u1 u2 u3"}, {"MoveDown1", 3, "u1 u2 u3"},
+    };
+    for (const auto& step : steps) {
+        list->SelectElement(step.selectedRow);
+        f.form.Action(QLatin1String(step.command))->trigger();
+        QCOMPARE(order(), QLatin1String(step.after));
+        QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 3);
+    }
+    QCOMPARE(f.form.Editor().Document.History.undoText(), QStringLiteral("Bring Region 2 to Front"));
+    QCOMPARE(f.form.Editor().Document.History.count(), 3 + 4); // the last two changed nothing
+    for (int i = 0; i < 4; ++i) f.form.Action(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(order(), QStringLiteral("u1 u2 u3"));
+    // Only a region that is selected moves.
+    list->SelectElement(0);
+    f.form.Action(QStringLiteral("SendToBack1"))->trigger();
+    QCOMPARE(order(), QStringLiteral("u1 u2 u3"));
 }
 
 QTEST_MAIN(DrawingTest)

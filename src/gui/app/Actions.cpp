@@ -18,6 +18,11 @@ std::function<void(TMainForm&)> Zoom(int zoom)
     return [zoom](TMainForm& form) { form.SetZoom(zoom); };
 }
 
+std::function<void(TMainForm&)> Order(TOrder order)
+{
+    return [order](TMainForm& form) { form.Commands().OrderClick(order); };
+}
+
 std::function<void(TMainForm&)> Tool(TRegionShape tool)
 {
     return [tool](TMainForm& form) { form.SetTool(tool); };
@@ -69,6 +74,12 @@ const std::vector<TCommandEntry>& CommandTable()
         {"About1", nullptr, "&About Linkweave", {}, {}, nullptr, TGroup::None, Run(&TCommands::About1Click)},
         {"Delete1", nullptr, "Delete Map Element", {}, {}, nullptr, TGroup::None, Run(&TCommands::Delete1Click)},
         {"Edit1", nullptr, "Edit Map Element", {}, {}, nullptr, TGroup::None, Run(&TCommands::Edit1Click)},
+        {"DeleteAtOnce1", nullptr, "Delete Map Element", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::DeleteAtOnce1Click)},
+        {"BringToFront1", nullptr, "Bring to &Front", {}, {}, nullptr, TGroup::None, Order(TOrder::Front)},
+        {"MoveUp1", nullptr, "Move &Up", {}, {}, nullptr, TGroup::None, Order(TOrder::Up)},
+        {"MoveDown1", nullptr, "Move &Down", {}, {}, nullptr, TGroup::None, Order(TOrder::Down)},
+        {"SendToBack1", nullptr, "Send to &Back", {}, {}, nullptr, TGroup::None, Order(TOrder::Back)},
     };
     return table;
 }

@@ -42,6 +42,8 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
     FollowHistory();
+    editor_.ListBox2->AddRowCommands(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}),
+                                     Action(QStringLiteral("DeleteAtOnce1")));
 
     setAcceptDrops(true);
     auto* splash = new TSplashScreen(this);
@@ -109,6 +111,8 @@ void TMainForm::CreateMenus()
     file->addActions(Actions({"Exit1"}));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions(Actions({"Undo1", "Redo1"}));
+    edit->addSeparator();
+    edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
     imageMap->addActions(Actions({"Rectangle1", "Circle1", "Polygon1"}));
     imageMap->addSeparator();

@@ -16,6 +16,10 @@ class TNewWizard;
 class TOpenPictureDialog;
 class TURLForm;
 
+// Where the order commands put the selected region: first (in front, where
+// regions overlap), one place up or down, or last.
+enum class TOrder { Front, Up, Down, Back };
+
 // The three dialogs, created after the main window and handed to the commands.
 struct TDialogs {
     TURLForm* URLForm = nullptr;
@@ -69,7 +73,10 @@ public:
     void AskElementInfo();
     void EditElementInfo(std::int32_t k);
     void Delete1Click();
+    // The list's Delete key: no question, since undo brings the region back.
+    void DeleteAtOnce1Click();
     void Edit1Click();
+    void OrderClick(TOrder order);
 
     // Help
     void Contents1Click();
@@ -80,6 +87,7 @@ public:
 private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
+    void DeleteElement(std::int32_t k);
     void StoreElementTexts(TMapElement& element);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
@@ -114,8 +116,38 @@ void TCommands::Delete1Click()
     if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
+    DeleteElement(k);
+}
+
+void TCommands::DeleteAtOnce1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    if (k != 0) DeleteElement(k);
+}
+
+void TCommands::DeleteElement(std::int32_t k)
+{
     editor_.Document.Perform(QStringLiteral("Delete Region %1").arg(k),
                              TRecordEdit::RemoveElement(editor_.Document.Map.Document, k));
+}
+
+void TCommands::OrderClick(TOrder order)
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    const std::int32_t count = editor_.Document.Map.Document.ElementCount;
+    if (k == 0) return;
+    const std::int32_t to = order == TOrder::Front ? 1
+                            : order == TOrder::Up  ? std::max(k - 1, 1)
+                            : order == TOrder::Down ? std::min(k + 1, count)
+                                                    : count;
+    if (to == k) return;
+    static const char* const names[] = {"Bring Region %1 to Front", "Move Region %1 Up", "Move Region %1 Down",
+                                        "Send Region %1 to Back"};
+    editor_.Document.Perform(QString::fromLatin1(names[static_cast<int>(order)]).arg(k),
+                             TRecordEdit::MoveElement(k, to));
+    editor_.ListBox2->SelectElement(to);
 }
 
 void TCommands::Undo1Click()

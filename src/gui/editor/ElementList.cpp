@@ -43,7 +43,7 @@ TElementList::TElementList(const TMapDocument& document, QAction* deleteElement,
 void TElementList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && SelectedElement() > 0) {
-        delete_->trigger();
+        (deleteAtOnce_ ? deleteAtOnce_ : delete_)->trigger();
         return;
     }
     QTreeWidget::keyPressEvent(event);
@@ -68,9 +68,26 @@ std::int32_t TElementList::SelectedElement() const
     return selected.isEmpty() ? 0 : indexOfTopLevelItem(selected.constFirst()) + 1;
 }
 
+void TElementList::SelectElement(std::int32_t k)
+{
+    clearSelection();
+    if (k < 1 || k > topLevelItemCount()) return;
+    topLevelItem(k - 1)->setSelected(true);
+    setCurrentItem(topLevelItem(k - 1));
+}
+
+void TElementList::AddRowCommands(const QList<QAction*>& order, QAction* deleteAtOnce)
+{
+    order_ = order;
+    deleteAtOnce_ = deleteAtOnce;
+    PopupMenu1->addSeparator();
+    PopupMenu1->addActions(order_);
+}
+
 void TElementList::PopupMenu1Popup()
 {
     const bool hasElements = document_.ElementCount > 0;
     delete_->setEnabled(hasElements);
     edit_->setEnabled(hasElements);
+    for (QAction* command : order_) command->setEnabled(hasElements);
 }
