@@ -117,6 +117,7 @@ private slots:
     void deleteTheSecondOfThree();
     void undoAndRedoEveryStep();
     void orderCommands();
+    void selectToolGestures();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -572,6 +573,92 @@ void DrawingTest::orderCommands()
     list->SelectElement(0);
     f.form.Action(QStringLiteral("SendToBack1"))->trigger();
     QCOMPARE(order(), QStringLiteral("u1 u2 u3"));
+}
+
+// Picking, Alt-picking, moving (with Shift), dragging a corner, nudging and
+// Escape with the Select tool, each change one step that undo takes back.
+void DrawingTest::selectToolGestures()
+{
+    Forms f;
+    TMapDocumentState& map = f.form.Editor().Document.Map;
+    const auto add = [&](TRegionShape shape, Points points) {
+        map.BeginElement(shape);
+        for (auto [x, y] : points) map.AddPoint(x, y);
+    };
+    add(rsRect, {{10, 10}, {50, 40}});
+    add(rsRect, {{30, 20}, {70, 60}});
+    add(rsPoly, {{80, 10}, {120, 10}, {100, 50}, {80, 10}});
+    f.form.Editor().Document.RedrawMap();
+    f.form.SetSelectTool();
+    TPictureView* view = f.form.Editor().MainImage;
+    TElementList* list = f.form.Editor().ListBox2;
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), move ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+        QApplication::sendEvent(view, &event);
+    };
+    const auto click = [&](QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        mouse(QEvent::MouseButtonPress, at, modifiers);
+        mouse(QEvent::MouseButtonRelease, at, modifiers);
+    };
+    const auto drag = [&](QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+        mouse(QEvent::MouseButtonPress, from, modifiers);
+        mouse(QEvent::MouseMove, to, modifiers);
+        mouse(QEvent::MouseButtonRelease, to, modifiers);
+    };
+    const auto point = [&](int k, int i) {
+        const TPoint p = map.Document.Element(k).Points[i];
+        return QPoint(p.X, p.Y);
+    };
+    QUndoStack& history = f.form.Editor().Document.History;
+
+    // The first region in the list wins; Alt at the same spot goes down the stack, round to the top.
+    click({40, 30});
+    QCOMPARE(list->SelectedElement(), 1);
+    click({40, 30}, Qt::AltModifier);
+    QCOMPARE(list->SelectedElement(), 2);
+    click({40, 30}, Qt::AltModifier);
+    QCOMPARE(list->SelectedElement(), 1);
+    click({5, 70});
+    QCOMPARE(list->SelectedElement(), 0);
+    QCOMPARE(history.count(), 0);
+
+    // Moving, and moving level with Shift.
+    drag({60, 50}, {70, 55});
+    QCOMPARE(point(2, 0), QPoint(40, 25));
+    QCOMPARE(point(2, 1), QPoint(80, 65));
+    QCOMPARE(history.undoText(), QStringLiteral("Move Region 2"));
+    QCOMPARE(list->SelectedElement(), 2);
+    drag({60, 50}, {70, 53}, Qt::ShiftModifier);
+    QCOMPARE(point(2, 0), QPoint(50, 25));
+
+    // A corner of the polygon; its first corner takes the closing copy along.
+    click({100, 20});
+    QCOMPARE(list->SelectedElement(), 3);
+    drag({80, 10}, {85, 5});
+    QCOMPARE(point(3, 0), QPoint(85, 5));
+    QCOMPARE(point(3, 3), QPoint(85, 5));
+    QCOMPARE(point(3, 1), QPoint(120, 10));
+    QCOMPARE(history.undoText(), QStringLiteral("Move Corner of Region 3"));
+
+    // Nudges of one region are one step.
+    click({15, 15});
+    const int steps = history.count();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(point(1, 0), QPoint(13, 20));
+    QCOMPARE(history.count(), steps + 1);
+    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(point(1, 0), QPoint(10, 10));
+
+    // Escape clears the selection; undoing every step gives the regions back.
+    click({100, 20});
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(list->SelectedElement(), 0);
+    while (history.canUndo()) history.undo();
+    QCOMPARE(point(2, 0), QPoint(30, 20));
+    QCOMPARE(point(3, 0), QPoint(80, 10));
 }
 
 QTEST_MAIN(DrawingTest)

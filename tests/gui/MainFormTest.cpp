@@ -91,8 +91,9 @@ void MainFormTest::toolBarAndMenus()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     const QList<QAction*> items = form.ToolBar1->actions();
-    QCOMPARE(items.size(), 11);
-    const QStringList hints = {"New Image Map", "", "Open Image Map", "Save Image Map", "", "Rectangular Region",
+    QCOMPARE(items.size(), 12);
+    const QStringList hints = {"New Image Map", "", "Open Image Map", "Save Image Map", "",
+                               "Select and Reshape Regions (V)", "Rectangular Region",
                                "Circlular Region", "Polygon Region", "", "Generate Image Map", "Preview in Browser"};
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->isSeparator(), hints[i].isEmpty());
@@ -137,6 +138,13 @@ void MainFormTest::toolsStayOneDown()
         QCOMPARE(form.Action(QStringLiteral("Circle1"))->isChecked(), click.tool == rsCircle);
         QCOMPARE(form.Action(QStringLiteral("Polygon1"))->isChecked(), click.tool == rsPoly);
     }
+    // The Select tool sits in the same group, on the V key.
+    QCOMPARE(form.Action(QStringLiteral("Select1"))->shortcut(), QKeySequence(Qt::Key_V));
+    form.Action(QStringLiteral("btSelect"))->trigger();
+    QVERIFY(form.Editor().Selecting());
+    QVERIFY(!form.Action(QStringLiteral("Circle1"))->isChecked());
+    form.Action(QStringLiteral("btPoly"))->trigger();
+    QVERIFY(!form.Editor().Selecting() && !form.Action(QStringLiteral("Select1"))->isChecked());
 }
 
 void MainFormTest::zoomSizesTheControl()

@@ -50,6 +50,16 @@ void TRecordEdit::Apply(TMapDocument& record) const
     }
 }
 
+bool TRecordEdit::Absorb(const TRecordEdit& later)
+{
+    auto* set = std::get_if<Set>(&change_);
+    const auto* next = std::get_if<Set>(&later.change_);
+    if (!set || !next || set->k != next->k) return false;
+    set->after = next->after;
+    set->countAfter = next->countAfter;
+    return true;
+}
+
 void TRecordEdit::Revert(TMapDocument& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {

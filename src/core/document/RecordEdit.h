@@ -27,6 +27,10 @@ public:
 
     void Apply(TMapDocument& record) const;
     void Revert(TMapDocument& record) const;
+    // Takes `later` into this edit when both set the same slot, so that the
+    // two are one: Apply gives later's result, Revert this one's start.
+    // False, and nothing changed, otherwise.
+    bool Absorb(const TRecordEdit& later);
 
 private:
     struct Set {

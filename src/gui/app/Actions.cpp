@@ -46,6 +46,8 @@ const std::vector<TCommandEntry>& CommandTable()
          Run(&TCommands::Undo1Click)},
         {"Redo1", nullptr, "&Redo", {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), nullptr, TGroup::None,
          Run(&TCommands::Redo1Click)},
+        {"Select1", "btSelect", "&Select Region", "Select and Reshape Regions (V)", QKeySequence(Qt::Key_V),
+         "select", TGroup::Tool, [](TMainForm& form) { form.SetSelectTool(); }},
         {"Rectangle1", "btRect", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},
         {"Circle1", "btCircle", "Circle Region", "Circlular Region", {}, "circle", TGroup::Tool, Tool(rsCircle)},
         {"Polygon1", "btPoly", "Polygon Region", "Polygon Region", {}, "poly", TGroup::Tool, Tool(rsPoly)},

@@ -114,7 +114,7 @@ void TMainForm::CreateMenus()
     edit->addSeparator();
     edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
-    imageMap->addActions(Actions({"Rectangle1", "Circle1", "Polygon1"}));
+    imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"GenerateImageMap1"}));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -141,7 +141,7 @@ void TMainForm::CreateToolBar()
     ToolBar1->addSeparator(); // ToolButton3
     ToolBar1->addActions(Actions({"ToolButton4", "ToolButton5"}));
     ToolBar1->addSeparator(); // ToolButton6
-    ToolBar1->addActions(Actions({"btRect", "btCircle", "btPoly"}));
+    ToolBar1->addActions(Actions({"btSelect", "btRect", "btCircle", "btPoly"}));
     ToolBar1->addSeparator(); // ToolButton1
     ToolBar1->addActions(Actions({"btGenerate", "ToolButton7"}));
 }
@@ -183,6 +183,12 @@ void TMainForm::FollowHistory()
     connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
+}
+
+void TMainForm::SetSelectTool()
+{
+    editor_.SetSelectTool();
+    Action(QStringLiteral("btSelect"))->setChecked(true);
 }
 
 void TMainForm::SetTool(TRegionShape tool)

@@ -50,6 +50,7 @@ public:
 
     // The tool commands: the element being drawn is dropped first.
     void SetTool(TRegionShape tool);
+    void SetSelectTool();
     void SetZoom(int zoom);
     // The largest whole zoom, 1 to 7, at which the picture fits the window.
     void FitToWindow();

@@ -15,6 +15,7 @@ public:
     void PaintOverlay(QPainter& painter, int zoom) const override;
 
 protected:
+    virtual TRegionShape FigureShape() const = 0;
     // Where the box's free corner goes for the pointer at p.
     virtual TPoint EndPoint(TPoint p) const { return p; }
     void Reset() override { State_ = State::Idle; }

@@ -7,7 +7,8 @@
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
     : MainImage(new TPictureView(Document.Map.Document)),
       ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
-      context_{Document, *MainImage, {}, {}}, rectangle_(context_), circle_(context_), polygon_(context_),
+      context_{Document, *MainImage, {}, {}, *ListBox2}, rectangle_(context_), circle_(context_), polygon_(context_),
+      select_(context_),
       tools_{&rectangle_, &circle_, &polygon_}
 {
     MainImage->setObjectName(QStringLiteral("MainImage"));
@@ -20,6 +21,9 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });
     connect(MainImage, &TPictureView::MouseUp, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseUp(button, at); });
+    MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
+    // The selected region's handles follow the list's selection.
+    connect(ListBox2, &QTreeWidget::itemSelectionChanged, MainImage, qOverload<>(&QWidget::update));
 }
 
 void TMapEditor::SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note)
@@ -32,6 +36,15 @@ void TMapEditor::SetTool(TRegionShape tool)
 {
     DropElementBeingDrawn();
     currentTool_ = tool;
+    selecting_ = false;
+    MainImage->SetOverlay(&Tool());
+    MainImage->setCursor(Qt::ArrowCursor);
+}
+
+void TMapEditor::SetSelectTool()
+{
+    DropElementBeingDrawn();
+    selecting_ = true;
     MainImage->SetOverlay(&Tool());
 }
 

@@ -5,6 +5,7 @@
 #include "editor/MapEditorDocument.h"
 #include "editor/PictureView.h"
 #include "editor/PolygonTool.h"
+#include "editor/SelectTool.h"
 
 #include <QObject>
 
@@ -28,10 +29,14 @@ public:
     // Where a finished element's dialog and the status-bar notes go.
     void SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note);
 
+    // The drawing tool last chosen; Selecting() says whether the Select tool
+    // is in use in its place.
     TRegionShape CurrentTool() const { return currentTool_; }
-    TRegionTool& Tool() { return *tools_[currentTool_]; }
+    bool Selecting() const { return selecting_; }
+    TRegionTool& Tool() { return selecting_ ? static_cast<TRegionTool&>(select_) : *tools_[currentTool_]; }
     // Drops an element being drawn, then makes `tool` the active one.
     void SetTool(TRegionShape tool);
+    void SetSelectTool();
     void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
@@ -46,6 +51,8 @@ private:
     TRectangleTool rectangle_;
     TCircleTool circle_;
     TPolygonTool polygon_;
+    TSelectTool select_;
     TRegionTool* tools_[3];
     TRegionShape currentTool_ = rsRect;
+    bool selecting_ = false;
 };

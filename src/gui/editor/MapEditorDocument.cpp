@@ -8,12 +8,17 @@ namespace {
 // undo, after which no element is being drawn.
 class TRecordStep : public QUndoCommand {
 public:
-    TRecordStep(TMapEditorDocument& document, const QString& text, TRecordEdit edit)
-        : QUndoCommand(text), document_(document), edit_(std::move(edit))
+    TRecordStep(TMapEditorDocument& document, const QString& text, TRecordEdit edit, TMapEditorDocument::TMerge merge)
+        : QUndoCommand(text), document_(document), edit_(std::move(edit)), merge_(merge)
     {
     }
     void redo() override { Done([this] { edit_.Apply(document_.Map.Document); }); }
     void undo() override { Done([this] { edit_.Revert(document_.Map.Document); }); }
+    int id() const override { return merge_ == TMapEditorDocument::TMerge::None ? -1 : static_cast<int>(merge_); }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        return edit_.Absorb(static_cast<const TRecordStep*>(other)->edit_);
+    }
 
 private:
     template <class Change>
@@ -26,6 +31,7 @@ private:
 
     TMapEditorDocument& document_;
     TRecordEdit edit_;
+    TMapEditorDocument::TMerge merge_;
 };
 
 } // namespace
@@ -48,9 +54,9 @@ void TMapEditorDocument::StartHistory()
     SetModified(false);
 }
 
-void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit)
+void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge merge)
 {
-    History.push(new TRecordStep(*this, text, std::move(edit)));
+    History.push(new TRecordStep(*this, text, std::move(edit), merge));
 }
 
 void TMapEditorDocument::BeginElement(TRegionShape shape)

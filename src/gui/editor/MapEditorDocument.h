@@ -33,9 +33,11 @@ public:
     // New and Open: the history starts again, with nothing changed.
     void StartHistory();
 
+    // Steps that join the step before them when both are of the kind.
+    enum class TMerge { None, NudgesOf };
     // Makes `edit` one step of the history, named `text` ("Delete Region 3"),
-    // and applies it.
-    void Perform(const QString& text, TRecordEdit edit);
+    // and applies it. A nudge joins the nudge of the same region before it.
+    void Perform(const QString& text, TRecordEdit edit, TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
     // so that the step CommitDrawnElement makes can give them back.

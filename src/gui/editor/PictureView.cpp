@@ -2,6 +2,7 @@
 
 #include "picture/RegionPainter.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus); // the select tool's keys
     setMouseTracking(true); // moves between polygon clicks arrive with no button held
     FitToZoom();
 }
@@ -71,8 +73,9 @@ void TPictureView::paintEvent(QPaintEvent* event)
     QPainter(this).drawImage(exposed.topLeft(), frame);
 }
 
-TPoint TPictureView::PicturePoint(const QMouseEvent* event) const
+TPoint TPictureView::PicturePoint(const QMouseEvent* event)
 {
+    modifiers_ = event->modifiers();
     const QPoint at = event->position().toPoint();
     return TPoint{at.x() / zoom_, at.y() / zoom_};
 }
@@ -85,6 +88,12 @@ void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(e
 void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(PicturePoint(event)); }
 
 void TPictureView::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), PicturePoint(event)); }
+
+void TPictureView::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKey && OnKey(event->key(), event->modifiers())) return;
+    QWidget::keyPressEvent(event);
+}
 
 void TPictureView::wheelEvent(QWheelEvent* event)
 {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // What the active tool adds to the view: its figure being drawn.
 class TViewOverlay {
 public:
@@ -46,6 +48,10 @@ public:
     void Paint(QImage& frame, const QRect& exposed) const;
 
     QColor ShapeColor = QColor(255, 0, 0);
+    // The keyboard modifiers of the last mouse event.
+    Qt::KeyboardModifiers Modifiers() const { return modifiers_; }
+    // Keys pressed while the view has the focus; false passes a key on.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKey;
 
 signals:
     void MouseDown(Qt::MouseButton button, TPoint at);
@@ -61,13 +67,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitToZoom();
-    TPoint PicturePoint(const QMouseEvent* event) const;
+    TPoint PicturePoint(const QMouseEvent* event);
 
     const TMapDocument& document_;
     const TViewOverlay* overlay_ = nullptr;
+    Qt::KeyboardModifiers modifiers_;
     QImage picture_;
     QImage frame_; // the exposed area being painted, kept for the next paint
     int zoom_ = 1;

@@ -16,7 +16,6 @@ public:
     void PaintOverlay(QPainter& painter, int zoom) const override;
 
 protected:
-    TRegionShape FigureShape() const override { return rsPoly; }
     void Reset() override { State_ = State::Idle; }
 
 private:

@@ -22,6 +22,13 @@ void TRegionTool::DropElementBeingDrawn()
     context_.Document.RedrawMap();
 }
 
+bool TRegionTool::KeyPress(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Escape || !ShapeInProgress()) return false;
+    DropElementBeingDrawn();
+    return true;
+}
+
 std::int32_t TRegionTool::ElementBeingDrawn() const
 {
     return ShapeInProgress() ? context_.Document.Map.CurrentIndex : 0;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class TElementList;
 class TMapEditorDocument;
 
 // What a drawing tool needs of the editor around it.
@@ -17,6 +18,8 @@ struct TToolContext {
     std::function<void()> AskElementInfo;
     // A short note in the status bar.
     std::function<void(const QString&)> Note;
+    // The element list, whose selected row is the selected region.
+    TElementList& ListBox2;
 };
 
 // A drawing tool: turns the gestures on the picture, in picture pixels, into
@@ -32,6 +35,9 @@ public:
     virtual void MainImageMouseMove(TPoint p) = 0;
     virtual void MainImageMouseUp(Qt::MouseButton button, TPoint p) = 0;
     virtual bool ShapeInProgress() const = 0;
+    // A key pressed over the picture; false leaves it to the scroll area.
+    // Escape drops a shape being drawn.
+    virtual bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
     // Drops the element being drawn, as a too-small shape is dropped.
     void DropElementBeingDrawn();
 
@@ -43,7 +49,6 @@ protected:
     // Moves the free end of the figure being drawn to `end`, repainting
     // where the figure was and where it is now.
     void DrawRubberBand(TPoint end);
-    virtual TRegionShape FigureShape() const = 0;
     // Back to idle once the element has been dropped or finished.
     virtual void Reset() = 0;
 

@@ -1,0 +1,145 @@
+#include "editor/SelectTool.h"
+
+#include "editor/ElementList.h"
+#include "editor/MapEditorDocument.h"
+#include "geometry/Geometry.h"
+#include "geometry/Reshape.h"
+#include "picture/RegionPainter.h"
+
+#include <QPainter>
+
+#include <cstdlib>
+#include <cstring>
+
+std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (k == 0) return std::nullopt;
+    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    // Within half a handle on the screen, in picture pixels at this zoom.
+    const std::int64_t reach = HandleSize / 2 / context_.MainImage.ZoomFactor() + 1;
+    for (const std::int32_t i : HandlePoints(element))
+        if (std::abs(std::int64_t{element.Points[i].X} - p.X) <= reach &&
+            std::abs(std::int64_t{element.Points[i].Y} - p.Y) <= reach)
+            return i;
+    return std::nullopt;
+}
+
+void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
+{
+    if (button != Qt::LeftButton || State_ != State::Idle) return;
+    pressedAt_ = p;
+    if (const auto handle = HandleAt(p)) {
+        point_ = *handle;
+        before_ = context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement());
+        State_ = State::MovingPoint;
+        return;
+    }
+    Pick(p);
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (k == 0) return;
+    before_ = context_.Document.Map.Document.Element(k);
+    State_ = State::Moving;
+}
+
+void TSelectTool::Pick(TPoint p)
+{
+    const TMapDocument& record = context_.Document.Map.Document;
+    const bool again = (context_.MainImage.Modifiers() & Qt::AltModifier) && lastPick_ && lastPick_->X == p.X &&
+                       lastPick_->Y == p.Y;
+    lastPick_ = p;
+    std::int32_t picked = 0;
+    if (again) {
+        // The next region stacked here after the selected one, round to the first.
+        const std::int32_t from = context_.ListBox2.SelectedElement();
+        for (std::int32_t step = 1; step <= record.ElementCount && picked == 0; ++step) {
+            const std::int32_t k = (from + step - 1) % record.ElementCount + 1;
+            if (ElementContains(record.Element(k), p.X, p.Y)) picked = k;
+        }
+    } else {
+        const THit hit = HitTest(record, p.X, p.Y);
+        if (hit.Kind == THit::TKind::Region) picked = hit.Region;
+    }
+    context_.ListBox2.SelectElement(picked);
+}
+
+void TSelectTool::MainImageMouseMove(TPoint p)
+{
+    if (State_ == State::Idle) {
+        context_.MainImage.setCursor(HandleAt(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        return;
+    }
+    if (State_ == State::MovingPoint) {
+        ShowDragged(WithPointAt(before_, point_, p));
+        return;
+    }
+    std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
+    if (context_.MainImage.Modifiers() & Qt::ShiftModifier) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
+    ShowDragged(MovedElement(before_, dx, dy));
+}
+
+void TSelectTool::ShowDragged(const TMapElement& changed)
+{
+    context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement()) = changed;
+    context_.MainImage.update();
+}
+
+void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
+{
+    if (State_ == State::Idle) return;
+    const bool wholeRegion = State_ == State::Moving;
+    State_ = State::Idle;
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    TMapElement& shown = context_.Document.Map.Document.Element(k);
+    if (std::memcmp(&shown, &before_, sizeof shown) == 0) return;
+    const TMapElement after = shown;
+    shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
+    const std::int32_t count = context_.Document.Map.Document.ElementCount;
+    context_.Document.Perform((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Move Corner of Region %1")).arg(k),
+                              TRecordEdit::SetElement(k, before_, after, count, count));
+    context_.ListBox2.SelectElement(k);
+}
+
+void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    const std::int32_t count = context_.Document.Map.Document.ElementCount;
+    context_.Document.Perform(QStringLiteral("Nudge Region %1").arg(k),
+                              TRecordEdit::SetElement(k, element, MovedElement(element, dx, dy), count, count),
+                              TMapEditorDocument::TMerge::NudgesOf);
+    context_.ListBox2.SelectElement(k);
+}
+
+bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (key == Qt::Key_Escape) {
+        context_.ListBox2.SelectElement(0);
+        return true;
+    }
+    if (k == 0 || State_ != State::Idle) return false;
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left: Nudge(-step, 0); return true;
+    case Qt::Key_Right: Nudge(step, 0); return true;
+    case Qt::Key_Up: Nudge(0, -step); return true;
+    case Qt::Key_Down: Nudge(0, step); return true;
+    default: return false;
+    }
+}
+
+void TSelectTool::PaintOverlay(QPainter& painter, int zoom) const
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (k == 0) return;
+    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::white);
+    for (const std::int32_t i : HandlePoints(element)) {
+        const QPoint centre = ViewPoint(element.Points[i], zoom);
+        painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
+    }
+    painter.restore();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/RegionTool.h"
+
+#include <optional>
+
+// Picking and reshaping regions on the picture. A click picks the region a
+// browser follows there (the first in the list); Alt and a click at the same
+// spot picks the next one stacked there. The selected region shows a handle
+// at each corner, the same size on the screen at every zoom. Dragging inside
+// it moves it (Shift keeps the move level or upright), dragging a handle
+// moves that corner; each drag is one step of the history. The arrow keys
+// nudge it one picture pixel (ten with Shift), and a run of nudges of one
+// region is one step. Escape clears the selection; Delete removes the region.
+class TSelectTool : public TRegionTool {
+public:
+    // A handle's side on the screen, in view pixels.
+    static constexpr int HandleSize = 7;
+
+    using TRegionTool::TRegionTool;
+
+    void MainImageMouseDown(Qt::MouseButton button, TPoint p) override;
+    void MainImageMouseMove(TPoint p) override;
+    void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
+    bool ShapeInProgress() const override { return false; }
+    bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
+    void PaintOverlay(QPainter& painter, int zoom) const override;
+
+protected:
+    void Reset() override { State_ = State::Idle; }
+
+private:
+    enum class State { Idle, Moving, MovingPoint };
+
+    // The selected region's handle under the picture point p, if any.
+    std::optional<std::int32_t> HandleAt(TPoint p) const;
+    void Pick(TPoint p);
+    // Shows `changed` in place of the selected region while a drag lasts.
+    void ShowDragged(const TMapElement& changed);
+    void Nudge(std::int64_t dx, std::int64_t dy);
+
+    State State_ = State::Idle;
+    TPoint pressedAt_{};
+    TMapElement before_{}; // the selected region as the drag found it
+    std::int32_t point_ = 0; // the handle being dragged
+    std::optional<TPoint> lastPick_;
+};
