@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -588,6 +589,8 @@ void DrawingTest::selectToolGestures()
     add(rsRect, {{10, 10}, {50, 40}});
     add(rsRect, {{30, 20}, {70, 60}});
     add(rsPoly, {{80, 10}, {120, 10}, {100, 50}, {80, 10}});
+    StoreText(map.Document.Element(1).URL, "one.html");
+    StoreText(map.Document.DefaultURL, "index.html");
     f.form.Editor().Document.RedrawMap();
     f.form.SetSelectTool();
     TPictureView* view = f.form.Editor().MainImage;
@@ -651,6 +654,23 @@ void DrawingTest::selectToolGestures()
     QCOMPARE(history.count(), steps + 1);
     f.form.Action(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(point(1, 0), QPoint(10, 10));
+
+    // The status bar names the point under the pointer and the link a browser follows there.
+    mouse(QEvent::MouseMove, {40, 30});
+    QCOMPARE(f.form.PointerNote->text(), QStringLiteral("40, 30: one.html"));
+    mouse(QEvent::MouseMove, {5, 70});
+    QCOMPARE(f.form.PointerNote->text(), QStringLiteral("5, 70: index.html (default)"));
+
+    // A double click on a region edits it.
+    {
+        ElementDialogAnswerer edit(false);
+        mouse(QEvent::MouseButtonPress, {12, 12});
+        mouse(QEvent::MouseButtonRelease, {12, 12});
+        mouse(QEvent::MouseButtonDblClick, {12, 12});
+        mouse(QEvent::MouseButtonRelease, {12, 12});
+        QCOMPARE(edit.opened, 1);
+        QCOMPARE(edit.seenUrl, QStringLiteral("one.html"));
+    }
 
     // Escape clears the selection; undoing every step gives the regions back.
     click({100, 20});

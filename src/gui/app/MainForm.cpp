@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -166,6 +167,11 @@ void TMainForm::CreateCentralArea()
 
     statusBar()->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->setSizeGripEnabled(false);
+    PointerNote = new QLabel;
+    PointerNote->setObjectName(QStringLiteral("PointerNote"));
+    statusBar()->addPermanentWidget(PointerNote);
+    connect(editor_.MainImage, &TPictureView::MouseMove, PointerNote,
+            [this](TPoint at) { PointerNote->setText(editor_.PointNote(at)); });
 }
 
 void TMainForm::FollowHistory()

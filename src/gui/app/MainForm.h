@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QSettings;
@@ -42,6 +43,7 @@ public:
     QScrollArea* ScrollBox1;
     QSplitter* Splitter1;
     QMenu* RecentMenu; // File > Recent Maps
+    QLabel* PointerNote; // the status bar's coordinates and link under the pointer
 
     // Restores what the user's settings keep from earlier runs and keeps
     // them from now on (see TRemembered); `settings` must outlive the

@@ -7,7 +7,7 @@
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
     : MainImage(new TPictureView(Document.Map.Document)),
       ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
-      context_{Document, *MainImage, {}, {}, *ListBox2}, rectangle_(context_), circle_(context_), polygon_(context_),
+      context_{Document, *MainImage, {}, {}, *ListBox2, [editElement] { editElement->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
       select_(context_),
       tools_{&rectangle_, &circle_, &polygon_}
 {
@@ -21,6 +21,8 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });
     connect(MainImage, &TPictureView::MouseUp, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseUp(button, at); });
+    connect(MainImage, &TPictureView::DoubleClicked, this,
+            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, at); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
     connect(ListBox2, &QTreeWidget::itemSelectionChanged, MainImage, qOverload<>(&QWidget::update));
@@ -46,6 +48,19 @@ void TMapEditor::SetSelectTool()
     DropElementBeingDrawn();
     selecting_ = true;
     MainImage->SetOverlay(&Tool());
+}
+
+QString TMapEditor::PointNote(TPoint p) const
+{
+    const TMapDocument& record = Document.Map.Document;
+    const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
+    const THit hit = HitTest(record, p.X, p.Y);
+    if (hit.Kind == THit::TKind::Region)
+        return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.Element(hit.Region).URL));
+    if (hit.Kind == THit::TKind::Default)
+        return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.DefaultURL)) +
+               QStringLiteral(" (default)");
+    return at;
 }
 
 void TMapEditor::ShowPlainCanvas()

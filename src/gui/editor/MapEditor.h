@@ -45,6 +45,10 @@ public:
     // to the far corner of the regions' extent, at least 16 and at most 4,096
     // pixels a side, so that a map whose coordinates run far out still opens.
     void ShowPlainCanvas();
+    // What the status bar says of picture point p: its coordinates and the
+    // link a browser follows there ("120, 45: https://example.org/",
+    // "(default)" marks the default URL).
+    QString PointNote(TPoint p) const;
 
 private:
     TToolContext context_;

@@ -82,8 +82,7 @@ TPoint TPictureView::PicturePoint(const QMouseEvent* event)
 
 void TPictureView::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button(), PicturePoint(event)); }
 
-// The second press of a double click is a press like any other.
-void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { emit DoubleClicked(event->button(), PicturePoint(event)); }
 
 void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(PicturePoint(event)); }
 

@@ -57,6 +57,8 @@ signals:
     void MouseDown(Qt::MouseButton button, TPoint at);
     void MouseMove(TPoint at);
     void MouseUp(Qt::MouseButton button, TPoint at);
+    // The second press of a double click.
+    void DoubleClicked(Qt::MouseButton button, TPoint at);
     // Ctrl and the wheel: zoom by `steps` around view pixel `at`.
     void ZoomRequested(int steps, QPoint at);
 

@@ -20,6 +20,8 @@ struct TToolContext {
     std::function<void(const QString&)> Note;
     // The element list, whose selected row is the selected region.
     TElementList& ListBox2;
+    // Opens the Map Element Information dialog for the selected region.
+    std::function<void()> EditElement;
 };
 
 // A drawing tool: turns the gestures on the picture, in picture pixels, into
@@ -34,6 +36,8 @@ public:
     virtual void MainImageMouseDown(Qt::MouseButton button, TPoint p) = 0;
     virtual void MainImageMouseMove(TPoint p) = 0;
     virtual void MainImageMouseUp(Qt::MouseButton button, TPoint p) = 0;
+    // The second press of a double click: for drawing, a press like any other.
+    virtual void MainImageDoubleClick(Qt::MouseButton button, TPoint p) { MainImageMouseDown(button, p); }
     virtual bool ShapeInProgress() const = 0;
     // A key pressed over the picture; false leaves it to the scroll area.
     // Escape drops a shape being drawn.

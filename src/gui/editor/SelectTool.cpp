@@ -63,6 +63,13 @@ void TSelectTool::Pick(TPoint p)
     context_.ListBox2.SelectElement(picked);
 }
 
+void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
+{
+    if (button != Qt::LeftButton || State_ != State::Idle) return;
+    Pick(p);
+    if (context_.ListBox2.SelectedElement() != 0) context_.EditElement();
+}
+
 void TSelectTool::MainImageMouseMove(TPoint p)
 {
     if (State_ == State::Idle) {

@@ -22,6 +22,8 @@ public:
     void MainImageMouseDown(Qt::MouseButton button, TPoint p) override;
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
+    // A double click on a region edits it.
+    void MainImageDoubleClick(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return false; }
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
     void PaintOverlay(QPainter& painter, int zoom) const override;
