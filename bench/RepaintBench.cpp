@@ -97,8 +97,65 @@ void RubberBandMoveAtZoom7(benchmark::State& state)
     }
 }
 
+// A drag with the Select tool on the full map over a 4000 x 3000 picture: each
+// move of the pointer, with the repaint it causes. Region 45 is dragged whole
+// (range 1 = 0) or by its first corner (range 1 = 1).
+void DragRegion(benchmark::State& state)
+{
+    const int zoom = static_cast<int>(state.range(0));
+    const bool corner = state.range(1) == 1;
+    Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+    editor.form.resize(ViewSize);
+    editor.form.show();
+    editor.form.SetZoom(zoom);
+    editor.form.SetSelectTool();
+    editor.editor.Document.RedrawMap(); // the list's rows, which hold the selection
+    const TMapElement& region = editor.editor.Document.Map.Document.Element(45);
+    const TPoint centre{4000 * 9 / 20, 3000 * 9 / 20}; // the middle of region 45's ring
+    editor.form.ScrollBox1->ensureVisible(zoom * centre.X, zoom * centre.Y, ViewSize.width() / 2, ViewSize.height() / 2);
+    QApplication::processEvents();
+    TRegionTool& tool = editor.editor.Tool();
+    tool.MainImageMouseDown(Qt::LeftButton, centre);
+    tool.MainImageMouseUp(Qt::LeftButton, centre);
+    const TPoint from = corner ? region.Points[0] : centre;
+    tool.MainImageMouseDown(Qt::LeftButton, from);
+    if (editor.editor.ListBox2->SelectedElement() != 45) state.SkipWithError("region 45 was not picked");
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        tool.MainImageMouseMove(TPoint{from.X + step % 40, from.Y + step % 30});
+        QApplication::processEvents(); // the repaint of the view
+    }
+    tool.MainImageMouseUp(Qt::LeftButton, from);
+}
+
+// Undo and then redo of a step on the full map, the list's rebuild included
+// but not the repaint: deleting the first region (which moves every slot)
+// or moving it to the back.
+void UndoRedo(benchmark::State& state)
+{
+    Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+    TMapEditorDocument& document = editor.editor.Document;
+    document.RedrawMap();
+    if (state.range(0) == 0) document.Perform(QStringLiteral("Delete Region 1"), TRecordEdit::RemoveElement(document.Map.Document, 1));
+    else document.Perform(QStringLiteral("Send Region 1 to Back"), TRecordEdit::MoveElement(1, 100));
+    for (auto _ : state) {
+        document.History.undo();
+        document.History.redo();
+    }
+}
+
 } // namespace
 
+BENCHMARK(UndoRedo)->Name("UndoRedo")->ArgName("moveToBack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragRegion)
+    ->Name("DragRegion")
+    ->ArgNames({"zoom", "corner"})
+    ->Args({1, 0})
+    ->Args({7, 0})
+    ->Args({1, 1})
+    ->Args({7, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticSmall)->Name("Repaint/realistic_640x480")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorstLarge)->Name("Repaint/worst_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
