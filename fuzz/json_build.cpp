@@ -1,4 +1,4 @@
-#include "MapJson.h"
+#include "document/MapJson.h"
 #include "base/Exception.h"
 
 // Any text through build's reading of a JSON document into a record.

@@ -1,4 +1,4 @@
-#include "MapJson.h"
+#include "document/MapJson.h"
 #include "document/RecordCheck.h"
 #include "html/ImageMapHtml.h"
 #include "storage/MapFile.h"

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "CommandParts.h"
-#include "MapJson.h"
+#include "document/MapJson.h"
 #include "base/Exception.h"
 #include "html/ImageMapHtml.h"
 #include "storage/LZRW1.h"

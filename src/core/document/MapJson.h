@@ -8,12 +8,20 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 // The document as JSON: {"graphicFile", "mapName", "defaultURL", "elements":
 // [{"shape": "rect"|"circle"|"poly"|<number>, "url", "target", "alt",
 // "mouseOver", "points": [[x, y], ...]}]}, the points being the stored
 // points 0 to LastPoint.
 nlohmann::json DocumentToJson(const TMapDocument& document);
+
+// One element as it stands in "elements".
+nlohmann::json ElementToJson(const TMapElement& element);
+
+// The elements of a JSON list of them, as "elements" holds them, checked as
+// DocumentFromJson checks them; at most `most` of them. Errors name `name`.
+std::vector<TMapElement> ElementsFromJson(const nlohmann::json& list, const std::string& name, std::size_t most);
 
 // A record built from that JSON on a zero record, texts cut as the editor
 // cuts them. Reads the JSON in place, never copying a nested value. Raises an

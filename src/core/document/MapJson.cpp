@@ -1,7 +1,8 @@
-#include "MapJson.h"
+#include "document/MapJson.h"
 
 #include "base/Exception.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -96,20 +97,33 @@ void ElementFromJson(const json& element, TMapElement& stored, const Place& plac
 
 } // namespace
 
+json ElementToJson(const TMapElement& element)
+{
+    json points = json::array();
+    for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.push_back({element.Points[i].X, element.Points[i].Y});
+    return {{"shape", ShapeToJson(element.Shape)},
+            {"url", ReadText(element.URL)},
+            {"target", ReadText(element.TargetFrame)},
+            {"alt", ReadText(element.AltText)},
+            {"mouseOver", ReadText(element.MouseOverText)},
+            {"points", points}};
+}
+
+std::vector<TMapElement> ElementsFromJson(const json& list, const std::string& name, std::size_t most)
+{
+    const Place top{name, {}};
+    if (!list.is_array() || list.size() > most)
+        top.Refuse("elements must be a list of at most " + std::to_string(most) + " elements");
+    std::vector<TMapElement> elements(list.size(), TMapElement{});
+    for (std::size_t i = 0; i < list.size(); ++i)
+        ElementFromJson(list[i], elements[i], Place{name, "element " + std::to_string(i + 1)});
+    return elements;
+}
+
 json DocumentToJson(const TMapDocument& document)
 {
     json elements = json::array();
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
-        const TMapElement& element = document.Element(k);
-        json points = json::array();
-        for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.push_back({element.Points[i].X, element.Points[i].Y});
-        elements.push_back({{"shape", ShapeToJson(element.Shape)},
-                            {"url", ReadText(element.URL)},
-                            {"target", ReadText(element.TargetFrame)},
-                            {"alt", ReadText(element.AltText)},
-                            {"mouseOver", ReadText(element.MouseOverText)},
-                            {"points", points}});
-    }
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k) elements.push_back(ElementToJson(document.Element(k)));
     return {{"graphicFile", ReadText(document.GraphicFile)},
             {"mapName", ReadText(document.MapName)},
             {"defaultURL", ReadText(document.DefaultURL)},
@@ -126,11 +140,9 @@ std::unique_ptr<TMapDocument> DocumentFromJson(const json& document, const std::
     StoreText(stored->DefaultURL, TextOf(document, "defaultURL", top));
     const auto elements = document.find("elements");
     if (elements == document.end()) return stored;
-    if (!elements->is_array() || elements->size() > static_cast<std::size_t>(MaxElements))
-        top.Refuse("elements must be a list of at most " + std::to_string(MaxElements) + " elements");
-    for (std::size_t i = 0; i < elements->size(); ++i)
-        ElementFromJson((*elements)[i], stored->Elements[i], Place{name, "element " + std::to_string(i + 1)});
-    stored->ElementCount = static_cast<std::int32_t>(elements->size());
+    const std::vector<TMapElement> read = ElementsFromJson(*elements, name, MaxElements);
+    std::copy(read.begin(), read.end(), stored->Elements);
+    stored->ElementCount = static_cast<std::int32_t>(read.size());
     return stored;
 }
 
