@@ -13,6 +13,9 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QLabel>
+#include <QClipboard>
+#include <QMimeData>
+#include <cstring>
 #include <QtTest>
 
 namespace {
@@ -119,6 +122,7 @@ private slots:
     void undoAndRedoEveryStep();
     void orderCommands();
     void selectToolGestures();
+    void clipboardAndDuplicate();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -679,6 +683,74 @@ void DrawingTest::selectToolGestures()
     while (history.canUndo()) history.undo();
     QCOMPARE(point(2, 0), QPoint(30, 20));
     QCOMPARE(point(3, 0), QPoint(80, 10));
+}
+
+// Copy puts a region on the clipboard as JSON and as an AREA line; Paste and
+// Duplicate add regions as one step each, within the 100-region capacity;
+// Cut removes what it copied.
+void DrawingTest::clipboardAndDuplicate()
+{
+    Forms f;
+    TMapEditorDocument& document = f.form.Editor().Document;
+    TMapDocumentState& map = document.Map;
+    map.BeginElement(rsRect);
+    map.AddPoint(10, 10);
+    map.AddPoint(40, 30);
+    StoreText(map.Document.Element(1).URL, "one.html");
+    map.BeginElement(rsPoly);
+    for (auto [x, y] : Points{{50, 50}, {90, 50}, {70, 80}, {50, 50}}) map.AddPoint(x, y);
+    document.RedrawMap();
+    const QByteArray start(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument));
+    TElementList* list = f.form.Editor().ListBox2;
+    const auto run = [&](const char* command) { f.form.Action(QLatin1String(command))->trigger(); };
+    const auto same = [&](int a, int b) {
+        return std::memcmp(&map.Document.Element(a), &map.Document.Element(b), sizeof(TMapElement)) == 0;
+    };
+
+    list->SelectElement(1);
+    run("Copy1");
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasFormat(TCommands::RegionsMimeType));
+    QCOMPARE(copied->text(), QStringLiteral("   <AREA SHAPE=\"RECT\" COORDS=\"10,10,40,30\" HREF=\"one.html\">\r\n"));
+    run("Paste1");
+    QCOMPARE(map.Document.ElementCount, 3);
+    QVERIFY(same(1, 3));
+    QCOMPARE(list->SelectedElement(), 3);
+    QCOMPARE(document.History.undoText(), QStringLiteral("Paste Region"));
+    list->SelectElement(2);
+    run("Duplicate1");
+    QCOMPARE(map.Document.ElementCount, 4);
+    QCOMPARE(map.Document.Element(4).Points[2].X, 80);
+    QCOMPARE(map.Document.Element(4).Points[3].Y, 60);
+    list->SelectElement(1);
+    run("Cut1");
+    QCOMPARE(map.Document.ElementCount, 3);
+    QCOMPARE(document.History.undoText(), QStringLiteral("Cut Region 1"));
+
+    // A full map takes no more; a clipboard that holds no regions pastes nothing.
+    while (map.Document.ElementCount < MaxElements) {
+        map.BeginElement(rsRect);
+        map.AddPoint(0, 0);
+        map.AddPoint(5, 5);
+    }
+    document.RedrawMap();
+    run("Paste1");
+    QCOMPARE(map.Document.ElementCount, MaxElements);
+    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A map holds at most 100 regions."));
+    while (map.Document.ElementCount > 3) map.DeleteElement(map.Document.ElementCount);
+    auto* damaged = new QMimeData;
+    damaged->setData(TCommands::RegionsMimeType, "{\"elements\": [{\"points\": 5}]}");
+    QApplication::clipboard()->setMimeData(damaged);
+    QString error;
+    PressInNextBox(QMessageBox::Ok, &error);
+    run("Paste1");
+    QCOMPARE(error, QStringLiteral("The clipboard: element 1: points must be a list of 1 to 200 points."));
+    QCOMPARE(map.Document.ElementCount, 3);
+
+    while (document.History.canUndo()) document.History.undo();
+    map.Document.ElementCount = 2; // the regions added by hand above went round the history
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument)).left(4 + 3 * 256 + 2 * 2424),
+             start.left(4 + 3 * 256 + 2 * 2424));
 }
 
 QTEST_MAIN(DrawingTest)

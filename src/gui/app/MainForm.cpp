@@ -113,6 +113,8 @@ void TMainForm::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions(Actions({"Undo1", "Redo1"}));
     edit->addSeparator();
+    edit->addActions(Actions({"Cut1", "Copy1", "Paste1", "Duplicate1"}));
+    edit->addSeparator();
     edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
     imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1"}));

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QFileDialog;
 class QMainWindow;
 class TGenForm;
@@ -66,6 +68,16 @@ public:
     // Edit: the element being drawn is dropped first.
     void Undo1Click();
     void Redo1Click();
+    // The selected region to and from the clipboard (see ClipboardCommands.cpp);
+    // Paste adds what fits the map's 100 regions, or nothing.
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    // A copy of the selected region, DuplicateOffset pixels right and down.
+    void Duplicate1Click();
+    static constexpr std::int32_t DuplicateOffset = 10;
+    // The clipboard type of regions in the JSON element form.
+    static inline const QString RegionsMimeType = QStringLiteral("application/x-linkweave-regions+json");
 
     // Image Map
     void btGenerateClick();
@@ -88,6 +100,8 @@ private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
     void DeleteElement(std::int32_t k);
+    // Appends `elements` as one step named `step`, and selects the last.
+    void AddElements(const std::vector<TMapElement>& elements, const QString& step);
     void StoreElementTexts(TMapElement& element);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.

@@ -1,0 +1,90 @@
+// Cut, Copy, Paste and Duplicate of regions. The clipboard holds the regions
+// twice: in the JSON element form of the command-line tool's dump, under the
+// program's own type, and as their classic AREA lines in plain text, which
+// paste into a page as they stand.
+#include "commands/Commands.h"
+
+#include "base/Exception.h"
+#include "document/MapJson.h"
+#include "editor/MapEditor.h"
+#include "geometry/Reshape.h"
+#include "html/ImageMapHtml.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+// Far more than 100 regions of 199 corners need in this form.
+constexpr qsizetype MaxClipboardBytes = 16 << 20;
+
+} // namespace
+
+void TCommands::Copy1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    if (k == 0) return;
+    const TMapElement& element = editor_.Document.Map.Document.Element(k);
+    auto data = std::make_unique<QMimeData>();
+    const nlohmann::json regions = {{"elements", nlohmann::json::array({ElementToJson(element)})}};
+    data->setData(RegionsMimeType, QByteArray::fromStdString(regions.dump()));
+    data->setText(QString::fromStdString(AreaLine(element) + "\r\n"));
+    QApplication::clipboard()->setMimeData(data.release());
+}
+
+void TCommands::Cut1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    Copy1Click();
+    if (k == 0) return;
+    editor_.Document.Perform(QStringLiteral("Cut Region %1").arg(k),
+                             TRecordEdit::RemoveElement(editor_.Document.Map.Document, k));
+}
+
+void TCommands::Paste1Click()
+{
+    editor_.DropElementBeingDrawn();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(RegionsMimeType)) return;
+    const QByteArray text = data->data(RegionsMimeType);
+    if (text.size() > MaxClipboardBytes) throw Exception("The regions on the clipboard are too many to paste");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
+    const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
+    const auto list = regions.is_object() ? regions.find("elements") : regions.end();
+    if (list == regions.end()) throw Exception("The clipboard holds no regions");
+    const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxElements);
+    AddElements(pasted, pasted.size() == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(pasted.size()));
+}
+
+void TCommands::Duplicate1Click()
+{
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    if (k == 0) return;
+    const TMapElement copy = MovedElement(editor_.Document.Map.Document.Element(k), DuplicateOffset, DuplicateOffset);
+    AddElements({copy}, QStringLiteral("Duplicate Region %1").arg(k));
+}
+
+void TCommands::AddElements(const std::vector<TMapElement>& elements, const QString& step)
+{
+    TMapEditorDocument& document = editor_.Document;
+    const std::int32_t count = document.Map.Document.ElementCount;
+    if (elements.empty()) return;
+    if (count + static_cast<std::int32_t>(elements.size()) > MaxElements) {
+        window_.statusBar()->showMessage(QStringLiteral("A map holds at most 100 regions."), 5000);
+        return;
+    }
+    document.History.beginMacro(step);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);
+        document.Perform(step, TRecordEdit::SetElement(k, document.Map.Document.Element(k), elements[i], k - 1, k));
+    }
+    document.History.endMacro();
+    editor_.ListBox2->SelectElement(count + static_cast<std::int32_t>(elements.size()));
+}
