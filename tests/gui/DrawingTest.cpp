@@ -647,7 +647,7 @@ void DrawingTest::selectToolGestures()
     QCOMPARE(point(3, 0), QPoint(85, 5));
     QCOMPARE(point(3, 3), QPoint(85, 5));
     QCOMPARE(point(3, 1), QPoint(120, 10));
-    QCOMPARE(history.undoText(), QStringLiteral("Move Corner of Region 3"));
+    QCOMPARE(history.undoText(), QStringLiteral("Reshape Region 3"));
 
     // Nudges of one region are one step.
     click({15, 15});

@@ -1,6 +1,7 @@
 #include "geometry/Reshape.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -26,15 +27,62 @@ bool ClosedPolygon(const TMapElement& element)
            element.Points[0].Y == element.Points[last].Y;
 }
 
+std::int32_t Middle(std::int32_t a, std::int32_t b) { return Clamped((std::int64_t{a} + b) / 2); }
+
+// Which stored coordinate a rectangle's handle drags along each axis: 0 or 1
+// for that point's, -1 for none. Corners first, then the sides' middles.
+struct BoxRole {
+    int x, y;
+};
+constexpr BoxRole RectangleRoles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {1, -1}, {-1, 1}, {0, -1}};
+// A circle's handles: left, right, top, bottom; the axis they measure along.
+constexpr bool CircleAlongX[] = {true, true, false, false};
+
 } // namespace
 
-std::vector<std::int32_t> HandlePoints(const TMapElement& element)
+std::vector<THandle> Handles(const TMapElement& element)
 {
-    std::int32_t count = PointsInUse(element);
-    if (ClosedPolygon(element)) --count;
-    std::vector<std::int32_t> handles(static_cast<std::size_t>(std::max(count, 0)));
-    for (std::int32_t i = 0; i < count; ++i) handles[static_cast<std::size_t>(i)] = i;
+    std::vector<THandle> handles;
+    const TPoint p0 = element.Points[0], p1 = element.Points[1];
+    if (element.Shape == rsRect) {
+        const std::int32_t xs[] = {p0.X, p1.X}, ys[] = {p0.Y, p1.Y};
+        for (std::int32_t i = 0; i < 8; ++i) {
+            const BoxRole role = RectangleRoles[i];
+            handles.push_back({{role.x < 0 ? Middle(p0.X, p1.X) : xs[role.x], role.y < 0 ? Middle(p0.Y, p1.Y) : ys[role.y]}, i});
+        }
+    } else if (element.Shape == rsCircle) {
+        const std::int32_t cx = Middle(p0.X, p1.X), cy = Middle(p0.Y, p1.Y);
+        const std::int32_t left = std::min(p0.X, p1.X), right = std::max(p0.X, p1.X);
+        const std::int32_t top = std::min(p0.Y, p1.Y), bottom = std::max(p0.Y, p1.Y);
+        handles = {{{left, cy}, 0}, {{right, cy}, 1}, {{cx, top}, 2}, {{cx, bottom}, 3}};
+    } else if (element.Shape == rsPoly) {
+        std::int32_t count = PointsInUse(element);
+        if (ClosedPolygon(element)) --count;
+        for (std::int32_t i = 0; i < count; ++i) handles.push_back({element.Points[i], i});
+    }
     return handles;
+}
+
+TMapElement WithHandleAt(const TMapElement& element, std::int32_t index, TPoint to)
+{
+    TMapElement changed = element;
+    TPoint& p0 = changed.Points[0];
+    TPoint& p1 = changed.Points[1];
+    if (element.Shape == rsRect) {
+        const BoxRole role = RectangleRoles[index];
+        if (role.x >= 0) (role.x == 0 ? p0 : p1).X = to.X;
+        if (role.y >= 0) (role.y == 0 ? p0 : p1).Y = to.Y;
+    } else if (element.Shape == rsCircle) {
+        const std::int32_t cx = Middle(p0.X, p1.X), cy = Middle(p0.Y, p1.Y);
+        const std::int64_t radius =
+            std::max<std::int64_t>(std::abs(CircleAlongX[index] ? std::int64_t{to.X} - cx : std::int64_t{to.Y} - cy), 1);
+        p0 = TPoint{Clamped(cx - radius), Clamped(cy - radius)};
+        p1 = TPoint{Clamped(cx + radius), Clamped(cy + radius)};
+    } else {
+        changed.Points[index] = to;
+        if (index == 0 && ClosedPolygon(element)) changed.Points[element.LastPoint] = to;
+    }
+    return changed;
 }
 
 TMapElement MovedElement(const TMapElement& element, std::int64_t dx, std::int64_t dy)
@@ -43,12 +91,4 @@ TMapElement MovedElement(const TMapElement& element, std::int64_t dx, std::int64
     for (std::int32_t i = 0; i < PointsInUse(element); ++i)
         moved.Points[i] = TPoint{Clamped(element.Points[i].X + dx), Clamped(element.Points[i].Y + dy)};
     return moved;
-}
-
-TMapElement WithPointAt(const TMapElement& element, std::int32_t index, TPoint to)
-{
-    TMapElement changed = element;
-    changed.Points[index] = to;
-    if (index == 0 && ClosedPolygon(element)) changed.Points[element.LastPoint] = to;
-    return changed;
 }

@@ -18,10 +18,9 @@ std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
     const TMapElement& element = context_.Document.Map.Document.Element(k);
     // Within half a handle on the screen, in picture pixels at this zoom.
     const std::int64_t reach = HandleSize / 2 / context_.MainImage.ZoomFactor() + 1;
-    for (const std::int32_t i : HandlePoints(element))
-        if (std::abs(std::int64_t{element.Points[i].X} - p.X) <= reach &&
-            std::abs(std::int64_t{element.Points[i].Y} - p.Y) <= reach)
-            return i;
+    for (const THandle& handle : Handles(element))
+        if (std::abs(std::int64_t{handle.At.X} - p.X) <= reach && std::abs(std::int64_t{handle.At.Y} - p.Y) <= reach)
+            return handle.Index;
     return std::nullopt;
 }
 
@@ -77,7 +76,7 @@ void TSelectTool::MainImageMouseMove(TPoint p)
         return;
     }
     if (State_ == State::MovingPoint) {
-        ShowDragged(WithPointAt(before_, point_, p));
+        ShowDragged(WithHandleAt(before_, point_, p));
         return;
     }
     std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
@@ -102,7 +101,7 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     const TMapElement after = shown;
     shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
     const std::int32_t count = context_.Document.Map.Document.ElementCount;
-    context_.Document.Perform((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Move Corner of Region %1")).arg(k),
+    context_.Document.Perform((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k),
                               TRecordEdit::SetElement(k, before_, after, count, count));
     context_.ListBox2.SelectElement(k);
 }
@@ -144,8 +143,8 @@ void TSelectTool::PaintOverlay(QPainter& painter, int zoom) const
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
-    for (const std::int32_t i : HandlePoints(element)) {
-        const QPoint centre = ViewPoint(element.Points[i], zoom);
+    for (const THandle& handle : Handles(element)) {
+        const QPoint centre = ViewPoint(handle.At, zoom);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
     }
     painter.restore();

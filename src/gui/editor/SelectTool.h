@@ -6,10 +6,10 @@
 
 // Picking and reshaping regions on the picture. A click picks the region a
 // browser follows there (the first in the list); Alt and a click at the same
-// spot picks the next one stacked there. The selected region shows a handle
-// at each corner, the same size on the screen at every zoom. Dragging inside
-// it moves it (Shift keeps the move level or upright), dragging a handle
-// moves that corner; each drag is one step of the history. The arrow keys
+// spot picks the next one stacked there. The selected region shows its
+// handles (see Handles), the same size on the screen at every zoom. Dragging
+// inside it moves it (Shift keeps the move level or upright), dragging a
+// handle reshapes it; each drag is one step of the history. The arrow keys
 // nudge it one picture pixel (ten with Shift), and a run of nudges of one
 // region is one step. Escape clears the selection; Delete removes the region.
 class TSelectTool : public TRegionTool {
