@@ -72,3 +72,18 @@ TEST(Reshape, MovingShiftsEveryPointAndStopsAtTheRecordsRange)
     const TMapElement box = MovedElement(Element(rsRect, {{top - 1, 0}, {top, 5}}), 10, -1);
     EXPECT_EQ(Points(box), (std::vector<std::pair<std::int32_t, std::int32_t>>{{top, -1}, {top, 4}}));
 }
+
+TEST(Reshape, CornersAreInsertedOnEdgesAndRemovedWithTheClosingCopyKept)
+{
+    const TMapElement square = Element(rsPoly, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    EXPECT_EQ(CornerCount(square), 4);
+    const struct {
+        TPoint at;
+        std::int32_t edge;
+    } near[] = {{{5, 1}, 0}, {{9, 5}, 1}, {{1, 6}, 3}, {{5, 5}, -1}, {{13, 0}, -1}, {{12, 0}, 0}};
+    for (const auto& n : near) EXPECT_EQ(EdgeNear(square, n.at, 2.0), n.edge) << n.at.X << ", " << n.at.Y;
+    EXPECT_EQ(Points(WithCornerInserted(square, 3, {0, 5})), (Places{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}, {0, 0}}));
+    EXPECT_EQ(Points(WithCornerInserted(square, 0, {5, 0})), (Places{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    EXPECT_EQ(Points(WithCornerRemoved(square, 0)), (Places{{10, 0}, {10, 10}, {0, 10}, {10, 0}}));
+    EXPECT_EQ(Points(WithCornerRemoved(square, 2)), (Places{{0, 0}, {10, 0}, {0, 10}, {0, 0}}));
+}

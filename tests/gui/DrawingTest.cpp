@@ -5,18 +5,21 @@
 #include "editor/PictureView.h"
 #include "editor/NewWiz.h"
 #include "editor/URLForm.h"
+#include "geometry/Reshape.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
-#include <QLabel>
-#include <QClipboard>
-#include <QMimeData>
-#include <cstring>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -123,6 +126,7 @@ private slots:
     void orderCommands();
     void selectToolGestures();
     void clipboardAndDuplicate();
+    void polygonCornersAddedAndRemoved();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -751,6 +755,68 @@ void DrawingTest::clipboardAndDuplicate()
     map.Document.ElementCount = 2; // the regions added by hand above went round the history
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument)).left(4 + 3 * 256 + 2 * 2424),
              start.left(4 + 3 * 256 + 2 * 2424));
+}
+
+// With the Select tool, a double click on a polygon's edge adds a corner
+// there, and Delete removes the selected corner, within 3 to 199 corners.
+void DrawingTest::polygonCornersAddedAndRemoved()
+{
+    Forms f;
+    TMapDocumentState& map = f.form.Editor().Document.Map;
+    map.BeginElement(rsPoly);
+    for (auto [x, y] : Points{{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}}) map.AddPoint(x, y);
+    map.BeginElement(rsPoly); // 199 corners around a ring, far enough apart to leave room between handles
+    for (int i = 0; i < MaxPoints - 1; ++i)
+        map.AddPoint(static_cast<int>(550 + 400 * std::cos(i * 6.2832 / 199)),
+                     static_cast<int>(550 + 400 * std::sin(i * 6.2832 / 199)));
+    map.AddPoint(map.Document.Element(2).Points[0].X, map.Document.Element(2).Points[0].Y);
+    f.form.Editor().Document.RedrawMap();
+    f.form.SetSelectTool();
+    TPictureView* view = f.form.Editor().MainImage;
+    const auto mouse = [&](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    const auto click = [&](QPoint at) {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    };
+    const auto doubleClick = [&](QPoint at) {
+        click(at);
+        mouse(QEvent::MouseButtonDblClick, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    };
+    const auto corners = [&](int k) { return CornerCount(map.Document.Element(k)); };
+    QUndoStack& history = f.form.Editor().Document.History;
+
+    click({50, 50});
+    doubleClick({50, 10});
+    QCOMPARE(corners(1), 5);
+    QCOMPARE(map.Document.Element(1).Points[1].X, 50);
+    QCOMPARE(history.undoText(), QStringLiteral("Add Corner to Region 1"));
+    for (const int expected : {4, 3, 3}) {
+        click({20, 20}); // the polygon, then its second corner's handle, then Delete
+        const TPoint corner = map.Document.Element(1).Points[1];
+        click({corner.X, corner.Y});
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(corners(1), expected);
+    }
+    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A polygon keeps at least 3 corners."));
+    QCOMPARE(map.Document.Element(1).Points[map.Document.Element(1).LastPoint].X, map.Document.Element(1).Points[0].X);
+
+    // A polygon of 199 corners takes no more.
+    const TPoint a = map.Document.Element(2).Points[0], b = map.Document.Element(2).Points[1];
+    click({550, 550});
+    doubleClick({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+    QCOMPARE(corners(2), MaxPoints - 1);
+    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A polygon holds at most 199 corners."));
+
+    // With no corner chosen, Delete removes the region at once.
+    click({550, 550});
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(map.Document.ElementCount, 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(DrawingTest)

@@ -1,6 +1,7 @@
 #include "geometry/Reshape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -82,6 +83,52 @@ TMapElement WithHandleAt(const TMapElement& element, std::int32_t index, TPoint 
         changed.Points[index] = to;
         if (index == 0 && ClosedPolygon(element)) changed.Points[element.LastPoint] = to;
     }
+    return changed;
+}
+
+std::int32_t CornerCount(const TMapElement& element)
+{
+    return element.Shape == rsPoly ? static_cast<std::int32_t>(Handles(element).size()) : 0;
+}
+
+std::int32_t EdgeNear(const TMapElement& element, TPoint p, double reach)
+{
+    const std::int32_t corners = CornerCount(element);
+    std::int32_t nearest = -1;
+    double best = reach;
+    for (std::int32_t i = 0; i < corners; ++i) {
+        const TPoint a = element.Points[i], b = element.Points[(i + 1) % corners];
+        const double ax = a.X, ay = a.Y, px = p.X, py = p.Y;
+        const double dx = b.X - ax, dy = b.Y - ay, length = dx * dx + dy * dy;
+        const double t = length == 0 ? 0 : std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0);
+        const double ex = ax + t * dx - px, ey = ay + t * dy - py;
+        const double distance = std::sqrt(ex * ex + ey * ey);
+        if (distance < best || (nearest < 0 && distance <= reach)) { // the first edge of equals
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+TMapElement WithCornerInserted(const TMapElement& element, std::int32_t corner, TPoint p)
+{
+    TMapElement changed = element;
+    const std::int32_t last = element.LastPoint;
+    std::copy_backward(element.Points + corner + 1, element.Points + last + 1, changed.Points + last + 2);
+    changed.Points[corner + 1] = p;
+    changed.LastPoint = last + 1;
+    return changed;
+}
+
+TMapElement WithCornerRemoved(const TMapElement& element, std::int32_t corner)
+{
+    TMapElement changed = element;
+    const bool closed = ClosedPolygon(element);
+    const std::int32_t last = element.LastPoint;
+    std::copy(element.Points + corner + 1, element.Points + last + 1, changed.Points + corner);
+    changed.LastPoint = last - 1;
+    if (closed && corner == 0) changed.Points[changed.LastPoint] = changed.Points[0];
     return changed;
 }
 

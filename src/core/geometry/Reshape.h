@@ -26,5 +26,21 @@ std::vector<THandle> Handles(const TMapElement& element);
 // taking its closing copy along.
 TMapElement WithHandleAt(const TMapElement& element, std::int32_t index, TPoint to);
 
+// Polygons' corners, counted without the closing copy of the first. A polygon
+// keeps at least MinCorners and holds at most MaxPoints - 1.
+constexpr std::int32_t MinCorners = 3;
+std::int32_t CornerCount(const TMapElement& element);
+
+// The polygon's edge that passes within `reach` of p, nearest first, as the
+// corner it starts at; -1 for none.
+std::int32_t EdgeNear(const TMapElement& element, TPoint p, double reach);
+
+// The polygon with a corner at p inserted after `corner`, on the edge that
+// starts there; the caller keeps to the capacity (CornerCount below MaxPoints - 1).
+TMapElement WithCornerInserted(const TMapElement& element, std::int32_t corner, TPoint p);
+
+// The polygon without `corner`; the caller keeps MinCorners.
+TMapElement WithCornerRemoved(const TMapElement& element, std::int32_t corner);
+
 // The element moved by (dx, dy).
 TMapElement MovedElement(const TMapElement& element, std::int64_t dx, std::int64_t dy);

@@ -50,6 +50,8 @@ const std::vector<TCommandEntry>& CommandTable()
         {"Copy1", nullptr, "&Copy", {}, QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, TGroup::None, Run(&TCommands::Copy1Click)},
         {"Paste1", nullptr, "&Paste", {}, QKeySequence(Qt::CTRL | Qt::Key_V), nullptr, TGroup::None,
          Run(&TCommands::Paste1Click)},
+        {"RemoveCorner1", nullptr, "Remove C&orner", {}, {}, nullptr, TGroup::None,
+         [](TMainForm& form) { form.Editor().SelectTool().RemoveSelectedCorner(); }},
         {"Duplicate1", nullptr, "D&uplicate", {}, QKeySequence(Qt::CTRL | Qt::Key_D), nullptr, TGroup::None,
          Run(&TCommands::Duplicate1Click)},
         {"Select1", "btSelect", "&Select Region", "Select and Reshape Regions (V)", QKeySequence(Qt::Key_V),

@@ -27,7 +27,7 @@
 #include <QToolBar>
 
 TMainForm::TMainForm(int startupWaitMs)
-    : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("Delete1")), Action(QStringLiteral("Edit1"))),
+    : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("Delete1")), Action(QStringLiteral("Edit1")), Action(QStringLiteral("DeleteAtOnce1"))),
       commands_(*this, editor_)
 {
     setWindowTitle(QStringLiteral("Talvex Linkweave"));
@@ -43,6 +43,7 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
     FollowHistory();
+    editor_.MainImage->addActions(Actions({"Edit1", "RemoveCorner1", "DeleteAtOnce1"}));
     editor_.ListBox2->AddRowCommands(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}),
                                      Action(QStringLiteral("DeleteAtOnce1")));
 
@@ -113,7 +114,7 @@ void TMainForm::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions(Actions({"Undo1", "Redo1"}));
     edit->addSeparator();
-    edit->addActions(Actions({"Cut1", "Copy1", "Paste1", "Duplicate1"}));
+    edit->addActions(Actions({"Cut1", "Copy1", "Paste1", "Duplicate1", "RemoveCorner1"}));
     edit->addSeparator();
     edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
@@ -197,10 +198,13 @@ void TMainForm::SetSelectTool()
 {
     editor_.SetSelectTool();
     Action(QStringLiteral("btSelect"))->setChecked(true);
+    // A right click on the picture opens the pop-up menu; drawing keeps it for closing polygons.
+    editor_.MainImage->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMainForm::SetTool(TRegionShape tool)
 {
+    editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
     editor_.SetTool(tool);
     Action(QLatin1String(tool == rsRect ? "btRect" : tool == rsCircle ? "btCircle" : "btPoly"))->setChecked(true);
 }

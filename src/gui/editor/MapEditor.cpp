@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement)
+TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* deleteAtOnce)
     : MainImage(new TPictureView(Document.Map.Document)),
       ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
-      context_{Document, *MainImage, {}, {}, *ListBox2, [editElement] { editElement->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
+      context_{Document, *MainImage, {}, {}, *ListBox2, [editElement] { editElement->trigger(); },
+               [deleteAtOnce] { deleteAtOnce->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
       select_(context_),
       tools_{&rectangle_, &circle_, &polygon_}
 {

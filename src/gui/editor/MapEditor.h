@@ -19,8 +19,9 @@ class TMapEditor : public QObject {
     Q_OBJECT
 
 public:
-    // `deleteElement` and `editElement` are the element list's pop-up commands.
-    TMapEditor(QAction* deleteElement, QAction* editElement);
+    // `deleteElement` and `editElement` are the element list's pop-up
+    // commands; `deleteAtOnce` deletes the selected region without a question.
+    TMapEditor(QAction* deleteElement, QAction* editElement, QAction* deleteAtOnce);
 
     TMapEditorDocument Document;
     TPictureView* MainImage;
@@ -37,6 +38,7 @@ public:
     // Drops an element being drawn, then makes `tool` the active one.
     void SetTool(TRegionShape tool);
     void SetSelectTool();
+    TSelectTool& SelectTool() { return select_; }
     void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.

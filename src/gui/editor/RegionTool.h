@@ -22,6 +22,8 @@ struct TToolContext {
     TElementList& ListBox2;
     // Opens the Map Element Information dialog for the selected region.
     std::function<void()> EditElement;
+    // Deletes the selected region without a question.
+    std::function<void()> DeleteElement;
 };
 
 // A drawing tool: turns the gestures on the picture, in picture pixels, into

@@ -11,13 +11,15 @@
 #include <cstdlib>
 #include <cstring>
 
+// Half a handle on the screen, in picture pixels at this zoom.
+std::int64_t TSelectTool::Reach() const { return HandleSize / 2 / context_.MainImage.ZoomFactor() + 1; }
+
 std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
     if (k == 0) return std::nullopt;
     const TMapElement& element = context_.Document.Map.Document.Element(k);
-    // Within half a handle on the screen, in picture pixels at this zoom.
-    const std::int64_t reach = HandleSize / 2 / context_.MainImage.ZoomFactor() + 1;
+    const std::int64_t reach = Reach();
     for (const THandle& handle : Handles(element))
         if (std::abs(std::int64_t{handle.At.X} - p.X) <= reach && std::abs(std::int64_t{handle.At.Y} - p.Y) <= reach)
             return handle.Index;
@@ -31,9 +33,12 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     if (const auto handle = HandleAt(p)) {
         point_ = *handle;
         before_ = context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement());
+        corner_ = before_.Shape == rsPoly ? *handle : -1;
         State_ = State::MovingPoint;
+        context_.MainImage.update();
         return;
     }
+    corner_ = -1;
     Pick(p);
     const std::int32_t k = context_.ListBox2.SelectedElement();
     if (k == 0) return;
@@ -65,6 +70,20 @@ void TSelectTool::Pick(TPoint p)
 void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
 {
     if (button != Qt::LeftButton || State_ != State::Idle) return;
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (k != 0 && !HandleAt(p)) {
+        const TMapElement& element = context_.Document.Map.Document.Element(k);
+        const std::int32_t edge = element.Shape == rsPoly ? EdgeNear(element, p, static_cast<double>(Reach())) : -1;
+        if (edge >= 0) {
+            if (CornerCount(element) >= MaxPoints - 1) {
+                context_.Note(QStringLiteral("A polygon holds at most 199 corners."));
+                return;
+            }
+            Reshape(QStringLiteral("Add Corner to Region %1").arg(k), WithCornerInserted(element, edge, p));
+            corner_ = edge + 1;
+            return;
+        }
+    }
     Pick(p);
     if (context_.ListBox2.SelectedElement() != 0) context_.EditElement();
 }
@@ -106,6 +125,27 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     context_.ListBox2.SelectElement(k);
 }
 
+void TSelectTool::Reshape(const QString& step, const TMapElement& changed)
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t count = context_.Document.Map.Document.ElementCount;
+    context_.Document.Perform(step, TRecordEdit::SetElement(k, context_.Document.Map.Document.Element(k), changed, count, count));
+    context_.ListBox2.SelectElement(k);
+}
+
+void TSelectTool::RemoveSelectedCorner()
+{
+    const std::int32_t k = context_.ListBox2.SelectedElement();
+    if (k == 0 || corner_ < 0) return;
+    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    if (CornerCount(element) <= MinCorners) {
+        context_.Note(QStringLiteral("A polygon keeps at least 3 corners."));
+        return;
+    }
+    Reshape(QStringLiteral("Remove Corner of Region %1").arg(k), WithCornerRemoved(element, corner_));
+    corner_ = -1;
+}
+
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
@@ -121,10 +161,16 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
     if (key == Qt::Key_Escape) {
+        corner_ = -1;
         context_.ListBox2.SelectElement(0);
         return true;
     }
     if (k == 0 || State_ != State::Idle) return false;
+    if (key == Qt::Key_Delete) {
+        if (corner_ >= 0) RemoveSelectedCorner();
+        else context_.DeleteElement();
+        return true;
+    }
     const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
     switch (key) {
     case Qt::Key_Left: Nudge(-step, 0); return true;
@@ -142,9 +188,9 @@ void TSelectTool::PaintOverlay(QPainter& painter, int zoom) const
     const TMapElement& element = context_.Document.Map.Document.Element(k);
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::white);
     for (const THandle& handle : Handles(element)) {
         const QPoint centre = ViewPoint(handle.At, zoom);
+        painter.setBrush(element.Shape == rsPoly && handle.Index == corner_ ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
     }
     painter.restore();

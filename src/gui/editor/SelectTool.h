@@ -12,6 +12,9 @@
 // handle reshapes it; each drag is one step of the history. The arrow keys
 // nudge it one picture pixel (ten with Shift), and a run of nudges of one
 // region is one step. Escape clears the selection; Delete removes the region.
+// On a polygon, a click on a corner's handle selects that corner, which Delete
+// (or Remove Corner) removes, and a double click on an edge adds a corner
+// there; a polygon keeps 3 to 199 corners.
 class TSelectTool : public TRegionTool {
 public:
     // A handle's side on the screen, in view pixels.
@@ -27,6 +30,8 @@ public:
     bool ShapeInProgress() const override { return false; }
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
     void PaintOverlay(QPainter& painter, int zoom) const override;
+    // Removes the selected corner of the selected polygon, keeping 3.
+    void RemoveSelectedCorner();
 
 protected:
     void Reset() override { State_ = State::Idle; }
@@ -40,10 +45,15 @@ private:
     // Shows `changed` in place of the selected region while a drag lasts.
     void ShowDragged(const TMapElement& changed);
     void Nudge(std::int64_t dx, std::int64_t dy);
+    // Makes `changed` the selected region, as one step named `step`.
+    void Reshape(const QString& step, const TMapElement& changed);
+    // How far from a point a click still reaches it, in picture pixels.
+    std::int64_t Reach() const;
 
     State State_ = State::Idle;
     TPoint pressedAt_{};
     TMapElement before_{}; // the selected region as the drag found it
     std::int32_t point_ = 0; // the handle being dragged
     std::optional<TPoint> lastPick_;
+    std::int32_t corner_ = -1; // the selected polygon's selected corner
 };
