@@ -1,5 +1,6 @@
 #include "ModalAnswer.h"
 
+#include "editor/CoordinateTable.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
 #include "editor/URLForm.h"
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -40,6 +42,7 @@ private slots:
     void elementDialogOpensInTheUrlFieldWithNothingSelected();
     void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
     void textFieldsStopAtTheBytesTheMapHolds();
+    void coordinatesAreEditedAndBadOnesRefused();
 };
 
 void DialogTest::textsFitAtAnyFontSize()
@@ -49,6 +52,10 @@ void DialogTest::textsFitAtAnyFontSize()
         font.setPointSize(points);
         QApplication::setFont(font);
         Forms forms;
+        TMapElement square{};
+        square.Shape = rsRect;
+        square.LastPoint = 1;
+        forms.element.ShowCoordinates(&square); // the element dialog at its fullest, as Edit shows it
         for (QDialog* dialog : forms.All()) {
             dialog->show();
             QApplication::processEvents();
@@ -152,6 +159,65 @@ void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
     QApplication::clipboard()->setText(QStringLiteral("https://example.org/\u00e9"));
     form.Edit1->paste();
     QCOMPARE(roomOf(form.Label1), QStringLiteral("233 bytes left"));
+}
+
+// Editing a region shows its coordinates: a rectangle as left, top, width and
+// height, a circle as centre and radius, a polygon corner by corner. OK
+// applies them; an entry that is no whole number in range keeps the dialog
+// open with a message.
+void DialogTest::coordinatesAreEditedAndBadOnesRefused()
+{
+    const auto element = [](TRegionShape shape, std::initializer_list<TPoint> points) {
+        TMapElement e{};
+        e.Shape = shape;
+        e.LastPoint = static_cast<std::int32_t>(points.size()) - 1;
+        std::copy(points.begin(), points.end(), e.Points);
+        return e;
+    };
+    struct Case {
+        const char* name;
+        TMapElement before;
+        QStringList shown; // "x y" per row
+        int row, column;
+        QString typed;
+        std::vector<TPoint> after; // empty: refused
+        QString error;
+    };
+    const Case cases[] = {
+        {"rectangle stored swapped", element(rsRect, {{40, 30}, {10, 20}}), {"10 20", "30 10"}, 1, 0, "50",
+         {{10, 20}, {60, 30}}, {}},
+        {"circle", element(rsCircle, {{10, 10}, {30, 30}}), {"20 20", "10 "}, 1, 0, "15", {{5, 5}, {35, 35}}, {}},
+        {"polygon", element(rsPoly, {{0, 0}, {9, 0}, {9, 9}, {0, 0}}), {"0 0", "9 0", "9 9"}, 0, 1, "-4",
+         {{0, -4}, {9, 0}, {9, 9}, {0, -4}}, {}},
+        {"not a number", element(rsPoly, {{0, 0}, {9, 0}, {9, 9}, {0, 0}}), {"0 0", "9 0", "9 9"}, 1, 1, "nine", {},
+         "Corner 2: Y must be a whole number from -2147483648 to 2147483647"},
+        {"width 0", element(rsRect, {{0, 0}, {5, 5}}), {"0 0", "5 5"}, 1, 0, "0", {},
+         "Width, height: X must be a whole number from 1 to 2147483647"},
+    };
+    for (const Case& c : cases) {
+        TURLForm form;
+        form.Edit1->setText(QStringLiteral("page.html"));
+        form.ShowCoordinates(&c.before);
+        QStringList shown;
+        for (int row = 0; row < form.Coordinates->rowCount(); ++row)
+            shown << form.Coordinates->item(row, 0)->text() + QLatin1Char(' ') + form.Coordinates->item(row, 1)->text();
+        QCOMPARE(shown, c.shown);
+        form.Coordinates->item(c.row, c.column)->setText(c.typed);
+        QString error;
+        if (c.after.empty()) PressInNextBox(QMessageBox::Ok, &error);
+        AnswerNextModal<TURLForm>([](TURLForm* shownForm) {
+            shownForm->Button1->click();
+            if (shownForm->isVisible()) shownForm->reject(); // a refusal keeps it open
+        });
+        const int result = form.exec();
+        QVERIFY2((result == QDialog::Accepted) == !c.after.empty(), c.name);
+        QCOMPARE(error, c.error);
+        if (c.after.empty()) continue;
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            QCOMPARE(form.Reshaped()->Points[i].X, c.after[i].X);
+            QCOMPARE(form.Reshaped()->Points[i].Y, c.after[i].Y);
+        }
+    }
 }
 
 #include "DialogTest.moc"

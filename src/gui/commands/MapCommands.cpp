@@ -79,6 +79,7 @@ void TCommands::AskElementInfo()
     form.Edit1->clear();
     form.Edit2->setEditText(QString());
     form.Edit3->clear();
+    form.ShowCoordinates(nullptr);
     TMapEditorDocument& document = editor_.Document;
     if (form.exec() == QDialog::Accepted) {
         StoreElementTexts(document.Map.Document.Element(document.Map.CurrentIndex));
@@ -97,11 +98,12 @@ void TCommands::EditElementInfo(std::int32_t k)
     form.Edit2->setEditText(Text(element.TargetFrame));
     form.Edit3->setText(Text(element.MouseOverText));
     form.Edit4->setText(Text(element.AltText));
+    form.ShowCoordinates(&element);
     if (form.exec() != QDialog::Accepted) {
         editor_.Document.RedrawMap();
         return;
     }
-    TMapElement edited = element;
+    TMapElement edited = *form.Reshaped();
     StoreElementTexts(edited);
     const std::int32_t count = editor_.Document.Map.Document.ElementCount;
     editor_.Document.Perform(QStringLiteral("Edit Region %1").arg(k),

@@ -3,6 +3,7 @@
 #include "base/ByteLimit.h"
 #include "base/MessageBox.h"
 #include "document/MapDocument.h"
+#include "editor/CoordinateTable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,8 +27,11 @@ TURLForm::TURLForm(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowT
                          LimitBytes(Edit3, decltype(TMapElement::MouseOverText)::MaxBytes));
     Edit4 = NewEdit();
     Label4 = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), Edit4, LimitBytes(Edit4, decltype(TMapElement::AltText)::MaxBytes));
+    Coordinates = new TCoordinateTable(this);
+    CoordinatesLabel = AddQuestion(QStringLiteral("Coordinates in picture pixels"), Coordinates);
+    ShowCoordinates(nullptr);
     AddOkCancel(Button1, Button2, [this] { OButton1Click(); });
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Button1, Button2});
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Coordinates, Button1, Button2});
 }
 
 void TURLForm::showEvent(QShowEvent* event)
@@ -37,12 +41,32 @@ void TURLForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TURLForm::ShowCoordinates(const TMapElement* element)
+{
+    editing_.reset();
+    reshaped_.reset();
+    if (element) {
+        editing_ = *element;
+        Coordinates->ShowElement(*element);
+    }
+    Coordinates->setVisible(element != nullptr);
+    CoordinatesLabel->setVisible(element != nullptr);
+}
+
 void TURLForm::OButton1Click()
 {
-    if (!Edit1->text().isEmpty()) {
-        accept();
+    if (Edit1->text().isEmpty()) {
+        ShowMessage(this, TMessageKind::Error, QStringLiteral("You Must Specify a Link"));
         return;
     }
-    ShowMessage(this, TMessageKind::Error, QStringLiteral("You Must Specify a Link"));
+    if (editing_) {
+        QString error;
+        reshaped_ = Coordinates->Apply(*editing_, error);
+        if (!reshaped_) {
+            ShowMessage(this, TMessageKind::Error, error);
+            return;
+        }
+    }
+    accept();
 }
 

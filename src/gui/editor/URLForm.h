@@ -1,7 +1,11 @@
 #pragma once
 
+#include "document/MapDocument.h"
 #include "editor/FormDialog.h"
 
+#include <optional>
+
+class TCoordinateTable;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -10,7 +14,8 @@ class QPushButton;
 // The Map Element Information dialog: link, target frame, mouse-over text and
 // pop-up (ALT) text of one element. Created once; its fields keep their texts
 // from one showing to the next. It always opens in the URL field, with no
-// text selected, so typing never wipes a text carried over.
+// text selected, so typing never wipes a text carried over. Editing a region,
+// it also shows the region's coordinates, checked on OK.
 class TURLForm : public TFormDialog {
     Q_OBJECT
 
@@ -27,10 +32,20 @@ public:
     QLineEdit* Edit4; // pop-up (ALT) text
     QPushButton* Button1;
     QPushButton* Button2;
+    QLabel* CoordinatesLabel;
+    TCoordinateTable* Coordinates;
+
+    // Shows `element`'s coordinates for editing, or hides them for none.
+    void ShowCoordinates(const TMapElement* element);
+    // After OK with the coordinates shown: the element with them applied.
+    const std::optional<TMapElement>& Reshaped() const { return reshaped_; }
 
     void OButton1Click();
     void OButton2Click() { reject(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<TMapElement> editing_, reshaped_;
 };

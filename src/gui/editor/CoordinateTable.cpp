@@ -1,0 +1,90 @@
+#include "editor/CoordinateTable.h"
+
+#include "geometry/Reshape.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+
+} // namespace
+
+TCoordinateTable::TCoordinateTable(QWidget* parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("Coordinates"));
+    setColumnCount(2);
+    setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setMinimumHeight(120);
+}
+
+void TCoordinateTable::ShowElement(const TMapElement& element)
+{
+    shape_ = element.Shape;
+    const TPoint p0 = element.Points[0], p1 = element.Points[1];
+    QList<std::pair<QString, std::pair<qint64, std::optional<qint64>>>> rows;
+    if (element.Shape == rsRect) {
+        rows = {{QStringLiteral("Left, top"), {std::min(p0.X, p1.X), std::min(p0.Y, p1.Y)}},
+                {QStringLiteral("Width, height"),
+                 {std::abs(qint64{p1.X} - p0.X), std::abs(qint64{p1.Y} - p0.Y)}}};
+    } else if (element.Shape == rsCircle) {
+        const std::vector<THandle> ring = Handles(element);
+        rows = {{QStringLiteral("Centre"), {ring[2].At.X, ring[0].At.Y}},
+                {QStringLiteral("Radius"), {(qint64{ring[1].At.X} - ring[0].At.X) / 2, std::nullopt}}};
+    } else {
+        for (const THandle& corner : Handles(element))
+            rows.append({QStringLiteral("Corner %1").arg(corner.Index + 1), {corner.At.X, corner.At.Y}});
+    }
+    setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        setVerticalHeaderItem(row, new QTableWidgetItem(rows[row].first));
+        setItem(row, 0, new QTableWidgetItem(QString::number(rows[row].second.first)));
+        auto* y = new QTableWidgetItem(rows[row].second.second ? QString::number(*rows[row].second.second) : QString());
+        if (!rows[row].second.second) y->setFlags(Qt::NoItemFlags);
+        setItem(row, 1, y);
+    }
+}
+
+std::optional<std::int64_t> TCoordinateTable::Number(int row, int column, std::int64_t low, QString& error) const
+{
+    bool ok = false;
+    const qint64 value = item(row, column)->text().trimmed().toLongLong(&ok);
+    if (ok && value >= low && value <= Highest) return value;
+    error = QStringLiteral("%1: %2 must be a whole number from %3 to %4")
+                .arg(verticalHeaderItem(row)->text(), horizontalHeaderItem(column)->text())
+                .arg(low)
+                .arg(Highest);
+    return std::nullopt;
+}
+
+std::optional<TMapElement> TCoordinateTable::Apply(const TMapElement& element, QString& error) const
+{
+    TMapElement changed = element;
+    if (shape_ == rsRect || shape_ == rsCircle) {
+        const bool box = shape_ == rsRect;
+        const auto x = Number(0, 0, Lowest, error), y = x ? Number(0, 1, Lowest, error) : std::nullopt;
+        const auto w = y ? Number(1, 0, 1, error) : std::nullopt;
+        const auto h = w && box ? Number(1, 1, 1, error) : w;
+        if (!h) return std::nullopt;
+        const std::int64_t left = box ? *x : *x - *w, top = box ? *y : *y - *w;
+        const std::int64_t right = box ? *x + *w : *x + *w, bottom = box ? *y + *h : *y + *w;
+        if (right > Highest || bottom > Highest || left < Lowest || top < Lowest) {
+            error = QStringLiteral("The region would reach beyond the coordinates a map holds");
+            return std::nullopt;
+        }
+        changed.Points[0] = TPoint{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};
+        changed.Points[1] = TPoint{static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
+        return changed;
+    }
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto x = Number(row, 0, Lowest, error), y = x ? Number(row, 1, Lowest, error) : std::nullopt;
+        if (!y) return std::nullopt;
+        changed = WithHandleAt(changed, row, TPoint{static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
+    }
+    return changed;
+}
