@@ -89,6 +89,11 @@ void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->Edit1));
             QVERIFY(!shown->Edit4->hasSelectedText());
             QVERIFY(!shown->Edit1->hasSelectedText());
+            // A window manager may activate the dialog as if by Tab, which selects a line edit's text.
+            shown->Edit1->selectAll();
+            QEvent activated(QEvent::WindowActivate);
+            QApplication::sendEvent(shown, &activated);
+            QVERIFY(!shown->Edit1->hasSelectedText());
             // Wherever the focus was left, the next showing starts in the URL field again.
             shown->Edit4->setFocus();
             shown->Edit4->selectAll();

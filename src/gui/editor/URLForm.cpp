@@ -6,6 +6,7 @@
 #include "editor/CoordinateTable.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,9 +37,23 @@ TURLForm::TURLForm(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowT
 
 void TURLForm::showEvent(QShowEvent* event)
 {
-    for (QLineEdit* edit : {Edit1, Edit2->lineEdit(), Edit3, Edit4}) edit->deselect();
+    DeselectTexts();
     Edit1->setFocus();
     QDialog::showEvent(event);
+}
+
+bool TURLForm::event(QEvent* event)
+{
+    // A window manager's activation may hand the focus over as if by Tab, and
+    // a line edit selects its text then.
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) DeselectTexts();
+    return handled;
+}
+
+void TURLForm::DeselectTexts()
+{
+    for (QLineEdit* edit : {Edit1, Edit2->lineEdit(), Edit3, Edit4}) edit->deselect();
 }
 
 void TURLForm::ShowCoordinates(const TMapElement* element)

@@ -45,7 +45,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void DeselectTexts();
     std::optional<TMapElement> editing_, reshaped_;
 };
