@@ -97,6 +97,13 @@ QImage Shown(TMainForm& form)
 
 using Points = std::vector<std::pair<int, int>>;
 
+// Adds an element of `shape` with `points` to the record, as drawing would.
+void AddElement(TMapDocumentState& map, TRegionShape shape, const Points& points)
+{
+    map.BeginElement(shape);
+    for (auto [x, y] : points) map.AddPoint(x, y);
+}
+
 Points StoredPoints(const TMapDocument& document, int k)
 {
     Points points;
@@ -211,13 +218,9 @@ void DrawingTest::redrawHatchesEveryElement()
 {
     Forms f;
     TMapDocumentState& map = f.form.Editor().Document.Map;
-    const auto add = [&](TRegionShape shape, Points points) {
-        map.BeginElement(shape);
-        for (auto [x, y] : points) map.AddPoint(x, y);
-    };
-    add(rsRect, {{10, 10}, {40, 30}});
-    add(static_cast<TRegionShape>(7), {{50, 50}, {90, 70}}); // a foreign shape: listed, not drawn
-    add(rsPoly, {{60, 5}, {95, 5}, {95, 40}, {60, 5}});
+    AddElement(map, rsRect, {{10, 10}, {40, 30}});
+    AddElement(map, static_cast<TRegionShape>(7), {{50, 50}, {90, 70}}); // a foreign shape: listed, not drawn
+    AddElement(map, rsPoly, {{60, 5}, {95, 5}, {95, 40}, {60, 5}});
     f.form.Editor().Document.RedrawMap();
     const QImage bitmap = Shown(f.form);
     const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
@@ -590,13 +593,9 @@ void DrawingTest::selectToolGestures()
 {
     Forms f;
     TMapDocumentState& map = f.form.Editor().Document.Map;
-    const auto add = [&](TRegionShape shape, Points points) {
-        map.BeginElement(shape);
-        for (auto [x, y] : points) map.AddPoint(x, y);
-    };
-    add(rsRect, {{10, 10}, {50, 40}});
-    add(rsRect, {{30, 20}, {70, 60}});
-    add(rsPoly, {{80, 10}, {120, 10}, {100, 50}, {80, 10}});
+    AddElement(map, rsRect, {{10, 10}, {50, 40}});
+    AddElement(map, rsRect, {{30, 20}, {70, 60}});
+    AddElement(map, rsPoly, {{80, 10}, {120, 10}, {100, 50}, {80, 10}});
     StoreText(map.Document.Element(1).URL, "one.html");
     StoreText(map.Document.DefaultURL, "index.html");
     f.form.Editor().Document.RedrawMap();
@@ -697,12 +696,9 @@ void DrawingTest::clipboardAndDuplicate()
     Forms f;
     TMapEditorDocument& document = f.form.Editor().Document;
     TMapDocumentState& map = document.Map;
-    map.BeginElement(rsRect);
-    map.AddPoint(10, 10);
-    map.AddPoint(40, 30);
+    AddElement(map, rsRect, {{10, 10}, {40, 30}});
     StoreText(map.Document.Element(1).URL, "one.html");
-    map.BeginElement(rsPoly);
-    for (auto [x, y] : Points{{50, 50}, {90, 50}, {70, 80}, {50, 50}}) map.AddPoint(x, y);
+    AddElement(map, rsPoly, {{50, 50}, {90, 50}, {70, 80}, {50, 50}});
     document.RedrawMap();
     const QByteArray start(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument));
     TElementList* list = f.form.Editor().ListBox2;
@@ -732,11 +728,7 @@ void DrawingTest::clipboardAndDuplicate()
     QCOMPARE(document.History.undoText(), QStringLiteral("Cut Region 1"));
 
     // A full map takes no more; a clipboard that holds no regions pastes nothing.
-    while (map.Document.ElementCount < MaxElements) {
-        map.BeginElement(rsRect);
-        map.AddPoint(0, 0);
-        map.AddPoint(5, 5);
-    }
+    while (map.Document.ElementCount < MaxElements) AddElement(map, rsRect, {{0, 0}, {5, 5}});
     document.RedrawMap();
     run("Paste1");
     QCOMPARE(map.Document.ElementCount, MaxElements);
@@ -763,8 +755,7 @@ void DrawingTest::polygonCornersAddedAndRemoved()
 {
     Forms f;
     TMapDocumentState& map = f.form.Editor().Document.Map;
-    map.BeginElement(rsPoly);
-    for (auto [x, y] : Points{{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}}) map.AddPoint(x, y);
+    AddElement(map, rsPoly, {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}});
     map.BeginElement(rsPoly); // 199 corners around a ring, far enough apart to leave room between handles
     for (int i = 0; i < MaxPoints - 1; ++i)
         map.AddPoint(static_cast<int>(550 + 400 * std::cos(i * 6.2832 / 199)),
