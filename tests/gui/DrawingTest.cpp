@@ -134,6 +134,8 @@ private slots:
     void selectToolGestures();
     void clipboardAndDuplicate();
     void polygonCornersAddedAndRemoved();
+    void resizeFromEachHandle();
+    void escapeDropsAnOpenPolygon();
     void popupEnablingAndNoSelection();
     void openPolygonIsDroppedByCommands();
     void capacitiesAreRefused();
@@ -808,6 +810,61 @@ void DrawingTest::polygonCornersAddedAndRemoved()
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(map.Document.ElementCount, 1);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Each handle of a rectangle and of a circle, dragged 6 right and 8 down with
+// the Select tool, as one step that undo takes back.
+void DrawingTest::resizeFromEachHandle()
+{
+    Forms f;
+    TMapDocumentState& map = f.form.Editor().Document.Map;
+    AddElement(map, rsRect, {{20, 20}, {60, 50}});
+    AddElement(map, rsCircle, {{100, 20}, {140, 60}});
+    f.form.Editor().Document.RedrawMap();
+    f.form.SetSelectTool();
+    TPictureView* view = f.form.Editor().MainImage;
+    const auto mouse = [&](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    const struct {
+        int k;
+        QPoint handle, inside;
+        Points after;
+    } drags[] = {
+        {1, {20, 20}, {40, 35}, {{26, 28}, {60, 50}}}, {1, {60, 20}, {40, 35}, {{20, 28}, {66, 50}}},
+        {1, {60, 50}, {40, 35}, {{20, 20}, {66, 58}}}, {1, {20, 50}, {40, 35}, {{26, 20}, {60, 58}}},
+        {1, {40, 20}, {40, 35}, {{20, 28}, {60, 50}}}, {1, {60, 35}, {40, 35}, {{20, 20}, {66, 50}}},
+        {1, {40, 50}, {40, 35}, {{20, 20}, {60, 58}}}, {1, {20, 35}, {40, 35}, {{26, 20}, {60, 50}}},
+        {2, {100, 40}, {120, 40}, {{106, 26}, {134, 54}}}, {2, {140, 40}, {120, 40}, {{94, 14}, {146, 66}}},
+        {2, {120, 20}, {120, 40}, {{108, 28}, {132, 52}}}, {2, {120, 60}, {120, 40}, {{92, 12}, {148, 68}}},
+    };
+    for (const auto& d : drags) {
+        mouse(QEvent::MouseButtonPress, d.inside); // picks the region
+        mouse(QEvent::MouseButtonRelease, d.inside);
+        mouse(QEvent::MouseButtonPress, d.handle);
+        mouse(QEvent::MouseMove, d.handle + QPoint(6, 8));
+        mouse(QEvent::MouseButtonRelease, d.handle + QPoint(6, 8));
+        QCOMPARE(StoredPoints(map.Document, d.k), d.after);
+        QCOMPARE(f.form.Editor().Document.History.undoText(), QStringLiteral("Reshape Region %1").arg(d.k));
+        f.form.Action(QStringLiteral("Undo1"))->trigger();
+    }
+    QCOMPARE(StoredPoints(map.Document, 1), (Points{{20, 20}, {60, 50}}));
+}
+
+// Escape drops a polygon being drawn, as a change of tool does.
+void DrawingTest::escapeDropsAnOpenPolygon()
+{
+    Forms f;
+    f.form.SetTool(rsPoly);
+    for (const auto& [x, y] : Points{{10, 10}, {50, 10}, {50, 50}})
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, y});
+    QVERIFY(f.form.Editor().Tool().ShapeInProgress());
+    QTest::keyClick(f.form.Editor().MainImage, Qt::Key_Escape);
+    QVERIFY(!f.form.Editor().Tool().ShapeInProgress());
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 0);
+    QVERIFY(!f.form.Editor().Document.Modified());
 }
 
 QTEST_MAIN(DrawingTest)
