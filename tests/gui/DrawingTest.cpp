@@ -681,6 +681,15 @@ void DrawingTest::selectToolGestures()
         QCOMPARE(edit.seenUrl, QStringLiteral("one.html"));
     }
 
+    // Undo in the middle of a drag puts the dragged region back first.
+    mouse(QEvent::MouseButtonPress, {15, 15});
+    mouse(QEvent::MouseMove, {25, 25});
+    QCOMPARE(point(1, 0), QPoint(20, 20));
+    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    mouse(QEvent::MouseButtonRelease, {25, 25});
+    QCOMPARE(point(1, 0), QPoint(10, 10));
+    f.form.Action(QStringLiteral("Redo1"))->trigger();
+
     // Escape clears the selection; undoing every step gives the regions back.
     click({100, 20});
     QTest::keyClick(view, Qt::Key_Escape);

@@ -44,8 +44,9 @@ public:
     // A key pressed over the picture; false leaves it to the scroll area.
     // Escape drops a shape being drawn.
     virtual bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
-    // Drops the element being drawn, as a too-small shape is dropped.
-    void DropElementBeingDrawn();
+    // Drops the element being drawn, as a too-small shape is dropped (the
+    // Select tool: puts back a region being dragged).
+    virtual void DropElementBeingDrawn();
 
     std::int32_t ElementBeingDrawn() const override;
 

@@ -125,6 +125,14 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     context_.ListBox2.SelectElement(k);
 }
 
+void TSelectTool::DropElementBeingDrawn()
+{
+    if (State_ == State::Idle) return;
+    State_ = State::Idle;
+    context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement()) = before_;
+    context_.MainImage.update();
+}
+
 void TSelectTool::Reshape(const QString& step, const TMapElement& changed)
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
