@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -86,6 +87,8 @@ void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
     form.Edit4->setText(QStringLiteral("carried over"));
     for (int showing = 0; showing < 2; ++showing) {
         AnswerNextModal<TURLForm>([&](TURLForm* shown) {
+            const auto close = qScopeGuard([shown] { shown->reject(); }); // also when a check fails
+            WaitUntilActive(shown);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->Edit1));
             QVERIFY(!shown->Edit4->hasSelectedText());
             QVERIFY(!shown->Edit1->hasSelectedText());
@@ -97,7 +100,6 @@ void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
             // Wherever the focus was left, the next showing starts in the URL field again.
             shown->Edit4->setFocus();
             shown->Edit4->selectAll();
-            shown->reject();
         });
         form.exec();
     }

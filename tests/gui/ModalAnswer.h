@@ -51,14 +51,21 @@ inline std::shared_ptr<bool> PressInNextBox(QMessageBox::StandardButton button, 
     });
 }
 
+// Lets the event loop run until `window` is the active window, at most five
+// seconds: a window shown is activated a little later, the more so under load.
+inline void WaitUntilActive(QWidget* window)
+{
+    for (QDeadlineTimer wait(5000); !window->isActiveWindow() && !wait.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // Types `path` into a file dialog's name field as a user does, with the focus
 // in the field (so that the dialog's list, still filling in the background,
 // cannot replace the text), and accepts it.
 inline void AcceptFileDialogWith(QFileDialog* dialog, const QString& path)
 {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    for (QDeadlineTimer wait(5000); !dialog->isActiveWindow() && !wait.hasExpired();)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    WaitUntilActive(dialog);
     name->setFocus();
     name->setText(path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
