@@ -104,6 +104,27 @@ void AddElement(TMapDocumentState& map, TRegionShape shape, const Points& points
     for (auto [x, y] : points) map.AddPoint(x, y);
 }
 
+// A mouse event on the view in view pixels: a press or release of the left
+// button, or a move with it held.
+void SendMouse(TPictureView* view, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {})
+{
+    const bool move = type == QEvent::MouseMove;
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), move ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
+    QApplication::sendEvent(view, &event);
+}
+
+// Draws a 20 x 20 rectangle from (x, 10) for each x with the rectangle tool,
+// each answered with the URL "uN" for the Nth.
+void DrawRectangles(Forms& f, std::initializer_list<int> lefts)
+{
+    ElementDialogAnswerer ok;
+    for (const int x : lefts) {
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
+    }
+}
+
 Points StoredPoints(const TMapDocument& document, int k)
 {
     Points points;
@@ -332,13 +353,7 @@ void DrawingTest::emptyAndBlankLinks()
 void DrawingTest::deleteTheSecondOfThree()
 {
     Forms f;
-    {
-        ElementDialogAnswerer ok;
-        for (const int x : {5, 35, 65}) {
-            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
-            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
-        }
-    }
+    DrawRectangles(f, {5, 35, 65});
     f.form.Editor().Document.SetModified(false);
     f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
     QString question;
@@ -516,13 +531,7 @@ void DrawingTest::capacitiesAreRefused()
 void DrawingTest::listKeysAndDoubleClick()
 {
     Forms f;
-    {
-        ElementDialogAnswerer ok;
-        for (const int x : {5, 45}) {
-            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
-            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
-        }
-    }
+    DrawRectangles(f, {5, 45});
     TElementList* list = f.form.Editor().ListBox2;
     {
         ElementDialogAnswerer edit(false);
@@ -552,13 +561,7 @@ void DrawingTest::listKeysAndDoubleClick()
 void DrawingTest::orderCommands()
 {
     Forms f;
-    {
-        ElementDialogAnswerer ok;
-        for (const int x : {5, 35, 65}) {
-            Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, x, 10});
-            Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, x + 20, 30});
-        }
-    }
+    DrawRectangles(f, {5, 35, 65});
     TElementList* list = f.form.Editor().ListBox2;
     const auto order = [&] {
         QStringList urls;
@@ -604,11 +607,8 @@ void DrawingTest::selectToolGestures()
     f.form.SetSelectTool();
     TPictureView* view = f.form.Editor().MainImage;
     TElementList* list = f.form.Editor().ListBox2;
-    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-        const bool move = type == QEvent::MouseMove;
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), move ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
-        QApplication::sendEvent(view, &event);
+    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        SendMouse(view, type, at, modifiers);
     };
     const auto click = [&](QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         mouse(QEvent::MouseButtonPress, at, modifiers);
@@ -775,10 +775,8 @@ void DrawingTest::polygonCornersAddedAndRemoved()
     f.form.Editor().Document.RedrawMap();
     f.form.SetSelectTool();
     TPictureView* view = f.form.Editor().MainImage;
-    const auto mouse = [&](QEvent::Type type, QPoint at) {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
+    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        SendMouse(view, type, at, modifiers);
     };
     const auto click = [&](QPoint at) {
         mouse(QEvent::MouseButtonPress, at);
@@ -832,10 +830,8 @@ void DrawingTest::resizeFromEachHandle()
     f.form.Editor().Document.RedrawMap();
     f.form.SetSelectTool();
     TPictureView* view = f.form.Editor().MainImage;
-    const auto mouse = [&](QEvent::Type type, QPoint at) {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &event);
+    const auto mouse = [view](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        SendMouse(view, type, at, modifiers);
     };
     const struct {
         int k;
