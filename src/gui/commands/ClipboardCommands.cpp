@@ -27,8 +27,7 @@ constexpr qsizetype MaxClipboardBytes = 16 << 20;
 
 void TCommands::Copy1Click()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     if (k == 0) return;
     const TMapElement& element = editor_.Document.Map.Document.Element(k);
     auto data = std::make_unique<QMimeData>();
@@ -64,8 +63,7 @@ void TCommands::Paste1Click()
 
 void TCommands::Duplicate1Click()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     if (k == 0) return;
     const TMapElement copy = MovedElement(editor_.Document.Map.Document.Element(k), DuplicateOffset, DuplicateOffset);
     AddElements({copy}, QStringLiteral("Duplicate Region %1").arg(k));

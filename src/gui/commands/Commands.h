@@ -99,6 +99,8 @@ public:
 private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
+    // The selected region (0 for none), with any figure being drawn dropped.
+    std::int32_t SelectedRegion();
     void DeleteElement(std::int32_t k);
     // Appends `elements` as one step named `step`, and selects the last.
     void AddElements(const std::vector<TMapElement>& elements, const QString& step);

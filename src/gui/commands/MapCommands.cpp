@@ -105,15 +105,12 @@ void TCommands::EditElementInfo(std::int32_t k)
     }
     TMapElement edited = *form.Reshaped();
     StoreElementTexts(edited);
-    const std::int32_t count = editor_.Document.Map.Document.ElementCount;
-    editor_.Document.Perform(QStringLiteral("Edit Region %1").arg(k),
-                             TRecordEdit::SetElement(k, element, edited, count, count));
+    editor_.Document.ChangeElement(QStringLiteral("Edit Region %1").arg(k), k, edited);
 }
 
 void TCommands::Delete1Click()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     if (k == 0) return;
     if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -123,8 +120,7 @@ void TCommands::Delete1Click()
 
 void TCommands::DeleteAtOnce1Click()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     if (k != 0) DeleteElement(k);
 }
 
@@ -136,8 +132,7 @@ void TCommands::DeleteElement(std::int32_t k)
 
 void TCommands::OrderClick(TOrder order)
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     const std::int32_t count = editor_.Document.Map.Document.ElementCount;
     if (k == 0) return;
     const std::int32_t to = order == TOrder::Front ? 1
@@ -150,6 +145,14 @@ void TCommands::OrderClick(TOrder order)
     editor_.Document.Perform(QString::fromLatin1(names[static_cast<int>(order)]).arg(k),
                              TRecordEdit::MoveElement(k, to));
     editor_.ListBox2->SelectElement(to);
+}
+
+std::int32_t TCommands::SelectedRegion()
+{
+    // Read first: dropping a figure being drawn rebuilds the list, which forgets the selection.
+    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    editor_.DropElementBeingDrawn();
+    return k;
 }
 
 void TCommands::Undo1Click()
@@ -166,8 +169,7 @@ void TCommands::Redo1Click()
 
 void TCommands::Edit1Click()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    editor_.DropElementBeingDrawn();
+    const std::int32_t k = SelectedRegion();
     if (k == 0) return;
     EditElementInfo(k);
 }

@@ -66,13 +66,14 @@ std::optional<TMapElement> TCoordinateTable::Apply(const TMapElement& element, Q
 {
     TMapElement changed = element;
     if (shape_ == rsRect || shape_ == rsCircle) {
+        // A rectangle: left, top, then width and height. A circle: centre, then radius.
         const bool box = shape_ == rsRect;
         const auto x = Number(0, 0, Lowest, error), y = x ? Number(0, 1, Lowest, error) : std::nullopt;
         const auto w = y ? Number(1, 0, 1, error) : std::nullopt;
         const auto h = w && box ? Number(1, 1, 1, error) : w;
         if (!h) return std::nullopt;
         const std::int64_t left = box ? *x : *x - *w, top = box ? *y : *y - *w;
-        const std::int64_t right = box ? *x + *w : *x + *w, bottom = box ? *y + *h : *y + *w;
+        const std::int64_t right = *x + *w, bottom = *y + *h;
         if (right > Highest || bottom > Highest || left < Lowest || top < Lowest) {
             error = QStringLiteral("The region would reach beyond the coordinates a map holds");
             return std::nullopt;

@@ -59,6 +59,12 @@ void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge m
     History.push(new TRecordStep(*this, text, std::move(edit), merge));
 }
 
+void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge)
+{
+    const std::int32_t count = Map.Document.ElementCount;
+    Perform(text, TRecordEdit::SetElement(k, Map.Document.Element(k), changed, count, count), merge);
+}
+
 void TMapEditorDocument::BeginElement(TRegionShape shape)
 {
     slotBeforeDrawing_ = Map.Document.Element(Map.Document.ElementCount + 1);

@@ -38,6 +38,8 @@ public:
     // Makes `edit` one step of the history, named `text` ("Delete Region 3"),
     // and applies it. A nudge joins the nudge of the same region before it.
     void Perform(const QString& text, TRecordEdit edit, TMerge merge = TMerge::None);
+    // The step that makes element k (1 to ElementCount) `changed`.
+    void ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
     // so that the step CommitDrawnElement makes can give them back.

@@ -73,6 +73,7 @@ protected:
 
 private:
     void FitToZoom();
+    // The event's point in picture pixels; keeps its modifiers for Modifiers().
     TPoint PicturePoint(const QMouseEvent* event);
 
     const TMapDocument& document_;

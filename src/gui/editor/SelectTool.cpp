@@ -119,10 +119,7 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     if (std::memcmp(&shown, &before_, sizeof shown) == 0) return;
     const TMapElement after = shown;
     shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
-    const std::int32_t count = context_.Document.Map.Document.ElementCount;
-    context_.Document.Perform((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k),
-                              TRecordEdit::SetElement(k, before_, after, count, count));
-    context_.ListBox2.SelectElement(k);
+    Reshape((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k), after);
 }
 
 void TSelectTool::DropElementBeingDrawn()
@@ -133,11 +130,10 @@ void TSelectTool::DropElementBeingDrawn()
     context_.MainImage.update();
 }
 
-void TSelectTool::Reshape(const QString& step, const TMapElement& changed)
+void TSelectTool::Reshape(const QString& step, const TMapElement& changed, TMapEditorDocument::TMerge merge)
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
-    const std::int32_t count = context_.Document.Map.Document.ElementCount;
-    context_.Document.Perform(step, TRecordEdit::SetElement(k, context_.Document.Map.Document.Element(k), changed, count, count));
+    context_.Document.ChangeElement(step, k, changed, merge);
     context_.ListBox2.SelectElement(k);
 }
 
@@ -157,12 +153,8 @@ void TSelectTool::RemoveSelectedCorner()
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::int32_t k = context_.ListBox2.SelectedElement();
-    const TMapElement& element = context_.Document.Map.Document.Element(k);
-    const std::int32_t count = context_.Document.Map.Document.ElementCount;
-    context_.Document.Perform(QStringLiteral("Nudge Region %1").arg(k),
-                              TRecordEdit::SetElement(k, element, MovedElement(element, dx, dy), count, count),
-                              TMapEditorDocument::TMerge::NudgesOf);
-    context_.ListBox2.SelectElement(k);
+    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedElement(context_.Document.Map.Document.Element(k), dx, dy),
+            TMapEditorDocument::TMerge::NudgesOf);
 }
 
 bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)

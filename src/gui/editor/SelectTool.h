@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/MapEditorDocument.h"
 #include "editor/RegionTool.h"
 
 #include <optional>
@@ -48,7 +49,8 @@ private:
     void ShowDragged(const TMapElement& changed);
     void Nudge(std::int64_t dx, std::int64_t dy);
     // Makes `changed` the selected region, as one step named `step`.
-    void Reshape(const QString& step, const TMapElement& changed);
+    void Reshape(const QString& step, const TMapElement& changed,
+                 TMapEditorDocument::TMerge merge = TMapEditorDocument::TMerge::None);
     // How far from a point a click still reaches it, in picture pixels.
     std::int64_t Reach() const;
 
