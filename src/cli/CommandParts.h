@@ -8,7 +8,20 @@
 // Raised by a command for a call that does not fit its usage.
 struct WrongCall {};
 
+// Where a command reads its input and writes its text and its notes.
+struct TStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+// Each command returns its exit code when it does not raise an error.
+
 // linkweave-cli render [--zoom N] MAP.lwm OUT.png
-void Render(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int Render(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli hit MAP.lwm, points on `in`
-void Hit(const std::vector<std::string>& args, std::istream& in, std::ostream& out);
+int Hit(const std::vector<std::string>& args, const TStreams& io);
+// linkweave-cli html|page|check [--style classic|modern|svg] MAP.lwm
+int Html(const std::vector<std::string>& args, const TStreams& io);
+int Page(const std::vector<std::string>& args, const TStreams& io);
+int Check(const std::vector<std::string>& args, const TStreams& io);

@@ -3,7 +3,6 @@
 #include "CommandParts.h"
 #include "document/MapJson.h"
 #include "base/Exception.h"
-#include "html/ImageMapHtml.h"
 #include "storage/LZRW1.h"
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"
@@ -17,8 +16,9 @@ namespace {
 const char* const Usage =
     "usage: linkweave-cli compress [--fast] INPUT OUTPUT\n"
     "       linkweave-cli decompress [--max-size N] INPUT OUTPUT\n"
-    "       linkweave-cli html MAP.lwm\n"
-    "       linkweave-cli page MAP.lwm\n"
+    "       linkweave-cli html [--style classic|modern|svg] MAP.lwm\n"
+    "       linkweave-cli page [--style classic|modern|svg] MAP.lwm\n"
+    "       linkweave-cli check [--style classic|modern|svg] MAP.lwm\n"
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n"
     "       linkweave-cli render [--zoom N] MAP.lwm OUT.png\n"
@@ -30,7 +30,7 @@ constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
 // A full map written out with generous white space is a few megabytes.
 constexpr std::int64_t MaxJsonBytes = 64 << 20;
 
-void Compress(const std::vector<std::string>& args, std::istream&, std::ostream&)
+int Compress(const std::vector<std::string>& args, const TStreams&)
 {
     const bool fast = !args.empty() && args[0] == "--fast";
     if (args.size() != (fast ? 3u : 2u)) throw WrongCall{};
@@ -39,6 +39,7 @@ void Compress(const std::vector<std::string>& args, std::istream&, std::ostream&
     compressor.InputFile = args[fast ? 1 : 0];
     compressor.OutputFile = args[fast ? 2 : 1];
     compressor.Compress();
+    return 0;
 }
 
 // A whole number of bytes from 0 up, as given to --max-size.
@@ -50,7 +51,7 @@ std::int64_t ByteCount(const std::string& text)
     return value;
 }
 
-void Decompress(const std::vector<std::string>& args, std::istream&, std::ostream&)
+int Decompress(const std::vector<std::string>& args, const TStreams&)
 {
     const bool bounded = !args.empty() && args[0] == "--max-size";
     if (args.size() != (bounded ? 4u : 2u)) throw WrongCall{};
@@ -59,34 +60,32 @@ void Decompress(const std::vector<std::string>& args, std::istream&, std::ostrea
     compressor.InputFile = args[bounded ? 2 : 0];
     compressor.OutputFile = args[bounded ? 3 : 1];
     compressor.Decompress();
+    return 0;
 }
 
-std::unique_ptr<TMapDocument> ReadMap(const std::vector<std::string>& args)
+int Dump(const std::vector<std::string>& args, const TStreams& io)
 {
     if (args.size() != 1) throw WrongCall{};
-    Tlzrw1 compressor;
-    return LoadMapFile(args[0], compressor);
+    const Tlzrw1 compressor;
+    TExtensionRead extension;
+    const auto document = LoadMapFile(args[0], compressor, &extension);
+    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    io.Out << DocumentToJson(*document, extension.Extension).dump(2) << "\n";
+    return 0;
 }
 
-void Html(const std::vector<std::string>& args, std::istream&, std::ostream& out) { out << JoinLines(FragmentLines(*ReadMap(args))); }
-
-void Page(const std::vector<std::string>& args, std::istream&, std::ostream& out) { out << JoinLines(PageLines(*ReadMap(args))); }
-
-void Dump(const std::vector<std::string>& args, std::istream&, std::ostream& out)
-{
-    out << DocumentToJson(*ReadMap(args)).dump(2) << "\n";
-}
-
-void Build(const std::vector<std::string>& args, std::istream&, std::ostream&)
+int Build(const std::vector<std::string>& args, const TStreams&)
 {
     if (args.size() != 2) throw WrongCall{};
     const std::vector<std::uint8_t> text =
         ReadRegularFile(args[0], MaxJsonBytes, "a JSON document", "Cannot open file " + args[0]);
+    const nlohmann::json document = ParseDocumentJson(text, args[0]);
     Tlzrw1 compressor;
-    SaveMapFile(*DocumentFromJson(ParseDocumentJson(text, args[0]), args[0]), args[1], compressor);
+    SaveMapFile(*DocumentFromJson(document, args[0]), args[1], compressor, ExtensionFromJson(document, args[0]));
+    return 0;
 }
 
-using Command = std::function<void(const std::vector<std::string>&, std::istream&, std::ostream&)>;
+using Command = std::function<int(const std::vector<std::string>&, const TStreams&)>;
 
 const std::map<std::string, Command>& Commands()
 {
@@ -95,6 +94,7 @@ const std::map<std::string, Command>& Commands()
         {"decompress", Decompress},
         {"html", Html},
         {"page", Page},
+        {"check", Check},
         {"dump", Dump},
         {"build", Build},
         {"render", Render},
@@ -110,8 +110,7 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     const auto command = args.empty() ? Commands().end() : Commands().find(args[0]);
     try {
         if (command == Commands().end()) throw WrongCall{};
-        command->second(std::vector<std::string>(args.begin() + 1, args.end()), in, out);
-        return 0;
+        return command->second(std::vector<std::string>(args.begin() + 1, args.end()), TStreams{in, out, err});
     } catch (const WrongCall&) {
         err << Usage;
         return 2;

@@ -44,18 +44,19 @@ bool ParsePoint(const std::string& line, double& x, double& y)
 
 } // namespace
 
-void Hit(const std::vector<std::string>& args, std::istream& in, std::ostream& out)
+int Hit(const std::vector<std::string>& args, const TStreams& io)
 {
     if (args.size() != 1) throw WrongCall{};
     const Tlzrw1 compressor;
     const auto document = LoadMapFile(args[0], compressor);
     std::string line;
-    for (std::size_t number = 1; ReadLine(in, line, number); ++number) {
+    for (std::size_t number = 1; ReadLine(io.In, line, number); ++number) {
         double x = 0, y = 0;
         if (!ParsePoint(line, x, y))
             throw Exception("line " + std::to_string(number) + " is not a point \"x y\": " + line);
         const THit hit = HitTest(*document, x, y);
-        if (hit.Kind == THit::TKind::Region) out << hit.Region << "\n";
-        else out << (hit.Kind == THit::TKind::Default ? "default\n" : "none\n");
+        if (hit.Kind == THit::TKind::Region) io.Out << hit.Region << "\n";
+        else io.Out << (hit.Kind == THit::TKind::Default ? "default\n" : "none\n");
     }
+    return 0;
 }

@@ -21,7 +21,7 @@ int Zoom(const std::string& text)
 
 } // namespace
 
-void Render(const std::vector<std::string>& args, std::istream&, std::ostream&)
+int Render(const std::vector<std::string>& args, const TStreams&)
 {
     const bool zoomed = !args.empty() && args[0] == "--zoom";
     if (args.size() != (zoomed ? 4u : 2u)) throw WrongCall{};
@@ -48,4 +48,5 @@ void Render(const std::vector<std::string>& args, std::istream&, std::ostream&)
     const QByteArray& bytes = png.data();
     SaveFileAtomically(outPath, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                  static_cast<std::size_t>(bytes.size())});
+    return 0;
 }

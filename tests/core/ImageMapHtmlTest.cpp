@@ -1,5 +1,7 @@
 #include "html/ImageMapHtml.h"
 
+#include "AddRegion.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -54,9 +56,7 @@ std::unique_ptr<TMapDocument> SampleMap()
 {
     auto state = std::make_unique<TMapDocumentState>();
     const auto add = [&](TRegionShape shape, std::vector<TPoint> points) -> TMapElement& {
-        state->BeginElement(shape);
-        for (const TPoint p : points) state->AddPoint(p.X, p.Y);
-        return state->Document.Element(state->CurrentIndex);
+        return AddRegion(*state, shape, points);
     };
     TMapDocument& d = state->Document;
     StoreText(d.GraphicFile, "C:\\My Pictures\\site plan.gif");

@@ -120,14 +120,29 @@ std::vector<TMapElement> ElementsFromJson(const json& list, const std::string& n
     return elements;
 }
 
-json DocumentToJson(const TMapDocument& document)
+json DocumentToJson(const TMapDocument& document, const TMapExtension& extension)
 {
     json elements = json::array();
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) elements.push_back(ElementToJson(document.Element(k)));
-    return {{"graphicFile", ReadText(document.GraphicFile)},
-            {"mapName", ReadText(document.MapName)},
-            {"defaultURL", ReadText(document.DefaultURL)},
-            {"elements", elements}};
+    json text = {{"graphicFile", ReadText(document.GraphicFile)},
+                 {"mapName", ReadText(document.MapName)},
+                 {"defaultURL", ReadText(document.DefaultURL)},
+                 {"elements", elements}};
+    if (!extension.PictureAlt.empty()) text["pictureAlt"] = extension.PictureAlt;
+    if (!extension.Lang.empty()) text["lang"] = extension.Lang;
+    return text;
+}
+
+TMapExtension ExtensionFromJson(const json& document, const std::string& name)
+{
+    const Place top{name, {}};
+    if (!document.is_object()) top.Refuse("the document must be a JSON object");
+    TMapExtension extension{TextOf(document, "pictureAlt", top), TextOf(document, "lang", top)};
+    const TMapExtension bounded = BoundedExtension(extension);
+    if (bounded.Lang != extension.Lang)
+        top.Refuse("lang must be a language tag of letters, digits and hyphens, at most " +
+                   std::to_string(MaxLangBytes) + " of them");
+    return bounded;
 }
 
 std::unique_ptr<TMapDocument> DocumentFromJson(const json& document, const std::string& name)
@@ -151,9 +166,14 @@ json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& na
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::exception& error) {
-        // The library's text starts with its own tag, "[json.exception.parse_error.101] ".
-        const std::string what = error.what();
-        const std::size_t tag = what.rfind("] ", what.find(' '));
-        throw Exception(name + " is not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+        throw Exception(name + " is not valid JSON: " + JsonErrorText(error));
     }
+}
+
+std::string JsonErrorText(const nlohmann::json::exception& error)
+{
+    // The library's text starts with its own tag, "[json.exception.parse_error.101] ".
+    const std::string what = error.what();
+    const std::size_t tag = what.rfind("] ", what.find(' '));
+    return tag == std::string::npos ? what : what.substr(tag + 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/MapExtension.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,9 @@
 // The document as JSON: {"graphicFile", "mapName", "defaultURL", "elements":
 // [{"shape": "rect"|"circle"|"poly"|<number>, "url", "target", "alt",
 // "mouseOver", "points": [[x, y], ...]}]}, the points being the stored
-// points 0 to LastPoint.
-nlohmann::json DocumentToJson(const TMapDocument& document);
+// points 0 to LastPoint, then "pictureAlt" and "lang" from the extension
+// when they are not empty.
+nlohmann::json DocumentToJson(const TMapDocument& document, const TMapExtension& extension = {});
 
 // One element as it stands in "elements".
 nlohmann::json ElementToJson(const TMapElement& element);
@@ -30,5 +32,11 @@ std::vector<TMapElement> ElementsFromJson(const nlohmann::json& list, const std:
 // a whole number from -2147483648 to 2147483647".
 std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json, const std::string& name);
 
+// The extension of that JSON: "pictureAlt" and "lang", bounded as
+// BoundedExtension bounds them; errors name `name`.
+TMapExtension ExtensionFromJson(const nlohmann::json& json, const std::string& name);
 // The JSON text of a document file, parsed; errors name `name`.
 nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name);
+
+// The parser's message without the library's tag.
+std::string JsonErrorText(const nlohmann::json::exception& error);

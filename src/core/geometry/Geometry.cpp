@@ -85,6 +85,12 @@ std::optional<TBounds> ElementBounds(const TMapElement& element)
     return bounds;
 }
 
+TCircle CircleOf(TPoint p0, TPoint p1)
+{
+    const std::int64_t centreX = (std::int64_t{p0.X} + p1.X) / 2, centreY = (std::int64_t{p0.Y} + p1.Y) / 2;
+    return {centreX, centreY, centreX > p0.X ? centreX - p0.X : p0.X - centreX};
+}
+
 bool ElementContains(const TMapElement& element, double x, double y)
 {
     const TPoint p0 = element.Points[0], p1 = element.Points[1];
@@ -95,10 +101,9 @@ bool ElementContains(const TMapElement& element, double x, double y)
         return OutlineContains({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, false, x, y);
     }
     case rsCircle: {
-        // The centre and radius the writer puts in the COORDS.
-        const std::int64_t centreX = (std::int64_t{p0.X} + p1.X) / 2, centreY = (std::int64_t{p0.Y} + p1.Y) / 2;
-        const double radius = static_cast<double>(centreX > p0.X ? centreX - p0.X : p0.X - centreX);
-        const double dx = x - static_cast<double>(centreX), dy = y - static_cast<double>(centreY);
+        const TCircle circle = CircleOf(p0, p1);
+        const auto radius = static_cast<double>(circle.Radius);
+        const double dx = x - static_cast<double>(circle.X), dy = y - static_cast<double>(circle.Y);
         return radius > 0 && dx * dx + dy * dy <= radius * radius;
     }
     case rsPoly: {

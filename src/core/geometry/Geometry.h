@@ -23,6 +23,15 @@ struct TBounds {
 // three, or a polygon without points.
 std::optional<TBounds> ElementBounds(const TMapElement& element);
 
+// The circle a circle element stands for, as the writers put it in its
+// COORDS: the centre halfway between the two stored corners (rounded towards
+// zero) and the horizontal distance from it to the first corner. In 64
+// bits, so that any stored coordinates give their true values.
+struct TCircle {
+    std::int64_t X, Y, Radius;
+};
+TCircle CircleOf(TPoint p0, TPoint p1);
+
 // Whether a browser that reads the element's AREA (as the classic writer
 // writes it) follows it at (x, y). A browser takes the point as inside where
 // the shape's outline passes through it, except where two edges of one shape

@@ -1,9 +1,9 @@
 #include "html/ImageMapHtml.h"
 
 #include "document/PathName.h"
+#include "geometry/Geometry.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -41,12 +41,8 @@ std::string RectCoords(TPoint p0, TPoint p1)
 
 std::string CircleCoords(TPoint p0, TPoint p1)
 {
-    // In 64 bits, so that any stored coordinates give their true centre and
-    // radius (the radius of a circle across the whole 32-bit range is 2^31).
-    const std::int64_t centreX = (std::int64_t{p0.X} + p1.X) / 2;
-    const std::int64_t centreY = (std::int64_t{p0.Y} + p1.Y) / 2;
-    const std::int64_t radius = std::llabs(centreX - p0.X);
-    return Quoted({centreX, centreY, radius});
+    const TCircle circle = CircleOf(p0, p1);
+    return Quoted({circle.X, circle.Y, circle.Radius});
 }
 
 std::string PolyCoords(std::int32_t count, const TPoint* points)

@@ -16,19 +16,24 @@ std::string WithMapExtension(const std::string& name)
     return extension == ".LWM" ? name : name + ".lwm";
 }
 
-void SaveMapFile(const TMapDocument& document, const std::string& path, const Tlzrw1& compressor)
+void SaveMapFile(const TMapDocument& document, const std::string& path, const Tlzrw1& compressor,
+                 const TMapExtension& extension)
 {
     const auto* record = reinterpret_cast<const std::uint8_t*>(&document);
+    std::vector<std::uint8_t> body(record, record + sizeof document);
+    const std::vector<std::uint8_t> block = EncodeExtension(extension);
+    body.insert(body.end(), block.begin(), block.end());
     const std::vector<std::uint8_t> container =
-        EncodeContainer({record, sizeof document}, TCompressMode::Good, compressor.OnProcessMessages);
+        EncodeContainer(body, TCompressMode::Good, compressor.OnProcessMessages);
     SaveFileAtomically(path, container);
 }
 
-std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor)
+std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor,
+                                          TExtensionRead* extension)
 {
     const std::vector<std::uint8_t> file = ReadRegularFile(
         path, MaxMapFileBytes, "a map file", "Lzrw1 (de)compression : Failed to open input file : " + path);
-    return MapFromContainer(file, path, compressor.OnProcessMessages);
+    return MapFromContainer(file, path, compressor.OnProcessMessages, extension);
 }
 
 namespace {
@@ -57,7 +62,7 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
 } // namespace
 
 std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
-                                               const std::function<void()>& onPiece)
+                                               const std::function<void()>& onPiece, TExtensionRead* extension)
 {
     const std::vector<std::uint8_t> data = DecodeMapContainer(container, name, onPiece);
     if (data.size() < sizeof(TMapDocument))
@@ -66,5 +71,10 @@ std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> con
     std::memcpy(document.get(), data.data(), sizeof(TMapDocument));
     const std::string fault = FindRecordFault(*document);
     if (!fault.empty()) throw Exception(name + " is a damaged map file: " + fault);
+    if (extension) {
+        extension->Extension =
+            DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), extension->Note);
+        if (!extension->Note.empty()) extension->Note = name + ": " + extension->Note;
+    }
     return document;
 }

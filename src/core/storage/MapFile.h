@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/MapExtension.h"
 #include "storage/LZRW1.h"
 
 #include <functional>
@@ -17,21 +18,32 @@ inline constexpr std::int64_t MaxMapFileBytes = 64 << 20;
 // ends in it, in any case (plan.map becomes plan.map.lwm, Plan.Lwm stays).
 std::string WithMapExtension(const std::string& name);
 
-// Writes the whole record, every byte as it lies in memory, to `path` as an
-// LZH container, compressed in memory and saved as SaveFileAtomically saves:
+// Writes the whole record, every byte as it lies in memory, followed by the
+// extension's block (nothing for an empty one), to `path` as an LZH container, compressed in memory and saved as SaveFileAtomically saves:
 // all or nothing, links followed, read-only files kept. The compressor's
 // OnProcessMessages runs after every piece.
-void SaveMapFile(const TMapDocument& document, const std::string& path, const Tlzrw1& compressor);
+void SaveMapFile(const TMapDocument& document, const std::string& path, const Tlzrw1& compressor,
+                 const TMapExtension& extension = {});
+
+// The extension a map file holds, and a note naming the file when a block
+// there was ignored (see DecodeExtension); empty otherwise.
+struct TExtensionRead {
+    TMapExtension Extension;
+    std::string Note;
+};
 
 // Reads a map file (LZH or LZRW1/KH body) into a new record, decoded in
 // memory and checked before it is handed out: only a regular file of at most
 // MaxMapFileBytes is read; a container that declares more than
 // MaxMapFileSize is refused before decoding; one of fewer bytes than the
 // record fails with "Read beyond end of file"; a record that fails
-// FindRecordFault is refused with that fault. Bytes after the record are
-// ignored.
-std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor);
+// FindRecordFault is refused with that fault. The bytes after the record
+// never stop the record from opening: they are read into `extension` when
+// it is given, and ignored otherwise.
+std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor,
+                                          TExtensionRead* extension = nullptr);
 
 // The same over a map file's bytes; `name` names the file in messages.
 std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
-                                               const std::function<void()>& onPiece = {});
+                                               const std::function<void()>& onPiece = {},
+                                               TExtensionRead* extension = nullptr);

@@ -35,6 +35,13 @@ int ReductionFor(const TGraphic& picture, int side)
     return reduction;
 }
 
+// The decoder's report with the file named.
+EPictureDecode NamedFault(const std::string& name, TGraphicKind kind, const EPictureDecode& error)
+{
+    return EPictureDecode(name + " cannot be read as a " + (kind == gkGIF ? "GIF" : "JPEG") + " picture (" +
+                          error.what() + ")");
+}
+
 // Reads the header, then decodes the picture reduced by what `reductionFor`
 // makes of its size. The decoder's report is raised with the file named.
 QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name,
@@ -51,8 +58,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::str
         picture->Draw(decoded, reduction);
         return decoded;
     } catch (const EPictureDecode& error) {
-        throw EPictureDecode(name + " cannot be read as a " + (kind == gkGIF ? "GIF" : "JPEG") + " picture (" +
-                             error.what() + ")");
+        throw NamedFault(name, kind, error);
     }
 }
 
@@ -68,6 +74,20 @@ void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
 {
     if (!GraphicOf(kind)) return;
     bitmap = DecodePicture(ReadPictureFile(path), kind, path, 1);
+}
+
+std::optional<QSize> ReadPictureSize(const std::string& path)
+{
+    const TGraphicKind kind = GraphicKind(path);
+    const auto picture = GraphicOf(kind);
+    if (!picture) return std::nullopt;
+    try {
+        picture->LoadFromBytes(ReadPictureFile(path));
+    } catch (const EPictureDecode& error) {
+        throw NamedFault(path, kind, error);
+    }
+    CheckPictureSize(path, picture->Width(), picture->Height());
+    return QSize(picture->Width(), picture->Height());
 }
 
 QImage LoadPreview(const std::string& path, int side)

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap);
 // a preview never takes more memory than 1/64 of the largest picture. The
 // same bounds and failures as LoadGraphic.
 QImage LoadPreview(const std::string& path, int side);
+
+// The size the picture at `path` declares in its header, read without
+// decoding it; the same bounds and failures as LoadGraphic, and nothing for
+// a path of no known picture kind.
+std::optional<QSize> ReadPictureSize(const std::string& path);
 
 // The decoding behind both, over a file's bytes: the picture reduced by
 // `reduction` (1, 2, 4 or 8), refused above `maxPixels` (at most the bounds

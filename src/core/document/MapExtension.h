@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// What a map holds beyond the record: the picture's description and the
+// language of the pages written for it. They travel in a block after the
+// record in the map file's body, which readers of the record alone never
+// look at (see docs/map-format.md).
+struct TMapExtension {
+    std::string PictureAlt; // UTF-8, at most MaxPictureAltBytes
+    std::string Lang;       // a language tag ("en", "pt-BR"), at most MaxLangBytes
+
+    bool IsEmpty() const { return PictureAlt.empty() && Lang.empty(); }
+    bool operator==(const TMapExtension&) const = default;
+};
+
+inline constexpr std::size_t MaxPictureAltBytes = 1000;
+inline constexpr std::size_t MaxLangBytes = 35;
+
+// The fields as they are stored: each text cut to its capacity at a
+// character boundary, a language tag reduced to nothing unless it is
+// letters, digits and hyphens.
+TMapExtension BoundedExtension(TMapExtension extension);
+
+// The block: the magic "LWX", the version byte 1, the JSON text's length
+// (4 bytes, little-endian), then the JSON text {"pictureAlt", "lang"}.
+// Nothing at all for an empty extension, so that a map without one is saved
+// exactly as before.
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension);
+
+// The extension in the bytes after the record. Bytes that do not start with
+// the magic are no block and give an empty extension. A block that is
+// damaged or of a later version gives an empty extension too, and `note`
+// says why ("its extension block is damaged (...) and was ignored"); it
+// stays empty otherwise.
+TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "html/OutputStyle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What is wrong with a map as a style writes it, before a visitor finds it.
+struct TFinding {
+    std::string Code;    // "missing-alt", "unreachable", ...
+    std::int32_t Region; // 1-based; 0 for the map as a whole
+    std::string Sentence;
+    bool operator==(const TFinding&) const = default;
+};
+
+// The findings, the map's first and then the regions' in order. Regions of
+// a shape no writer writes are passed over. Without the picture's size
+// ("picture-missing") nothing is checked against the picture. Whether a
+// region is reachable is decided on the picture's pixel grid, the points
+// (x, y) for whole x from 0 to width - 1 and y from 0 to height - 1, by the
+// hit test browsers follow: a region whose points all go to earlier regions
+// is "unreachable".
+std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context);
+
+// "region 3: missing-alt: ..." or "map: status-script: ...".
+std::string FindingLine(const TFinding& finding);

@@ -1,0 +1,25 @@
+#include "html/Markup.h"
+
+std::string EscapeMarkup(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Attribute(std::string_view name, std::string_view value, bool always)
+{
+    if (value.empty() && !always) return {};
+    std::string attribute(" ");
+    attribute.append(name).append("=\"").append(EscapeMarkup(value)).append("\"");
+    return attribute;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "html/OutputStyle.h"
+
+#include <string>
+#include <vector>
+
+// The map as escaped lower-case HTML5: the img line with its real size and
+// the picture description, then the map block. Every area carries an alt,
+// empty or not; other empty texts write no attribute; the default area comes
+// last, described by the picture description.
+std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const TOutputContext& context);

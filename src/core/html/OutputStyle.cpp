@@ -1,0 +1,80 @@
+#include "html/OutputStyle.h"
+
+#include "html/ImageMapHtml.h"
+#include "html/Markup.h"
+#include "html/ModernHtml.h"
+#include "html/SvgMap.h"
+
+namespace {
+
+const char* const StyleNames[] = {"classic", "modern", "svg"};
+
+// The heading and title of a page: the map's name, or words for a map without one.
+std::string PageTitle(const TMapDocument& document)
+{
+    const std::string name = ReadText(document.MapName);
+    return EscapeMarkup(name.empty() ? "Image map" : name);
+}
+
+// The HTML5 page around a modern or svg fragment.
+std::vector<std::string> Html5Page(const TMapDocument& document, const TOutputContext& context,
+                                   const std::vector<std::string>& fragment)
+{
+    const std::string lang = context.Extension.Lang.empty() ? context.DefaultLang : context.Extension.Lang;
+    const std::string title = PageTitle(document);
+    std::vector<std::string> lines = {
+        "<!DOCTYPE html>",
+        "<html" + Attribute("lang", lang) + ">",
+        "<head>",
+        "<meta charset=\"utf-8\">",
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">",
+        "<meta name=\"generator\" content=\"Talvex Linkweave\">",
+        "<title>" + title + "</title>",
+        "</head>",
+        "<body>",
+        "<main>",
+        "<h1>" + title + "</h1>",
+    };
+    lines.insert(lines.end(), fragment.begin(), fragment.end());
+    lines.insert(lines.end(), {"</main>", "</body>", "</html>"});
+    return lines;
+}
+
+} // namespace
+
+std::optional<TOutputStyle> OutputStyleNamed(std::string_view name)
+{
+    for (int i = 0; i < 3; ++i)
+        if (name == StyleNames[i]) return static_cast<TOutputStyle>(i);
+    return std::nullopt;
+}
+
+const char* OutputStyleName(TOutputStyle style) { return StyleNames[static_cast<int>(style)]; }
+
+std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TMapDocument& document,
+                                             const TOutputContext& context)
+{
+    switch (style) {
+    case TOutputStyle::Modern: return ModernFragmentLines(document, context);
+    case TOutputStyle::Svg: return SvgFragmentLines(document, context);
+    case TOutputStyle::Classic: break;
+    }
+    return FragmentLines(document);
+}
+
+std::vector<std::string> StyledPageLines(TOutputStyle style, const TMapDocument& document,
+                                         const TOutputContext& context)
+{
+    if (style == TOutputStyle::Classic) return PageLines(document);
+    return Html5Page(document, context, StyledFragmentLines(style, document, context));
+}
+
+std::string LanguageTagOfLocale(std::string_view locale)
+{
+    const std::size_t end = locale.find_first_of(".@");
+    std::string tag(locale.substr(0, end));
+    for (char& c : tag)
+        if (c == '_') c = '-';
+    if (tag.empty() || tag == "C" || tag == "POSIX") return "en";
+    return BoundedExtension({{}, tag}).Lang.empty() ? "en" : tag;
+}

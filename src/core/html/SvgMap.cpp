@@ -1,0 +1,86 @@
+#include "html/SvgMap.h"
+
+#include "document/PathName.h"
+#include "geometry/Geometry.h"
+#include "html/Markup.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Number(std::int64_t value) { return std::to_string(value); }
+
+// The shape element of a region, or nothing for a shape no browser knows.
+std::string ShapeElement(const TMapElement& element)
+{
+    const std::string fill = " fill=\"transparent\"/>";
+    const TPoint p0 = element.Points[0], p1 = element.Points[1];
+    switch (element.Shape) {
+    case rsRect: {
+        const TBounds box = *ElementBounds(element);
+        return "<rect" + Attribute("x", Number(box.Left)) + Attribute("y", Number(box.Top)) +
+               Attribute("width", Number(box.Right - box.Left)) + Attribute("height", Number(box.Bottom - box.Top)) +
+               fill;
+    }
+    case rsCircle: {
+        const TCircle circle = CircleOf(p0, p1);
+        return "<circle" + Attribute("cx", Number(circle.X)) + Attribute("cy", Number(circle.Y)) +
+               Attribute("r", Number(circle.Radius)) + fill;
+    }
+    case rsPoly: {
+        std::string points;
+        for (std::int32_t i = 0; i < std::clamp(element.LastPoint, 0, MaxPoints); ++i) {
+            if (i > 0) points += ' ';
+            points.append(Number(element.Points[i].X)).append(",").append(Number(element.Points[i].Y));
+        }
+        return "<polygon" + Attribute("points", points, true) + " fill-rule=\"evenodd\"" + fill;
+    }
+    default: return {};
+    }
+}
+
+std::string RegionLink(const TMapElement& element)
+{
+    const std::string shape = ShapeElement(element);
+    if (shape.empty()) return {};
+    const std::string title = ReadText(element.MouseOverText);
+    return "  <a" + Attribute("href", ReadText(element.URL)) + Attribute("aria-label", ReadText(element.AltText)) +
+           Attribute("target", ReadText(element.TargetFrame)) + ">" +
+           (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape + "</a>";
+}
+
+// The picture's size, or the regions' extent from (0, 0), at least 1 x 1.
+TPictureSize ViewSize(const TMapDocument& document, const TOutputContext& context)
+{
+    if (context.PictureSize) return *context.PictureSize;
+    TPictureSize size{1, 1};
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k)
+        if (const auto box = ElementBounds(document.Element(k)))
+            size = {std::max(size.Width, box->Right), std::max(size.Height, box->Bottom)};
+    return size;
+}
+
+} // namespace
+
+std::vector<std::string> SvgFragmentLines(const TMapDocument& document, const TOutputContext& context)
+{
+    const TPictureSize size = ViewSize(document, context);
+    const std::string width = Number(size.Width), height = Number(size.Height);
+    std::vector<std::string> lines = {
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("viewBox", "0 0 " + width + " " + height) +
+            Attribute("width", width) + Attribute("height", height) +
+            " style=\"max-width: 100%; height: auto\"" + Attribute("aria-label", context.Extension.PictureAlt) + ">",
+        "  <image" + Attribute("href", FileNameOf(ReadText(document.GraphicFile)), true) +
+            Attribute("width", width) + Attribute("height", height) + " aria-hidden=\"true\"/>",
+    };
+    if (document.DefaultURL.Length > 0)
+        lines.push_back("  <a" + Attribute("href", ReadText(document.DefaultURL)) +
+                        Attribute("aria-label", context.Extension.PictureAlt) + "><rect" +
+                        Attribute("width", width) + Attribute("height", height) + " fill=\"transparent\"/></a>");
+    for (std::int32_t k = document.ElementCount; k >= 1; --k) {
+        const std::string link = RegionLink(document.Element(k));
+        if (!link.empty()) lines.push_back(link);
+    }
+    lines.push_back("</svg>");
+    return lines;
+}

@@ -1,0 +1,110 @@
+#include "html/MapCheck.h"
+
+#include "AddRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TRegions = std::vector<std::pair<TRegionShape, std::vector<TPoint>>>;
+
+// A map on a 200 x 150 picture whose regions all have a link and an ALT
+// text, and whose picture has a description: nothing to find.
+struct CheckCase {
+    const char* name;
+    TRegions regions;
+    std::function<void(TMapDocument&, TOutputContext&)> change;
+    TOutputStyle style;
+    std::vector<std::pair<std::string, std::int32_t>> found; // code, region
+};
+
+std::vector<std::pair<std::string, std::int32_t>> Found(const CheckCase& c)
+{
+    TMapDocumentState state;
+    StoreText(state.Document.MapName, "plan");
+    for (const auto& [shape, points] : c.regions) {
+        TMapElement& region = AddRegion(state, shape, points);
+        StoreText(region.URL, "r.html");
+        StoreText(region.AltText, "a room");
+    }
+    TOutputContext context{{"a plan", ""}, TPictureSize{200, 150}, "en"};
+    if (c.change) c.change(state.Document, context);
+    std::vector<std::pair<std::string, std::int32_t>> found;
+    for (const TFinding& f : CheckMap(c.style, state.Document, context)) found.emplace_back(f.Code, f.Region);
+    return found;
+}
+
+const TRegions OneRoom = {{rsRect, {{10, 10}, {60, 50}}}};
+const auto Modern = TOutputStyle::Modern;
+const auto Classic = TOutputStyle::Classic;
+
+TEST(MapCheck, Findings)
+{
+    const CheckCase cases[] = {
+        {"a clean map", OneRoom, nullptr, Modern, {}},
+        {"a clean map, classic", OneRoom, nullptr, Classic, {}},
+        {"no ALT text, no link", OneRoom,
+         [](TMapDocument& d, TOutputContext&) {
+             d.Element(1).AltText.Length = 0;
+             d.Element(1).URL.Length = 0;
+         },
+         Modern, {{"missing-alt", 1}, {"empty-link", 1}}},
+        {"no picture description", OneRoom, [](TMapDocument&, TOutputContext& c) { c.Extension.PictureAlt = ""; },
+         TOutputStyle::Svg, {{"missing-picture-alt", 0}}},
+        {"no picture description, classic", OneRoom,
+         [](TMapDocument&, TOutputContext& c) { c.Extension.PictureAlt = ""; }, Classic, {}},
+        {"quotes, classic", OneRoom,
+         [](TMapDocument& d, TOutputContext&) {
+             StoreText(d.MapName, "the \"plan\"");
+             StoreText(d.Element(1).AltText, "a \"room\"");
+             StoreText(d.Element(1).MouseOverText, "Tom's");
+         },
+         Classic, {{"breaks-markup", 0}, {"status-script", 0}, {"breaks-markup", 1}, {"breaks-markup", 1}}},
+        {"quotes, modern", OneRoom,
+         [](TMapDocument& d, TOutputContext&) { StoreText(d.Element(1).AltText, "a \"room\""); }, Modern, {}},
+        {"empty shapes",
+         {{rsRect, {{10, 10}, {10, 50}}}, {rsCircle, {{10, 10}, {11, 11}}}, {rsPoly, {{1, 1}, {5, 5}, {1, 1}, {1, 1}}}},
+         nullptr, Modern, {{"empty-shape", 1}, {"empty-shape", 2}, {"empty-shape", 3}}},
+        {"outside the picture, just inside its corner",
+         {{rsRect, {{200, 10}, {260, 50}}}, {rsCircle, {{-30, -30}, {-10, -10}}}, {rsRect, {{199, 149}, {300, 300}}}},
+         nullptr, Modern, {{"outside-picture", 1}, {"outside-picture", 2}}},
+        {"covered by one earlier region, edges included",
+         {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{10, 10}, {60, 50}}}, {rsCircle, {{20, 20}, {40, 40}}}}, nullptr,
+         Modern, {{"unreachable", 2}, {"unreachable", 3}}},
+        {"covered by two earlier regions together",
+         {{rsRect, {{0, 0}, {50, 100}}}, {rsPoly, {{50, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 0}}},
+          {rsRect, {{10, 10}, {90, 90}}}},
+         nullptr, Modern, {{"unreachable", 3}}},
+        {"partly covered, or covered only outside the picture",
+         {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{50, 40}, {70, 60}}}, {rsRect, {{-40, -40}, {-1, 160}}},
+          {rsRect, {{-40, -40}, {0, 160}}}},
+         nullptr, Modern, {{"outside-picture", 3}}},
+        {"mouse-over texts, classic",
+         {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{100, 10}, {160, 50}}}},
+         [](TMapDocument& d, TOutputContext&) {
+             StoreText(d.Element(1).MouseOverText, "one");
+             StoreText(d.Element(2).MouseOverText, "two");
+         },
+         Classic, {{"status-script", 0}}},
+        {"no picture", {{rsRect, {{300, 300}, {400, 400}}}},
+         [](TMapDocument&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
+        {"a shape no browser knows", OneRoom,
+         [](TMapDocument& d, TOutputContext&) {
+             d.Element(1).Shape = 9;
+             d.Element(1).AltText.Length = 0;
+         },
+         Modern, {}},
+    };
+    for (const CheckCase& c : cases) EXPECT_EQ(Found(c), c.found) << c.name;
+}
+
+TEST(MapCheck, FindingLines)
+{
+    EXPECT_EQ(FindingLine({"missing-alt", 3, "It has no ALT text, which screen readers need."}),
+              "region 3: missing-alt: It has no ALT text, which screen readers need.");
+    EXPECT_EQ(FindingLine({"status-script", 0, "x."}), "map: status-script: x.");
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "html/ImageMapHtml.h"
+#include "html/OutputStyle.h"
+
+#include "AddRegion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sample {
+    TMapDocumentState state;
+    TOutputContext context{{"Plan of \"A & B\"", ""}, TPictureSize{200, 150}, "en"};
+
+    Sample()
+    {
+        TMapDocument& d = state.Document;
+        StoreText(d.GraphicFile, "/pics/site plan.gif");
+        StoreText(d.MapName, "plan");
+        StoreText(d.DefaultURL, "index.html");
+        TMapElement& rect = AddRegion(state, rsRect, {{30, 40}, {10, 20}});
+        StoreText(rect.URL, "a.html?x=1&y=2");
+        StoreText(rect.AltText, "Say \"hi\" <now>");
+        StoreText(rect.MouseOverText, "Tom's room");
+        StoreText(rect.TargetFrame, "_top");
+        StoreText(AddRegion(state, rsCircle, {{10, 10}, {15, 15}}).URL, "c.html");
+        AddRegion(state, static_cast<TRegionShape>(9), {{0, 0}, {1, 1}}); // no browser knows it
+        StoreText(AddRegion(state, rsPoly, {{-1, 2}, {30, -4}, {5, 60}, {-1, 2}}).AltText, "no link");
+    }
+    std::string Fragment(TOutputStyle style) const
+    {
+        return JoinLines(StyledFragmentLines(style, state.Document, context));
+    }
+};
+
+TEST(OutputStyle, ModernFragment)
+{
+    EXPECT_EQ(Sample().Fragment(TOutputStyle::Modern),
+              "<img src=\"site plan.gif\" width=\"200\" height=\"150\" alt=\"Plan of &quot;A &amp; B&quot;\" "
+              "usemap=\"#plan\">\r\n"
+              "<map name=\"plan\">\r\n"
+              "  <area shape=\"rect\" coords=\"10,20,30,40\" href=\"a.html?x=1&amp;y=2\" "
+              "alt=\"Say &quot;hi&quot; &lt;now&gt;\" title=\"Tom's room\" target=\"_top\">\r\n"
+              "  <area shape=\"circle\" coords=\"12,12,2\" href=\"c.html\" alt=\"\">\r\n"
+              "  <area shape=\"poly\" coords=\"-1,2,30,-4,5,60\" alt=\"no link\">\r\n"
+              "  <area shape=\"default\" href=\"index.html\" alt=\"Plan of &quot;A &amp; B&quot;\">\r\n"
+              "</map>\r\n");
+}
+
+TEST(OutputStyle, SvgFragmentPaintsTheFirstRegionLast)
+{
+    EXPECT_EQ(Sample().Fragment(TOutputStyle::Svg),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 150\" width=\"200\" height=\"150\" "
+              "style=\"max-width: 100%; height: auto\" aria-label=\"Plan of &quot;A &amp; B&quot;\">\r\n"
+              "  <image href=\"site plan.gif\" width=\"200\" height=\"150\" aria-hidden=\"true\"/>\r\n"
+              "  <a href=\"index.html\" aria-label=\"Plan of &quot;A &amp; B&quot;\"><rect width=\"200\" "
+              "height=\"150\" fill=\"transparent\"/></a>\r\n"
+              "  <a aria-label=\"no link\"><polygon points=\"-1,2 30,-4 5,60\" fill-rule=\"evenodd\" "
+              "fill=\"transparent\"/></a>\r\n"
+              "  <a href=\"c.html\"><circle cx=\"12\" cy=\"12\" r=\"2\" fill=\"transparent\"/></a>\r\n"
+              "  <a href=\"a.html?x=1&amp;y=2\" aria-label=\"Say &quot;hi&quot; &lt;now&gt;\" target=\"_top\">"
+              "<title>Tom's room</title><rect x=\"10\" y=\"20\" width=\"20\" height=\"20\" fill=\"transparent\"/>"
+              "</a>\r\n"
+              "</svg>\r\n");
+}
+
+TEST(OutputStyle, WithoutPictureSizeOrDescription)
+{
+    Sample sample;
+    sample.context = {};
+    EXPECT_EQ(StyledFragmentLines(TOutputStyle::Modern, sample.state.Document, sample.context)[0],
+              "<img src=\"site plan.gif\" usemap=\"#plan\">");
+    // The view box spans the regions from (0, 0): the polygon reaches down to 60.
+    EXPECT_EQ(StyledFragmentLines(TOutputStyle::Svg, sample.state.Document, sample.context)[0],
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 30 60\" width=\"30\" height=\"60\" "
+              "style=\"max-width: 100%; height: auto\">");
+}
+
+TEST(OutputStyle, Html5PageAroundTheFragment)
+{
+    Sample sample;
+    sample.context.Extension.Lang = "pt-BR";
+    for (const TOutputStyle style : {TOutputStyle::Modern, TOutputStyle::Svg}) {
+        std::vector<std::string> page = StyledPageLines(style, sample.state.Document, sample.context);
+        const std::vector<std::string> fragment = StyledFragmentLines(style, sample.state.Document, sample.context);
+        ASSERT_EQ(page.size(), fragment.size() + 14);
+        EXPECT_EQ(std::vector<std::string>(page.begin() + 11, page.end() - 3), fragment);
+        page.erase(page.begin() + 11, page.end() - 3);
+        EXPECT_EQ(JoinLines(page), "<!DOCTYPE html>\r\n"
+                                   "<html lang=\"pt-BR\">\r\n"
+                                   "<head>\r\n"
+                                   "<meta charset=\"utf-8\">\r\n"
+                                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+                                   "<meta name=\"generator\" content=\"Talvex Linkweave\">\r\n"
+                                   "<title>plan</title>\r\n"
+                                   "</head>\r\n"
+                                   "<body>\r\n"
+                                   "<main>\r\n"
+                                   "<h1>plan</h1>\r\n"
+                                   "</main>\r\n"
+                                   "</body>\r\n"
+                                   "</html>\r\n");
+    }
+    // Classic stays the original page whatever the context holds.
+    EXPECT_EQ(StyledPageLines(TOutputStyle::Classic, sample.state.Document, sample.context),
+              PageLines(sample.state.Document));
+}
+
+TEST(OutputStyle, NamesAndLanguages)
+{
+    for (const TOutputStyle style : {TOutputStyle::Classic, TOutputStyle::Modern, TOutputStyle::Svg})
+        EXPECT_EQ(OutputStyleNamed(OutputStyleName(style)), style);
+    EXPECT_EQ(OutputStyleNamed("Modern"), std::nullopt);
+
+    const std::pair<const char*, const char*> locales[] = {
+        {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"fr", "fr"}, {"C", "en"},
+        {"POSIX", "en"},          {"", "en"},              {"C.UTF-8", "en"}, {"x'y", "en"},
+    };
+    for (const auto& [locale, tag] : locales) EXPECT_EQ(LanguageTagOfLocale(locale), tag) << locale;
+}
+
+} // namespace
