@@ -1,10 +1,12 @@
 #include "ModalAnswer.h"
 
 #include "editor/CoordinateTable.h"
+#include "editor/MapPropertiesForm.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
 #include "editor/URLForm.h"
 #include "output/GenWin.h"
+#include "output/OutputChoice.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -21,15 +23,17 @@
 
 namespace {
 
-// The three forms of the program, each once.
+// The forms of the program, each once.
 struct Forms {
     QWidget parent;
     TOpenPictureDialog pictures{&parent};
+    TOutputChoice output;
     TURLForm element;
     TNewWizard wizard{nullptr, &pictures};
-    TGenForm generated;
+    TGenForm generated{nullptr, output};
+    TMapPropertiesForm properties{nullptr, &pictures};
 
-    std::array<QDialog*, 3> All() { return {&element, &wizard, &generated}; }
+    std::array<QDialog*, 4> All() { return {&element, &wizard, &generated, &properties}; }
 };
 
 } // namespace
@@ -107,7 +111,8 @@ void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
 
 void DialogTest::generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying()
 {
-    TGenForm form;
+    TOutputChoice output;
+    TGenForm form(nullptr, output);
     std::vector<std::string> lines;
     for (int i = 0; i < 300; ++i) lines.push_back("<AREA line " + std::to_string(i) + ">");
     lines.front() = "<IMG SRC=\"plan.gif\">";

@@ -9,6 +9,7 @@
 #include "editor/URLForm.h"
 #include "output/GenWin.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -90,8 +91,9 @@ void MainFormTest::toolBarAndMenus()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    const QList<QAction*> items = form.ToolBar1->actions();
-    QCOMPARE(items.size(), 12);
+    QList<QAction*> items = form.ToolBar1->actions();
+    QCOMPARE(items.size(), 13);
+    QCOMPARE(form.ToolBar1->widgetForAction(items.takeLast()), form.StyleBox);
     const QStringList hints = {"New Image Map", "", "Open Image Map", "Save Image Map", "",
                                "Select and Reshape Regions (V)", "Rectangular Region",
                                "Circlular Region", "Polygon Region", "", "Generate Image Map", "Preview in Browser"};

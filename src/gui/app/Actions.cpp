@@ -59,6 +59,8 @@ const std::vector<TCommandEntry>& CommandTable()
         {"Rectangle1", "btRect", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},
         {"Circle1", "btCircle", "Circle Region", "Circlular Region", {}, "circle", TGroup::Tool, Tool(rsCircle)},
         {"Polygon1", "btPoly", "Polygon Region", "Polygon Region", {}, "poly", TGroup::Tool, Tool(rsPoly)},
+        {"MapProperties1", nullptr, "Map &Properties...", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::MapProperties1Click)},
         {"GenerateImageMap1", "btGenerate", "&Generate Image Map", "Generate Image Map",
          QKeySequence(Qt::CTRL | Qt::Key_G), "generate", TGroup::None, Run(&TCommands::btGenerateClick)},
         {nullptr, "ToolButton7", "Preview in Browser", "Preview in Browser", {}, "preview", TGroup::None,

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-// The program's four windows, created once in their fixed order: the main
-// window first (it shows the splash while it is made), then the three
-// dialogs, which live as long as it does.
+// The program's windows, created once in their fixed order: the main window
+// first (it shows the splash while it is made), then the dialogs, which live
+// as long as it does.
 struct TApplicationForms {
     explicit TApplicationForms(int startupWaitMs = 4000);
     ~TApplicationForms();
@@ -15,4 +15,5 @@ struct TApplicationForms {
     TURLForm* URLForm;
     TNewWizard* NewWizard;
     TGenForm* GenForm;
+    TMapPropertiesForm* PropertiesForm;
 };

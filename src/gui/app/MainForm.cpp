@@ -5,11 +5,13 @@
 #include "app/SplashScreen.h"
 #include "base/MessageBox.h"
 #include "editor/AutoScroll.h"
+#include "output/ChecksPanel.h"
 
 #include <QActionGroup>
 
 #include <algorithm>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -33,6 +35,7 @@ TMainForm::TMainForm(int startupWaitMs)
     setWindowTitle(QStringLiteral("Talvex Linkweave"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/linkweave.svg")));
     resize(614, 441);
+    CreateChecksPanel();
     CreateMenus();
     CreateToolBar();
     CreateCentralArea();
@@ -120,6 +123,8 @@ void TMainForm::CreateMenus()
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
     imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1"}));
     imageMap->addSeparator();
+    imageMap->addActions(Actions({"MapProperties1"}));
+    imageMap->addSeparator();
     imageMap->addActions(Actions({"GenerateImageMap1"}));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addActions(Actions({"Normal1"}));
@@ -127,6 +132,8 @@ void TMainForm::CreateMenus()
     view->addActions(Actions({"N211", "N311", "N411", "N511", "N611", "N711"}));
     view->addSeparator();
     view->addActions(Actions({"ZoomIn1", "ZoomOut1", "FitToWindow1"}));
+    view->addSeparator();
+    view->addAction(Checks->toggleViewAction());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions(Actions({"Contents1"}));
     help->addSeparator();
@@ -148,6 +155,26 @@ void TMainForm::CreateToolBar()
     ToolBar1->addActions(Actions({"btSelect", "btRect", "btCircle", "btPoly"}));
     ToolBar1->addSeparator(); // ToolButton1
     ToolBar1->addActions(Actions({"btGenerate", "ToolButton7"}));
+    StyleBox = commands_.Output.NewSelector(ToolBar1);
+    StyleBox->setObjectName(QStringLiteral("StyleBox"));
+    StyleBox->setFocusPolicy(Qt::NoFocus);
+    ToolBar1->addWidget(StyleBox);
+}
+
+void TMainForm::CreateChecksPanel()
+{
+    Checks = new TChecksPanel(this, [this] {
+        // Before the first map is made or opened there is nothing to check.
+        if (!editor_.MainImage->isEnabled()) return std::vector<TFinding>{};
+        return commands_.CheckMap();
+    });
+    addDockWidget(Qt::RightDockWidgetArea, Checks);
+    connect(&editor_.Document, &TMapEditorDocument::Changed, Checks, &TChecksPanel::Schedule);
+    connect(&commands_.Output, &TOutputChoice::StyleChanged, Checks, &TChecksPanel::Schedule);
+    connect(Checks, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
+        if (k <= editor_.Document.Map.Document.ElementCount) editor_.ListBox2->SelectElement(k);
+    });
+    Checks->toggleViewAction()->setText(QStringLiteral("&Checks Panel"));
 }
 
 void TMainForm::CreateCentralArea()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -14,6 +15,7 @@ class QSettings;
 class TRemembered;
 class QSplitter;
 class QToolBar;
+class TChecksPanel;
 
 // The main window: the actions (one per command, built from the table in
 // Actions.cpp and shared by the menus, the toolbar and the element list's
@@ -44,6 +46,8 @@ public:
     QSplitter* Splitter1;
     QMenu* RecentMenu; // File > Recent Maps
     QLabel* PointerNote; // the status bar's coordinates and link under the pointer
+    QComboBox* StyleBox; // the output style, beside Preview in Browser
+    TChecksPanel* Checks; // the map checks' findings, a dock panel
 
     // Restores what the user's settings keep from earlier runs and keeps
     // them from now on (see TRemembered); `settings` must outlive the
@@ -72,6 +76,9 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateCentralArea();
+    // The checks follow the map (its picture included) and the output
+    // style; View > Checks Panel shows and hides them.
+    void CreateChecksPanel();
     // The map file's name, or the map's name before its first save, with
     // Qt's modified mark.
     void UpdateTitle();

@@ -19,10 +19,13 @@ const QString RecentKey = QStringLiteral("recentMaps");
 TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form), form_(form), settings_(settings)
 {
     placed_ = form_.restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray());
+    form_.restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     form_.Splitter1->restoreState(settings_.value(QStringLiteral("window/splitter")).toByteArray());
     const int zoom = settings_.value(QStringLiteral("view/zoom"), 1).toInt();
     form_.SetZoom(zoom >= 1 && zoom <= 7 ? zoom : 1);
     TCommands& commands = form_.Commands();
+    const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
+    commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
     const auto folder = [&](const char* key) { return settings_.value(QLatin1String(key)).toString(); };
     if (!folder("folders/maps").isEmpty()) {
         commands.OpenDialog->setDirectory(folder("folders/maps"));
@@ -41,9 +44,11 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
 void TRemembered::Save()
 {
     settings_.setValue(QStringLiteral("window/geometry"), form_.saveGeometry());
+    settings_.setValue(QStringLiteral("window/state"), form_.saveState());
     settings_.setValue(QStringLiteral("window/splitter"), form_.Splitter1->saveState());
     settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor());
     TCommands& commands = form_.Commands();
+    settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));
     settings_.setValue(QStringLiteral("folders/maps"), commands.OpenDialog->directory().absolutePath());
     settings_.setValue(QStringLiteral("folders/pictures"), commands.OpenPDialog->Folder());
     settings_.sync();

@@ -3,6 +3,8 @@
 #include "base/GoToWeb.h"
 #include "base/HtmlHelpGateway.h"
 #include "document/MapDocument.h"
+#include "html/MapCheck.h"
+#include "output/OutputChoice.h"
 #include "storage/LZRW1.h"
 
 #include <QImage>
@@ -14,6 +16,7 @@ class QFileDialog;
 class QMainWindow;
 class TGenForm;
 class TMapEditor;
+class TMapPropertiesForm;
 class TNewWizard;
 class TOpenPictureDialog;
 class TURLForm;
@@ -22,11 +25,12 @@ class TURLForm;
 // regions overlap), one place up or down, or last.
 enum class TOrder { Front, Up, Down, Back };
 
-// The three dialogs, created after the main window and handed to the commands.
+// The dialogs, created after the main window and handed to the commands.
 struct TDialogs {
     TURLForm* URLForm = nullptr;
     TNewWizard* NewWizard = nullptr;
     TGenForm* GenForm = nullptr;
+    TMapPropertiesForm* PropertiesForm = nullptr;
 };
 
 // Every command of the program, each one step of the user's: what the menu
@@ -46,6 +50,8 @@ public:
     QFileDialog* SaveDialog;
     TGoToWeb GoToWeb1;
     THtmlHelpGateway HHGateway;
+    // The style Generate Image Map and Preview in Browser write in.
+    TOutputChoice Output;
 
     // File
     void NewImageMap1Click();
@@ -79,9 +85,17 @@ public:
     // The clipboard type of regions in the JSON element form.
     static inline const QString RegionsMimeType = QStringLiteral("application/x-linkweave-regions+json");
 
-    // Image Map
+    // Image Map. Generate Image Map and Preview in Browser write in the
+    // chosen style; the Generate window follows a change of it.
     void btGenerateClick();
     void ToolButton7Click();
+    // Map Properties: the map's own fields, as one step of the history.
+    void MapProperties1Click();
+    // What the writers need beside the record: the extension, the size of
+    // the picture shown (none for a plain canvas) and the system's language.
+    TOutputContext OutputContext() const;
+    // The checks of the map as the chosen style writes it.
+    std::vector<TFinding> CheckMap() const;
     void AskElementInfo();
     void EditElementInfo(std::int32_t k);
     void Delete1Click();
@@ -117,6 +131,10 @@ private:
     void OpenMapFile(const std::string& path);
     // The picture at `path` as a map names it; raises why it cannot be shown.
     static QImage LoadMapPicture(const std::string& path);
+    // Shows the map's picture, or the plain canvas with a note when it
+    // cannot be shown.
+    void ShowMapPicture();
+    void ShowPlainCanvas();
     // True when the user located a picture that could be shown.
     bool LocateMapPicture(const std::string& mapPath, const QString& failure);
     void CreateMapFileDialogs();

@@ -9,6 +9,7 @@
 #include "editor/MapEditor.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
+#include "output/GenWin.h"
 #include "picture/LoadGraphic.h"
 #include "storage/MapFile.h"
 
@@ -31,6 +32,10 @@ TCommands::TCommands(QMainWindow& window, TMapEditor& editor)
     : OpenPDialog(new TOpenPictureDialog(&window)), window_(window), editor_(editor)
 {
     CreateMapFileDialogs();
+    QObject::connect(&Output, &TOutputChoice::StyleChanged, &window_, [this] {
+        if (Dialogs.GenForm && Dialogs.GenForm->isVisible()) btGenerateClick();
+    });
+    QObject::connect(&editor_.Document, &TMapEditorDocument::PictureChanged, &window_, [this] { ShowMapPicture(); });
 }
 
 TCommands::~TCommands() = default;
@@ -75,6 +80,7 @@ void TCommands::NewImageMap1Click()
     StoreText(record.GraphicFile, wizard.Edit1->text().toStdString());
     StoreText(record.DefaultURL, wizard.Edit3->text().toStdString());
     StoreText(record.MapName, wizard.Edit2->text().toStdString());
+    document.Extension = {};
     document.SetFileName({});
     const std::string path = ReadText(record.GraphicFile);
     const TGraphicKind kind = GraphicKind(path);
@@ -134,7 +140,7 @@ void TCommands::MapFolderIs(const std::string& mapPath)
 
 void TCommands::SaveTo(const std::string& path)
 {
-    SaveMapFile(editor_.Document.Map.Document, path, Compressor);
+    SaveMapFile(editor_.Document.Map.Document, path, Compressor, editor_.Document.Extension);
     editor_.Document.SetModified(false); // the clean point of the history
     editor_.Document.SetFileName(path);
     MapFolderIs(path);
@@ -164,9 +170,11 @@ void TCommands::OpenGivenFile(const std::string& path)
 
 void TCommands::OpenMapFile(const std::string& path)
 {
-    const auto opened = LoadMapFile(path, Compressor);
+    TExtensionRead extension;
+    const auto opened = LoadMapFile(path, Compressor, &extension);
     TMapEditorDocument& document = editor_.Document;
     document.Map.Document = *opened;
+    document.Extension = extension.Extension;
     document.SetFileName(path);
     MapFolderIs(path);
     // Whatever the picture does, the next region goes after the opened ones.
@@ -180,12 +188,25 @@ void TCommands::OpenMapFile(const std::string& path)
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     }
-    if (!failure.isEmpty() && !LocateMapPicture(path, failure)) {
-        editor_.ShowPlainCanvas();
-        window_.statusBar()->showMessage(
-            QStringLiteral("The map's picture cannot be shown; its regions are drawn on a plain canvas."));
-    }
+    if (!failure.isEmpty() && !LocateMapPicture(path, failure)) ShowPlainCanvas();
+    if (!extension.Note.empty()) window_.statusBar()->showMessage(QString::fromStdString(extension.Note));
     document.RedrawMap();
+}
+
+void TCommands::ShowPlainCanvas()
+{
+    editor_.ShowPlainCanvas();
+    window_.statusBar()->showMessage(
+        QStringLiteral("The map's picture cannot be shown; its regions are drawn on a plain canvas."));
+}
+
+void TCommands::ShowMapPicture()
+{
+    try {
+        editor_.ShowPicture(LoadMapPicture(ReadText(editor_.Document.Map.Document.GraphicFile)));
+    } catch (const std::exception&) {
+        ShowPlainCanvas();
+    }
 }
 
 QImage TCommands::LoadMapPicture(const std::string& path)

@@ -1,11 +1,13 @@
 // The Image Map menu and the element list: Generate Image Map, Preview in
-// Browser, and the element dialog for a new element, Edit and Delete.
+// Browser, Map Properties, the checks, and the element dialog for a new
+// element, Edit and Delete.
 #include "commands/Commands.h"
 
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
+#include "editor/MapPropertiesForm.h"
 #include "editor/URLForm.h"
 #include "html/ImageMapHtml.h"
 #include "output/GenWin.h"
@@ -13,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QUrl>
 
@@ -38,8 +41,8 @@ void TCommands::btGenerateClick()
     editor_.DropElementBeingDrawn();
     if (!HasMapElements()) return;
     TGenForm& window = *Dialogs.GenForm;
-    window.SetLines(FragmentLines(editor_.Document.Map.Document));
-    window.exec();
+    window.SetLines(StyledFragmentLines(Output.Style(), editor_.Document.Map.Document, OutputContext()));
+    if (!window.isVisible()) window.exec();
 }
 
 void TCommands::ToolButton7Click()
@@ -55,13 +58,38 @@ void TCommands::ToolButton7Click()
     const bool copy = copyPath && !IsSameFile(*copyPath, picture);
     if (copy) ::unlink(copyPath->c_str()); // an old copy; never a folder
     TGenForm& window = *Dialogs.GenForm;
-    window.SetLines(PageLines(record));
+    window.SetLines(StyledPageLines(Output.Style(), record, OutputContext()));
     WriteTextFile(pagePath, window.WholeText().toStdString());
     if (!copyPath)
         ShowMessage(&window_, TMessageKind::Information,
                     QStringLiteral("This map names no picture file, so the preview shows no picture."));
     if (copy) Guarded(&window_, [&] { ShellCopyFile(picture, folder); });
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
+}
+
+void TCommands::MapProperties1Click()
+{
+    editor_.DropElementBeingDrawn();
+    TMapEditorDocument& document = editor_.Document;
+    const TMapProperties before = document.Properties();
+    const auto edited = Dialogs.PropertiesForm->Edit(before, QString::fromStdString(OutputContext().DefaultLang));
+    if (!edited) return;
+    const auto same = [](const auto& a, const auto& b) { return a.Bytes() == b.Bytes(); };
+    if (same(edited->MapName, before.MapName) && same(edited->GraphicFile, before.GraphicFile) &&
+        same(edited->DefaultURL, before.DefaultURL) && edited->Extension == before.Extension)
+        return;
+    document.ChangeProperties(*edited);
+}
+
+TOutputContext TCommands::OutputContext() const
+{
+    return {editor_.Document.Extension, editor_.PictureSize(),
+            LanguageTagOfLocale(QLocale::system().name().toStdString())};
+}
+
+std::vector<TFinding> TCommands::CheckMap() const
+{
+    return ::CheckMap(Output.Style(), editor_.Document.Map.Document, OutputContext());
 }
 
 void TCommands::StoreElementTexts(TMapElement& element)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 // A modal form: questions above their fields, one under the other, and the
 // buttons in a row at the bottom right, laid out by Qt so that every text
@@ -43,6 +44,24 @@ protected:
         auto* edit = new QLineEdit(this);
         edit->setMinimumWidth(329);
         return edit;
+    }
+
+    // A read-only path field with a browse button (a folder) at its right,
+    // as one row to hand to AddQuestion.
+    QWidget* NewPathRow(QLineEdit*& edit, QToolButton*& browse)
+    {
+        auto* pathRow = new QWidget(this);
+        auto* row = new QHBoxLayout(pathRow);
+        row->setContentsMargins(0, 0, 0, 0);
+        edit = new QLineEdit(pathRow);
+        edit->setMinimumWidth(313);
+        edit->setReadOnly(true);
+        browse = new QToolButton(pathRow);
+        browse->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
+        browse->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(edit);
+        row->addWidget(browse);
+        return pathRow;
     }
 
     // OK (the default button, running `onOk`) and Cancel in a row at the

@@ -78,4 +78,12 @@ void TMapEditor::ShowPlainCanvas()
                   static_cast<int>(std::clamp(bottom + 1, Smallest, Largest)), QImage::Format_RGB32);
     canvas.fill(QColor(224, 224, 224));
     ShowPicture(std::move(canvas));
+    plainCanvas_ = true;
+}
+
+std::optional<TPictureSize> TMapEditor::PictureSize() const
+{
+    const QImage& picture = MainImage->Picture();
+    if (plainCanvas_ || picture.isNull()) return std::nullopt;
+    return TPictureSize{picture.width(), picture.height()};
 }

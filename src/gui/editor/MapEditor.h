@@ -6,6 +6,7 @@
 #include "editor/PictureView.h"
 #include "editor/PolygonTool.h"
 #include "editor/SelectTool.h"
+#include "html/OutputStyle.h"
 
 #include <QObject>
 
@@ -42,11 +43,17 @@ public:
     void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
-    void ShowPicture(QImage picture) { MainImage->SetPicture(std::move(picture)); }
+    void ShowPicture(QImage picture)
+    {
+        plainCanvas_ = false;
+        MainImage->SetPicture(std::move(picture));
+    }
     // In place of a picture that cannot be shown: a plain canvas from (0, 0)
     // to the far corner of the regions' extent, at least 16 and at most 4,096
     // pixels a side, so that a map whose coordinates run far out still opens.
     void ShowPlainCanvas();
+    // The size of the picture shown; nothing for a plain canvas or none.
+    std::optional<TPictureSize> PictureSize() const;
     // What the status bar says of picture point p: its coordinates and the
     // link a browser follows there ("120, 45: https://example.org/",
     // "(default)" marks the default URL).
@@ -61,4 +68,5 @@ private:
     TRegionTool* tools_[3];
     TRegionShape currentTool_ = rsRect;
     bool selecting_ = false;
+    bool plainCanvas_ = false;
 };

@@ -34,6 +34,22 @@ private:
     TMapEditorDocument::TMerge merge_;
 };
 
+// One step of the history that sets the map's own fields.
+class TPropertiesStep : public QUndoCommand {
+public:
+    TPropertiesStep(TMapEditorDocument& document, TMapProperties before, TMapProperties after)
+        : QUndoCommand(QStringLiteral("Map Properties")), document_(document), before_(std::move(before)),
+          after_(std::move(after))
+    {
+    }
+    void redo() override { document_.SetProperties(after_); }
+    void undo() override { document_.SetProperties(before_); }
+
+private:
+    TMapEditorDocument& document_;
+    TMapProperties before_, after_;
+};
+
 } // namespace
 
 TMapEditorDocument::TMapEditorDocument()
@@ -63,6 +79,30 @@ void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, cons
 {
     const std::int32_t count = Map.Document.ElementCount;
     Perform(text, TRecordEdit::SetElement(k, Map.Document.Element(k), changed, count, count), merge);
+}
+
+TMapProperties TMapEditorDocument::Properties() const
+{
+    const TMapDocument& record = Map.Document;
+    return {record.GraphicFile, record.MapName, record.DefaultURL, Extension};
+}
+
+void TMapEditorDocument::ChangeProperties(const TMapProperties& changed)
+{
+    History.push(new TPropertiesStep(*this, Properties(), changed));
+}
+
+void TMapEditorDocument::SetProperties(const TMapProperties& properties)
+{
+    TMapDocument& record = Map.Document;
+    const bool newPicture = record.GraphicFile.Bytes() != properties.GraphicFile.Bytes();
+    record.GraphicFile = properties.GraphicFile;
+    record.MapName = properties.MapName;
+    record.DefaultURL = properties.DefaultURL;
+    Extension = properties.Extension;
+    emit NameChanged();
+    if (newPicture) emit PictureChanged();
+    RedrawMap();
 }
 
 void TMapEditorDocument::BeginElement(TRegionShape shape)

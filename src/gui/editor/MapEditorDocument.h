@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/MapExtension.h"
 #include "document/RecordEdit.h"
 
 #include <QObject>
@@ -8,8 +9,17 @@
 
 #include <string>
 
+// The map's own fields, as Map Properties edits them: the record's header
+// texts, whole with their bytes, and what the extension block holds.
+struct TMapProperties {
+    TShortString<255> GraphicFile;
+    TShortString<255> MapName;
+    TShortString<255> DefaultURL;
+    TMapExtension Extension;
+};
+
 // The map being edited: the record with the counters of the element being
-// drawn, the history of its changes, whether it differs from the map last
+// drawn, what the map holds beyond the record, the history of its changes, whether it differs from the map last
 // created, opened or saved, and the map file it belongs to. Every change of
 // the regions is one step of `History` (Perform); the view and the element
 // list follow the Changed signal, the window's title NameChanged and
@@ -21,6 +31,7 @@ public:
     TMapEditorDocument();
 
     TMapDocumentState Map;
+    TMapExtension Extension;
     QUndoStack History;
 
     // True when the map differs from the one last created, opened or saved:
@@ -38,6 +49,13 @@ public:
     // Makes `edit` one step of the history, named `text` ("Delete Region 3"),
     // and applies it. A nudge joins the nudge of the same region before it.
     void Perform(const QString& text, TRecordEdit edit, TMerge merge = TMerge::None);
+    // The map's fields as they are. ChangeProperties makes them `changed` as
+    // one step of the history, SetProperties at once (the step's own work);
+    // PictureChanged follows when that changes the picture path.
+    TMapProperties Properties() const;
+    void ChangeProperties(const TMapProperties& changed);
+    void SetProperties(const TMapProperties& properties);
+
     // The step that makes element k (1 to ElementCount) `changed`.
     void ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge = TMerge::None);
 
@@ -63,6 +81,8 @@ signals:
     void ModifiedChanged(bool modified);
     // The file name or the map name may have changed.
     void NameChanged();
+    // Map Properties, or undoing them, gave the map another picture path.
+    void PictureChanged();
 
 private:
     void AnnounceModified();

@@ -18,18 +18,7 @@ TNewWizard::TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog)
     : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), OpenPDialog(openPDialog)
 {
     setWindowTitle(QStringLiteral("New Image Map"));
-    auto* pictureRow = new QWidget(this);
-    auto* row = new QHBoxLayout(pictureRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    Edit1 = new QLineEdit(pictureRow);
-    Edit1->setMinimumWidth(313);
-    Edit1->setReadOnly(true);
-    SpeedButton1 = new QToolButton(pictureRow);
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(Edit1);
-    row->addWidget(SpeedButton1);
-    Label1 = AddQuestion(QStringLiteral("Graphic File for Image Map"), pictureRow);
+    Label1 = AddQuestion(QStringLiteral("Graphic File for Image Map"), NewPathRow(Edit1, SpeedButton1));
     Label1->setBuddy(Edit1);
     Edit2 = NewEdit();
     Label2 = AddQuestion(QStringLiteral("Image Map Name"), Edit2, LimitBytes(Edit2, decltype(TMapDocument::MapName)::MaxBytes));
@@ -65,15 +54,19 @@ void TNewWizard::ChoosePicture(const QString& path)
     Edit2->setText(QString::fromStdString(std::string(FileNameWithoutExtension(path.toStdString()))));
 }
 
+bool PicturePathFits(QWidget* parent, const QString& path)
+{
+    if (path.toUtf8().size() <= decltype(TMapDocument::GraphicFile)::MaxBytes) return true;
+    ShowMessage(parent, TMessageKind::Error,
+                QStringLiteral("The picture's path is longer than the %1 bytes a map holds; "
+                               "choose a picture in a folder with a shorter path")
+                    .arg(decltype(TMapDocument::GraphicFile)::MaxBytes));
+    return false;
+}
+
 void TNewWizard::OButton1Click()
 {
-    if (Edit1->text().toUtf8().size() > decltype(TMapDocument::GraphicFile)::MaxBytes) {
-        ShowMessage(this, TMessageKind::Error,
-                    QStringLiteral("The picture's path is longer than the %1 bytes a map holds; "
-                                   "choose a picture in a folder with a shorter path")
-                        .arg(decltype(TMapDocument::GraphicFile)::MaxBytes));
-        return;
-    }
+    if (!PicturePathFits(this, Edit1->text())) return;
     if (!Edit1->text().isEmpty() && !Edit2->text().isEmpty()) {
         accept();
         return;

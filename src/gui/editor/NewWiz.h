@@ -11,6 +11,10 @@ class TOpenPictureDialog;
 inline const QString PictureFilter =
     QStringLiteral("Web Graphics Files|*.gif;*.jpg|GIF Graphics|*.gif|JPEG Graphics|*.jpg|All Files|*.*");
 
+// True when `path` fits the map's picture path; otherwise says so over
+// `parent` and returns false.
+bool PicturePathFits(QWidget* parent, const QString& path);
+
 // The New Image Map dialog: the picture (chosen with the browse button), the
 // map name and the default URL.
 class TNewWizard : public TFormDialog {

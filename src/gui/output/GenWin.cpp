@@ -1,15 +1,18 @@
 #include "output/GenWin.h"
 
 #include "base/MessageBox.h"
-#include "html/ImageMapHtml.h"
+#include "output/OutputChoice.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TGenForm::TGenForm(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TGenForm::TGenForm(QWidget* parent, TOutputChoice& output)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Generated Image Map"));
     ColorMemo1 = new QPlainTextEdit(this);
@@ -19,15 +22,22 @@ TGenForm::TGenForm(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowTitle
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setDefault(true);
     Button2 = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
+    StyleBox = output.NewSelector(this);
+    auto* styleLabel = new QLabel(QStringLiteral("&Style:"), this);
+    styleLabel->setBuddy(StyleBox);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ColorMemo1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button2);
     buttons->addStretch();
+    buttons->addWidget(styleLabel);
+    buttons->addWidget(StyleBox);
+    buttons->addSpacing(12);
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
     setTabOrder(ColorMemo1, Button2);
-    setTabOrder(Button2, Button1);
+    setTabOrder(Button2, StyleBox);
+    setTabOrder(StyleBox, Button1);
     connect(Button1, &QPushButton::clicked, this, [this] { OButton1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { OButton3Click(); });
 }

@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class TOutputChoice;
 
-// The Generated Image Map window: the fragment, read-only, with OK and Copy
-// To Clipboard. Created once; it keeps its text between showings.
+// The Generated Image Map window: the fragment, read-only, with OK, Copy To
+// Clipboard and the output style's selector. Created once; it keeps its text
+// between showings.
 class TGenForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TGenForm(QWidget* parent = nullptr);
+    TGenForm(QWidget* parent, TOutputChoice& output);
 
     QPlainTextEdit* ColorMemo1;
+    QComboBox* StyleBox;
     QPushButton* Button1;
     QPushButton* Button2;
 
