@@ -3,12 +3,15 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
+#include "editor/MapPropertiesForm.h"
 #include "editor/NewWiz.h"
+#include "output/ChecksPanel.h"
 #include "editor/OpenPictureDialog.h"
 #include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
 #include "storage/MapFile.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -85,6 +88,8 @@ private slots:
     void openWithAPictureThatCannotBeShown();
     void closeQuestionYes();
     void rememberedBetweenRuns();
+    void mapPropertiesAreOneStepAndTravelWithTheMap();
+    void aDamagedExtensionIsIgnoredWithANote();
 
 private:
     TempDir dir;
@@ -321,8 +326,8 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
     }
 }
 
-// Recent maps, the window, the splitter, the zoom and the dialogs' folders
-// come back in the next run, from a settings file of the test's own.
+// Recent maps, the window, the splitter, the zoom, the output style, the
+// checks panel and the dialogs' folders come back in the next run, from a settings file of the test's own.
 void MapFileCommandsTest::rememberedBetweenRuns()
 {
     QSettings settings(QString::fromStdString(dir.Path("settings.ini")), QSettings::IniFormat);
@@ -344,6 +349,8 @@ void MapFileCommandsTest::rememberedBetweenRuns()
         QApplication::processEvents();
         splitterSizes = first.form.Splitter1->sizes();
         first.form.Commands().OpenPDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
+        first.form.Commands().Output.SetStyle(TOutputStyle::Svg);
+        first.form.Checks->hide();
         QVERIFY(first.form.close());
     }
     Editor second;
@@ -357,6 +364,9 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     const QString maps = QString::fromStdString(dir.Path("maps"));
     QCOMPARE(second.form.Commands().OpenDialog->directory().absolutePath(), maps);
     QCOMPARE(second.form.Commands().OpenPDialog->Folder(), maps);
+    QCOMPARE(second.form.Commands().Output.Style(), TOutputStyle::Svg);
+    QCOMPARE(second.form.StyleBox->currentText(), QStringLiteral("SVG"));
+    QVERIFY(!second.form.Checks->isVisible());
 
     QStringList shown;
     for (const QAction* item : second.form.RecentMenu->actions())
@@ -410,4 +420,68 @@ void MapFileCommandsTest::closeQuestionYes()
 }
 
 QTEST_MAIN(MapFileCommandsTest)
+
+// Map Properties changes the header and the picture description as one step
+// of the history; a new picture path shows that picture, undo the old one.
+// Save writes the description after the record, Open reads it back.
+void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 2);
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    AnswerNextModal<TMapPropertiesForm>([&](TMapPropertiesForm* form) {
+        QCOMPARE(form->NameEdit->text(), QStringLiteral("plan"));
+        QCOMPARE(form->LangEdit->placeholderText().startsWith(QStringLiteral("the system's: ")), true);
+        form->NameEdit->setText(QStringLiteral("site"));
+        form->PictureEdit->setText(QString::fromStdString(dir.Path("blue.gif")));
+        form->DescriptionEdit->setText(QStringLiteral("A blue band"));
+        QTest::keyClicks(form->LangEdit, QStringLiteral("fr CA")); // the space is refused
+        form->OkButton->click();
+    });
+    editor.form.Action(QStringLiteral("MapProperties1"))->trigger();
+    QCOMPARE(ReadText(document.Map.Document.MapName), std::string("site"));
+    QCOMPARE(document.Extension, (TMapExtension{"A blue band", "frCA"}));
+    QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(60, 20));
+    QCOMPARE(editor.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Map Properties"));
+    QVERIFY(document.Modified());
+
+    const std::string path = dir.Path("site.lwm");
+    AnswerFileDialog(path);
+    QVERIFY(editor.form.Commands().FileSaveMapAsClick());
+    editor.form.Action(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(ReadText(document.Map.Document.MapName), std::string("plan"));
+    QVERIFY(document.Extension.IsEmpty());
+    QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
+
+    Editor reopened;
+    reopened.form.Commands().OpenGivenFile(path);
+    QCOMPARE(reopened.form.Editor().Document.Extension, (TMapExtension{"A blue band", "frCA"}));
+    QCOMPARE(reopened.form.Editor().Document.Map.Document.ElementCount, 2);
+
+    // Cancel, or OK with nothing changed, makes no step.
+    const int steps = reopened.form.Editor().Document.History.count();
+    for (const bool ok : {false, true}) {
+        AnswerNextModal<TMapPropertiesForm>([ok](TMapPropertiesForm* form) { ok ? form->accept() : form->reject(); });
+        reopened.form.Commands().MapProperties1Click();
+    }
+    QCOMPARE(reopened.form.Editor().Document.History.count(), steps);
+}
+
+void MapFileCommandsTest::aDamagedExtensionIsIgnoredWithANote()
+{
+    TMapDocument record{};
+    StoreText(record.GraphicFile, dir.Path("red.jpg"));
+    StoreText(record.MapName, "plan");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof record);
+    body.insert(body.end(), {'L', 'W', 'X', 1, 5, 0, 0, 0, '{', 'o', 'o', 'p', 's'});
+    WriteFileBytes(dir.Path("damaged.lwm"), EncodeContainer(body, TCompressMode::Good));
+
+    Editor editor;
+    editor.form.Commands().OpenGivenFile(dir.Path("damaged.lwm"));
+    QCOMPARE(ReadText(editor.form.Editor().Document.Map.Document.MapName), std::string("plan"));
+    QVERIFY(editor.form.Editor().Document.Extension.IsEmpty());
+    QVERIFY(editor.form.statusBar()->currentMessage().contains(QStringLiteral("its extension block is damaged")));
+}
+
 #include "MapFileCommandsTest.moc"

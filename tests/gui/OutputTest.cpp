@@ -5,11 +5,13 @@
 #include "app/Forms.h"
 #include "base/UrlOpener.h"
 #include "editor/PictureView.h"
+#include "output/ChecksPanel.h"
 #include "output/GenWin.h"
 #include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +77,8 @@ private slots:
     void previewOfAMissingPicture();
     void pageThatCannotBeCreated();
     void aTakenFolderGivesWayToAFreshOne();
+    void generateAndPreviewWriteTheChosenStyle();
+    void checksFollowTheMapAndLeadToTheRegion();
 
 private:
     TempDir tmp; // the system's temporary folder for these tests
@@ -254,6 +258,69 @@ void OutputTest::aTakenFolderGivesWayToAFreshOne()
     QVERIFY(!std::filesystem::exists(dir.Path("victim.html")));
     std::filesystem::remove(usual);
     std::filesystem::remove(tmp.Path("linkweave.html"));
+}
+
+// The Generate window's selector rewrites its text at once, and the toolbar's
+// follows; the preview writes the whole page in the chosen style.
+void OutputTest::generateAndPreviewWriteTheChosenStyle()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    editor.form.Editor().Document.Extension.PictureAlt = "a plan";
+    QString classic, modern;
+    AnswerNextModal<TGenForm>([&](TGenForm* window) {
+        classic = window->WholeText();
+        window->StyleBox->setCurrentIndex(1);
+        emit window->StyleBox->activated(1);
+        modern = window->WholeText();
+        window->accept();
+    });
+    editor.form.Commands().btGenerateClick();
+    const TMapDocument& record = editor.form.Editor().Document.Map.Document;
+    QCOMPARE(classic, Expected(FragmentLines(record)));
+    QCOMPARE(modern, Expected(StyledFragmentLines(TOutputStyle::Modern, record, editor.form.Commands().OutputContext())));
+    QVERIFY(modern.startsWith(QStringLiteral("<img src=\"plan.jpg\" width=\"50\" height=\"40\" alt=\"a plan\"")));
+    QCOMPARE(editor.form.StyleBox->currentText(), QStringLiteral("Modern"));
+
+    editor.form.StyleBox->setCurrentIndex(2);
+    emit editor.form.StyleBox->activated(2);
+    editor.form.Commands().ToolButton7Click();
+    const QByteArray page = FileText(GetTempDir() + "/linkweave.html");
+    QVERIFY(page.startsWith("<!DOCTYPE html>\r\n"));
+    QVERIFY(page.contains("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 50 40\""));
+}
+
+// The panel follows the map a moment after it changes; activating a
+// region's finding selects that region.
+void OutputTest::checksFollowTheMapAndLeadToTheRegion()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    editor.form.Editor().MainImage->setEnabled(true);
+    editor.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.form));
+    TChecksPanel& checks = *editor.form.Checks;
+    const auto rows = [&] {
+        QStringList found;
+        for (int i = 0; i < checks.List->topLevelItemCount(); ++i)
+            found << checks.List->topLevelItem(i)->text(0) + QLatin1Char(' ') + checks.List->topLevelItem(i)->text(1);
+        return found;
+    };
+    QCOMPARE(rows(), QStringList({"Region 1 missing-alt"}));
+
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    TMapElement covered = document.Map.Document.Element(1);
+    covered.Shape = rsRect;
+    covered.Points[0] = {5, 5};
+    covered.Points[1] = {10, 10};
+    StoreText(covered.AltText, "inside");
+    document.Perform(QStringLiteral("Draw Region 2"), TRecordEdit::SetElement(2, document.Map.Document.Element(2),
+                                                                               covered, 1, 2));
+    QTRY_COMPARE(rows(), QStringList({"Region 1 missing-alt", "Region 2 unreachable"}));
+    QVERIFY(checks.windowTitle().contains(QStringLiteral("2 found")));
+
+    emit checks.List->itemActivated(checks.List->topLevelItem(1), 0);
+    QCOMPARE(editor.form.Editor().ListBox2->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(OutputTest)

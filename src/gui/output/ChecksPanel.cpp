@@ -19,7 +19,10 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     List->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
     List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The sentences wrap in the panel's width rather than scroll out of it.
     List->setWordWrap(true);
+    List->setTextElideMode(Qt::ElideNone);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(List);
     delay_.setSingleShot(true);
     delay_.setInterval(SettleMs);
