@@ -3,7 +3,7 @@
 // and that the picture copy is shown. Then asks Chromium which area lies
 // under every point of a grid over the picture (edges included) and checks
 // that `linkweave-cli hit` gives the same answer for the same map.
-import { chromium } from 'playwright-core';
+import { Tally, launchChromium } from './browser.mjs';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -25,13 +25,9 @@ const clicks = [
 // The pages the links lead to, beside the preview page.
 for (const click of clicks) writeFileSync(join(dirname(page), click.link), `<p>${click.link}</p>`);
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--allow-file-access-from-files'],
-});
-let passed = 0, failed = 0;
-const check = (ok, what) => { ok ? passed++ : failed++; console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`); };
+const browser = await launchChromium();
+const tally = new Tally();
+const check = (ok, what) => tally.check(ok, what);
 try {
   const tab = await browser.newPage();
   for (const click of clicks) {
@@ -72,5 +68,4 @@ try {
   await browser.close();
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 && passed > 0 ? 0 : 1);
+tally.finish();
