@@ -102,4 +102,37 @@ TEST(ElementBounds, CoversEveryStoredPoint)
     EXPECT_FALSE(ElementBounds(element));
 }
 
+// RowSpans gives exactly the points ElementContains holds, on every row of
+// shapes whose outlines run along rows, cross themselves, double back on
+// an edge, reach far out, or hold nothing.
+TEST(RowSpans, AreThePointsElementContainsHolds)
+{
+    const std::vector<Region> shapes = {
+        {rsRect, {{30, 25}, {3, 4}}},
+        {rsRect, {{5, 5}, {5, 20}}},
+        {rsCircle, {{4, 3}, {27, 26}}},
+        {rsCircle, {{9, 9}, {10, 10}}},
+        {rsPoly, {{2, 2}, {30, 28}, {30, 2}, {2, 28}, {2, 2}}},          // a bow tie
+        {rsPoly, {{1, 1}, {20, 1}, {20, 10}, {10, 10}, {10, 1}, {1, 20}, {1, 1}}}, // an edge along another
+        {rsPoly, {{0, 0}, {7, 30}, {14, 0}, {21, 30}, {28, 0}, {28, 15}, {0, 15}, {0, 0}}},
+        {rsPoly, {{-2147483647 - 1, 3}, {2147483647, 17}, {15, 2147483647}, {-2147483647 - 1, 3}}},
+        {rsPoly, {{3, 3}, {9, 9}, {3, 3}}},
+    };
+    for (std::size_t n = 0; n < shapes.size(); ++n) {
+        TMapElement element{};
+        element.Shape = shapes[n].shape;
+        element.LastPoint = static_cast<std::int32_t>(shapes[n].points.size()) - 1;
+        for (std::size_t i = 0; i < shapes[n].points.size(); ++i) element.Points[i] = shapes[n].points[i];
+        for (std::int64_t y = -2; y <= 32; ++y) {
+            std::vector<TSpan> expected;
+            for (std::int64_t x = -2; x <= 32; ++x) {
+                if (!ElementContains(element, static_cast<double>(x), static_cast<double>(y))) continue;
+                if (!expected.empty() && expected.back().Last + 1 == x) expected.back().Last = x;
+                else expected.push_back({x, x});
+            }
+            ASSERT_EQ(RowSpans(element, y, -2, 32), expected) << "shape " << n << ", row " << y;
+        }
+    }
+}
+
 } // namespace

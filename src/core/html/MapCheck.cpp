@@ -41,26 +41,46 @@ std::optional<std::string> EmptyShape(const TMapElement& element)
     }
 }
 
+// Whether the spans `covering` (in any order) hold every span of `own`.
+bool Covers(std::vector<TSpan> covering, const std::vector<TSpan>& own)
+{
+    std::sort(covering.begin(), covering.end(), [](TSpan a, TSpan b) { return a.First < b.First; });
+    std::vector<TSpan> merged;
+    for (const TSpan span : covering) {
+        if (!merged.empty() && span.First <= merged.back().Last + 1)
+            merged.back().Last = std::max(merged.back().Last, span.Last);
+        else merged.push_back(span);
+    }
+    return std::all_of(own.begin(), own.end(), [&](TSpan span) {
+        return std::any_of(merged.begin(), merged.end(),
+                           [&](TSpan m) { return m.First <= span.First && span.Last <= m.Last; });
+    });
+}
+
 // Whether some grid point inside region k goes to it; nothing when the
-// region holds no grid point at all.
+// region holds no grid point at all. Row by row, in spans.
 std::optional<bool> Reachable(const TMapDocument& document, std::int32_t k, const TBounds& picture)
 {
     const TMapElement& region = document.Element(k);
     const TBounds box = ShapeBox(region);
-    std::vector<const TMapElement*> earlier;
+    std::vector<std::pair<const TMapElement*, TBounds>> earlier;
     for (std::int32_t j = 1; j < k; ++j)
         if (IsWritten(document.Element(j)) && ShapeBox(document.Element(j)).Meets(box))
-            earlier.push_back(&document.Element(j));
+            earlier.emplace_back(&document.Element(j), ShapeBox(document.Element(j)));
+    const std::int64_t left = std::max(box.Left, picture.Left), right = std::min(box.Right, picture.Right);
     bool holdsAPoint = false;
-    for (std::int64_t y = std::max(box.Top, picture.Top); y <= std::min(box.Bottom, picture.Bottom); ++y)
-        for (std::int64_t x = std::max(box.Left, picture.Left); x <= std::min(box.Right, picture.Right); ++x) {
-            const auto px = static_cast<double>(x), py = static_cast<double>(y);
-            if (!ElementContains(region, px, py)) continue;
-            holdsAPoint = true;
-            if (std::none_of(earlier.begin(), earlier.end(),
-                             [&](const TMapElement* e) { return ElementContains(*e, px, py); }))
-                return true;
-        }
+    for (std::int64_t y = std::max(box.Top, picture.Top); y <= std::min(box.Bottom, picture.Bottom); ++y) {
+        const std::vector<TSpan> own = RowSpans(region, y, left, right);
+        if (own.empty()) continue;
+        holdsAPoint = true;
+        std::vector<TSpan> covering;
+        for (const auto& [element, bounds] : earlier)
+            if (bounds.Top <= y && y <= bounds.Bottom) {
+                const std::vector<TSpan> spans = RowSpans(*element, y, left, right);
+                covering.insert(covering.end(), spans.begin(), spans.end());
+            }
+        if (!Covers(std::move(covering), own)) return true;
+    }
     return holdsAPoint ? std::optional(false) : std::nullopt;
 }
 

@@ -1,0 +1,33 @@
+// CheckMap on a map at every capacity over a 4000 x 3000 picture: as drawn
+// (regions side by side), and with a rectangle over the whole picture in
+// front, which leaves every other region unreachable and makes the check
+// test each of their points against what lies before them.
+#include "BenchData.h"
+#include "html/MapCheck.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void CheckFullMap(benchmark::State& state)
+{
+    auto map = FullDocument();
+    TMapDocument& record = map->Document;
+    if (state.range(0) != 0) {
+        TMapElement& first = record.Element(1);
+        first.Shape = rsRect;
+        first.LastPoint = 1;
+        first.Points[0] = {0, 0};
+        first.Points[1] = {3999, 2999};
+    }
+    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
+    std::size_t findings = 0;
+    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, record, context).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
+} // namespace
+
+BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
