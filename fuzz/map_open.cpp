@@ -1,10 +1,11 @@
 #include "document/MapJson.h"
 #include "document/RecordCheck.h"
 #include "html/ImageMapHtml.h"
+#include "html/MapCheck.h"
 #include "storage/MapFile.h"
 
-// A map file's bytes through Open's decoding and record check, then every
-// writer over what was accepted. Containers that declare more than a few
+// A map file's bytes through Open's decoding, record check and extension
+// block, then every writer and the checks over what was accepted. Containers that declare more than a few
 // records are left out so that a run stays short.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -13,10 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (declared > 4 * sizeof(TMapDocument)) return 0;
     }
     try {
-        const auto document = MapFromContainer({data, size}, "fuzz");
-        JoinLines(FragmentLines(*document));
-        JoinLines(PageLines(*document));
-        DocumentToJson(*document).dump();
+        TExtensionRead extension;
+        const auto document = MapFromContainer({data, size}, "fuzz", {}, &extension);
+        // A small picture, so that the checks' rows stay few.
+        const TOutputContext context{extension.Extension, TPictureSize{64, 48}, "en"};
+        for (const TOutputStyle style : {TOutputStyle::Classic, TOutputStyle::Modern, TOutputStyle::Svg}) {
+            JoinLines(StyledFragmentLines(style, *document, context));
+            JoinLines(StyledPageLines(style, *document, context));
+            CheckMap(style, *document, context);
+        }
+        DocumentToJson(*document, extension.Extension).dump();
     } catch (const Exception&) {
     }
     return 0;
