@@ -3,6 +3,7 @@
 #include "CommandParts.h"
 #include "document/MapJson.h"
 #include "base/Exception.h"
+#include "import/HtmlImport.h"
 #include "storage/LZRW1.h"
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"
@@ -21,6 +22,7 @@ const char* const Usage =
     "       linkweave-cli check [--style classic|modern|svg] MAP.lwm\n"
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n"
+    "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
     "       linkweave-cli render [--zoom N] MAP.lwm OUT.png\n"
     "       linkweave-cli hit MAP.lwm < POINTS\n";
 
@@ -85,6 +87,17 @@ int Build(const std::vector<std::string>& args, const TStreams&)
     return 0;
 }
 
+int Import(const std::vector<std::string>& args, const TStreams& io)
+{
+    const bool named = !args.empty() && args[0] == "--map";
+    if (args.size() != (named ? 4u : 2u)) throw WrongCall{};
+    const TImportedMap imported = ImportHtmlFile(args[named ? 2 : 0], named ? args[1] : std::string());
+    for (const std::string& note : imported.Notes) io.Err << note << "\n";
+    Tlzrw1 compressor;
+    SaveMapFile(*imported.Record, args.back(), compressor);
+    return 0;
+}
+
 using Command = std::function<int(const std::vector<std::string>&, const TStreams&)>;
 
 const std::map<std::string, Command>& Commands()
@@ -97,6 +110,7 @@ const std::map<std::string, Command>& Commands()
         {"check", Check},
         {"dump", Dump},
         {"build", Build},
+        {"import", Import},
         {"render", Render},
         {"hit", Hit},
     };

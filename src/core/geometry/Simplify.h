@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/MapDocument.h"
+
+#include <cstddef>
+#include <vector>
+
+// A closed outline with fewer corners.
+struct TSimplified {
+    std::vector<TPoint> Corners; // a subset of the outline's, in its order
+    // The largest distance from a corner of the outline to the simplified
+    // one's boundary, in pixels: how far the shape moved at most.
+    double MostMoved = 0;
+};
+
+// Simplifies the closed outline `corners` (its last corner joins the first)
+// by the Douglas-Peucker rule (OpenCV's approxPolyDP) with the smallest
+// tolerance, at least `tolerance` pixels, that leaves at most `most`
+// corners (at least 3). An outline already within `most` corners and a
+// tolerance of 0 come back as they are.
+TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance);

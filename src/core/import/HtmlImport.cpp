@@ -1,0 +1,294 @@
+#include "import/HtmlImport.h"
+
+#include "base/Exception.h"
+#include "document/PathName.h"
+#include "geometry/Simplify.h"
+#include "import/AreaRules.h"
+#include "import/PageTags.h"
+#include "storage/RegularFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Far beyond any picture; keeps the corners' arithmetic within 32 bits.
+constexpr double MostCoordinate = 1e9;
+
+std::string PageText(std::span<const std::uint8_t> page, const std::string& name)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(page.data()), page.size());
+    if (bytes.find('\0') != std::string_view::npos)
+        throw Exception(name + " is not a text file: it holds NUL bytes.");
+    return StoredToUtf8(bytes); // a page that is not UTF-8 is read as Windows-1252
+}
+
+std::size_t NumbersNeeded(TAreaShape shape)
+{
+    return shape == TAreaShape::Rect ? 4 : shape == TAreaShape::Circle ? 3 : 6;
+}
+
+// Whether a browser finds a region's shape in the area: a shape other than
+// default, with numbers enough.
+bool HasRegion(const TTag& area)
+{
+    const TAreaShape shape = AreaShapeNamed(area.Get("shape"));
+    return shape != TAreaShape::Default && ParseCoords(area.Get("coords")).size() >= NumbersNeeded(shape);
+}
+
+std::int32_t Whole(double value)
+{
+    return static_cast<std::int32_t>(std::lround(std::clamp(value, -MostCoordinate, MostCoordinate)));
+}
+
+struct Importer {
+    std::vector<std::string> notes;
+
+    void Note(std::size_t area, const std::string& text)
+    {
+        notes.push_back((area == 0 ? std::string("map") : "area " + std::to_string(area)) + ": " + text);
+    }
+
+    template <std::size_t Capacity>
+    void Store(TShortString<Capacity>& field, const std::string& text, std::size_t area, const char* what)
+    {
+        StoreText(field, text);
+        if (field.Length < text.size())
+            Note(area, std::string(what) + " is longer than the " + std::to_string(Capacity) +
+                           " bytes a map holds; it was cut to " + std::to_string(field.Length) + ".");
+    }
+
+    // The corners of a polygon: pairs of numbers, the last of an odd count
+    // dropped, at most as many as a region holds.
+    std::vector<TPoint> Corners(const std::vector<double>& numbers, std::size_t area)
+    {
+        std::vector<TPoint> corners;
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) corners.push_back({Whole(numbers[i]), Whole(numbers[i + 1])});
+        constexpr std::size_t Most = MaxPoints - 1; // the last point closes the ring
+        if (corners.size() <= Most) return corners;
+        const TSimplified simplified = SimplifyOutline(corners, Most, 0);
+        char moved[32];
+        std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
+        Note(area, "its polygon of " + std::to_string(corners.size()) + " corners was simplified to " +
+                       std::to_string(simplified.Corners.size()) + "; no point of its outline moved more than " +
+                       moved + " pixels.");
+        return simplified.Corners;
+    }
+
+    // The shape of an area from its numbers; false when a browser finds no shape in them.
+    bool Shape(TMapElement& region, TAreaShape shape, const std::vector<double>& numbers, std::size_t area)
+    {
+        const std::size_t needed = NumbersNeeded(shape);
+        if (numbers.size() < needed) {
+            Note(area, "its coords hold " + std::to_string(numbers.size()) + " numbers, fewer than the " +
+                           std::to_string(needed) + " its shape needs, so a browser finds no shape in it; "
+                           "it was left out.");
+            return false;
+        }
+        if (shape == TAreaShape::Rect) {
+            region.Shape = rsRect;
+            region.LastPoint = 1;
+            region.Points[0] = {Whole(numbers[0]), Whole(numbers[1])};
+            region.Points[1] = {Whole(numbers[2]), Whole(numbers[3])};
+        } else if (shape == TAreaShape::Circle) {
+            std::int32_t radius = Whole(numbers[2]);
+            if (radius <= 0) {
+                Note(area, "its circle has a radius of 0 or less, which a browser ignores.");
+                radius = 0;
+            }
+            const TPoint centre{Whole(numbers[0]), Whole(numbers[1])};
+            region.Shape = rsCircle;
+            region.LastPoint = 1;
+            region.Points[0] = {centre.X - radius, centre.Y - radius};
+            region.Points[1] = {centre.X + radius, centre.Y + radius};
+        } else {
+            const std::vector<TPoint> corners = Corners(numbers, area);
+            region.Shape = rsPoly;
+            std::copy(corners.begin(), corners.end(), region.Points);
+            region.Points[corners.size()] = corners.front();
+            region.LastPoint = static_cast<std::int32_t>(corners.size());
+        }
+        return true;
+    }
+
+    std::optional<TMapElement> Region(const TTag& tag, std::size_t area)
+    {
+        TMapElement region{};
+        if (!Shape(region, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
+        if (!tag.Has("href")) Note(area, "it has no link (href); it was imported with an empty one.");
+        Store(region.URL, tag.Get("href"), area, "its link");
+        Store(region.TargetFrame, tag.Get("target"), area, "its target frame");
+        Store(region.AltText, tag.Get("alt"), area, "its ALT text");
+        const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
+        Store(region.MouseOverText, status.value_or(tag.Get("title")), area, "its mouse-over text");
+        return region;
+    }
+
+    // The regions of `areas` into `record`; the first default area gives the default URL.
+    void Regions(const std::vector<TTag>& areas, std::vector<TMapElement>& regions, TMapDocument* record)
+    {
+        bool defaultSeen = false;
+        for (std::size_t n = 1; n <= areas.size(); ++n) {
+            const TTag& tag = areas[n - 1];
+            if (AreaShapeNamed(tag.Get("shape")) != TAreaShape::Default) {
+                if (auto region = Region(tag, n)) regions.push_back(*region);
+                continue;
+            }
+            if (!record) continue;
+            if (defaultSeen) {
+                Note(n, "a second default area, which a browser never reaches; it was left out.");
+                continue;
+            }
+            defaultSeen = true;
+            Store(record->DefaultURL, tag.Get("href"), n, "its link");
+            if (n < areas.size())
+                Note(n, "the default area comes before other areas, so in the page it wins over them; "
+                        "the map writes it last, where they win over it.");
+        }
+    }
+};
+
+bool Names(const TTag& map, const std::string& name)
+{
+    return map.Has("name") ? map.Get("name") == name : map.Get("id") == name;
+}
+
+std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
+
+// The map a usemap value names ("#plan"); nothing without a "#".
+const TMapTag* Named(const TPageTags& tags, const std::string& usemap)
+{
+    const std::size_t hash = usemap.find('#');
+    if (hash == std::string::npos) return nullptr;
+    const std::string name = usemap.substr(hash + 1);
+    for (const TMapTag& map : tags.Maps)
+        if (Names(map.Map, name)) return &map;
+    return nullptr;
+}
+
+// The first IMG that names `map`, if any.
+const TTag* PictureOf(const TPageTags& tags, const TMapTag& map)
+{
+    for (const TTag& image : tags.Images)
+        if (Named(tags, image.Get("usemap")) == &map) return &image;
+    return nullptr;
+}
+
+const TMapTag& ChosenMap(const TPageTags& tags, const std::string& mapName, const std::string& page, Importer& importer)
+{
+    if (!mapName.empty()) {
+        for (const TMapTag& map : tags.Maps)
+            if (Names(map.Map, mapName)) return map;
+        throw Exception(page + " has no image map named \"" + mapName + "\".");
+    }
+    for (const TTag& image : tags.Images)
+        if (const TMapTag* map = Named(tags, image.Get("usemap")); map && !map->Areas.empty()) return *map;
+    for (const TMapTag& map : tags.Maps)
+        if (!map.Areas.empty()) {
+            importer.Note(0, "no picture names an image map; the page's first, \"" + MapName(map.Map) +
+                                 "\", was taken.");
+            return map;
+        }
+    throw Exception(page + " has no image map with areas.");
+}
+
+bool IsUrl(const std::string& src)
+{
+    const std::size_t colon = src.find(':');
+    const std::size_t scheme = src.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-");
+    return (colon != std::string::npos && colon == scheme && colon > 0) || src.starts_with("/");
+}
+
+std::string PercentDecoded(const std::string& text)
+{
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); };
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) && hex(text[i + 2])) {
+            decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+// The picture's path: a relative src as a file beside the page, anything
+// else (a URL, a path from the site's root) as written.
+std::string PicturePath(const std::string& src, const std::string& pagePath)
+{
+    if (src.empty() || IsUrl(src)) return src;
+    const std::string file = PercentDecoded(src.substr(0, src.find_first_of("?#")));
+    const std::filesystem::path folder = std::filesystem::absolute(pagePath).parent_path();
+    return (folder / file).lexically_normal().string();
+}
+
+} // namespace
+
+std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name)
+{
+    const TPageTags tags = ReadPageTags(PageText(page, name));
+    std::vector<TPageMap> maps;
+    for (const TMapTag& map : tags.Maps) {
+        if (map.Areas.empty()) continue;
+        const TTag* picture = PictureOf(tags, map);
+        maps.push_back({MapName(map.Map), map.Areas.size(), picture ? picture->Get("src") : std::string()});
+    }
+    return maps;
+}
+
+TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string& pagePath,
+                           const std::string& mapName)
+{
+    const TPageTags tags = ReadPageTags(PageText(page, pagePath));
+    Importer importer;
+    const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
+    auto record = std::make_unique<TMapDocument>();
+    importer.Store(record->MapName, MapName(map.Map), 0, "its name");
+    if (const TTag* picture = PictureOf(tags, map)) {
+        const std::string path = PicturePath(picture->Get("src"), pagePath);
+        if (path.size() <= decltype(record->GraphicFile)::MaxBytes) StoreText(record->GraphicFile, path);
+        else importer.Note(0, "the picture's path is longer than the 255 bytes a map holds; the map names no picture.");
+    } else {
+        importer.Note(0, "no picture names this map; it was imported without one.");
+    }
+    // Counted before anything is made of them.
+    const auto count = std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
+    if (count > MaxElements)
+        throw Exception(pagePath + ": the map \"" + MapName(map.Map) + "\" has " + std::to_string(count) +
+                        " areas, more than the " + std::to_string(MaxElements) + " a map holds.");
+    std::vector<TMapElement> regions;
+    importer.Regions(map.Areas, regions, record.get());
+    std::copy(regions.begin(), regions.end(), record->Elements);
+    record->ElementCount = static_cast<std::int32_t>(regions.size());
+    return {std::move(record), std::move(importer.notes)};
+}
+
+TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName)
+{
+    const std::vector<std::uint8_t> page =
+        ReadRegularFile(pagePath, MaxPageBytes, "a page to import", "Cannot open file " + pagePath);
+    return ImportHtmlMap(page, pagePath, mapName);
+}
+
+TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name)
+{
+    const TPageTags tags = ReadPageTags(PageText(html, name));
+    std::size_t count = std::count_if(tags.LooseAreas.begin(), tags.LooseAreas.end(), HasRegion);
+    for (const TMapTag& map : tags.Maps) count += std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
+    if (count > static_cast<std::size_t>(MaxElements))
+        throw Exception(name + " holds " + std::to_string(count) + " areas, more than the " +
+                        std::to_string(MaxElements) + " a map holds.");
+    Importer importer;
+    std::vector<TMapElement> regions;
+    for (const TMapTag& map : tags.Maps) importer.Regions(map.Areas, regions, nullptr);
+    importer.Regions(tags.LooseAreas, regions, nullptr);
+    if (regions.empty()) throw Exception(name + " holds no image map areas.");
+    return {std::move(regions), std::move(importer.notes)};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "document/MapDocument.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// Image maps read from HTML pages as a browser reads them, made into map
+// records. What a record cannot hold as the page has it is said in notes,
+// one per line: "area 3: its ALT text ... was cut", "map: ...".
+
+// The most bytes of a page that are read.
+inline constexpr std::int64_t MaxPageBytes = 8 << 20;
+
+// A map of a page, for choosing one.
+struct TPageMap {
+    std::string Name;       // its name (or id)
+    std::size_t AreaCount;  // its AREA tags
+    std::string Picture;    // the src of the first IMG that names it, as written; empty for none
+};
+
+struct TImportedMap {
+    std::unique_ptr<TMapDocument> Record;
+    std::vector<std::string> Notes;
+};
+
+// The page's maps that hold areas, in document order. `page` is the file's
+// bytes; `name` names it in errors.
+std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name);
+
+// The map named `mapName` (its name, or else its id), or, for an empty
+// `mapName`, the one the first IMG with a usemap names (else the page's
+// first map with areas) as a record. `pagePath` is the page's path: an
+// IMG's relative src is taken as a file beside it. Raises an error naming
+// the page for a file that is not text, a page without such a map, and a
+// map of more regions than a record holds.
+TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string& pagePath,
+                           const std::string& mapName);
+TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName);
+
+// The regions of every AREA in an HTML text (a page or a piece of one, as
+// pasted), default areas left out, with the notes. Raises an error for a
+// text without areas.
+struct TImportedRegions {
+    std::vector<TMapElement> Regions;
+    std::vector<std::string> Notes;
+};
+TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name);

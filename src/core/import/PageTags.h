@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The tags of a page that image maps are made of, as a browser's parser
+// builds them (gumbo, the HTML standard's tree building): broken markup is
+// read as browsers read it, attribute names are lower case, character
+// references are decoded.
+
+struct TTag {
+    std::map<std::string, std::string> Attributes;
+
+    // The attribute's value; empty when it is missing.
+    std::string Get(const std::string& name) const;
+    bool Has(const std::string& name) const { return Attributes.count(name) > 0; }
+};
+
+struct TMapTag {
+    TTag Map;
+    std::vector<TTag> Areas; // every AREA inside the MAP, in document order
+};
+
+struct TPageTags {
+    std::vector<TMapTag> Maps;   // in document order
+    std::vector<TTag> Images;    // every IMG, in document order
+    std::vector<TTag> LooseAreas; // AREA tags outside any MAP
+};
+
+// The tags of the UTF-8 text `page`.
+TPageTags ReadPageTags(std::string_view page);
