@@ -155,3 +155,32 @@ TEST(Cli, DecompressKeepsToTheDeclaredSizeAndItsBound)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Cli, ImportWritesTheMapAndItsNotes)
+{
+    TempDir dir;
+    WriteText(dir.Path("page.html"), R"(<img src="plan.gif" usemap="#m"><map name="m">
+        <area coords="1,2,3,4" href="a.html"><area coords="1" href="b.html"></map>
+        <map name="other"><area shape="circle" coords="5,5,5" href="c.html"></map>)");
+    const CliRun imported = Cli({"import", dir.Path("page.html"), dir.Path("m.lwm")});
+    EXPECT_EQ(imported.code, 0);
+    EXPECT_EQ(imported.err, "area 2: its coords hold 1 numbers, fewer than the 4 its shape needs, so a browser "
+                            "finds no shape in it; it was left out.\n");
+    const auto dumped = nlohmann::json::parse(Cli({"dump", dir.Path("m.lwm")}).out);
+    EXPECT_EQ(dumped["graphicFile"], dir.Path("plan.gif"));
+    EXPECT_EQ(dumped["elements"].size(), 1u);
+    ASSERT_EQ(Cli({"import", "--map", "other", dir.Path("page.html"), dir.Path("o.lwm")}).code, 0);
+    EXPECT_EQ(nlohmann::json::parse(Cli({"dump", dir.Path("o.lwm")}).out)["elements"][0]["shape"], "circle");
+
+    const CliRun refused = Cli({"import", "--map", "none", dir.Path("page.html"), dir.Path("n.lwm")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, dir.Path("page.html") + " has no image map named \"none\".\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("n.lwm")));
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"import", dir.Path("page.html")}, {"import", "--map", dir.Path("page.html"), dir.Path("x.lwm")}})
+        EXPECT_EQ(Cli(args).code, 2);
+}
+
+} // namespace

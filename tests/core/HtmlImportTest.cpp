@@ -1,0 +1,182 @@
+#include "import/HtmlImport.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TImportedMap Import(const std::string& page, const std::string& map = {})
+{
+    return ImportHtmlMap(Bytes(page), "/site/pages/plan.html", map);
+}
+
+std::string Refusal(const std::string& page, const std::string& map = {})
+{
+    try {
+        Import(page, map);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "imported";
+}
+
+using TPoints = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+TPoints Points(const TMapElement& element)
+{
+    TPoints points;
+    for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.emplace_back(element.Points[i].X, element.Points[i].Y);
+    return points;
+}
+
+TEST(HtmlImport, ShapesAndCoords)
+{
+    const auto imported = Import(R"(<img src="plan.gif" usemap="#m"><map name="m">
+        <area shape="RECT" coords="40,30,10,10.5" href="r">
+        <area shape="circ" coords="50.4, 60.6, 9.5" href="c">
+        <area shape="polygon" coords="1,2 30,2 30,40 7" href="p">
+        <area coords="1,2,3" href="too few">
+        <area shape="circle" coords="5,5,-2" href="no radius">
+        </map>)");
+    const TMapDocument& map = *imported.Record;
+    ASSERT_EQ(map.ElementCount, 4);
+    EXPECT_EQ(map.Element(1).Shape, rsRect);
+    EXPECT_EQ(Points(map.Element(1)), (TPoints{{40, 30}, {10, 11}})); // as given, rounded
+    EXPECT_EQ(map.Element(2).Shape, rsCircle);
+    EXPECT_EQ(Points(map.Element(2)), (TPoints{{40, 51}, {60, 71}})); // centre 50,61, radius 10
+    EXPECT_EQ(map.Element(3).Shape, rsPoly);
+    EXPECT_EQ(Points(map.Element(3)), (TPoints{{1, 2}, {30, 2}, {30, 40}, {1, 2}})); // odd 7 dropped
+    EXPECT_EQ(Points(map.Element(4)), (TPoints{{5, 5}, {5, 5}}));
+    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+                                  "area 4: its coords hold 3 numbers, fewer than the 4 its shape needs, so a "
+                                  "browser finds no shape in it; it was left out.",
+                                  "area 5: its circle has a radius of 0 or less, which a browser ignores."}));
+}
+
+TEST(HtmlImport, TextsEntitiesQuotesAndScripts)
+{
+    const auto imported = Import(R"(<img src="plan.gif" usemap="#m"><map name="m">
+        <area coords="0,0,9,9" href="a.html?x=1&amp;y=2" target=_top alt='Say "hi" &lt;3 &eacute;'
+              onmouseover="window.status='Tom\'s \u00e9'; return true" title="ignored">
+        <area coords="0,0,9,9" href="b.html" title="A title &amp; more">
+        <area coords="0,0,9,9" alt=")" + std::string(300, 'x') + R"(" title="€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€">
+        </map>)");
+    const TMapDocument& map = *imported.Record;
+    EXPECT_EQ(ReadText(map.Element(1).URL), "a.html?x=1&y=2");
+    EXPECT_EQ(ReadText(map.Element(1).TargetFrame), "_top");
+    EXPECT_EQ(ReadText(map.Element(1).AltText), "Say \"hi\" <3 \xC3\xA9");
+    EXPECT_EQ(ReadText(map.Element(1).MouseOverText), "Tom's \xC3\xA9");
+    EXPECT_EQ(ReadText(map.Element(2).MouseOverText), "A title & more");
+    EXPECT_EQ(ReadText(map.Element(3).AltText), std::string(255, 'x'));
+    std::string sixteenEuros;
+    for (int i = 0; i < 16; ++i) sixteenEuros += "\xE2\x82\xAC";
+    EXPECT_EQ(ReadText(map.Element(3).MouseOverText), sixteenEuros); // whole characters, 48 of the 50 bytes
+    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+                                  "area 3: it has no link (href); it was imported with an empty one.",
+                                  "area 3: its ALT text is longer than the 255 bytes a map holds; it was cut to 255.",
+                                  "area 3: its mouse-over text is longer than the 50 bytes a map holds; it was cut "
+                                  "to 48."}));
+}
+
+TEST(HtmlImport, WhichMapAndItsPicture)
+{
+    const std::string page = R"(<map name="first"><area coords="0,0,1,1"></map>
+        <IMG SRC="img/site%20plan.gif?v=2" USEMAP="#second">
+        <img src="https://example.org/other.jpg" usemap="third">
+        <map id="second"><area coords="0,0,2,2"><area coords="0,0,3,3"></map>
+        <map name="empty"></map>
+        <img src="/pictures/x.gif" usemap="#first">)";
+    const auto named = Import(page);
+    EXPECT_EQ(ReadText(named.Record->MapName), "second");
+    EXPECT_EQ(ReadText(named.Record->GraphicFile), "/site/pages/img/site plan.gif");
+    EXPECT_EQ(ReadText(Import(page, "first").Record->GraphicFile), "/pictures/x.gif");
+
+    const std::vector<TPageMap> maps = PageMaps(Bytes(page), "plan.html");
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].Name, "first");
+    EXPECT_EQ(maps[0].Picture, "/pictures/x.gif");
+    EXPECT_EQ(maps[1].AreaCount, 2u);
+
+    const auto unnamed = Import(R"(<img src="http://example.org/a.gif" usemap="#nowhere">
+        <map name="only"><area coords="0,0,1,1" href="x"></map>)");
+    EXPECT_EQ(ReadText(unnamed.Record->MapName), "only");
+    EXPECT_EQ(unnamed.Notes, (std::vector<std::string>{
+                                 "map: no picture names an image map; the page's first, \"only\", was taken.",
+                                 "map: no picture names this map; it was imported without one."}));
+    EXPECT_EQ(ReadText(Import(R"(<img src="http://example.org/a.gif" usemap="#m"><map name="m">
+        <area coords="0,0,1,1"></map>)").Record->GraphicFile), "http://example.org/a.gif");
+}
+
+TEST(HtmlImport, TheDefaultArea)
+{
+    const auto last = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area coords="0,0,1,1" href="a"><area shape="default" href="d"></map>)");
+    EXPECT_EQ(ReadText(last.Record->DefaultURL), "d");
+    EXPECT_EQ(last.Record->ElementCount, 1);
+    const auto first = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area shape="default" href="d"><area coords="0,0,1,1" href="a">
+        <area shape="DEFAULT" href="e"></map>)");
+    EXPECT_EQ(ReadText(first.Record->DefaultURL), "d");
+    ASSERT_EQ(first.Notes.size(), 2u);
+    EXPECT_EQ(first.Notes[0], "area 1: the default area comes before other areas, so in the page it wins over "
+                              "them; the map writes it last, where they win over it.");
+    EXPECT_EQ(first.Notes[1], "area 3: a second default area, which a browser never reaches; it was left out.");
+}
+
+TEST(HtmlImport, ManyCornersAreSimplified)
+{
+    // A circle of radius 1000 drawn with 720 corners.
+    std::string coords;
+    for (int i = 0; i < 720; ++i) {
+        const double angle = i * 3.14159265358979 / 360;
+        coords += std::to_string(1500 + 1000 * std::cos(angle)) + "," + std::to_string(1500 + 1000 * std::sin(angle)) + ",";
+    }
+    const auto imported = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area shape="poly" coords=")" + coords + R"(" href="x"></map>)");
+    const TMapElement& ring = imported.Record->Element(1);
+    EXPECT_LE(ring.LastPoint, 199);
+    EXPECT_GE(ring.LastPoint, 150);
+    EXPECT_EQ(Points(ring).front(), Points(ring).back());
+    ASSERT_EQ(imported.Notes.size(), 1u);
+    EXPECT_EQ(imported.Notes[0].rfind("area 1: its polygon of 720 corners was simplified to " +
+                                          std::to_string(ring.LastPoint) + "; no point of its outline moved more than ",
+                                      0),
+              0u);
+    // Within a pixel and a half of the true circle: a 199-gon of radius 1000 strays about 0.12 px.
+    const double moved = std::stod(imported.Notes[0].substr(imported.Notes[0].rfind("than ") + 5));
+    EXPECT_LT(moved, 1.5);
+    EXPECT_GT(moved, 0);
+}
+
+TEST(HtmlImport, Refusals)
+{
+    EXPECT_EQ(Refusal("<p>no map here</p><map name=m></map>"), "/site/pages/plan.html has no image map with areas.");
+    EXPECT_EQ(Refusal(R"(<map name="m"><area coords="0,0,1,1"></map>)", "other"),
+              "/site/pages/plan.html has no image map named \"other\".");
+    std::string many = R"(<map name="big">)";
+    for (int i = 0; i < 105; ++i) many += R"(<area coords="0,0,1,1">)";
+    many += R"(<area shape="default" href="d"><area coords="1"></map>)";
+    EXPECT_EQ(Refusal(many), "/site/pages/plan.html: the map \"big\" has 105 areas, more than the 100 a map holds.");
+    EXPECT_EQ(Refusal(std::string("GIF89a\0\0\x01", 9)), "/site/pages/plan.html is not a text file: it holds NUL bytes.");
+
+    TempDir dir;
+    EXPECT_THROW(ImportHtmlFile(dir.Path("none.html"), {}), std::exception);
+}
+
+TEST(HtmlImport, RegionsFromPastedHtml)
+{
+    const auto pasted = RegionsFromHtml(Bytes(R"(   <AREA SHAPE="RECT" COORDS="1,2,3,4" HREF="a.html">
+   <AREA SHAPE="default" HREF="d.html">
+<map><area shape=circle coords="5,5,2" alt="c"></map>)"), "The clipboard");
+    ASSERT_EQ(pasted.Regions.size(), 2u);
+    EXPECT_EQ(pasted.Regions[0].Shape, rsCircle); // the maps' areas first, then the loose ones
+    EXPECT_EQ(ReadText(pasted.Regions[1].URL), "a.html");
+    EXPECT_THROW(RegionsFromHtml(Bytes("<p>text</p>"), "The clipboard"), std::exception);
+}
+
+} // namespace
