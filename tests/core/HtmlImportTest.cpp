@@ -56,6 +56,8 @@ TEST(HtmlImport, ShapesAndCoords)
     EXPECT_EQ(Points(map.Element(3)), (TPoints{{1, 2}, {30, 2}, {30, 40}, {1, 2}})); // odd 7 dropped
     EXPECT_EQ(Points(map.Element(4)), (TPoints{{5, 5}, {5, 5}}));
     EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+                                  "area 1: its coords hold fractions, rounded to whole pixels.",
+                                  "area 2: its coords hold fractions, rounded to whole pixels.",
                                   "area 4: its coords hold 3 numbers, fewer than the 4 its shape needs, so a "
                                   "browser finds no shape in it; it was left out.",
                                   "area 5: its circle has a radius of 0 or less, which a browser ignores."}));
@@ -142,13 +144,14 @@ TEST(HtmlImport, ManyCornersAreSimplified)
     EXPECT_LE(ring.LastPoint, 199);
     EXPECT_GE(ring.LastPoint, 150);
     EXPECT_EQ(Points(ring).front(), Points(ring).back());
-    ASSERT_EQ(imported.Notes.size(), 1u);
-    EXPECT_EQ(imported.Notes[0].rfind("area 1: its polygon of 720 corners was simplified to " +
+    ASSERT_EQ(imported.Notes.size(), 2u);
+    EXPECT_EQ(imported.Notes[0], "area 1: its coords hold fractions, rounded to whole pixels.");
+    EXPECT_EQ(imported.Notes[1].rfind("area 1: its polygon of 720 corners was simplified to " +
                                           std::to_string(ring.LastPoint) + "; no point of its outline moved more than ",
                                       0),
               0u);
     // Within a pixel and a half of the true circle: a 199-gon of radius 1000 strays about 0.12 px.
-    const double moved = std::stod(imported.Notes[0].substr(imported.Notes[0].rfind("than ") + 5));
+    const double moved = std::stod(imported.Notes[1].substr(imported.Notes[1].rfind("than ") + 5));
     EXPECT_LT(moved, 1.5);
     EXPECT_GT(moved, 0);
 }

@@ -89,6 +89,10 @@ struct Importer {
                            "it was left out.");
             return false;
         }
+        const std::size_t used = shape == TAreaShape::Poly ? numbers.size() / 2 * 2 : needed;
+        if (std::any_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(used),
+                        [](double n) { return n != std::floor(n); }))
+            Note(area, "its coords hold fractions, rounded to whole pixels.");
         if (shape == TAreaShape::Rect) {
             region.Shape = rsRect;
             region.LastPoint = 1;
