@@ -12,7 +12,9 @@
 #include "storage/MapFile.h"
 
 #include <QComboBox>
+#include <QClipboard>
 #include <QDir>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -90,6 +93,8 @@ private slots:
     void rememberedBetweenRuns();
     void mapPropertiesAreOneStepAndTravelWithTheMap();
     void aDamagedExtensionIsIgnoredWithANote();
+    void importAskWhichMapAndShowsTheNotes();
+    void pastedHtmlAddsItsAreas();
 
 private:
     TempDir dir;
@@ -482,6 +487,54 @@ void MapFileCommandsTest::aDamagedExtensionIsIgnoredWithANote()
     QCOMPARE(ReadText(editor.form.Editor().Document.Map.Document.MapName), std::string("plan"));
     QVERIFY(editor.form.Editor().Document.Extension.IsEmpty());
     QVERIFY(editor.form.statusBar()->currentMessage().contains(QStringLiteral("its extension block is damaged")));
+}
+
+// File > Import HTML Map: the page's two maps are offered by name, area
+// count and picture; the chosen one opens as a new map never saved, and the
+// notes come in one box.
+void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
+{
+    std::ofstream(dir.Path("page.html")) << R"(<img src="red.jpg" usemap="#rooms"><map name="rooms">
+        <area coords="1,2,30,20" href="a.html" alt="A"><area coords="1" href="b.html"></map>
+        <map name="other"><area shape="circle" coords="5,5,5" href="c.html"></map>)";
+    Editor editor;
+    AnswerFileDialog(dir.Path("page.html"));
+    QStringList offered;
+    AnswerNextModal<QInputDialog>([&](QInputDialog* dialog) {
+        offered = dialog->comboBoxItems();
+        dialog->setTextValue(offered.first());
+        dialog->accept();
+    });
+    QString notes;
+    PressInNextBox(QMessageBox::Ok, &notes);
+    editor.form.Action(QStringLiteral("ImportHtml1"))->trigger();
+    QCOMPARE(offered, QStringList({QStringLiteral("rooms (2 areas) on red.jpg"),
+                                   QStringLiteral("other (1 areas) without a picture")}));
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    QCOMPARE(ReadText(document.Map.Document.MapName), std::string("rooms"));
+    QCOMPARE(document.Map.Document.ElementCount, 1);
+    QCOMPARE(ReadText(document.Map.Document.GraphicFile), dir.Path("red.jpg"));
+    QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
+    QVERIFY(document.Modified());
+    QVERIFY(document.FileName().empty());
+    QVERIFY(notes.contains(QStringLiteral("area 2: its coords hold 1 numbers")));
+}
+
+// HTML with areas on the clipboard pastes as regions, as one step.
+void MapFileCommandsTest::pastedHtmlAddsItsAreas()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    auto* data = new QMimeData;
+    data->setHtml(QStringLiteral(R"(<map name="x"><area shape="circle" coords="10,10,5" href="c.html" alt="C">
+        <area shape="poly" coords="1,1,20,1,20,20" href="p.html"></map>)"));
+    QApplication::clipboard()->setMimeData(data);
+    editor.form.Action(QStringLiteral("Paste1"))->trigger();
+    const TMapDocument& record = editor.form.Editor().Document.Map.Document;
+    QCOMPARE(record.ElementCount, 3);
+    QCOMPARE(record.Element(2).Shape, std::uint8_t{rsCircle});
+    QCOMPARE(ReadText(record.Element(3).URL), std::string("p.html"));
+    QCOMPARE(editor.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Paste 2 Regions"));
 }
 
 #include "MapFileCommandsTest.moc"

@@ -41,6 +41,8 @@ const std::vector<TCommandEntry>& CommandTable()
          "save", TGroup::None, [](TMainForm& form) { form.Commands().FileSaveMapClick(); }},
         {"FileSaveMapAs", nullptr, "Save Image Map File &As...", {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr,
          TGroup::None, [](TMainForm& form) { form.Commands().FileSaveMapAsClick(); }},
+        {"ImportHtml1", nullptr, "&Import HTML Map...", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::ImportHtml1Click)},
         {"Exit1", nullptr, "E&xit", {}, {}, nullptr, TGroup::None, [](TMainForm& form) { form.Exit1Click(); }},
         {"Undo1", nullptr, "&Undo", {}, QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr, TGroup::None,
          Run(&TCommands::Undo1Click)},

@@ -110,6 +110,8 @@ void TMainForm::CreateMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions(Actions({"NewImageMap1", "FileOpenMap", "FileSaveMap", "FileSaveMapAs"}));
     file->addSeparator();
+    file->addActions(Actions({"ImportHtml1"}));
+    file->addSeparator();
     RecentMenu = file->addMenu(QStringLiteral("Recent &Maps"));
     RecentMenu->setEnabled(false);
     file->addSeparator();

@@ -1,7 +1,8 @@
 // Cut, Copy, Paste and Duplicate of regions. The clipboard holds the regions
 // twice: in the JSON element form of the command-line tool's dump, under the
 // program's own type, and as their classic AREA lines in plain text, which
-// paste into a page as they stand.
+// paste into a page as they stand. HTML with areas, copied from a page or an
+// editor, pastes as regions too.
 #include "commands/Commands.h"
 
 #include "base/Exception.h"
@@ -9,6 +10,7 @@
 #include "editor/MapEditor.h"
 #include "geometry/Reshape.h"
 #include "html/ImageMapHtml.h"
+#include "import/HtmlImport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +52,11 @@ void TCommands::Paste1Click()
 {
     editor_.DropElementBeingDrawn();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(RegionsMimeType)) return;
+    if (!data) return;
+    if (!data->hasFormat(RegionsMimeType)) {
+        PasteHtml(*data);
+        return;
+    }
     const QByteArray text = data->data(RegionsMimeType);
     if (text.size() > MaxClipboardBytes) throw Exception("The regions on the clipboard are too many to paste");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
@@ -59,6 +65,18 @@ void TCommands::Paste1Click()
     if (list == regions.end()) throw Exception("The clipboard holds no regions");
     const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxElements);
     AddElements(pasted, pasted.size() == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(pasted.size()));
+}
+
+void TCommands::PasteHtml(const QMimeData& data)
+{
+    const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
+    if (!html.toLower().contains("<area")) return;
+    if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
+    const TImportedRegions pasted = RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
+    const std::size_t count = pasted.Regions.size();
+    AddElements(pasted.Regions, count == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(count));
+    ShowImportNotes(pasted.Notes);
 }
 
 void TCommands::Duplicate1Click()

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QFileDialog;
+class QMimeData;
 class QMainWindow;
 class TGenForm;
 class TMapEditor;
@@ -56,6 +58,10 @@ public:
     // File
     void NewImageMap1Click();
     void FileOpenMapClick();
+    // Import HTML Map: a page's image map (asking which when it has
+    // several) opens as a new map that was never saved; the import's notes
+    // are shown together afterwards.
+    void ImportHtml1Click();
     // A file given on the command line or dropped on the window: a map file
     // (.lwm) is opened, a picture starts a New Image Map with it chosen.
     void OpenGivenFile(const std::string& path);
@@ -75,7 +81,8 @@ public:
     void Undo1Click();
     void Redo1Click();
     // The selected region to and from the clipboard (see ClipboardCommands.cpp);
-    // Paste adds what fits the map's 100 regions, or nothing.
+    // Paste adds what fits the map's 100 regions, or nothing: regions copied
+    // here, or the areas of HTML copied elsewhere.
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
@@ -123,6 +130,13 @@ private:
     // the map's name before the first save.
     void SuggestSaveName();
     void SaveTo(const std::string& path);
+    // The regions of HTML with areas on the clipboard; nothing for other text.
+    void PasteHtml(const QMimeData& data);
+    // The notes of an import, in one box; nothing when there are none.
+    void ShowImportNotes(const std::vector<std::string>& notes);
+    // The name of the page's map to import: the only one, or the one the user
+    // picks; nothing when the user cancels.
+    std::optional<std::string> ChooseMap(const std::string& pagePath);
     // Open and Save start next in the folder of the map last opened or saved.
     void MapFolderIs(const std::string& mapPath);
     // Opens the map at `path`. When its picture cannot be shown, offers to

@@ -9,13 +9,16 @@
 #include "editor/MapEditor.h"
 #include "editor/NewWiz.h"
 #include "editor/OpenPictureDialog.h"
+#include "import/HtmlImport.h"
 #include "output/GenWin.h"
 #include "picture/LoadGraphic.h"
 #include "storage/MapFile.h"
+#include "storage/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -25,6 +28,7 @@
 namespace {
 
 const QStringList MapFilters = {QStringLiteral("Talvex Map File (*.lwm)"), QStringLiteral("All Files (*)")};
+const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm)"), QStringLiteral("All Files (*)")};
 
 } // namespace
 
@@ -90,6 +94,61 @@ void TCommands::NewImageMap1Click()
     editor_.ShowPicture(std::move(picture));
     record.ElementCount = 0;
     document.Map.ResetCounters();
+}
+
+void TCommands::ImportHtml1Click()
+{
+    editor_.DropElementBeingDrawn();
+    if (!AskToSaveChanges()) return;
+    OpenDialog->setNameFilters(PageFilters);
+    const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
+    OpenDialog->setNameFilters(MapFilters);
+    if (!chosen) return;
+    const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
+    const std::optional<std::string> mapName = ChooseMap(page);
+    if (!mapName) return;
+    const TImportedMap imported = ImportHtmlFile(page, *mapName);
+    TMapEditorDocument& document = editor_.Document;
+    document.Map.Document = *imported.Record;
+    document.Extension = {};
+    document.SetFileName({});
+    document.Map.ResetCounters();
+    document.StartHistory();
+    document.SetModified(true); // never saved
+    editor_.MainImage->setEnabled(true);
+    window_.statusBar()->clearMessage();
+    ShowMapPicture();
+    document.RedrawMap();
+    ShowImportNotes(imported.Notes);
+}
+
+std::optional<std::string> TCommands::ChooseMap(const std::string& pagePath)
+{
+    const std::vector<std::uint8_t> bytes =
+        ReadRegularFile(pagePath, MaxPageBytes, "a page to import", "Cannot open file " + pagePath);
+    const std::vector<TPageMap> maps = PageMaps(bytes, pagePath);
+    if (maps.size() <= 1) return std::string(); // the importer finds it, or says there is none
+    QStringList items;
+    for (const TPageMap& map : maps)
+        items << QStringLiteral("%1 (%2 areas) %3")
+                     .arg(QString::fromStdString(map.Name))
+                     .arg(map.AreaCount)
+                     .arg(map.Picture.empty() ? QStringLiteral("without a picture")
+                                              : QStringLiteral("on %1").arg(QString::fromStdString(map.Picture)));
+    bool ok = false;
+    const QString item = QInputDialog::getItem(&window_, QStringLiteral("Import HTML Map"),
+                                               QStringLiteral("This page holds %1 image maps. Which one?").arg(maps.size()),
+                                               items, 0, false, &ok);
+    if (!ok) return std::nullopt;
+    return maps[static_cast<std::size_t>(items.indexOf(item))].Name;
+}
+
+void TCommands::ShowImportNotes(const std::vector<std::string>& notes)
+{
+    if (notes.empty()) return;
+    QString text = QStringLiteral("The map was imported with these changes:\n");
+    for (const std::string& note : notes) text += QStringLiteral("\n") + QString::fromStdString(note);
+    ShowMessage(&window_, TMessageKind::Information, text);
 }
 
 bool TCommands::FileSaveMapClick()
