@@ -1,6 +1,8 @@
 #include "output/ChecksPanel.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 
 namespace {
@@ -19,11 +21,18 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     List->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
     List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    // The sentences wrap in the panel's width rather than scroll out of it.
-    List->setWordWrap(true);
-    List->setTextElideMode(Qt::ElideNone);
-    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidget(List);
+    // The current finding's sentence in full, wrapped, under the list.
+    Details = new QLabel;
+    Details->setWordWrap(true);
+    Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(List, 1);
+    layout->addWidget(Details);
+    setWidget(panel);
+    connect(List, &QTreeWidget::currentItemChanged, Details,
+            [this](QTreeWidgetItem* item) { Details->setText(item ? item->text(2) : QString()); });
     delay_.setSingleShot(true);
     delay_.setInterval(SettleMs);
     connect(&delay_, &QTimer::timeout, this, &TChecksPanel::Refresh);
@@ -51,6 +60,7 @@ void TChecksPanel::Refresh()
         item->setData(0, RegionRole, finding.Region);
         item->setToolTip(2, item->text(2));
     }
+    List->setCurrentItem(List->topLevelItem(0));
     setWindowTitle(findings.empty() ? QStringLiteral("Checks: nothing found")
                                     : QStringLiteral("Checks: %1 found").arg(findings.size()));
 }

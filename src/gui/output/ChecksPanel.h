@@ -8,10 +8,12 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QTreeWidget;
 
 // The findings of the map checks, in a dock panel: one row per finding
-// (where, which check, what is wrong). Schedule refreshes them a moment
+// (where, which check, what is wrong), and the current one's sentence in
+// full under them. Schedule refreshes them a moment
 // after the last of a run of changes, so that dragging a region does not
 // check the map at every step, and only while the panel is shown.
 // Double-clicking a region's finding announces its region.
@@ -22,6 +24,7 @@ public:
     TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>()> check);
 
     QTreeWidget* List;
+    QLabel* Details; // the current finding's sentence in full
 
     void Schedule();
     // Fills the list at once.
