@@ -21,6 +21,8 @@ struct TStreams {
 int Render(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli hit MAP.lwm, points on `in`
 int Hit(const std::vector<std::string>& args, const TStreams& io);
+// linkweave-cli trace [--tolerance T] PICTURE X Y
+int Trace(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli html|page|check [--style classic|modern|svg] MAP.lwm
 int Html(const std::vector<std::string>& args, const TStreams& io);
 int Page(const std::vector<std::string>& args, const TStreams& io);

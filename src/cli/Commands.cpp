@@ -24,7 +24,8 @@ const char* const Usage =
     "       linkweave-cli build DOC.json MAP.lwm\n"
     "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
     "       linkweave-cli render [--zoom N] MAP.lwm OUT.png\n"
-    "       linkweave-cli hit MAP.lwm < POINTS\n";
+    "       linkweave-cli hit MAP.lwm < POINTS\n"
+    "       linkweave-cli trace [--tolerance T] PICTURE X Y\n";
 
 // What decompress writes at most unless told otherwise.
 constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
@@ -113,6 +114,7 @@ const std::map<std::string, Command>& Commands()
         {"import", Import},
         {"render", Render},
         {"hit", Hit},
+        {"trace", Trace},
     };
     return commands;
 }

@@ -1,0 +1,44 @@
+// linkweave-cli trace: a region traced from a picture, as the editor's Trace
+// tool traces it.
+#include "CommandParts.h"
+
+#include "document/PathName.h"
+#include "picture/LoadGraphic.h"
+#include "picture/Tracer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace {
+
+int WholeNumber(const std::string& text, int low, int high)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) throw WrongCall{};
+    return value;
+}
+
+} // namespace
+
+int Trace(const std::vector<std::string>& args, const TStreams& io)
+{
+    const bool tolerant = !args.empty() && args[0] == "--tolerance";
+    if (args.size() != (tolerant ? 5u : 3u)) throw WrongCall{};
+    const int tolerance = tolerant ? WholeNumber(args[1], 0, MaxTraceTolerance) : DefaultTraceTolerance;
+    const std::string& path = args[tolerant ? 2 : 0];
+    const int x = WholeNumber(args[args.size() - 2], 0, MaxPictureSide);
+    const int y = WholeNumber(args.back(), 0, MaxPictureSide);
+    const TGraphicKind kind = GraphicKind(path);
+    if (kind == gkNone) throw Exception(path + " is neither a .gif nor a .jpg file");
+    QImage picture;
+    LoadGraphic(path, kind, picture);
+    if (!picture.rect().contains(x, y))
+        throw Exception(path + ": the point " + std::to_string(x) + ", " + std::to_string(y) + " lies outside its " +
+                        std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " pixels");
+    nlohmann::json corners = nlohmann::json::array();
+    for (const TPoint p : TraceRegion(picture, QPoint(x, y), tolerance)) corners.push_back({p.X, p.Y});
+    io.Out << corners.dump() << "\n";
+    return 0;
+}
