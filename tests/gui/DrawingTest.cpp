@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QPainter>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <cmath>
@@ -142,6 +145,7 @@ class DrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void traceToolMakesAPolygonAtAClick();
     void gestures_data();
     void gestures();
     void rubberBandLeavesThePictureAsItWas();
@@ -870,6 +874,40 @@ void DrawingTest::escapeDropsAnOpenPolygon()
     QVERIFY(!f.form.Editor().Tool().ShapeInProgress());
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 0);
     QVERIFY(!f.form.Editor().Document.Modified());
+}
+
+// A click with the Trace tool makes the region around it a polygon whose
+// texts are asked for as after drawing: OK keeps it as one step, Cancel
+// drops it; a click that finds no region says why.
+void DrawingTest::traceToolMakesAPolygonAtAClick()
+{
+    Forms f;
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(20, 10, 50, 40, QColor(200, 30, 30));
+    f.form.Editor().ShowPicture(picture);
+    f.form.Action(QStringLiteral("btTrace"))->trigger();
+    QVERIFY(f.form.Editor().Tracing());
+    const TMapDocument& record = f.form.Editor().Document.Map.Document;
+    {
+        ElementDialogAnswerer cancel(false);
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 40, 30});
+        QCOMPARE(cancel.opened, 1);
+    }
+    QCOMPARE(record.ElementCount, 0);
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 40, 30});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 40, 30});
+    }
+    QCOMPARE(record.ElementCount, 1);
+    QCOMPARE(StoredPoints(record, 1), Points({{20, 10}, {20, 50}, {70, 50}, {70, 10}, {20, 10}})); // its pixel edges
+    QCOMPARE(f.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Draw Region 1"));
+
+    f.form.TraceTolerance->setValue(255); // everything is one colour now
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 5});
+    QCOMPARE(record.ElementCount, 1);
+    QVERIFY(f.form.statusBar()->currentMessage().startsWith(QStringLiteral("no region with clear edges here")));
 }
 
 QTEST_MAIN(DrawingTest)

@@ -10,6 +10,7 @@
 #include "output/GenWin.h"
 
 #include <QComboBox>
+#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -92,11 +93,13 @@ void MainFormTest::toolBarAndMenus()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     QList<QAction*> items = form.ToolBar1->actions();
-    QCOMPARE(items.size(), 13);
+    QCOMPARE(items.size(), 15);
     QCOMPARE(form.ToolBar1->widgetForAction(items.takeLast()), form.StyleBox);
+    QCOMPARE(form.ToolBar1->widgetForAction(items.takeAt(10)), form.TraceTolerance);
     const QStringList hints = {"New Image Map", "", "Open Image Map", "Save Image Map", "",
                                "Select and Reshape Regions (V)", "Rectangular Region",
-                               "Circlular Region", "Polygon Region", "", "Generate Image Map", "Preview in Browser"};
+                               "Circlular Region", "Polygon Region", "Trace a Region from the Picture (T)", "",
+                               "Generate Image Map", "Preview in Browser"};
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i]->isSeparator(), hints[i].isEmpty());
         if (!hints[i].isEmpty()) QCOMPARE(items[i]->toolTip(), hints[i]);

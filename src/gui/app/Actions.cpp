@@ -61,6 +61,8 @@ const std::vector<TCommandEntry>& CommandTable()
         {"Rectangle1", "btRect", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},
         {"Circle1", "btCircle", "Circle Region", "Circlular Region", {}, "circle", TGroup::Tool, Tool(rsCircle)},
         {"Polygon1", "btPoly", "Polygon Region", "Polygon Region", {}, "poly", TGroup::Tool, Tool(rsPoly)},
+        {"Trace1", "btTrace", "&Trace Region", "Trace a Region from the Picture (T)", QKeySequence(Qt::Key_T), "trace",
+         TGroup::Tool, [](TMainForm& form) { form.SetTraceTool(); }},
         {"MapProperties1", nullptr, "Map &Properties...", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::MapProperties1Click)},
         {"GenerateImageMap1", "btGenerate", "&Generate Image Map", "Generate Image Map",

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -123,7 +124,7 @@ void TMainForm::CreateMenus()
     edit->addSeparator();
     edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
-    imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1"}));
+    imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1", "Trace1"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"MapProperties1"}));
     imageMap->addSeparator();
@@ -154,7 +155,15 @@ void TMainForm::CreateToolBar()
     ToolBar1->addSeparator(); // ToolButton3
     ToolBar1->addActions(Actions({"ToolButton4", "ToolButton5"}));
     ToolBar1->addSeparator(); // ToolButton6
-    ToolBar1->addActions(Actions({"btSelect", "btRect", "btCircle", "btPoly"}));
+    ToolBar1->addActions(Actions({"btSelect", "btRect", "btCircle", "btPoly", "btTrace"}));
+    TraceTolerance = new QSpinBox(ToolBar1);
+    TraceTolerance->setObjectName(QStringLiteral("TraceTolerance"));
+    TraceTolerance->setRange(0, MaxTraceTolerance);
+    TraceTolerance->setValue(DefaultTraceTolerance);
+    TraceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
+                                              "(0 to 255) and still belong to the traced region"));
+    connect(TraceTolerance, &QSpinBox::valueChanged, this, [this](int value) { editor_.TraceTool().Tolerance = value; });
+    ToolBar1->addWidget(TraceTolerance);
     ToolBar1->addSeparator(); // ToolButton1
     ToolBar1->addActions(Actions({"btGenerate", "ToolButton7"}));
     StyleBox = commands_.Output.NewSelector(ToolBar1);
@@ -229,6 +238,13 @@ void TMainForm::SetSelectTool()
     Action(QStringLiteral("btSelect"))->setChecked(true);
     // A right click on the picture opens the pop-up menu; drawing keeps it for closing polygons.
     editor_.MainImage->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TMainForm::SetTraceTool()
+{
+    editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
+    editor_.SetTraceTool();
+    Action(QStringLiteral("btTrace"))->setChecked(true);
 }
 
 void TMainForm::SetTool(TRegionShape tool)

@@ -13,6 +13,7 @@ class QMenu;
 class QScrollArea;
 class QSettings;
 class TRemembered;
+class QSpinBox;
 class QSplitter;
 class QToolBar;
 class TChecksPanel;
@@ -47,6 +48,7 @@ public:
     QMenu* RecentMenu; // File > Recent Maps
     QLabel* PointerNote; // the status bar's coordinates and link under the pointer
     QComboBox* StyleBox; // the output style, beside Preview in Browser
+    QSpinBox* TraceTolerance; // the Trace tool's colour tolerance, beside the tools
     TChecksPanel* Checks; // the map checks' findings, a dock panel
 
     // Restores what the user's settings keep from earlier runs and keeps
@@ -57,6 +59,7 @@ public:
     // The tool commands: the element being drawn is dropped first.
     void SetTool(TRegionShape tool);
     void SetSelectTool();
+    void SetTraceTool();
     void SetZoom(int zoom);
     // The largest whole zoom, 1 to 7, at which the picture fits the window.
     void FitToWindow();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSplitter>
 
 namespace {
@@ -26,6 +27,7 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
     TCommands& commands = form_.Commands();
     const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
     commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
+    form_.TraceTolerance->setValue(settings_.value(QStringLiteral("trace/tolerance"), DefaultTraceTolerance).toInt());
     const auto folder = [&](const char* key) { return settings_.value(QLatin1String(key)).toString(); };
     if (!folder("folders/maps").isEmpty()) {
         commands.OpenDialog->setDirectory(folder("folders/maps"));
@@ -48,6 +50,7 @@ void TRemembered::Save()
     settings_.setValue(QStringLiteral("window/splitter"), form_.Splitter1->saveState());
     settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor());
     TCommands& commands = form_.Commands();
+    settings_.setValue(QStringLiteral("trace/tolerance"), form_.TraceTolerance->value());
     settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));
     settings_.setValue(QStringLiteral("folders/maps"), commands.OpenDialog->directory().absolutePath());
     settings_.setValue(QStringLiteral("folders/pictures"), commands.OpenPDialog->Folder());

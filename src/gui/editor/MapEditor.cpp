@@ -9,7 +9,7 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
       ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
       context_{Document, *MainImage, {}, {}, *ListBox2, [editElement] { editElement->trigger(); },
                [deleteAtOnce] { deleteAtOnce->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
-      select_(context_),
+      select_(context_), trace_(context_),
       tools_{&rectangle_, &circle_, &polygon_}
 {
     MainImage->setObjectName(QStringLiteral("MainImage"));
@@ -39,7 +39,7 @@ void TMapEditor::SetTool(TRegionShape tool)
 {
     DropElementBeingDrawn();
     currentTool_ = tool;
-    selecting_ = false;
+    mode_ = TMode::Drawing;
     MainImage->SetOverlay(&Tool());
     MainImage->setCursor(Qt::ArrowCursor);
 }
@@ -47,8 +47,17 @@ void TMapEditor::SetTool(TRegionShape tool)
 void TMapEditor::SetSelectTool()
 {
     DropElementBeingDrawn();
-    selecting_ = true;
+    mode_ = TMode::Selecting;
     MainImage->SetOverlay(&Tool());
+    MainImage->setCursor(Qt::ArrowCursor);
+}
+
+void TMapEditor::SetTraceTool()
+{
+    DropElementBeingDrawn();
+    mode_ = TMode::Tracing;
+    MainImage->SetOverlay(&Tool());
+    MainImage->setCursor(Qt::CrossCursor);
 }
 
 QString TMapEditor::PointNote(TPoint p) const

@@ -6,6 +6,7 @@
 #include "editor/PictureView.h"
 #include "editor/PolygonTool.h"
 #include "editor/SelectTool.h"
+#include "editor/TraceTool.h"
 #include "html/OutputStyle.h"
 
 #include <QObject>
@@ -31,15 +32,23 @@ public:
     // Where a finished element's dialog and the status-bar notes go.
     void SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note);
 
-    // The drawing tool last chosen; Selecting() says whether the Select tool
-    // is in use in its place.
+    // The drawing tool last chosen; Selecting() and Tracing() say whether
+    // the Select or the Trace tool is in use in its place.
     TRegionShape CurrentTool() const { return currentTool_; }
-    bool Selecting() const { return selecting_; }
-    TRegionTool& Tool() { return selecting_ ? static_cast<TRegionTool&>(select_) : *tools_[currentTool_]; }
+    bool Selecting() const { return mode_ == TMode::Selecting; }
+    bool Tracing() const { return mode_ == TMode::Tracing; }
+    TRegionTool& Tool()
+    {
+        if (mode_ == TMode::Selecting) return select_;
+        if (mode_ == TMode::Tracing) return trace_;
+        return *tools_[currentTool_];
+    }
     // Drops an element being drawn, then makes `tool` the active one.
     void SetTool(TRegionShape tool);
     void SetSelectTool();
+    void SetTraceTool();
     TSelectTool& SelectTool() { return select_; }
+    TTraceTool& TraceTool() { return trace_; }
     void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
@@ -65,8 +74,9 @@ private:
     TCircleTool circle_;
     TPolygonTool polygon_;
     TSelectTool select_;
+    TTraceTool trace_;
     TRegionTool* tools_[3];
     TRegionShape currentTool_ = rsRect;
-    bool selecting_ = false;
+    enum class TMode { Drawing, Selecting, Tracing } mode_ = TMode::Drawing;
     bool plainCanvas_ = false;
 };
