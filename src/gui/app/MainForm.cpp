@@ -34,7 +34,6 @@ TMainForm::TMainForm(int startupWaitMs)
       commands_(*this, editor_)
 {
     setWindowTitle(QStringLiteral("Talvex Linkweave"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/linkweave.svg")));
     resize(614, 441);
     CreateChecksPanel();
     CreateMenus();

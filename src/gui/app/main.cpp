@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Linkweave"));
     QApplication::setApplicationVersion(QStringLiteral("1.3.0.0"));
     QGuiApplication::setApplicationDisplayName(QString());
+    // The window manager matches the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvex.Linkweave"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.talvex.Linkweave"),
+                                                    QIcon(QStringLiteral(":/icons/linkweave.svg"))));
     TApplicationForms forms;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Talvex"),
                        QStringLiteral("Linkweave"));

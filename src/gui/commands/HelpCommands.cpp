@@ -9,6 +9,7 @@ void TCommands::Contents1Click() { HHGateway.DisplayTopic(QStringLiteral("main.h
 void TCommands::About1Click()
 {
     QMessageBox::about(&window_, QStringLiteral("About Linkweave"),
-                       QStringLiteral("<b>Talvex Linkweave</b><br>Version 1.3<br><br>"
-                                      "An editor for client-side HTML image maps."));
+                       QStringLiteral("<b>Talvex Linkweave</b><br>Version %1<br><br>"
+                                      "An editor for client-side HTML image maps.")
+                           .arg(QStringLiteral(LINKWEAVE_VERSION)));
 }
