@@ -4,6 +4,7 @@
 #include "base/HtmlHelpGateway.h"
 #include "document/MapDocument.h"
 #include "html/MapCheck.h"
+#include "import/HtmlImport.h"
 #include "output/OutputChoice.h"
 #include "storage/LZRW1.h"
 
@@ -134,9 +135,10 @@ private:
     void PasteHtml(const QMimeData& data);
     // The notes of an import, in one box; nothing when there are none.
     void ShowImportNotes(const std::vector<std::string>& notes);
-    // The name of the page's map to import: the only one, or the one the user
-    // picks; nothing when the user cancels.
-    std::optional<std::string> ChooseMap(const std::string& pagePath);
+    // The name of the map to import of a page's `maps`: the only one (or
+    // none, for the importer to say so), or the one the user picks; nothing
+    // when the user cancels.
+    std::optional<std::string> ChooseMap(const std::vector<TPageMap>& maps);
     // Open and Save start next in the folder of the map last opened or saved.
     void MapFolderIs(const std::string& mapPath);
     // Opens the map at `path`. When its picture cannot be shown, offers to

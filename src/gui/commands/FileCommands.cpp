@@ -105,9 +105,11 @@ void TCommands::ImportHtml1Click()
     OpenDialog->setNameFilters(MapFilters);
     if (!chosen) return;
     const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
-    const std::optional<std::string> mapName = ChooseMap(page);
+    const std::vector<std::uint8_t> bytes =
+        ReadRegularFile(page, MaxPageBytes, "a page to import", "Cannot open file " + page);
+    const std::optional<std::string> mapName = ChooseMap(PageMaps(bytes, page));
     if (!mapName) return;
-    const TImportedMap imported = ImportHtmlFile(page, *mapName);
+    const TImportedMap imported = ImportHtmlMap(bytes, page, *mapName);
     TMapEditorDocument& document = editor_.Document;
     document.Map.Document = *imported.Record;
     document.Extension = {};
@@ -122,11 +124,8 @@ void TCommands::ImportHtml1Click()
     ShowImportNotes(imported.Notes);
 }
 
-std::optional<std::string> TCommands::ChooseMap(const std::string& pagePath)
+std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps)
 {
-    const std::vector<std::uint8_t> bytes =
-        ReadRegularFile(pagePath, MaxPageBytes, "a page to import", "Cannot open file " + pagePath);
-    const std::vector<TPageMap> maps = PageMaps(bytes, pagePath);
     if (maps.size() <= 1) return std::string(); // the importer finds it, or says there is none
     QStringList items;
     for (const TPageMap& map : maps)
