@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QLineEdit>
@@ -332,7 +333,8 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
 }
 
 // Recent maps, the window, the splitter, the zoom, the output style, the
-// checks panel and the dialogs' folders come back in the next run, from a settings file of the test's own.
+// checks panel, the trace tolerance and the dialogs' folders come back in the
+// next run, from a settings file of the test's own.
 void MapFileCommandsTest::rememberedBetweenRuns()
 {
     QSettings settings(QString::fromStdString(dir.Path("settings.ini")), QSettings::IniFormat);
@@ -355,6 +357,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
         splitterSizes = first.form.Splitter1->sizes();
         first.form.Commands().OpenPDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
         first.form.Commands().Output.SetStyle(TOutputStyle::Svg);
+        first.form.TraceTolerance->setValue(50);
         first.form.Checks->hide();
         QVERIFY(first.form.close());
     }
@@ -372,6 +375,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     QCOMPARE(second.form.Commands().Output.Style(), TOutputStyle::Svg);
     QCOMPARE(second.form.StyleBox->currentText(), QStringLiteral("SVG"));
     QVERIFY(!second.form.Checks->isVisible());
+    QCOMPARE(second.form.Editor().TraceTool().Tolerance, 50);
 
     QStringList shown;
     for (const QAction* item : second.form.RecentMenu->actions())
