@@ -155,7 +155,6 @@ private:
     double radius_ = 0;
 };
 
-
 } // namespace
 
 std::optional<TBounds> ElementBounds(const TMapElement& element)

@@ -64,9 +64,12 @@ std::optional<bool> Reachable(const TMapDocument& document, std::int32_t k, cons
     const TMapElement& region = document.Element(k);
     const TBounds box = ShapeBox(region);
     std::vector<std::pair<const TMapElement*, TBounds>> earlier;
-    for (std::int32_t j = 1; j < k; ++j)
-        if (IsWritten(document.Element(j)) && ShapeBox(document.Element(j)).Meets(box))
-            earlier.emplace_back(&document.Element(j), ShapeBox(document.Element(j)));
+    for (std::int32_t j = 1; j < k; ++j) {
+        const TMapElement& element = document.Element(j);
+        if (!IsWritten(element)) continue;
+        const TBounds bounds = ShapeBox(element);
+        if (bounds.Meets(box)) earlier.emplace_back(&element, bounds);
+    }
     const std::int64_t left = std::max(box.Left, picture.Left), right = std::min(box.Right, picture.Right);
     bool holdsAPoint = false;
     for (std::int64_t y = std::max(box.Top, picture.Top); y <= std::min(box.Bottom, picture.Bottom); ++y) {

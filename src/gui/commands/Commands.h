@@ -3,6 +3,7 @@
 #include "base/GoToWeb.h"
 #include "base/HtmlHelpGateway.h"
 #include "document/MapDocument.h"
+#include "document/MapExtension.h"
 #include "html/MapCheck.h"
 #include "import/HtmlImport.h"
 #include "output/OutputChoice.h"
@@ -147,9 +148,12 @@ private:
     void OpenMapFile(const std::string& path);
     // The picture at `path` as a map names it; raises why it cannot be shown.
     static QImage LoadMapPicture(const std::string& path);
-    // Shows the map's picture, or the plain canvas with a note when it
-    // cannot be shown.
-    void ShowMapPicture();
+    // An opened or imported map replaces the document: no element is being
+    // drawn, the history starts again, the status bar is cleared.
+    void StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName);
+    // Shows the map's picture; returns why it cannot be shown, or nothing.
+    QString TryShowMapPicture();
+    // The regions on a plain canvas, with a note in the status bar.
     void ShowPlainCanvas();
     // True when the user located a picture that could be shown.
     bool LocateMapPicture(const std::string& mapPath, const QString& failure);

@@ -39,7 +39,9 @@ TCommands::TCommands(QMainWindow& window, TMapEditor& editor)
     QObject::connect(&Output, &TOutputChoice::StyleChanged, &window_, [this] {
         if (Dialogs.GenForm && Dialogs.GenForm->isVisible()) btGenerateClick();
     });
-    QObject::connect(&editor_.Document, &TMapEditorDocument::PictureChanged, &window_, [this] { ShowMapPicture(); });
+    QObject::connect(&editor_.Document, &TMapEditorDocument::PictureChanged, &window_, [this] {
+        if (!TryShowMapPicture().isEmpty()) ShowPlainCanvas();
+    });
 }
 
 TCommands::~TCommands() = default;
@@ -110,17 +112,10 @@ void TCommands::ImportHtml1Click()
     const std::optional<std::string> mapName = ChooseMap(PageMaps(bytes, page));
     if (!mapName) return;
     const TImportedMap imported = ImportHtmlMap(bytes, page, *mapName);
-    TMapEditorDocument& document = editor_.Document;
-    document.Map.Document = *imported.Record;
-    document.Extension = {};
-    document.SetFileName({});
-    document.Map.ResetCounters();
-    document.StartHistory();
-    document.SetModified(true); // never saved
-    editor_.MainImage->setEnabled(true);
-    window_.statusBar()->clearMessage();
-    ShowMapPicture();
-    document.RedrawMap();
+    StartMap(*imported.Record, {}, {});
+    editor_.Document.SetModified(true); // never saved
+    if (!TryShowMapPicture().isEmpty()) ShowPlainCanvas();
+    editor_.Document.RedrawMap();
     ShowImportNotes(imported.Notes);
 }
 
@@ -230,25 +225,25 @@ void TCommands::OpenMapFile(const std::string& path)
 {
     TExtensionRead extension;
     const auto opened = LoadMapFile(path, Compressor, &extension);
-    TMapEditorDocument& document = editor_.Document;
-    document.Map.Document = *opened;
-    document.Extension = extension.Extension;
-    document.SetFileName(path);
+    StartMap(*opened, extension.Extension, path);
     MapFolderIs(path);
-    // Whatever the picture does, the next region goes after the opened ones.
+    const QString failure = TryShowMapPicture();
+    if (!failure.isEmpty() && !LocateMapPicture(path, failure)) ShowPlainCanvas();
+    if (!extension.Note.empty()) window_.statusBar()->showMessage(QString::fromStdString(extension.Note));
+    editor_.Document.RedrawMap();
+}
+
+void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName)
+{
+    TMapEditorDocument& document = editor_.Document;
+    document.Map.Document = record;
+    document.Extension = extension;
+    document.SetFileName(fileName);
+    // Whatever the picture does, the next region goes after the map's.
     document.Map.ResetCounters();
     document.StartHistory();
     editor_.MainImage->setEnabled(true);
     window_.statusBar()->clearMessage();
-    QString failure;
-    try {
-        editor_.ShowPicture(LoadMapPicture(ReadText(document.Map.Document.GraphicFile)));
-    } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
-    }
-    if (!failure.isEmpty() && !LocateMapPicture(path, failure)) ShowPlainCanvas();
-    if (!extension.Note.empty()) window_.statusBar()->showMessage(QString::fromStdString(extension.Note));
-    document.RedrawMap();
 }
 
 void TCommands::ShowPlainCanvas()
@@ -258,13 +253,14 @@ void TCommands::ShowPlainCanvas()
         QStringLiteral("The map's picture cannot be shown; its regions are drawn on a plain canvas."));
 }
 
-void TCommands::ShowMapPicture()
+QString TCommands::TryShowMapPicture()
 {
     try {
         editor_.ShowPicture(LoadMapPicture(ReadText(editor_.Document.Map.Document.GraphicFile)));
-    } catch (const std::exception&) {
-        ShowPlainCanvas();
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
     }
+    return {};
 }
 
 QImage TCommands::LoadMapPicture(const std::string& path)
