@@ -25,6 +25,12 @@ namespace {
 // Far more than 100 regions of 199 corners need in this form.
 constexpr qsizetype MaxClipboardBytes = 16 << 20;
 
+// The history's name for pasting `count` regions.
+QString PasteStep(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(count);
+}
+
 } // namespace
 
 void TCommands::Copy1Click()
@@ -64,18 +70,17 @@ void TCommands::Paste1Click()
     const auto list = regions.is_object() ? regions.find("elements") : regions.end();
     if (list == regions.end()) throw Exception("The clipboard holds no regions");
     const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxElements);
-    AddElements(pasted, pasted.size() == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(pasted.size()));
+    AddElements(pasted, PasteStep(pasted.size()));
 }
 
 void TCommands::PasteHtml(const QMimeData& data)
 {
     const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
-    if (!html.toLower().contains("<area")) return;
     if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
+    if (!html.toLower().contains("<area")) return;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
     const TImportedRegions pasted = RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
-    const std::size_t count = pasted.Regions.size();
-    AddElements(pasted.Regions, count == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(count));
+    AddElements(pasted.Regions, PasteStep(pasted.Regions.size()));
     ShowImportNotes(pasted.Notes);
 }
 
