@@ -25,10 +25,10 @@ TMapPropertiesForm::TMapPropertiesForm(QWidget* parent, TOpenPictureDialog* open
 {
     setWindowTitle(QStringLiteral("Map Properties"));
     NameEdit = NewEdit();
-    AddQuestion(QStringLiteral("Image Map &Name"), NameEdit, LimitBytes(NameEdit, 255));
+    AddQuestion(QStringLiteral("Image Map &Name"), NameEdit, LimitBytes(NameEdit, decltype(TMapProperties::MapName)::MaxBytes));
     AddQuestion(QStringLiteral("&Picture"), NewPathRow(PictureEdit, BrowseButton));
     DefaultURLEdit = NewEdit();
-    AddQuestion(QStringLiteral("&Default URL"), DefaultURLEdit, LimitBytes(DefaultURLEdit, 255));
+    AddQuestion(QStringLiteral("&Default URL"), DefaultURLEdit, LimitBytes(DefaultURLEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
     DescriptionEdit = NewEdit();
     AddQuestion(QStringLiteral("Picture &Description (its alt text in modern and SVG pages)"), DescriptionEdit,
                 LimitBytes(DescriptionEdit, static_cast<int>(MaxPictureAltBytes)));
