@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(dir.Path("plan.lwm")));
         static_cast<QDialog*>(dialog)->accept();
     });
-    form.Commands().FileOpenMapClick();
+    form.Commands().OpenMap();
     QApplication::processEvents(); // the first paint
     const long after = PeakKiB();
     const double picture48 = 4000.0 * 3000 * 4 / 1024;

@@ -85,7 +85,7 @@ void RubberBandMoveAtZoom7(benchmark::State& state)
     editor.form.resize(ViewSize);
     editor.form.show();
     editor.form.SetZoom(7);
-    editor.form.ScrollBox1->ensureVisible(7 * 2000, 7 * 1500);
+    editor.form.scrollArea->ensureVisible(7 * 2000, 7 * 1500);
     QApplication::processEvents();
     TRegionTool& tool = editor.editor.Tool();
     tool.MainImageMouseDown(Qt::LeftButton, TPoint{1950, 1450});
@@ -112,14 +112,14 @@ void DragRegion(benchmark::State& state)
     editor.editor.Document.RedrawMap(); // the list's rows, which hold the selection
     const TMapElement& region = editor.editor.Document.Map.Document.Element(45);
     const TPoint centre{4000 * 9 / 20, 3000 * 9 / 20}; // the middle of region 45's ring
-    editor.form.ScrollBox1->ensureVisible(zoom * centre.X, zoom * centre.Y, ViewSize.width() / 2, ViewSize.height() / 2);
+    editor.form.scrollArea->ensureVisible(zoom * centre.X, zoom * centre.Y, ViewSize.width() / 2, ViewSize.height() / 2);
     QApplication::processEvents();
     TRegionTool& tool = editor.editor.Tool();
     tool.MainImageMouseDown(Qt::LeftButton, centre);
     tool.MainImageMouseUp(Qt::LeftButton, centre);
     const TPoint from = corner ? region.Points[0] : centre;
     tool.MainImageMouseDown(Qt::LeftButton, from);
-    if (editor.editor.ListBox2->SelectedElement() != 45) state.SkipWithError("region 45 was not picked");
+    if (editor.editor.elementList->SelectedElement() != 45) state.SkipWithError("region 45 was not picked");
     int step = 0;
     for (auto _ : state) {
         ++step;

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         page = url.toLocalFile();
         return true;
     });
-    form.Commands().ToolButton7Click();
+    form.Commands().PreviewInBrowser();
     if (page.isEmpty()) return 1;
     SaveMapFile(map.Document, std::string(argv[1]) + "/fixture.lwm", form.Commands().Compressor);
     std::printf("%s\n", page.toUtf8().constData());

@@ -1,11 +1,11 @@
 #include "ModalAnswer.h"
 
 #include "editor/CoordinateTable.h"
-#include "editor/MapPropertiesForm.h"
-#include "editor/NewWiz.h"
+#include "editor/MapPropertiesDialog.h"
+#include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
-#include "editor/URLForm.h"
-#include "output/GenWin.h"
+#include "editor/ElementDialog.h"
+#include "output/GenerateWindow.h"
 #include "output/OutputChoice.h"
 
 #include <QClipboard>
@@ -28,10 +28,10 @@ struct Forms {
     QWidget parent;
     TOpenPictureDialog pictures{&parent};
     TOutputChoice output;
-    TURLForm element;
-    TNewWizard wizard{nullptr, &pictures};
-    TGenForm generated{nullptr, output};
-    TMapPropertiesForm properties{nullptr, &pictures};
+    TElementDialog element;
+    TNewMapDialog wizard{nullptr, &pictures};
+    TGenerateWindow generated{nullptr, output};
+    TMapPropertiesDialog properties{nullptr, &pictures};
 
     std::array<QDialog*, 4> All() { return {&element, &wizard, &generated, &properties}; }
 };
@@ -87,23 +87,23 @@ void DialogTest::escapeCancelsEveryDialog()
 
 void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
 {
-    TURLForm form;
-    form.Edit4->setText(QStringLiteral("carried over"));
+    TElementDialog form;
+    form.altTextEdit->setText(QStringLiteral("carried over"));
     for (int showing = 0; showing < 2; ++showing) {
-        AnswerNextModal<TURLForm>([&](TURLForm* shown) {
+        AnswerNextModal<TElementDialog>([&](TElementDialog* shown) {
             const auto close = qScopeGuard([shown] { shown->reject(); }); // also when a check fails
             WaitUntilActive(shown);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->Edit1));
-            QVERIFY(!shown->Edit4->hasSelectedText());
-            QVERIFY(!shown->Edit1->hasSelectedText());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown->urlEdit));
+            QVERIFY(!shown->altTextEdit->hasSelectedText());
+            QVERIFY(!shown->urlEdit->hasSelectedText());
             // A window manager may activate the dialog as if by Tab, which selects a line edit's text.
-            shown->Edit1->selectAll();
+            shown->urlEdit->selectAll();
             QEvent activated(QEvent::WindowActivate);
             QApplication::sendEvent(shown, &activated);
-            QVERIFY(!shown->Edit1->hasSelectedText());
+            QVERIFY(!shown->urlEdit->hasSelectedText());
             // Wherever the focus was left, the next showing starts in the URL field again.
-            shown->Edit4->setFocus();
-            shown->Edit4->selectAll();
+            shown->altTextEdit->setFocus();
+            shown->altTextEdit->selectAll();
         });
         form.exec();
     }
@@ -112,18 +112,18 @@ void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()
 void DialogTest::generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying()
 {
     TOutputChoice output;
-    TGenForm form(nullptr, output);
+    TGenerateWindow form(nullptr, output);
     std::vector<std::string> lines;
     for (int i = 0; i < 300; ++i) lines.push_back("<AREA line " + std::to_string(i) + ">");
     lines.front() = "<IMG SRC=\"plan.gif\">";
     form.SetLines(lines);
     int scrollRange = 0, scrolledTo = -1;
-    AnswerNextModal<TGenForm>([&](TGenForm* shown) {
-        const QScrollBar* bar = shown->ColorMemo1->verticalScrollBar();
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* shown) {
+        const QScrollBar* bar = shown->htmlText->verticalScrollBar();
         scrollRange = bar->maximum();
         scrolledTo = bar->value();
         PressInNextBox(QMessageBox::Ok);
-        shown->Button2->click();
+        shown->copyButton->click();
         QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
         if (shown->isVisible()) shown->done(2); // Enter did not close it
     });
@@ -137,7 +137,7 @@ QTEST_MAIN(DialogTest)
 // field is full, counted in bytes, and the question's line says what is left.
 void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
 {
-    TURLForm form;
+    TElementDialog form;
     form.show();
     const auto roomOf = [&](QLabel* question) {
         QLabel* room = nullptr;
@@ -154,23 +154,23 @@ void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
         }
     };
     QApplication::processEvents();
-    QCOMPARE(roomOf(form.Label3), QStringLiteral("50 bytes left"));
-    type(form.Edit3, QString(40, QChar(0xE9))); // "é", two bytes each
-    QCOMPARE(form.Edit3->text(), QString(25, QChar(0xE9)));
-    QCOMPARE(roomOf(form.Label3), QStringLiteral("0 bytes left"));
-    QTest::keyClicks(form.Edit4, QStringLiteral("abc"));
-    QCOMPARE(roomOf(form.Label4), QStringLiteral("252 bytes left"));
-    QTest::keyClicks(form.Edit2->lineEdit(), QString(300, QLatin1Char('t')));
-    QCOMPARE(form.Edit2->currentText().size(), 255);
-    QCOMPARE(roomOf(form.Label2), QStringLiteral("0 bytes left"));
+    QCOMPARE(roomOf(form.mouseOverLabel), QStringLiteral("50 bytes left"));
+    type(form.mouseOverEdit, QString(40, QChar(0xE9))); // "é", two bytes each
+    QCOMPARE(form.mouseOverEdit->text(), QString(25, QChar(0xE9)));
+    QCOMPARE(roomOf(form.mouseOverLabel), QStringLiteral("0 bytes left"));
+    QTest::keyClicks(form.altTextEdit, QStringLiteral("abc"));
+    QCOMPARE(roomOf(form.altTextLabel), QStringLiteral("252 bytes left"));
+    QTest::keyClicks(form.targetFrameCombo->lineEdit(), QString(300, QLatin1Char('t')));
+    QCOMPARE(form.targetFrameCombo->currentText().size(), 255);
+    QCOMPARE(roomOf(form.targetFrameLabel), QStringLiteral("0 bytes left"));
 
     // A paste that does not fit is refused whole, not cut.
     QApplication::clipboard()->setText(QString(300, QLatin1Char('u')));
-    form.Edit1->paste();
-    QCOMPARE(form.Edit1->text(), QString());
+    form.urlEdit->paste();
+    QCOMPARE(form.urlEdit->text(), QString());
     QApplication::clipboard()->setText(QStringLiteral("https://example.org/\u00e9"));
-    form.Edit1->paste();
-    QCOMPARE(roomOf(form.Label1), QStringLiteral("233 bytes left"));
+    form.urlEdit->paste();
+    QCOMPARE(roomOf(form.urlLabel), QStringLiteral("233 bytes left"));
 }
 
 // Editing a region shows its coordinates: a rectangle as left, top, width and
@@ -207,18 +207,18 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
          "Width, height: X must be a whole number from 1 to 2147483647"},
     };
     for (const Case& c : cases) {
-        TURLForm form;
-        form.Edit1->setText(QStringLiteral("page.html"));
+        TElementDialog form;
+        form.urlEdit->setText(QStringLiteral("page.html"));
         form.ShowCoordinates(&c.before);
         QStringList shown;
-        for (int row = 0; row < form.Coordinates->rowCount(); ++row)
-            shown << form.Coordinates->item(row, 0)->text() + QLatin1Char(' ') + form.Coordinates->item(row, 1)->text();
+        for (int row = 0; row < form.coordinateTable->rowCount(); ++row)
+            shown << form.coordinateTable->item(row, 0)->text() + QLatin1Char(' ') + form.coordinateTable->item(row, 1)->text();
         QCOMPARE(shown, c.shown);
-        form.Coordinates->item(c.row, c.column)->setText(c.typed);
+        form.coordinateTable->item(c.row, c.column)->setText(c.typed);
         QString error;
         if (c.after.empty()) PressInNextBox(QMessageBox::Ok, &error);
-        AnswerNextModal<TURLForm>([](TURLForm* shownForm) {
-            shownForm->Button1->click();
+        AnswerNextModal<TElementDialog>([](TElementDialog* shownForm) {
+            shownForm->okButton->click();
             if (shownForm->isVisible()) shownForm->reject(); // a refusal keeps it open
         });
         const int result = form.exec();

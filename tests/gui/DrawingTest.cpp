@@ -3,8 +3,8 @@
 #include "app/Forms.h"
 #include "editor/ElementList.h"
 #include "editor/PictureView.h"
-#include "editor/NewWiz.h"
-#include "editor/URLForm.h"
+#include "editor/NewMapDialog.h"
+#include "editor/ElementDialog.h"
 #include "geometry/Reshape.h"
 
 #include <QClipboard>
@@ -30,20 +30,20 @@ namespace {
 // finds are kept, then `fill` may change them, then OK or Cancel.
 class ElementDialogAnswerer {
 public:
-    ElementDialogAnswerer(bool ok = true, std::function<void(TURLForm*)> fill = {})
+    ElementDialogAnswerer(bool ok = true, std::function<void(TElementDialog*)> fill = {})
     {
         timer_.setInterval(2);
         QObject::connect(&timer_, &QTimer::timeout, [this, ok, fill] {
-            auto* form = qobject_cast<TURLForm*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<TElementDialog*>(QApplication::activeModalWidget());
             if (!form || form == handled_) return;
             handled_ = form;
             ++opened;
-            seenUrl = form->Edit1->text();
-            seenAlt = form->Edit4->text();
-            seenMouseOver = form->Edit3->text();
+            seenUrl = form->urlEdit->text();
+            seenAlt = form->altTextEdit->text();
+            seenMouseOver = form->mouseOverEdit->text();
             if (fill) fill(form);
-            else form->Edit1->setText(QStringLiteral("u%1").arg(opened));
-            (ok ? form->Button1 : form->Button2)->click();
+            else form->urlEdit->setText(QStringLiteral("u%1").arg(opened));
+            (ok ? form->okButton : form->cancelButton)->click();
             QTimer::singleShot(0, &timer_, [this] { handled_ = nullptr; });
         });
         timer_.start();
@@ -54,7 +54,7 @@ public:
 
 private:
     QTimer timer_;
-    QPointer<TURLForm> handled_;
+    QPointer<TElementDialog> handled_;
 };
 
 struct Event {
@@ -202,7 +202,7 @@ void DrawingTest::gestures()
     QFETCH(Points, points);
     Forms f;
     f.form.ZoomAction((zoom - 1) + 1)->trigger();
-    (tool == rsRect ? f.form.Action(QStringLiteral("btRect")) : tool == rsCircle ? f.form.Action(QStringLiteral("btCircle")) : f.form.Action(QStringLiteral("btPoly")))->trigger();
+    (tool == rsRect ? f.form.Action(QStringLiteral("rectangleTool")) : tool == rsCircle ? f.form.Action(QStringLiteral("circleTool")) : f.form.Action(QStringLiteral("polygonTool")))->trigger();
     ElementDialogAnswerer answerer;
     for (const Event& e : events) Send(f.form.Editor().MainImage, e);
     QCOMPARE(answerer.opened, dialogs);
@@ -211,7 +211,7 @@ void DrawingTest::gestures()
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, points.empty() ? 0 : 1);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, f.form.Editor().Document.Map.Document.ElementCount);
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), f.form.Editor().Document.Map.Document.ElementCount);
+    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), f.form.Editor().Document.Map.Document.ElementCount);
     if (!points.empty()) {
         QCOMPARE(int(f.form.Editor().Document.Map.Document.Element(1).Shape), tool);
         QCOMPARE(StoredPoints(f.form.Editor().Document.Map.Document, 1), points);
@@ -259,8 +259,8 @@ void DrawingTest::redrawHatchesEveryElement()
     for (int y = 51; y < 70; ++y) QCOMPARE(bitmap.pixel(70, y), white);
     QCOMPARE(bitmap.pixel(95, 20), red);
     QCOMPARE(f.form.Editor().MainImage->Picture().pixel(10, 20), white);
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 3);
-    QVERIFY(f.form.Editor().ListBox2->selectedItems().isEmpty());
+    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 3);
+    QVERIFY(f.form.Editor().elementList->selectedItems().isEmpty());
 }
 
 void DrawingTest::popUpTextIsKeptAndTextsAreCut()
@@ -268,11 +268,11 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
     Forms f;
     const QString over80(80, QLatin1Char('m'));
     {
-        ElementDialogAnswerer first(true, [&](TURLForm* form) {
-            form->Edit1->setText(QStringLiteral("https://a.example.org/"));
-            form->Edit2->setEditText(QStringLiteral("_blank"));
-            form->Edit3->setText(over80);
-            form->Edit4->setText(QStringLiteral("Alt one"));
+        ElementDialogAnswerer first(true, [&](TElementDialog* form) {
+            form->urlEdit->setText(QStringLiteral("https://a.example.org/"));
+            form->targetFrameCombo->setEditText(QStringLiteral("_blank"));
+            form->mouseOverEdit->setText(over80);
+            form->altTextEdit->setText(QStringLiteral("Alt one"));
         });
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
         Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
@@ -281,10 +281,10 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
     const TMapElement& one = f.form.Editor().Document.Map.Document.Element(1);
     QCOMPARE(QString::fromStdString(ReadText(one.MouseOverText)), QString(50, QLatin1Char('m')));
     QCOMPARE(QString::fromStdString(ReadText(one.TargetFrame)), QStringLiteral("_blank"));
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
+    QCOMPARE(f.form.Editor().elementList->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
 
     {
-        ElementDialogAnswerer second(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("two")); });
+        ElementDialogAnswerer second(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("two")); });
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
         Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 70, 70});
         QCOMPARE(second.seenAlt, QStringLiteral("Alt one"));
@@ -295,8 +295,8 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
 
     // Edit shows the stored (cut) texts.
     ElementDialogAnswerer edit(false);
-    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
-    f.form.Action(QStringLiteral("Edit1"))->trigger();
+    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Action(QStringLiteral("editElement"))->trigger();
     QCOMPARE(edit.seenMouseOver, QString(50, QLatin1Char('m')));
 }
 
@@ -316,38 +316,38 @@ void DrawingTest::cancelledNewAndEditedElements()
         QCOMPARE(cancel.opened, 1);
     }
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 1);
+    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 1);
     QCOMPARE(Shown(f.form).pixel(50, 60), qRgb(255, 255, 255));
 
     f.form.Editor().Document.SetModified(false);
     {
-        ElementDialogAnswerer cancelEdit(false, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
-        f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
-        f.form.Commands().Edit1Click();
+        ElementDialogAnswerer cancelEdit(false, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
+        f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+        f.form.Commands().EditElement();
         QCOMPARE(cancelEdit.seenUrl, QStringLiteral("u1"));
     }
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("u1"));
     QCOMPARE(f.form.Editor().Document.Modified(), false);
-    QVERIFY(f.form.Editor().ListBox2->selectedItems().isEmpty());
+    QVERIFY(f.form.Editor().elementList->selectedItems().isEmpty());
 
-    ElementDialogAnswerer okEdit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("changed")); });
-    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
-    f.form.Commands().Edit1Click();
+    ElementDialogAnswerer okEdit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
+    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Commands().EditElement();
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("changed"));
     QCOMPARE(f.form.Editor().Document.Modified(), true);
 }
 
 void DrawingTest::emptyAndBlankLinks()
 {
-    TURLForm form;
-    form.Edit1->clear();
+    TElementDialog form;
+    form.urlEdit->clear();
     QString refusal;
     const auto seen = PressInNextBox(QMessageBox::Ok, &refusal);
-    QTimer::singleShot(0, [&] { form.Button1->click(); });
+    QTimer::singleShot(0, [&] { form.okButton->click(); });
     QTimer::singleShot(200, [&] {
         QVERIFY(form.isVisible());
-        form.Edit1->setText(QStringLiteral(" "));
-        form.Button1->click();
+        form.urlEdit->setText(QStringLiteral(" "));
+        form.okButton->click();
     });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QVERIFY(*seen);
@@ -359,22 +359,22 @@ void DrawingTest::deleteTheSecondOfThree()
     Forms f;
     DrawRectangles(f, {5, 35, 65});
     f.form.Editor().Document.SetModified(false);
-    f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
+    f.form.Editor().elementList->topLevelItem(1)->setSelected(true);
     QString question;
     PressInNextBox(QMessageBox::Yes, &question);
-    f.form.Action(QStringLiteral("Delete1"))->trigger();
+    f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 2);
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(1)->text(0), QStringLiteral("u3"));
+    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 2);
+    QCOMPARE(f.form.Editor().elementList->topLevelItem(1)->text(0), QStringLiteral("u3"));
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, 2);
     QCOMPARE(f.form.Editor().Document.Modified(), true);
     QCOMPARE(Shown(f.form).pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
     QCOMPARE(Shown(f.form).pixel(65, 20), qRgb(255, 0, 0));
 
-    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
     PressInNextBox(QMessageBox::No);
-    f.form.Commands().Delete1Click();
+    f.form.Commands().DeleteElement();
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
 }
 
@@ -389,8 +389,8 @@ void DrawingTest::undoAndRedoEveryStep()
         return QByteArray(reinterpret_cast<const char*>(&document.Map.Document), sizeof(TMapDocument));
     };
     const QByteArray start = bytes();
-    QAction* undo = f.form.Action(QStringLiteral("Undo1"));
-    QAction* redo = f.form.Action(QStringLiteral("Redo1"));
+    QAction* undo = f.form.Action(QStringLiteral("undo"));
+    QAction* redo = f.form.Action(QStringLiteral("redo"));
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
     {
         ElementDialogAnswerer ok;
@@ -402,12 +402,12 @@ void DrawingTest::undoAndRedoEveryStep()
         Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 70, 80});
     }
     {
-        ElementDialogAnswerer edit(true, [](TURLForm* form) { form->Edit1->setText(QStringLiteral("edited")); });
+        ElementDialogAnswerer edit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("edited")); });
         f.form.Commands().EditElementInfo(1);
     }
-    f.form.Editor().ListBox2->topLevelItem(1)->setSelected(true);
+    f.form.Editor().elementList->topLevelItem(1)->setSelected(true);
     PressInNextBox(QMessageBox::Yes);
-    f.form.Action(QStringLiteral("Delete1"))->trigger();
+    f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Region 2"));
     const QByteArray end = bytes();
     QCOMPARE(document.Map.Document.ElementCount, 1);
@@ -420,11 +420,11 @@ void DrawingTest::undoAndRedoEveryStep()
     }
     QCOMPARE(bytes(), start);
     QVERIFY(!document.Modified());
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItemCount(), 0);
+    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 0);
     while (redo->isEnabled()) redo->trigger();
     QCOMPARE(bytes(), end);
     QVERIFY(document.Modified());
-    QCOMPARE(f.form.Editor().ListBox2->topLevelItem(0)->text(0), QStringLiteral("edited"));
+    QCOMPARE(f.form.Editor().elementList->topLevelItem(0)->text(0), QStringLiteral("edited"));
 
     // Saved here: one step back differs from the file, and coming back is clean again.
     document.SetModified(false);
@@ -434,27 +434,27 @@ void DrawingTest::undoAndRedoEveryStep()
     QVERIFY(!document.Modified());
     // A new step after an undo drops the steps that were undone.
     undo->trigger();
-    f.form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
     PressInNextBox(QMessageBox::Yes);
-    f.form.Action(QStringLiteral("Delete1"))->trigger();
+    f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QVERIFY(!redo->isEnabled());
 }
 
 void DrawingTest::popupEnablingAndNoSelection()
 {
     Forms f;
-    f.form.Editor().ListBox2->PopupMenu1Popup();
-    QVERIFY(!f.form.Action(QStringLiteral("Delete1"))->isEnabled());
+    f.form.Editor().elementList->EnableRowCommands();
+    QVERIFY(!f.form.Action(QStringLiteral("deleteElement"))->isEnabled());
     {
         ElementDialogAnswerer ok;
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 10, 10});
         Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
     }
-    f.form.Editor().ListBox2->PopupMenu1Popup();
-    QVERIFY(f.form.Action(QStringLiteral("Delete1"))->isEnabled() && f.form.Action(QStringLiteral("Edit1"))->isEnabled());
+    f.form.Editor().elementList->EnableRowCommands();
+    QVERIFY(f.form.Action(QStringLiteral("deleteElement"))->isEnabled() && f.form.Action(QStringLiteral("editElement"))->isEnabled());
     ElementDialogAnswerer none;
-    f.form.Commands().Delete1Click(); // rows, none selected: nothing happens
-    f.form.Commands().Edit1Click();
+    f.form.Commands().DeleteElement(); // rows, none selected: nothing happens
+    f.form.Commands().EditElement();
     QCOMPARE(none.opened, 0);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
@@ -463,23 +463,23 @@ void DrawingTest::popupEnablingAndNoSelection()
 void DrawingTest::openPolygonIsDroppedByCommands()
 {
     const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> commands = {
-        {"tool change", [](TMainForm& form) { form.Action(QStringLiteral("btRect"))->trigger(); }},
+        {"tool change", [](TMainForm& form) { form.Action(QStringLiteral("rectangleTool"))->trigger(); }},
         {"delete", [](TMainForm& form) {
-             form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
+             form.Editor().elementList->topLevelItem(0)->setSelected(true);
              PressInNextBox(QMessageBox::Yes);
-             form.Action(QStringLiteral("Delete1"))->trigger();
+             form.Action(QStringLiteral("deleteElement"))->trigger();
          }},
         {"edit", [](TMainForm& form) {
-             form.Editor().ListBox2->topLevelItem(0)->setSelected(true);
-             AnswerNextModal<TURLForm>([](TURLForm* form) { form->Button2->click(); });
-             form.Action(QStringLiteral("Edit1"))->trigger();
+             form.Editor().elementList->topLevelItem(0)->setSelected(true);
+             AnswerNextModal<TElementDialog>([](TElementDialog* form) { form->cancelButton->click(); });
+             form.Action(QStringLiteral("editElement"))->trigger();
          }},
         {"new", [](TMainForm& form) {
              AnswerNextModal<QMessageBox>([](QMessageBox* box) {
-                 AnswerNextModal<TNewWizard>([](TNewWizard* wizard) { wizard->reject(); });
+                 AnswerNextModal<TNewMapDialog>([](TNewMapDialog* wizard) { wizard->reject(); });
                  box->button(QMessageBox::No)->click();
              });
-             form.Action(QStringLiteral("NewImageMap1"))->trigger();
+             form.Action(QStringLiteral("newImageMap"))->trigger();
          }},
     };
     for (const auto& [name, command] : commands) {
@@ -490,7 +490,7 @@ void DrawingTest::openPolygonIsDroppedByCommands()
             Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 30, 30});
         }
         const QByteArray before(reinterpret_cast<const char*>(&f.form.Editor().Document.Map.Document.Element(1)), sizeof(TMapElement));
-        f.form.Action(QStringLiteral("btPoly"))->trigger();
+        f.form.Action(QStringLiteral("polygonTool"))->trigger();
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 60, 50});
         command(f.form);
@@ -498,7 +498,7 @@ void DrawingTest::openPolygonIsDroppedByCommands()
         const int count = f.form.Editor().Document.Map.Document.ElementCount;
         QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, count);
         // Later clicks start a new polygon; none lands in another element.
-        f.form.Action(QStringLiteral("btPoly"))->trigger();
+        f.form.Action(QStringLiteral("polygonTool"))->trigger();
         ElementDialogAnswerer later;
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 70, 70});
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 90, 70});
@@ -516,7 +516,7 @@ void DrawingTest::openPolygonIsDroppedByCommands()
 void DrawingTest::capacitiesAreRefused()
 {
     Forms f;
-    f.form.Action(QStringLiteral("btPoly"))->trigger();
+    f.form.Action(QStringLiteral("polygonTool"))->trigger();
     Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 0, 0});
     for (int i = 1; i < 230; ++i) Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, i % 100, i % 80});
     QCOMPARE(f.form.Editor().Document.Map.PointCount, 199);
@@ -536,7 +536,7 @@ void DrawingTest::listKeysAndDoubleClick()
 {
     Forms f;
     DrawRectangles(f, {5, 45});
-    TElementList* list = f.form.Editor().ListBox2;
+    TElementList* list = f.form.Editor().elementList;
     {
         ElementDialogAnswerer edit(false);
         list->setCurrentItem(list->topLevelItem(1));
@@ -556,7 +556,7 @@ void DrawingTest::listKeysAndDoubleClick()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u2"));
-    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    f.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u1"));
 }
 
@@ -566,7 +566,7 @@ void DrawingTest::orderCommands()
 {
     Forms f;
     DrawRectangles(f, {5, 35, 65});
-    TElementList* list = f.form.Editor().ListBox2;
+    TElementList* list = f.form.Editor().elementList;
     const auto order = [&] {
         QStringList urls;
         for (int row = 0; row < list->topLevelItemCount(); ++row) urls << list->topLevelItem(row)->text(0);
@@ -577,8 +577,8 @@ void DrawingTest::orderCommands()
         int selectedRow; // 1-based
         const char* after;
     } steps[] = {
-        {"MoveDown1", 1, "u2 u1 u3"}, {"SendToBack1", 2, "u2 u3 u1"}, {"MoveUp1", 3, "u2 u1 u3"},
-        {"BringToFront1", 2, "u1 u2 u3"}, {"MoveUp1", 1, "u1 u2 u3"}, {"MoveDown1", 3, "u1 u2 u3"},
+        {"moveDown", 1, "u2 u1 u3"}, {"sendToBack", 2, "u2 u3 u1"}, {"moveUp", 3, "u2 u1 u3"},
+        {"bringToFront", 2, "u1 u2 u3"}, {"moveUp", 1, "u1 u2 u3"}, {"moveDown", 3, "u1 u2 u3"},
     };
     for (const auto& step : steps) {
         list->SelectElement(step.selectedRow);
@@ -588,11 +588,11 @@ void DrawingTest::orderCommands()
     }
     QCOMPARE(f.form.Editor().Document.History.undoText(), QStringLiteral("Bring Region 2 to Front"));
     QCOMPARE(f.form.Editor().Document.History.count(), 3 + 4); // the last two changed nothing
-    for (int i = 0; i < 4; ++i) f.form.Action(QStringLiteral("Undo1"))->trigger();
+    for (int i = 0; i < 4; ++i) f.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(order(), QStringLiteral("u1 u2 u3"));
     // Only a region that is selected moves.
     list->SelectElement(0);
-    f.form.Action(QStringLiteral("SendToBack1"))->trigger();
+    f.form.Action(QStringLiteral("sendToBack"))->trigger();
     QCOMPARE(order(), QStringLiteral("u1 u2 u3"));
 }
 
@@ -610,7 +610,7 @@ void DrawingTest::selectToolGestures()
     f.form.Editor().Document.RedrawMap();
     f.form.SetSelectTool();
     TPictureView* view = f.form.Editor().MainImage;
-    TElementList* list = f.form.Editor().ListBox2;
+    TElementList* list = f.form.Editor().elementList;
     const auto mouse = [view](QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
         SendMouse(view, type, at, modifiers);
     };
@@ -665,14 +665,14 @@ void DrawingTest::selectToolGestures()
     QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(point(1, 0), QPoint(13, 20));
     QCOMPARE(history.count(), steps + 1);
-    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    f.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(point(1, 0), QPoint(10, 10));
 
     // The status bar names the point under the pointer and the link a browser follows there.
     mouse(QEvent::MouseMove, {40, 30});
-    QCOMPARE(f.form.PointerNote->text(), QStringLiteral("40, 30: one.html"));
+    QCOMPARE(f.form.pointerNote->text(), QStringLiteral("40, 30: one.html"));
     mouse(QEvent::MouseMove, {5, 70});
-    QCOMPARE(f.form.PointerNote->text(), QStringLiteral("5, 70: index.html (default)"));
+    QCOMPARE(f.form.pointerNote->text(), QStringLiteral("5, 70: index.html (default)"));
 
     // A double click on a region edits it.
     {
@@ -689,10 +689,10 @@ void DrawingTest::selectToolGestures()
     mouse(QEvent::MouseButtonPress, {15, 15});
     mouse(QEvent::MouseMove, {25, 25});
     QCOMPARE(point(1, 0), QPoint(20, 20));
-    f.form.Action(QStringLiteral("Undo1"))->trigger();
+    f.form.Action(QStringLiteral("undo"))->trigger();
     mouse(QEvent::MouseButtonRelease, {25, 25});
     QCOMPARE(point(1, 0), QPoint(10, 10));
-    f.form.Action(QStringLiteral("Redo1"))->trigger();
+    f.form.Action(QStringLiteral("redo"))->trigger();
 
     // Escape clears the selection; undoing every step gives the regions back.
     click({100, 20});
@@ -716,36 +716,36 @@ void DrawingTest::clipboardAndDuplicate()
     AddElement(map, rsPoly, {{50, 50}, {90, 50}, {70, 80}, {50, 50}});
     document.RedrawMap();
     const QByteArray start(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument));
-    TElementList* list = f.form.Editor().ListBox2;
+    TElementList* list = f.form.Editor().elementList;
     const auto run = [&](const char* command) { f.form.Action(QLatin1String(command))->trigger(); };
     const auto same = [&](int a, int b) {
         return std::memcmp(&map.Document.Element(a), &map.Document.Element(b), sizeof(TMapElement)) == 0;
     };
 
     list->SelectElement(1);
-    run("Copy1");
+    run("copy");
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->hasFormat(TCommands::RegionsMimeType));
     QCOMPARE(copied->text(), QStringLiteral("   <AREA SHAPE=\"RECT\" COORDS=\"10,10,40,30\" HREF=\"one.html\">\r\n"));
-    run("Paste1");
+    run("paste");
     QCOMPARE(map.Document.ElementCount, 3);
     QVERIFY(same(1, 3));
     QCOMPARE(list->SelectedElement(), 3);
     QCOMPARE(document.History.undoText(), QStringLiteral("Paste Region"));
     list->SelectElement(2);
-    run("Duplicate1");
+    run("duplicate");
     QCOMPARE(map.Document.ElementCount, 4);
     QCOMPARE(map.Document.Element(4).Points[2].X, 80);
     QCOMPARE(map.Document.Element(4).Points[3].Y, 60);
     list->SelectElement(1);
-    run("Cut1");
+    run("cut");
     QCOMPARE(map.Document.ElementCount, 3);
     QCOMPARE(document.History.undoText(), QStringLiteral("Cut Region 1"));
 
     // A full map takes no more; a clipboard that holds no regions pastes nothing.
     while (map.Document.ElementCount < MaxElements) AddElement(map, rsRect, {{0, 0}, {5, 5}});
     document.RedrawMap();
-    run("Paste1");
+    run("paste");
     QCOMPARE(map.Document.ElementCount, MaxElements);
     QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A map holds at most 100 regions."));
     while (map.Document.ElementCount > 3) map.DeleteElement(map.Document.ElementCount);
@@ -754,7 +754,7 @@ void DrawingTest::clipboardAndDuplicate()
     QApplication::clipboard()->setMimeData(damaged);
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    run("Paste1");
+    run("paste");
     QCOMPARE(error, QStringLiteral("The clipboard: element 1: points must be a list of 1 to 200 points."));
     QCOMPARE(map.Document.ElementCount, 3);
 
@@ -857,7 +857,7 @@ void DrawingTest::resizeFromEachHandle()
         mouse(QEvent::MouseButtonRelease, d.handle + QPoint(6, 8));
         QCOMPARE(StoredPoints(map.Document, d.k), d.after);
         QCOMPARE(f.form.Editor().Document.History.undoText(), QStringLiteral("Reshape Region %1").arg(d.k));
-        f.form.Action(QStringLiteral("Undo1"))->trigger();
+        f.form.Action(QStringLiteral("undo"))->trigger();
     }
     QCOMPARE(StoredPoints(map.Document, 1), (Points{{20, 20}, {60, 50}}));
 }
@@ -886,7 +886,7 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(20, 10, 50, 40, QColor(200, 30, 30));
     f.form.Editor().ShowPicture(picture);
-    f.form.Action(QStringLiteral("btTrace"))->trigger();
+    f.form.Action(QStringLiteral("traceTool"))->trigger();
     QVERIFY(f.form.Editor().Tracing());
     const TMapDocument& record = f.form.Editor().Document.Map.Document;
     {
@@ -902,9 +902,9 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     }
     QCOMPARE(record.ElementCount, 1);
     QCOMPARE(StoredPoints(record, 1), Points({{20, 10}, {20, 50}, {70, 50}, {70, 10}, {20, 10}})); // its pixel edges
-    QCOMPARE(f.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Draw Region 1"));
+    QCOMPARE(f.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Draw Region 1"));
 
-    f.form.TraceTolerance->setValue(255); // everything is one colour now
+    f.form.traceTolerance->setValue(255); // everything is one colour now
     Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 5});
     QCOMPARE(record.ElementCount, 1);
     QVERIFY(f.form.statusBar()->currentMessage().startsWith(QStringLiteral("no region with clear edges here")));

@@ -4,10 +4,10 @@
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
 #include "editor/AutoScroll.h"
-#include "editor/NewWiz.h"
+#include "editor/NewMapDialog.h"
 #include "editor/PictureView.h"
-#include "editor/URLForm.h"
-#include "output/GenWin.h"
+#include "editor/ElementDialog.h"
+#include "output/GenerateWindow.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -71,10 +71,10 @@ void MainFormTest::startsInItsInitialState()
     QVERIFY(form.Editor().MainImage->Picture().isNull());
     QVERIFY(!form.Editor().MainImage->isEnabled());
     QCOMPARE(form.Editor().MainImage->size(), QSize(0, 0));
-    QCOMPARE(form.Editor().ListBox2->topLevelItemCount(), 0);
-    QVERIFY(form.Action(QStringLiteral("Normal1"))->isChecked());
-    QVERIFY(forms.URLForm && forms.NewWizard && forms.GenForm);
-    QCOMPARE(forms.URLForm->parent(), &form);
+    QCOMPARE(form.Editor().elementList->topLevelItemCount(), 0);
+    QVERIFY(form.Action(QStringLiteral("zoomTo1"))->isChecked());
+    QVERIFY(forms.ElementDialog && forms.NewMapDialog && forms.GenerateWindow);
+    QCOMPARE(forms.ElementDialog->parent(), &form);
 }
 
 void MainFormTest::delayWaitsAtLeastWhatItIsGiven()
@@ -92,10 +92,10 @@ void MainFormTest::toolBarAndMenus()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    QList<QAction*> items = form.ToolBar1->actions();
+    QList<QAction*> items = form.toolBar->actions();
     QCOMPARE(items.size(), 15);
-    QCOMPARE(form.ToolBar1->widgetForAction(items.takeLast()), form.StyleBox);
-    QCOMPARE(form.ToolBar1->widgetForAction(items.takeAt(10)), form.TraceTolerance);
+    QCOMPARE(form.toolBar->widgetForAction(items.takeLast()), form.styleBox);
+    QCOMPARE(form.toolBar->widgetForAction(items.takeAt(10)), form.traceTolerance);
     const QStringList hints = {"New Image Map", "", "Open Image Map", "Save Image Map", "",
                                "Select and Reshape Regions (V)", "Rectangular Region",
                                "Circlular Region", "Polygon Region", "Trace a Region from the Picture (T)", "",
@@ -107,20 +107,20 @@ void MainFormTest::toolBarAndMenus()
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions()) menus << menu->text();
     QCOMPARE(menus, QStringList({"&File", "&Edit", "&Image Map", "&View", "&Help"}));
-    QCOMPARE(form.Action(QStringLiteral("NewImageMap1"))->shortcut(), QKeySequence("Ctrl+N"));
-    QCOMPARE(form.Action(QStringLiteral("FileOpenMap"))->shortcut(), QKeySequence("Ctrl+O"));
-    QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->text(), QStringLiteral("&Save Image Map File"));
-    QCOMPARE(form.Action(QStringLiteral("FileSaveMap"))->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(form.Action(QStringLiteral("newImageMap"))->shortcut(), QKeySequence("Ctrl+N"));
+    QCOMPARE(form.Action(QStringLiteral("openMap"))->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(form.Action(QStringLiteral("saveMap"))->text(), QStringLiteral("&Save Image Map File"));
+    QCOMPARE(form.Action(QStringLiteral("saveMap"))->shortcut(), QKeySequence("Ctrl+S"));
     // The standard Save As keys, also where the platform theme names none.
-    QCOMPARE(form.Action(QStringLiteral("FileSaveMapAs"))->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    QCOMPARE(form.Action(QStringLiteral("GenerateImageMap1"))->shortcut(), QKeySequence("Ctrl+G"));
+    QCOMPARE(form.Action(QStringLiteral("saveMapAs"))->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QCOMPARE(form.Action(QStringLiteral("generateImageMap"))->shortcut(), QKeySequence("Ctrl+G"));
     QCOMPARE(form.ZoomAction((6) + 1)->text(), QStringLiteral("Zoom *7"));
-    QCOMPARE(form.Editor().ListBox2->columnCount(), 4);
-    for (int column = 0; column < 4; ++column) QCOMPARE(form.Editor().ListBox2->columnWidth(column), 150);
-    QCOMPARE(form.Editor().ListBox2->headerItem()->text(2), QStringLiteral("OnMouseOver"));
-    form.Editor().ListBox2->PopupMenu1Popup();
-    QVERIFY(!form.Action(QStringLiteral("Delete1"))->isEnabled() && !form.Action(QStringLiteral("Edit1"))->isEnabled());
-    QCOMPARE(form.Action(QStringLiteral("Delete1"))->text(), QStringLiteral("Delete Map Element"));
+    QCOMPARE(form.Editor().elementList->columnCount(), 4);
+    for (int column = 0; column < 4; ++column) QCOMPARE(form.Editor().elementList->columnWidth(column), 150);
+    QCOMPARE(form.Editor().elementList->headerItem()->text(2), QStringLiteral("OnMouseOver"));
+    form.Editor().elementList->EnableRowCommands();
+    QVERIFY(!form.Action(QStringLiteral("deleteElement"))->isEnabled() && !form.Action(QStringLiteral("editElement"))->isEnabled());
+    QCOMPARE(form.Action(QStringLiteral("deleteElement"))->text(), QStringLiteral("Delete Map Element"));
 }
 
 void MainFormTest::toolsStayOneDown()
@@ -130,26 +130,26 @@ void MainFormTest::toolsStayOneDown()
     const struct {
         QAction* clicked;
         TRegionShape tool;
-    } clicks[] = {{form.Action(QStringLiteral("btCircle")), rsCircle}, {form.Action(QStringLiteral("btCircle")), rsCircle}, {form.Action(QStringLiteral("Polygon1")), rsPoly},
-                  {form.Action(QStringLiteral("Polygon1")), rsPoly},   {form.Action(QStringLiteral("Rectangle1")), rsRect}, {form.Action(QStringLiteral("btRect")), rsRect},
-                  {form.Action(QStringLiteral("Circle1")), rsCircle}};
+    } clicks[] = {{form.Action(QStringLiteral("circleTool")), rsCircle}, {form.Action(QStringLiteral("circleTool")), rsCircle}, {form.Action(QStringLiteral("polygonTool")), rsPoly},
+                  {form.Action(QStringLiteral("polygonTool")), rsPoly},   {form.Action(QStringLiteral("rectangleTool")), rsRect}, {form.Action(QStringLiteral("rectangleTool")), rsRect},
+                  {form.Action(QStringLiteral("circleTool")), rsCircle}};
     for (const auto& click : clicks) {
         click.clicked->trigger();
         QCOMPARE(form.Editor().CurrentTool(), click.tool);
-        QCOMPARE(form.Action(QStringLiteral("btRect"))->isChecked(), click.tool == rsRect);
-        QCOMPARE(form.Action(QStringLiteral("btCircle"))->isChecked(), click.tool == rsCircle);
-        QCOMPARE(form.Action(QStringLiteral("btPoly"))->isChecked(), click.tool == rsPoly);
-        QCOMPARE(form.Action(QStringLiteral("Rectangle1"))->isChecked(), click.tool == rsRect);
-        QCOMPARE(form.Action(QStringLiteral("Circle1"))->isChecked(), click.tool == rsCircle);
-        QCOMPARE(form.Action(QStringLiteral("Polygon1"))->isChecked(), click.tool == rsPoly);
+        QCOMPARE(form.Action(QStringLiteral("rectangleTool"))->isChecked(), click.tool == rsRect);
+        QCOMPARE(form.Action(QStringLiteral("circleTool"))->isChecked(), click.tool == rsCircle);
+        QCOMPARE(form.Action(QStringLiteral("polygonTool"))->isChecked(), click.tool == rsPoly);
+        QCOMPARE(form.Action(QStringLiteral("rectangleTool"))->isChecked(), click.tool == rsRect);
+        QCOMPARE(form.Action(QStringLiteral("circleTool"))->isChecked(), click.tool == rsCircle);
+        QCOMPARE(form.Action(QStringLiteral("polygonTool"))->isChecked(), click.tool == rsPoly);
     }
     // The Select tool sits in the same group, on the V key.
-    QCOMPARE(form.Action(QStringLiteral("Select1"))->shortcut(), QKeySequence(Qt::Key_V));
-    form.Action(QStringLiteral("btSelect"))->trigger();
+    QCOMPARE(form.Action(QStringLiteral("selectTool"))->shortcut(), QKeySequence(Qt::Key_V));
+    form.Action(QStringLiteral("selectTool"))->trigger();
     QVERIFY(form.Editor().Selecting());
-    QVERIFY(!form.Action(QStringLiteral("Circle1"))->isChecked());
-    form.Action(QStringLiteral("btPoly"))->trigger();
-    QVERIFY(!form.Editor().Selecting() && !form.Action(QStringLiteral("Select1"))->isChecked());
+    QVERIFY(!form.Action(QStringLiteral("circleTool"))->isChecked());
+    form.Action(QStringLiteral("polygonTool"))->trigger();
+    QVERIFY(!form.Editor().Selecting() && !form.Action(QStringLiteral("selectTool"))->isChecked());
 }
 
 void MainFormTest::zoomSizesTheControl()
@@ -163,9 +163,9 @@ void MainFormTest::zoomSizesTheControl()
     QCOMPARE(form.Editor().MainImage->size(), QSize(4900, 3500));
     QCOMPARE(form.Editor().MainImage->Picture().size(), QSize(700, 500));
     for (int k = 1; k <= 7; ++k) QCOMPARE(form.ZoomAction((k - 1) + 1)->isChecked(), k == 7);
-    form.Action(QStringLiteral("Normal1"))->trigger();
+    form.Action(QStringLiteral("zoomTo1"))->trigger();
     QCOMPARE(form.Editor().MainImage->size(), QSize(700, 500));
-    QVERIFY(form.Action(QStringLiteral("Normal1"))->isChecked() && !form.ZoomAction((6) + 1)->isChecked());
+    QVERIFY(form.Action(QStringLiteral("zoomTo1"))->isChecked() && !form.ZoomAction((6) + 1)->isChecked());
 }
 
 void MainFormTest::zoomBeforeAnyPictureGivesAnEmptyControl()
@@ -174,7 +174,7 @@ void MainFormTest::zoomBeforeAnyPictureGivesAnEmptyControl()
     TMainForm& form = *forms.MainForm;
     form.ZoomAction((2) + 1)->trigger();
     QCOMPARE(form.Editor().MainImage->size(), QSize(0, 0));
-    form.Action(QStringLiteral("Normal1"))->trigger();
+    form.Action(QStringLiteral("zoomTo1"))->trigger();
     form.Editor().ShowPicture(QImage(40, 30, QImage::Format_RGB32));
     QCOMPARE(form.Editor().MainImage->size(), QSize(40, 30));
 }
@@ -236,15 +236,15 @@ void MainFormTest::helpAndWebCommands()
         opened << url;
         return true;
     });
-    form.Action(QStringLiteral("TalvexOnline1"))->trigger();
-    form.Action(QStringLiteral("SendaSupportRequesttoTalvex1"))->trigger();
+    form.Action(QStringLiteral("visitTalvexOnline"))->trigger();
+    form.Action(QStringLiteral("sendSupportRequest"))->trigger();
     SetUrlOpener({});
     QCOMPARE(opened.size(), 2);
-    QCOMPARE(opened[0], QUrl(form.Commands().GoToWeb1.Url));
-    QCOMPARE(opened[1].toString(), QStringLiteral("mailto:") + form.Commands().GoToWeb1.EMail);
+    QCOMPARE(opened[0], QUrl(form.Commands().Web.Url));
+    QCOMPARE(opened[1].toString(), QStringLiteral("mailto:") + form.Commands().Web.EMail);
 
-    form.Action(QStringLiteral("Contents1"))->trigger();
-    QTextBrowser* help = form.Commands().HHGateway.Window();
+    form.Action(QStringLiteral("helpContents"))->trigger();
+    QTextBrowser* help = form.Commands().HelpGateway.Window();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->toPlainText().contains(QStringLiteral("Talvex Linkweave 1.3")));
 }
@@ -254,7 +254,7 @@ void MainFormTest::addressesNoProgramTakes()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     SetUrlOpener([](const QUrl&) { return false; });
-    for (const char* command : {"TalvexOnline1", "SendaSupportRequesttoTalvex1"}) {
+    for (const char* command : {"visitTalvexOnline", "sendSupportRequest"}) {
         QString text;
         bool selectable = false;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
@@ -263,9 +263,9 @@ void MainFormTest::addressesNoProgramTakes()
             box->button(QMessageBox::Ok)->click();
         });
         form.Action(QLatin1String(command))->trigger();
-        const QString address = QLatin1String(command) == QLatin1String("TalvexOnline1")
-                                    ? form.Commands().GoToWeb1.Url
-                                    : form.Commands().GoToWeb1.EMail;
+        const QString address = QLatin1String(command) == QLatin1String("visitTalvexOnline")
+                                    ? form.Commands().Web.Url
+                                    : form.Commands().Web.EMail;
         QVERIFY2(text.endsWith(address), qPrintable(text));
         QVERIFY(selectable);
     }
@@ -284,7 +284,7 @@ void MainFormTest::draggingPastTheEdgeScrolls()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TPictureView* view = form.Editor().MainImage;
-    QWidget* viewport = form.ScrollBox1->viewport();
+    QWidget* viewport = form.scrollArea->viewport();
     const auto mouse = [&](QEvent::Type type, QPoint inViewport, Qt::MouseButtons buttons) {
         const QPointF at = view->mapFrom(viewport, inViewport);
         QMouseEvent event(type, at, view->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -295,13 +295,13 @@ void MainFormTest::draggingPastTheEdgeScrolls()
     const QPoint past(viewport->width() + 30, viewport->height() + 30);
     mouse(QEvent::MouseMove, past, Qt::LeftButton);
     QTest::qWait(10 * TAutoScroll::TickMs);
-    QScrollBar* across = form.ScrollBox1->horizontalScrollBar();
-    QScrollBar* down = form.ScrollBox1->verticalScrollBar();
+    QScrollBar* across = form.scrollArea->horizontalScrollBar();
+    QScrollBar* down = form.scrollArea->verticalScrollBar();
     QVERIFY(across->value() > 0 && down->value() > 0);
     // The band's far corner is where the pointer now is over the picture.
-    AnswerNextModal<TURLForm>([](TURLForm* element) {
-        element->Edit1->setText(QStringLiteral("far.html"));
-        element->Button1->click();
+    AnswerNextModal<TElementDialog>([](TElementDialog* element) {
+        element->urlEdit->setText(QStringLiteral("far.html"));
+        element->okButton->click();
     });
     mouse(QEvent::MouseButtonRelease, past, Qt::NoButton);
     const int scrolled = across->value();
@@ -321,19 +321,19 @@ void MainFormTest::zoomKeysFitAndWheel()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TPictureView* view = form.Editor().MainImage;
-    QCOMPARE(form.Action(QStringLiteral("ZoomIn1"))->shortcut(), QKeySequence(QKeySequence::ZoomIn));
-    QCOMPARE(form.Action(QStringLiteral("ZoomOut1"))->shortcut(), QKeySequence(QKeySequence::ZoomOut));
-    QCOMPARE(form.Action(QStringLiteral("Normal1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
-    for (int i = 0; i < 8; ++i) form.Action(QStringLiteral("ZoomIn1"))->trigger();
+    QCOMPARE(form.Action(QStringLiteral("zoomIn"))->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(form.Action(QStringLiteral("zoomOut"))->shortcut(), QKeySequence(QKeySequence::ZoomOut));
+    QCOMPARE(form.Action(QStringLiteral("zoomTo1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    for (int i = 0; i < 8; ++i) form.Action(QStringLiteral("zoomIn"))->trigger();
     QCOMPARE(view->ZoomFactor(), 7);
     QVERIFY(form.ZoomAction(7)->isChecked());
-    form.Action(QStringLiteral("ZoomOut1"))->trigger();
+    form.Action(QStringLiteral("zoomOut"))->trigger();
     QCOMPARE(view->ZoomFactor(), 6);
     QVERIFY(form.ZoomAction(6)->isChecked() && !form.ZoomAction(7)->isChecked());
 
     // The largest whole zoom at which the picture fits what the scroll area shows.
-    form.Action(QStringLiteral("FitToWindow1"))->trigger();
-    const QSize room = form.ScrollBox1->maximumViewportSize();
+    form.Action(QStringLiteral("fitToWindow"))->trigger();
+    const QSize room = form.scrollArea->maximumViewportSize();
     const int fit = view->ZoomFactor();
     QVERIFY(200 * fit <= room.width() && 100 * fit <= room.height());
     QVERIFY(fit == 7 || 200 * (fit + 1) > room.width() || 100 * (fit + 1) > room.height());
@@ -343,8 +343,8 @@ void MainFormTest::zoomKeysFitAndWheel()
     view->setEnabled(true);
     form.SetZoom(4);
     QApplication::processEvents();
-    QScrollBar* across = form.ScrollBox1->horizontalScrollBar();
-    QScrollBar* down = form.ScrollBox1->verticalScrollBar();
+    QScrollBar* across = form.scrollArea->horizontalScrollBar();
+    QScrollBar* down = form.scrollArea->verticalScrollBar();
     across->setValue(150);
     down->setValue(100);
     const QPoint at(150 + 122, 100 + 202); // view pixels at zoom 4: picture point (68.0, 75.5)

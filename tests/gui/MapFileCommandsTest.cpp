@@ -3,8 +3,8 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
-#include "editor/MapPropertiesForm.h"
-#include "editor/NewWiz.h"
+#include "editor/MapPropertiesDialog.h"
+#include "editor/NewMapDialog.h"
 #include "output/ChecksPanel.h"
 #include "editor/OpenPictureDialog.h"
 #include "picture/LoadGraphic.h"
@@ -122,7 +122,7 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     saved.Start(dir.Path("red.jpg"), 3);
     saved.form.Editor().Document.SetModified(true);
     AnswerFileDialog(dir.Path("first"));
-    saved.form.Action(QStringLiteral("FileSaveMap"))->trigger();
+    saved.form.Action(QStringLiteral("saveMap"))->trigger();
     QVERIFY(std::filesystem::exists(dir.Path("first.lwm")));
     QCOMPARE(saved.form.Editor().Document.Modified(), false); // saving marks the clean point
 
@@ -130,14 +130,14 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     opened.Start(dir.Path("blue.gif"), 1);
     opened.form.ZoomAction((1) + 1)->trigger();
     AnswerFileDialog(dir.Path("first.lwm"));
-    opened.form.Action(QStringLiteral("ToolButton4"))->trigger();
+    opened.form.Action(QStringLiteral("openMap"))->trigger();
     QCOMPARE(std::memcmp(&opened.form.Editor().Document.Map.Document, &saved.form.Editor().Document.Map.Document, sizeof(TMapDocument)), 0);
     QCOMPARE(opened.form.Editor().Document.Map.CurrentIndex, 3);
     QCOMPARE(opened.form.Editor().Document.Modified(), false);
     QCOMPARE(opened.form.Editor().MainImage->Picture().width(), 40);
     QCOMPARE(opened.form.Editor().MainImage->size(), QSize(80, 60));
-    QCOMPARE(opened.form.Editor().ListBox2->topLevelItemCount(), 3);
-    QCOMPARE(opened.form.Editor().ListBox2->topLevelItem(2)->text(0), QStringLiteral("u3"));
+    QCOMPARE(opened.form.Editor().elementList->topLevelItemCount(), 3);
+    QCOMPARE(opened.form.Editor().elementList->topLevelItem(2)->text(0), QStringLiteral("u3"));
 }
 
 void MapFileCommandsTest::saveNames()
@@ -148,18 +148,18 @@ void MapFileCommandsTest::saveNames()
         {"typed", "typed.lwm"}, {"kept.LWM", "kept.LWM"}, {"plan.map", "plan.map.lwm"}};
     for (const auto& [typed, file] : names) {
         AnswerFileDialog(dir.Path(typed));
-        QVERIFY(editor.form.Commands().FileSaveMapAsClick());
+        QVERIFY(editor.form.Commands().SaveMapAs());
         QVERIFY2(std::filesystem::exists(dir.Path(file)), file);
     }
     AnswerFileDialog("");
-    QVERIFY(!editor.form.Commands().FileSaveMapAsClick());
+    QVERIFY(!editor.form.Commands().SaveMapAs());
 
     // An empty map opens with an empty list and its picture.
     Editor other;
     other.Start(dir.Path("blue.gif"), 2);
     AnswerFileDialog(dir.Path("typed.lwm"));
-    other.form.Commands().FileOpenMapClick();
-    QCOMPARE(other.form.Editor().ListBox2->topLevelItemCount(), 0);
+    other.form.Commands().OpenMap();
+    QCOMPARE(other.form.Editor().elementList->topLevelItemCount(), 0);
     QCOMPARE(other.form.Editor().MainImage->Picture().width(), 40);
 }
 
@@ -170,14 +170,14 @@ void MapFileCommandsTest::saveAsksOnceAndSaveAsAlways()
     QCOMPARE(editor.form.windowTitle(), QStringLiteral("plan[*] - Talvex Linkweave"));
     // The first Save asks.
     AnswerFileDialog(dir.Path("own"));
-    QVERIFY(editor.form.Commands().FileSaveMapClick());
+    QVERIFY(editor.form.Commands().SaveMap());
     QCOMPARE(editor.form.windowTitle(), QStringLiteral("own.lwm[*] - Talvex Linkweave"));
     editor.form.Editor().Document.SetModified(true);
     QVERIFY(editor.form.isWindowModified());
 
     // Later saves go to the map's own file without a question.
     StoreText(editor.form.Editor().Document.Map.Document.Element(1).URL, "changed");
-    QVERIFY(editor.form.Commands().FileSaveMapClick());
+    QVERIFY(editor.form.Commands().SaveMap());
     QVERIFY(!QApplication::activeModalWidget());
     Tlzrw1 compressor;
     QCOMPARE(ReadText(LoadMapFile(dir.Path("own.lwm"), compressor)->Element(1).URL), std::string("changed"));
@@ -189,21 +189,21 @@ void MapFileCommandsTest::saveAsksOnceAndSaveAsAlways()
         suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         dialog->reject();
     });
-    QVERIFY(!editor.form.Commands().FileSaveMapAsClick());
+    QVERIFY(!editor.form.Commands().SaveMapAs());
     QCOMPARE(folder, QFileInfo(QString::fromStdString(dir.Path("own.lwm"))).absolutePath());
     QCOMPARE(suggested, QStringLiteral("own.lwm"));
 
     // Save As always asks, and asks again when ".lwm" appended to the name
     // typed (the dialog checked only that) leads to an existing file.
     AnswerFileDialog(dir.Path("twin.map"));
-    QVERIFY(editor.form.Commands().FileSaveMapAsClick());
+    QVERIFY(editor.form.Commands().SaveMapAs());
     const auto before = ReadFileBytes(dir.Path("twin.map.lwm"));
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         StoreText(editor.form.Editor().Document.Map.Document.Element(1).URL, "again");
         AnswerFileDialog(dir.Path("twin.map"));
         QString question;
         QTimer::singleShot(100, [&, answer] { PressInNextBox(answer, &question); });
-        QCOMPARE(editor.form.Commands().FileSaveMapAsClick(), answer == QMessageBox::Yes);
+        QCOMPARE(editor.form.Commands().SaveMapAs(), answer == QMessageBox::Yes);
         QCOMPARE(question, QString::fromStdString(dir.Path("twin.map.lwm")) +
                                QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(ReadFileBytes(dir.Path("twin.map.lwm")) == before, answer == QMessageBox::No);
@@ -224,9 +224,9 @@ void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
 
     // A picture starts a New Image Map with it chosen.
     QString picture, name;
-    AnswerNextModal<TNewWizard>([&](TNewWizard* wizard) {
-        picture = wizard->Edit1->text();
-        name = wizard->Edit2->text();
+    AnswerNextModal<TNewMapDialog>([&](TNewMapDialog* wizard) {
+        picture = wizard->picturePathEdit->text();
+        name = wizard->mapNameEdit->text();
         wizard->reject();
     });
     editor.form.Commands().OpenGivenFile(dir.Path("blue.gif"));
@@ -262,11 +262,11 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
     QString error;
     AnswerFileDialog(dir.Path("blue.gif"));
     QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
-    editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
+    editor.form.Action(QStringLiteral("openMap"))->trigger();
     QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is no map file: it has no valid header.\n" +
                                            dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
-    QCOMPARE(editor.form.Editor().ListBox2->topLevelItemCount(), 2);
+    QCOMPARE(editor.form.Editor().elementList->topLevelItemCount(), 2);
 }
 
 // A map whose picture cannot be shown opens all the same: the user may locate
@@ -318,11 +318,11 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
                 });
             box->button(c.answer)->click();
         });
-        editor.form.Action(QStringLiteral("FileOpenMap"))->trigger();
+        editor.form.Action(QStringLiteral("openMap"))->trigger();
         const TMapEditor& shown = editor.form.Editor();
         QVERIFY2(question.contains(c.question), c.name);
         QCOMPARE(shown.MainImage->Picture().size(), c.shown);
-        QCOMPARE(shown.ListBox2->topLevelItemCount(), 4);
+        QCOMPARE(shown.elementList->topLevelItemCount(), 4);
         QCOMPARE(shown.Document.Map.CurrentIndex, 4);
         const bool located = !c.located.empty();
         QCOMPARE(shown.Document.Modified(), located);
@@ -344,7 +344,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     {
         Editor first;
         QVERIFY(!first.form.UseSettings(settings));
-        QVERIFY(!first.form.RecentMenu->isEnabled());
+        QVERIFY(!first.form.recentMenu->isEnabled());
         first.Start(dir.Path("red.jpg"), 1);
         for (int i = 1; i <= 10; ++i) SaveMapFile(first.form.Editor().Document.Map.Document, mapPath(i), Tlzrw1());
         for (int i = 1; i <= 10; ++i) first.form.Commands().OpenGivenFile(mapPath(i));
@@ -352,13 +352,13 @@ void MapFileCommandsTest::rememberedBetweenRuns()
         first.form.SetZoom(3);
         first.form.show();
         first.form.resize(700, 500);
-        first.form.Splitter1->setSizes({300, 100});
+        first.form.splitter->setSizes({300, 100});
         QApplication::processEvents();
-        splitterSizes = first.form.Splitter1->sizes();
-        first.form.Commands().OpenPDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
+        splitterSizes = first.form.splitter->sizes();
+        first.form.Commands().PictureDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
         first.form.Commands().Output.SetStyle(TOutputStyle::Svg);
-        first.form.TraceTolerance->setValue(50);
-        first.form.Checks->hide();
+        first.form.traceTolerance->setValue(50);
+        first.form.checksPanel->hide();
         QVERIFY(first.form.close());
     }
     Editor second;
@@ -366,33 +366,33 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     second.form.show();
     QApplication::processEvents();
     QCOMPARE(second.form.size(), QSize(700, 500));
-    QCOMPARE(second.form.Splitter1->sizes(), splitterSizes);
+    QCOMPARE(second.form.splitter->sizes(), splitterSizes);
     QVERIFY(second.form.ZoomAction(3)->isChecked());
     QCOMPARE(second.form.Editor().MainImage->ZoomFactor(), 3);
     const QString maps = QString::fromStdString(dir.Path("maps"));
     QCOMPARE(second.form.Commands().OpenDialog->directory().absolutePath(), maps);
-    QCOMPARE(second.form.Commands().OpenPDialog->Folder(), maps);
+    QCOMPARE(second.form.Commands().PictureDialog->Folder(), maps);
     QCOMPARE(second.form.Commands().Output.Style(), TOutputStyle::Svg);
-    QCOMPARE(second.form.StyleBox->currentText(), QStringLiteral("SVG"));
-    QVERIFY(!second.form.Checks->isVisible());
+    QCOMPARE(second.form.styleBox->currentText(), QStringLiteral("SVG"));
+    QVERIFY(!second.form.checksPanel->isVisible());
     QCOMPARE(second.form.Editor().TraceTool().Tolerance, 50);
 
     QStringList shown;
-    for (const QAction* item : second.form.RecentMenu->actions())
+    for (const QAction* item : second.form.recentMenu->actions())
         if (item->isVisible()) shown << item->text();
     QCOMPARE(shown, QStringList({"&1 map4.lwm", "&2 map10.lwm", "&3 map9.lwm", "&4 map8.lwm", "&5 map7.lwm",
                                  "&6 map6.lwm", "&7 map5.lwm", "&8 map3.lwm"}));
-    second.form.RecentMenu->actions()[2]->trigger();
+    second.form.recentMenu->actions()[2]->trigger();
     QCOMPARE(second.form.Editor().Document.FileName(), mapPath(9));
-    QCOMPARE(second.form.RecentMenu->actions()[0]->text(), QStringLiteral("&1 map9.lwm"));
+    QCOMPARE(second.form.recentMenu->actions()[0]->text(), QStringLiteral("&1 map9.lwm"));
 
     // A map that is gone is said so, and leaves the list.
     std::filesystem::remove(mapPath(10));
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    second.form.RecentMenu->actions()[2]->trigger();
+    second.form.recentMenu->actions()[2]->trigger();
     QVERIFY(error.contains(QStringLiteral("map10.lwm")));
-    QVERIFY(!second.form.RecentMenu->actions()[7]->isVisible());
+    QVERIFY(!second.form.recentMenu->actions()[7]->isVisible());
     QCOMPARE(settings.value(QStringLiteral("recentMaps")).toStringList().size(), 7);
 }
 
@@ -438,26 +438,26 @@ void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 2);
     TMapEditorDocument& document = editor.form.Editor().Document;
-    AnswerNextModal<TMapPropertiesForm>([&](TMapPropertiesForm* form) {
-        QCOMPARE(form->NameEdit->text(), QStringLiteral("plan"));
-        QCOMPARE(form->LangEdit->placeholderText().startsWith(QStringLiteral("the system's: ")), true);
-        form->NameEdit->setText(QStringLiteral("site"));
-        form->PictureEdit->setText(QString::fromStdString(dir.Path("blue.gif")));
-        form->DescriptionEdit->setText(QStringLiteral("A blue band"));
-        QTest::keyClicks(form->LangEdit, QStringLiteral("fr CA")); // the space is refused
-        form->OkButton->click();
+    AnswerNextModal<TMapPropertiesDialog>([&](TMapPropertiesDialog* form) {
+        QCOMPARE(form->mapNameEdit->text(), QStringLiteral("plan"));
+        QCOMPARE(form->langEdit->placeholderText().startsWith(QStringLiteral("the system's: ")), true);
+        form->mapNameEdit->setText(QStringLiteral("site"));
+        form->picturePathEdit->setText(QString::fromStdString(dir.Path("blue.gif")));
+        form->descriptionEdit->setText(QStringLiteral("A blue band"));
+        QTest::keyClicks(form->langEdit, QStringLiteral("fr CA")); // the space is refused
+        form->okButton->click();
     });
-    editor.form.Action(QStringLiteral("MapProperties1"))->trigger();
+    editor.form.Action(QStringLiteral("mapProperties"))->trigger();
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("site"));
     QCOMPARE(document.Extension, (TMapExtension{"A blue band", "frCA"}));
     QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(60, 20));
-    QCOMPARE(editor.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Map Properties"));
+    QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Map Properties"));
     QVERIFY(document.Modified());
 
     const std::string path = dir.Path("site.lwm");
     AnswerFileDialog(path);
-    QVERIFY(editor.form.Commands().FileSaveMapAsClick());
-    editor.form.Action(QStringLiteral("Undo1"))->trigger();
+    QVERIFY(editor.form.Commands().SaveMapAs());
+    editor.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("plan"));
     QVERIFY(document.Extension.IsEmpty());
     QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
@@ -470,8 +470,8 @@ void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
     // Cancel, or OK with nothing changed, makes no step.
     const int steps = reopened.form.Editor().Document.History.count();
     for (const bool ok : {false, true}) {
-        AnswerNextModal<TMapPropertiesForm>([ok](TMapPropertiesForm* form) { ok ? form->accept() : form->reject(); });
-        reopened.form.Commands().MapProperties1Click();
+        AnswerNextModal<TMapPropertiesDialog>([ok](TMapPropertiesDialog* form) { ok ? form->accept() : form->reject(); });
+        reopened.form.Commands().MapProperties();
     }
     QCOMPARE(reopened.form.Editor().Document.History.count(), steps);
 }
@@ -511,7 +511,7 @@ void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
     });
     QString notes;
     PressInNextBox(QMessageBox::Ok, &notes);
-    editor.form.Action(QStringLiteral("ImportHtml1"))->trigger();
+    editor.form.Action(QStringLiteral("importHtml"))->trigger();
     QCOMPARE(offered, QStringList({QStringLiteral("rooms (2 areas) on red.jpg"),
                                    QStringLiteral("other (1 areas) without a picture")}));
     TMapEditorDocument& document = editor.form.Editor().Document;
@@ -533,12 +533,12 @@ void MapFileCommandsTest::pastedHtmlAddsItsAreas()
     data->setHtml(QStringLiteral(R"(<map name="x"><area shape="circle" coords="10,10,5" href="c.html" alt="C">
         <area shape="poly" coords="1,1,20,1,20,20" href="p.html"></map>)"));
     QApplication::clipboard()->setMimeData(data);
-    editor.form.Action(QStringLiteral("Paste1"))->trigger();
+    editor.form.Action(QStringLiteral("paste"))->trigger();
     const TMapDocument& record = editor.form.Editor().Document.Map.Document;
     QCOMPARE(record.ElementCount, 3);
     QCOMPARE(record.Element(2).Shape, std::uint8_t{rsCircle});
     QCOMPARE(ReadText(record.Element(3).URL), std::string("p.html"));
-    QCOMPARE(editor.form.Action(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo Paste 2 Regions"));
+    QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Paste 2 Regions"));
 }
 
 #include "MapFileCommandsTest.moc"

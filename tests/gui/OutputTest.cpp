@@ -6,7 +6,7 @@
 #include "base/UrlOpener.h"
 #include "editor/PictureView.h"
 #include "output/ChecksPanel.h"
-#include "output/GenWin.h"
+#include "output/GenerateWindow.h"
 #include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
@@ -50,7 +50,7 @@ struct Editor {
     }
     ~Editor() { SetUrlOpener({}); }
 
-    QString Memo() const { return forms.GenForm->WholeText(); }
+    QString Memo() const { return forms.GenerateWindow->WholeText(); }
 };
 
 QString Expected(const std::vector<std::string>& lines) { return QString::fromStdString(JoinLines(lines)); }
@@ -90,9 +90,9 @@ void OutputTest::guardWithNoRows()
 {
     TempDir dir;
     Editor editor(dir, "plan.jpg");
-    editor.forms.GenForm->SetLines({"kept"});
+    editor.forms.GenerateWindow->SetLines({"kept"});
     editor.form.Editor().Document.Map.Document.ElementCount = 0; // the document decides, not the list
-    for (QAction* command : {editor.form.Action(QStringLiteral("btGenerate")), editor.form.Action(QStringLiteral("ToolButton7"))}) {
+    for (QAction* command : {editor.form.Action(QStringLiteral("generateImageMap")), editor.form.Action(QStringLiteral("previewInBrowser"))}) {
         QString text, caption;
         PressInNextBox(QMessageBox::Ok, &text, &caption);
         command->trigger();
@@ -111,15 +111,15 @@ void OutputTest::generateShowsAndCopiesTheFragment()
     QString confirmation;
     QString memo;
     bool selectedWhole = false;
-    AnswerNextModal<TGenForm>([&](TGenForm* window) {
-        QVERIFY(window->ColorMemo1->isReadOnly());
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
+        QVERIFY(window->htmlText->isReadOnly());
         memo = window->WholeText();
         PressInNextBox(QMessageBox::Ok, &confirmation);
-        window->Button2->click();
-        selectedWhole = window->ColorMemo1->textCursor().selectedText().size() == window->ColorMemo1->toPlainText().size();
-        window->Button1->click();
+        window->copyButton->click();
+        selectedWhole = window->htmlText->textCursor().selectedText().size() == window->htmlText->toPlainText().size();
+        window->okButton->click();
     });
-    editor.form.Action(QStringLiteral("GenerateImageMap1"))->trigger();
+    editor.form.Action(QStringLiteral("generateImageMap"))->trigger();
     QCOMPARE(memo, Expected(FragmentLines(editor.form.Editor().Document.Map.Document)));
     QCOMPARE(QGuiApplication::clipboard()->text(), memo);
     QVERIFY(memo.endsWith(QStringLiteral("<!-- End Image Map -->\r\n")));
@@ -131,7 +131,7 @@ void OutputTest::previewWritesCopiesAndOpens()
 {
     TempDir dir;
     Editor editor(dir, "site plan.jpg");
-    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
+    editor.form.Action(QStringLiteral("previewInBrowser"))->trigger();
     const std::string folder = GetTempDir();
     const std::string page = folder + "/linkweave.html";
     QCOMPARE(FileText(page), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Editor().Document.Map.Document))));
@@ -147,7 +147,7 @@ void OutputTest::previewWritesCopiesAndOpens()
     QImage other(8, 8, QImage::Format_RGB32);
     other.fill(Qt::black);
     WriteJpeg(editor.picture, other, TJpegKind::Colour);
-    editor.form.Commands().ToolButton7Click();
+    editor.form.Commands().PreviewInBrowser();
     QVERIFY(FileText(page).contains("HREF=\"b.html\""));
     QCOMPARE(FileText(folder + "/site plan.jpg"), FileText(editor.picture));
 }
@@ -156,17 +156,17 @@ void OutputTest::previewAfterGenerateAndGenerateAfterPreview()
 {
     TempDir dir;
     Editor editor(dir, "plan.jpg");
-    AnswerNextModal<TGenForm>([](TGenForm* window) { window->accept(); });
-    editor.form.Commands().btGenerateClick();
-    editor.form.Commands().ToolButton7Click();
+    AnswerNextModal<TGenerateWindow>([](TGenerateWindow* window) { window->accept(); });
+    editor.form.Commands().GenerateImageMap();
+    editor.form.Commands().PreviewInBrowser();
     QCOMPARE(editor.Memo(), Expected(PageLines(editor.form.Editor().Document.Map.Document)));
-    QVERIFY(!editor.forms.GenForm->isVisible());
+    QVERIFY(!editor.forms.GenerateWindow->isVisible());
     QString shown;
-    AnswerNextModal<TGenForm>([&](TGenForm* window) {
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
         shown = window->WholeText();
         window->accept();
     });
-    editor.form.Commands().btGenerateClick();
+    editor.form.Commands().GenerateImageMap();
     QCOMPARE(shown, Expected(FragmentLines(editor.form.Editor().Document.Map.Document)));
 }
 
@@ -179,7 +179,7 @@ void OutputTest::previewOfThePictureInThePreviewFolder()
     std::filesystem::copy_file(editor.picture, folder + "/own.jpg");
     StoreText(editor.form.Editor().Document.Map.Document.GraphicFile, folder + "/own.jpg");
     const QByteArray before = FileText(folder + "/own.jpg");
-    editor.form.Commands().ToolButton7Click();
+    editor.form.Commands().PreviewInBrowser();
     QCOMPARE(FileText(folder + "/own.jpg"), before);
     QCOMPARE(editor.opened.size(), 1);
 }
@@ -194,7 +194,7 @@ void OutputTest::previewWithoutAPictureFile()
         editor.opened.clear();
         QString note;
         PressInNextBox(QMessageBox::Ok, &note);
-        editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
+        editor.form.Action(QStringLiteral("previewInBrowser"))->trigger();
         QCOMPARE(note, QStringLiteral("This map names no picture file, so the preview shows no picture."));
         QVERIFY(std::filesystem::is_directory(folder));
         QCOMPARE(FileText(folder + "/linkweave.html"), QByteArray::fromStdString(JoinLines(PageLines(editor.form.Editor().Document.Map.Document))));
@@ -209,7 +209,7 @@ void OutputTest::previewOfAMissingPicture()
     std::filesystem::remove(editor.picture);
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
+    editor.form.Action(QStringLiteral("previewInBrowser"))->trigger();
     QVERIFY2(error.startsWith(QString::fromStdString("Cannot copy " + editor.picture + " to ")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
     QCOMPARE(editor.opened.size(), 1);
@@ -225,7 +225,7 @@ void OutputTest::pageThatCannotBeCreated()
     std::filesystem::create_directory(folder + "/linkweave.html");
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
-    editor.form.Action(QStringLiteral("ToolButton7"))->trigger();
+    editor.form.Action(QStringLiteral("previewInBrowser"))->trigger();
     QCOMPARE(error, QStringLiteral("Cannot create file ") + QString::fromStdString(folder + "/linkweave.html."));
     QVERIFY(!std::filesystem::exists(folder + "/plan.jpg"));
     QVERIFY(editor.opened.isEmpty());
@@ -245,7 +245,7 @@ void OutputTest::aTakenFolderGivesWayToAFreshOne()
     std::filesystem::create_directory_symlink(target, usual);
     // The name where a shared-folder preview page would go is a planted link as well.
     std::filesystem::create_symlink(dir.Path("victim.html"), tmp.Path("linkweave.html"));
-    editor.form.Action(QStringLiteral("ToolButton7"))->trigger(); // no message: a message box here would never be answered
+    editor.form.Action(QStringLiteral("previewInBrowser"))->trigger(); // no message: a message box here would never be answered
     const std::string fresh = GetTempDir();
     QVERIFY(fresh != usual);
     QCOMPARE(fresh.rfind(usual + "-", 0), 0u);
@@ -268,23 +268,23 @@ void OutputTest::generateAndPreviewWriteTheChosenStyle()
     Editor editor(dir, "plan.jpg");
     editor.form.Editor().Document.Extension.PictureAlt = "a plan";
     QString classic, modern;
-    AnswerNextModal<TGenForm>([&](TGenForm* window) {
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
         classic = window->WholeText();
-        window->StyleBox->setCurrentIndex(1);
-        emit window->StyleBox->activated(1);
+        window->styleBox->setCurrentIndex(1);
+        emit window->styleBox->activated(1);
         modern = window->WholeText();
         window->accept();
     });
-    editor.form.Commands().btGenerateClick();
+    editor.form.Commands().GenerateImageMap();
     const TMapDocument& record = editor.form.Editor().Document.Map.Document;
     QCOMPARE(classic, Expected(FragmentLines(record)));
     QCOMPARE(modern, Expected(StyledFragmentLines(TOutputStyle::Modern, record, editor.form.Commands().OutputContext())));
     QVERIFY(modern.startsWith(QStringLiteral("<img src=\"plan.jpg\" width=\"50\" height=\"40\" alt=\"a plan\"")));
-    QCOMPARE(editor.form.StyleBox->currentText(), QStringLiteral("Modern"));
+    QCOMPARE(editor.form.styleBox->currentText(), QStringLiteral("Modern"));
 
-    editor.form.StyleBox->setCurrentIndex(2);
-    emit editor.form.StyleBox->activated(2);
-    editor.form.Commands().ToolButton7Click();
+    editor.form.styleBox->setCurrentIndex(2);
+    emit editor.form.styleBox->activated(2);
+    editor.form.Commands().PreviewInBrowser();
     const QByteArray page = FileText(GetTempDir() + "/linkweave.html");
     QVERIFY(page.startsWith("<!DOCTYPE html>\r\n"));
     QVERIFY(page.contains("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 50 40\""));
@@ -299,11 +299,11 @@ void OutputTest::checksFollowTheMapAndLeadToTheRegion()
     editor.form.Editor().MainImage->setEnabled(true);
     editor.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor.form));
-    TChecksPanel& checks = *editor.form.Checks;
+    TChecksPanel& checks = *editor.form.checksPanel;
     const auto rows = [&] {
         QStringList found;
-        for (int i = 0; i < checks.List->topLevelItemCount(); ++i)
-            found << checks.List->topLevelItem(i)->text(0) + QLatin1Char(' ') + checks.List->topLevelItem(i)->text(1);
+        for (int i = 0; i < checks.findingList->topLevelItemCount(); ++i)
+            found << checks.findingList->topLevelItem(i)->text(0) + QLatin1Char(' ') + checks.findingList->topLevelItem(i)->text(1);
         return found;
     };
     QCOMPARE(rows(), QStringList({"Region 1 missing-alt"}));
@@ -319,8 +319,8 @@ void OutputTest::checksFollowTheMapAndLeadToTheRegion()
     QTRY_COMPARE(rows(), QStringList({"Region 1 missing-alt", "Region 2 unreachable"}));
     QVERIFY(checks.windowTitle().contains(QStringLiteral("2 found")));
 
-    emit checks.List->itemActivated(checks.List->topLevelItem(1), 0);
-    QCOMPARE(editor.form.Editor().ListBox2->currentIndex().row(), 1);
+    emit checks.findingList->itemActivated(checks.findingList->topLevelItem(1), 0);
+    QCOMPARE(editor.form.Editor().elementList->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(OutputTest)

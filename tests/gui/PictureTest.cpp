@@ -4,7 +4,7 @@
 
 #include "app/Forms.h"
 #include "picture/LoadGraphic.h"
-#include "editor/NewWiz.h"
+#include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 #include "editor/PictureView.h"
 
@@ -290,14 +290,14 @@ void PictureTest::previewDecodesAReducedPicture()
 void PictureTest::browsingFillsPathAndName()
 {
     TApplicationForms forms(0);
-    TNewWizard& wizard = *forms.NewWizard;
+    TNewMapDialog& wizard = *forms.NewMapDialog;
     const struct {
         const char* file;
         const char* name;
     } cases[] = {{"my.site.logo.gif", "my.site.logo"}, {".gif", ""}};
     for (const auto& c : cases) {
         WriteGif(dir.Path(c.file), 2, 2, {White, Red}, {Frame(0, 0, 2, 2, std::vector<unsigned char>(4, 1))});
-        wizard.Edit2->setText(QStringLiteral("typed before"));
+        wizard.mapNameEdit->setText(QStringLiteral("typed before"));
         const std::string path = dir.Path(c.file);
         const auto seen = AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
@@ -306,24 +306,24 @@ void PictureTest::browsingFillsPathAndName()
             AcceptFileDialogWith(dialog, QString::fromStdString(path));
             if (dialog->isVisible()) dialog->reject();
         });
-        wizard.SpeedButton1Click();
+        wizard.BrowsePicture();
         QVERIFY(*seen);
-        QCOMPARE(wizard.Edit1->text(), QString::fromStdString(path));
-        QCOMPARE(wizard.Edit2->text(), QString::fromLatin1(c.name));
+        QCOMPARE(wizard.picturePathEdit->text(), QString::fromStdString(path));
+        QCOMPARE(wizard.mapNameEdit->text(), QString::fromLatin1(c.name));
     }
 }
 
 namespace {
 
 // Fills the New Image Map dialog once it is up and presses OK or Cancel.
-std::shared_ptr<bool> AnswerNewWizard(const QString& file, const QString& name, const QString& url, bool ok)
+std::shared_ptr<bool> AnswerNewMapDialog(const QString& file, const QString& name, const QString& url, bool ok)
 {
-    return AnswerNextModal<TNewWizard>([=](TNewWizard* wizard) {
-        QVERIFY(wizard->Edit1->text().isEmpty() && wizard->Edit2->text().isEmpty());
-        wizard->Edit1->setText(file);
-        wizard->Edit2->setText(name);
-        wizard->Edit3->setText(url);
-        (ok ? wizard->Button1 : wizard->Button2)->click();
+    return AnswerNextModal<TNewMapDialog>([=](TNewMapDialog* wizard) {
+        QVERIFY(wizard->picturePathEdit->text().isEmpty() && wizard->mapNameEdit->text().isEmpty());
+        wizard->picturePathEdit->setText(file);
+        wizard->mapNameEdit->setText(name);
+        wizard->defaultUrlEdit->setText(url);
+        (ok ? wizard->okButton : wizard->cancelButton)->click();
     });
 }
 
@@ -343,14 +343,14 @@ void PictureTest::newThroughTheDialog()
 
     // Cancel changes nothing (the close question comes first: answered No).
     PressInNextBox(QMessageBox::No);
-    QTimer::singleShot(50, [&] { AnswerNewWizard(path, "Plan", "", false); });
-    form.Action(QStringLiteral("NewImageMap1"))->trigger();
+    QTimer::singleShot(50, [&] { AnswerNewMapDialog(path, "Plan", "", false); });
+    form.Action(QStringLiteral("newImageMap"))->trigger();
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 3);
     QVERIFY(!form.Editor().MainImage->isEnabled());
 
     form.Editor().Document.SetModified(false);
-    AnswerNewWizard(path, QStringLiteral("Plan"), QStringLiteral("https://example.org/"), true);
-    form.Action(QStringLiteral("ToolButton2"))->trigger();
+    AnswerNewMapDialog(path, QStringLiteral("Plan"), QStringLiteral("https://example.org/"), true);
+    form.Action(QStringLiteral("newImageMap"))->trigger();
     QCOMPARE(Text(form.Editor().Document.Map.Document.GraphicFile), path.toStdString());
     QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Plan"));
     QCOMPARE(Text(form.Editor().Document.Map.Document.DefaultURL), std::string("https://example.org/"));
@@ -368,16 +368,16 @@ void PictureTest::newRefusesAnEmptyName()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     QString refusal;
-    const auto seen = AnswerNextModal<TNewWizard>([&](TNewWizard* wizard) {
-        wizard->Edit1->setText(QStringLiteral("/x/a.gif"));
+    const auto seen = AnswerNextModal<TNewMapDialog>([&](TNewMapDialog* wizard) {
+        wizard->picturePathEdit->setText(QStringLiteral("/x/a.gif"));
         PressInNextBox(QMessageBox::Ok, &refusal);
-        wizard->Button1->click(); // empty name: refused, the dialog stays
+        wizard->okButton->click(); // empty name: refused, the dialog stays
         QVERIFY(wizard->isVisible());
-        QCOMPARE(wizard->Edit1->text(), QStringLiteral("/x/a.gif"));
-        wizard->Edit2->setText(QStringLiteral(" ")); // blanks are a name
-        wizard->Button2->click();
+        QCOMPARE(wizard->picturePathEdit->text(), QStringLiteral("/x/a.gif"));
+        wizard->mapNameEdit->setText(QStringLiteral(" ")); // blanks are a name
+        wizard->cancelButton->click();
     });
-    form.Commands().NewImageMap1Click();
+    form.Commands().NewImageMap();
     QVERIFY(*seen);
     QCOMPARE(refusal, QStringLiteral("You need to Select a Graphics File and a Map Name"));
     QCOMPARE(form.Editor().Document.Map.Document.MapName.Length, 0);
@@ -388,16 +388,16 @@ void PictureTest::newWithAKindZeroOrFailingFile()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     WriteJpeg(dir.Path("first.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
-    AnswerNewWizard(QString::fromStdString(dir.Path("first.jpg")), QStringLiteral("First"), {}, true);
-    form.Commands().NewImageMap1Click();
+    AnswerNewMapDialog(QString::fromStdString(dir.Path("first.jpg")), QStringLiteral("First"), {}, true);
+    form.Commands().NewImageMap();
     form.Editor().Document.Map.Document.ElementCount = 2;
     form.Editor().Document.Map.CurrentIndex = 2;
     form.Editor().Document.SetModified(true);
 
     // Kind 0: texts stored, list cleared, Modified cleared, picture and elements kept.
     PressInNextBox(QMessageBox::No);
-    QTimer::singleShot(50, [&] { AnswerNewWizard(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
-    form.Commands().NewImageMap1Click();
+    QTimer::singleShot(50, [&] { AnswerNewMapDialog(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
+    form.Commands().NewImageMap();
     QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Zero"));
     QCOMPARE(form.Editor().Document.Modified(), false);
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
@@ -405,9 +405,9 @@ void PictureTest::newWithAKindZeroOrFailingFile()
 
     // A failing picture: the error box, the same partial effects.
     QString error;
-    AnswerNewWizard(QStringLiteral("/no/such/photo.gif"), QStringLiteral("Missing"), {}, true);
+    AnswerNewMapDialog(QStringLiteral("/no/such/photo.gif"), QStringLiteral("Missing"), {}, true);
     QTimer::singleShot(50, [&] { PressInNextBox(QMessageBox::Ok, &error); });
-    form.Action(QStringLiteral("NewImageMap1"))->trigger();
+    form.Action(QStringLiteral("newImageMap"))->trigger();
     QCOMPARE(error, QStringLiteral("Cannot open file /no/such/photo.gif (No such file or directory)"));
     QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Missing"));
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
@@ -421,12 +421,12 @@ void PictureTest::newKeepsTheZoomForAnotherPictureSize()
     TMainForm& form = *forms.MainForm;
     WriteJpeg(dir.Path("small.jpg"), TwoColours(10, 10, Red, Red), TJpegKind::Colour);
     WriteGif(dir.Path("wide.gif"), 40, 12, {White, Red}, {Frame(0, 0, 40, 12, std::vector<unsigned char>(480, 1))});
-    AnswerNewWizard(QString::fromStdString(dir.Path("small.jpg")), QStringLiteral("S"), {}, true);
-    form.Commands().NewImageMap1Click();
+    AnswerNewMapDialog(QString::fromStdString(dir.Path("small.jpg")), QStringLiteral("S"), {}, true);
+    form.Commands().NewImageMap();
     form.ZoomAction((2) + 1)->trigger();
     QCOMPARE(form.Editor().MainImage->size(), QSize(30, 30));
-    AnswerNewWizard(QString::fromStdString(dir.Path("wide.gif")), QStringLiteral("W"), {}, true);
-    form.Commands().NewImageMap1Click();
+    AnswerNewMapDialog(QString::fromStdString(dir.Path("wide.gif")), QStringLiteral("W"), {}, true);
+    form.Commands().NewImageMap();
     QCOMPARE(form.Editor().MainImage->ZoomFactor(), 3);
     QVERIFY(form.ZoomAction((2) + 1)->isChecked());
     QCOMPARE(form.Editor().MainImage->size(), QSize(120, 36));

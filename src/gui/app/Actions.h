@@ -8,11 +8,10 @@
 
 class TMainForm;
 
-// One command as the menus and the toolbar show it. A command in both has
-// both names; its menu text is the item's text and its hint the button's.
+// One command as the menus and the toolbar show it: its menu text is the
+// item's text, and its hint the toolbar button's, where it has one.
 struct TCommandEntry {
-    const char* MenuName;    // the menu or pop-up item, or nullptr
-    const char* ToolbarName; // the toolbar button, or nullptr
+    const char* Name; // the action's object name, which says what it does
     QString Text;
     QString Hint;
     QKeySequence Shortcut;

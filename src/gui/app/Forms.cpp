@@ -1,18 +1,18 @@
 #include "app/Forms.h"
 
-#include "editor/MapPropertiesForm.h"
-#include "editor/NewWiz.h"
-#include "editor/URLForm.h"
-#include "output/GenWin.h"
+#include "editor/MapPropertiesDialog.h"
+#include "editor/NewMapDialog.h"
+#include "editor/ElementDialog.h"
+#include "output/GenerateWindow.h"
 
 TApplicationForms::TApplicationForms(int startupWaitMs)
     : MainForm(std::make_unique<TMainForm>(startupWaitMs)),
-      URLForm(new TURLForm(MainForm.get())),
-      NewWizard(new TNewWizard(MainForm.get(), MainForm->Commands().OpenPDialog)),
-      GenForm(new TGenForm(MainForm.get(), MainForm->Commands().Output)),
-      PropertiesForm(new TMapPropertiesForm(MainForm.get(), MainForm->Commands().OpenPDialog))
+      ElementDialog(new TElementDialog(MainForm.get())),
+      NewMapDialog(new TNewMapDialog(MainForm.get(), MainForm->Commands().PictureDialog)),
+      GenerateWindow(new TGenerateWindow(MainForm.get(), MainForm->Commands().Output)),
+      PropertiesDialog(new TMapPropertiesDialog(MainForm.get(), MainForm->Commands().PictureDialog))
 {
-    MainForm->Commands().Dialogs = {URLForm, NewWizard, GenForm, PropertiesForm};
+    MainForm->Commands().Dialogs = {ElementDialog, NewMapDialog, GenerateWindow, PropertiesDialog};
 }
 
 TApplicationForms::~TApplicationForms() = default;

@@ -12,8 +12,8 @@ struct TApplicationForms {
     ~TApplicationForms();
 
     std::unique_ptr<TMainForm> MainForm;
-    TURLForm* URLForm;
-    TNewWizard* NewWizard;
-    TGenForm* GenForm;
-    TMapPropertiesForm* PropertiesForm;
+    TElementDialog* ElementDialog;
+    TNewMapDialog* NewMapDialog;
+    TGenerateWindow* GenerateWindow;
+    TMapPropertiesDialog* PropertiesDialog;
 };

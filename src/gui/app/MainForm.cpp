@@ -30,7 +30,7 @@
 #include <QToolBar>
 
 TMainForm::TMainForm(int startupWaitMs)
-    : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("Delete1")), Action(QStringLiteral("Edit1")), Action(QStringLiteral("DeleteAtOnce1"))),
+    : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("deleteElement")), Action(QStringLiteral("editElement")), Action(QStringLiteral("deleteAtOnce"))),
       commands_(*this, editor_)
 {
     setWindowTitle(QStringLiteral("Talvex Linkweave"));
@@ -46,9 +46,9 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
     FollowHistory();
-    editor_.MainImage->addActions(Actions({"Edit1", "RemoveCorner1", "DeleteAtOnce1"}));
-    editor_.ListBox2->AddRowCommands(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}),
-                                     Action(QStringLiteral("DeleteAtOnce1")));
+    editor_.MainImage->addActions(Actions({"editElement", "removeCorner", "deleteAtOnce"}));
+    editor_.elementList->AddRowCommands(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}),
+                                        Action(QStringLiteral("deleteAtOnce")));
 
     setAcceptDrops(true);
     auto* splash = new TSplashScreen(this);
@@ -89,11 +89,8 @@ QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
         }
         const auto handler = entry.Handler;
         connect(action, &QAction::triggered, &form, [&form, handler] { Guarded(&form, [&] { handler(form); }); });
-        for (const char* name : {entry.MenuName, entry.ToolbarName}) {
-            if (!name) continue;
-            if (action->objectName().isEmpty()) action->setObjectName(QLatin1String(name));
-            actions.insert(QLatin1String(name), action);
-        }
+        action->setObjectName(QLatin1String(entry.Name));
+        actions.insert(QLatin1String(entry.Name), action);
     }
     return actions;
 }
@@ -108,117 +105,117 @@ QList<QAction*> TMainForm::Actions(std::initializer_list<const char*> names) con
 void TMainForm::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions(Actions({"NewImageMap1", "FileOpenMap", "FileSaveMap", "FileSaveMapAs"}));
+    file->addActions(Actions({"newImageMap", "openMap", "saveMap", "saveMapAs"}));
     file->addSeparator();
-    file->addActions(Actions({"ImportHtml1"}));
+    file->addActions(Actions({"importHtml"}));
     file->addSeparator();
-    RecentMenu = file->addMenu(QStringLiteral("Recent &Maps"));
-    RecentMenu->setEnabled(false);
+    recentMenu = file->addMenu(QStringLiteral("Recent &Maps"));
+    recentMenu->setEnabled(false);
     file->addSeparator();
-    file->addActions(Actions({"Exit1"}));
+    file->addActions(Actions({"exit"}));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addActions(Actions({"Undo1", "Redo1"}));
+    edit->addActions(Actions({"undo", "redo"}));
     edit->addSeparator();
-    edit->addActions(Actions({"Cut1", "Copy1", "Paste1", "Duplicate1", "RemoveCorner1"}));
+    edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "removeCorner"}));
     edit->addSeparator();
-    edit->addActions(Actions({"BringToFront1", "MoveUp1", "MoveDown1", "SendToBack1"}));
+    edit->addActions(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
-    imageMap->addActions(Actions({"Select1", "Rectangle1", "Circle1", "Polygon1", "Trace1"}));
+    imageMap->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
     imageMap->addSeparator();
-    imageMap->addActions(Actions({"MapProperties1"}));
+    imageMap->addActions(Actions({"mapProperties"}));
     imageMap->addSeparator();
-    imageMap->addActions(Actions({"GenerateImageMap1"}));
+    imageMap->addActions(Actions({"generateImageMap"}));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addActions(Actions({"Normal1"}));
+    view->addActions(Actions({"zoomTo1"}));
     view->addSeparator();
-    view->addActions(Actions({"N211", "N311", "N411", "N511", "N611", "N711"}));
+    view->addActions(Actions({"zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"}));
     view->addSeparator();
-    view->addActions(Actions({"ZoomIn1", "ZoomOut1", "FitToWindow1"}));
+    view->addActions(Actions({"zoomIn", "zoomOut", "fitToWindow"}));
     view->addSeparator();
-    view->addAction(Checks->toggleViewAction());
+    view->addAction(checksPanel->toggleViewAction());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addActions(Actions({"Contents1"}));
+    help->addActions(Actions({"helpContents"}));
     help->addSeparator();
-    help->addActions(Actions({"TalvexOnline1", "SendaSupportRequesttoTalvex1"}));
+    help->addActions(Actions({"visitTalvexOnline", "sendSupportRequest"}));
     help->addSeparator();
-    help->addActions(Actions({"About1"}));
+    help->addActions(Actions({"about"}));
 }
 
 void TMainForm::CreateToolBar()
 {
-    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFixedHeight(28);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->addActions(Actions({"ToolButton2"}));
-    ToolBar1->addSeparator(); // ToolButton3
-    ToolBar1->addActions(Actions({"ToolButton4", "ToolButton5"}));
-    ToolBar1->addSeparator(); // ToolButton6
-    ToolBar1->addActions(Actions({"btSelect", "btRect", "btCircle", "btPoly", "btTrace"}));
-    TraceTolerance = new QSpinBox(ToolBar1);
-    TraceTolerance->setObjectName(QStringLiteral("TraceTolerance"));
-    TraceTolerance->setRange(0, MaxTraceTolerance);
-    TraceTolerance->setValue(DefaultTraceTolerance);
-    TraceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
+    toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar->setMovable(false);
+    toolBar->setFixedHeight(28);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->addActions(Actions({"newImageMap"}));
+    toolBar->addSeparator();
+    toolBar->addActions(Actions({"openMap", "saveMap"}));
+    toolBar->addSeparator();
+    toolBar->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
+    traceTolerance = new QSpinBox(toolBar);
+    traceTolerance->setObjectName(QStringLiteral("traceTolerance"));
+    traceTolerance->setRange(0, MaxTraceTolerance);
+    traceTolerance->setValue(DefaultTraceTolerance);
+    traceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
                                               "(0 to 255) and still belong to the traced region"));
-    connect(TraceTolerance, &QSpinBox::valueChanged, this, [this](int value) { editor_.TraceTool().Tolerance = value; });
-    ToolBar1->addWidget(TraceTolerance);
-    ToolBar1->addSeparator(); // ToolButton1
-    ToolBar1->addActions(Actions({"btGenerate", "ToolButton7"}));
-    StyleBox = commands_.Output.NewSelector(ToolBar1);
-    StyleBox->setObjectName(QStringLiteral("StyleBox"));
-    StyleBox->setFocusPolicy(Qt::NoFocus);
-    ToolBar1->addWidget(StyleBox);
+    connect(traceTolerance, &QSpinBox::valueChanged, this, [this](int value) { editor_.TraceTool().Tolerance = value; });
+    toolBar->addWidget(traceTolerance);
+    toolBar->addSeparator();
+    toolBar->addActions(Actions({"generateImageMap", "previewInBrowser"}));
+    styleBox = commands_.Output.NewSelector(toolBar);
+    styleBox->setObjectName(QStringLiteral("styleBox"));
+    styleBox->setFocusPolicy(Qt::NoFocus);
+    toolBar->addWidget(styleBox);
 }
 
 void TMainForm::CreateChecksPanel()
 {
-    Checks = new TChecksPanel(this, [this] {
+    checksPanel = new TChecksPanel(this, [this] {
         // Before the first map is made or opened there is nothing to check.
         if (!editor_.MainImage->isEnabled()) return std::vector<TFinding>{};
         return commands_.CheckMap();
     });
-    addDockWidget(Qt::RightDockWidgetArea, Checks);
-    connect(&editor_.Document, &TMapEditorDocument::Changed, Checks, &TChecksPanel::Schedule);
-    connect(&commands_.Output, &TOutputChoice::StyleChanged, Checks, &TChecksPanel::Schedule);
-    connect(Checks, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
-        if (k <= editor_.Document.Map.Document.ElementCount) editor_.ListBox2->SelectElement(k);
+    addDockWidget(Qt::RightDockWidgetArea, checksPanel);
+    connect(&editor_.Document, &TMapEditorDocument::Changed, checksPanel, &TChecksPanel::Schedule);
+    connect(&commands_.Output, &TOutputChoice::StyleChanged, checksPanel, &TChecksPanel::Schedule);
+    connect(checksPanel, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
+        if (k <= editor_.Record().ElementCount) editor_.Select(k);
     });
-    Checks->toggleViewAction()->setText(QStringLiteral("&Checks Panel"));
+    checksPanel->toggleViewAction()->setText(QStringLiteral("&Checks Panel"));
 }
 
 void TMainForm::CreateCentralArea()
 {
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox1->setWidget(editor_.MainImage);
-    ScrollBox1->setWidgetResizable(false);
-    new TAutoScroll(*ScrollBox1);
+    scrollArea = new QScrollArea;
+    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->setWidget(editor_.MainImage);
+    scrollArea->setWidgetResizable(false);
+    new TAutoScroll(*scrollArea);
 
-    Splitter1 = new QSplitter(Qt::Vertical);
-    Splitter1->setHandleWidth(3);
-    Splitter1->addWidget(ScrollBox1);
-    Splitter1->addWidget(editor_.ListBox2);
-    Splitter1->setStretchFactor(0, 1);
-    Splitter1->setStretchFactor(1, 0);
-    Splitter1->setChildrenCollapsible(false);
-    Splitter1->setSizes({1000, 256});
-    setCentralWidget(Splitter1);
+    splitter = new QSplitter(Qt::Vertical);
+    splitter->setHandleWidth(3);
+    splitter->addWidget(scrollArea);
+    splitter->addWidget(editor_.elementList);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({1000, 256});
+    setCentralWidget(splitter);
 
     statusBar()->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->setSizeGripEnabled(false);
-    PointerNote = new QLabel;
-    PointerNote->setObjectName(QStringLiteral("PointerNote"));
-    statusBar()->addPermanentWidget(PointerNote);
-    connect(editor_.MainImage, &TPictureView::MouseMove, PointerNote,
-            [this](TPoint at) { PointerNote->setText(editor_.PointNote(at)); });
+    pointerNote = new QLabel;
+    pointerNote->setObjectName(QStringLiteral("pointerNote"));
+    statusBar()->addPermanentWidget(pointerNote);
+    connect(editor_.MainImage, &TPictureView::MouseMove, pointerNote,
+            [this](TPoint at) { pointerNote->setText(editor_.PointNote(at)); });
 }
 
 void TMainForm::FollowHistory()
 {
     QUndoStack& history = editor_.Document.History;
-    QAction* undo = Action(QStringLiteral("Undo1"));
-    QAction* redo = Action(QStringLiteral("Redo1"));
+    QAction* undo = Action(QStringLiteral("undo"));
+    QAction* redo = Action(QStringLiteral("redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     const auto name = [](QAction* action, const QString& verb, const QString& step) {
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -234,7 +231,7 @@ void TMainForm::FollowHistory()
 void TMainForm::SetSelectTool()
 {
     editor_.SetSelectTool();
-    Action(QStringLiteral("btSelect"))->setChecked(true);
+    Action(QStringLiteral("selectTool"))->setChecked(true);
     // A right click on the picture opens the pop-up menu; drawing keeps it for closing polygons.
     editor_.MainImage->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -243,19 +240,19 @@ void TMainForm::SetTraceTool()
 {
     editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
     editor_.SetTraceTool();
-    Action(QStringLiteral("btTrace"))->setChecked(true);
+    Action(QStringLiteral("traceTool"))->setChecked(true);
 }
 
 void TMainForm::SetTool(TRegionShape tool)
 {
     editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
     editor_.SetTool(tool);
-    Action(QLatin1String(tool == rsRect ? "btRect" : tool == rsCircle ? "btCircle" : "btPoly"))->setChecked(true);
+    Action(QLatin1String(tool == rsRect ? "rectangleTool" : tool == rsCircle ? "circleTool" : "polygonTool"))->setChecked(true);
 }
 
 QAction* TMainForm::ZoomAction(int zoom) const
 {
-    static const char* const names[] = {"Normal1", "N211", "N311", "N411", "N511", "N611", "N711"};
+    static const char* const names[] = {"zoomTo1", "zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"};
     return Action(QLatin1String(names[zoom - 1]));
 }
 
@@ -268,7 +265,7 @@ void TMainForm::SetZoom(int zoom)
 void TMainForm::FitToWindow()
 {
     const QSize picture = editor_.MainImage->Picture().size();
-    const QSize room = ScrollBox1->maximumViewportSize();
+    const QSize room = scrollArea->maximumViewportSize();
     int zoom = 7;
     while (zoom > 1 && (picture.width() * zoom > room.width() || picture.height() * zoom > room.height())) --zoom;
     SetZoom(zoom);
@@ -280,18 +277,18 @@ void TMainForm::ZoomAround(int steps, QPoint at)
     const int after = std::clamp(before + steps, 1, 7);
     if (after == before) return;
     // Where `at` is in the viewport now, and the picture point it shows.
-    const QPoint onScreen = at - QPoint(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    const QPoint onScreen = at - QPoint(scrollArea->horizontalScrollBar()->value(), scrollArea->verticalScrollBar()->value());
     const QPointF picturePoint = QPointF(at) / before;
     SetZoom(after);
     const QPointF moved = picturePoint * after;
-    ScrollBox1->horizontalScrollBar()->setValue(qRound(moved.x()) - onScreen.x());
-    ScrollBox1->verticalScrollBar()->setValue(qRound(moved.y()) - onScreen.y());
+    scrollArea->horizontalScrollBar()->setValue(qRound(moved.x()) - onScreen.x());
+    scrollArea->verticalScrollBar()->setValue(qRound(moved.y()) - onScreen.y());
 }
 
 void TMainForm::UpdateTitle()
 {
     const std::string& file = editor_.Document.FileName();
-    const QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Document.Map.Document.MapName))
+    const QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Record().MapName))
                                       : QFileInfo(QString::fromStdString(file)).fileName();
     setWindowTitle(name.isEmpty() ? QStringLiteral("Talvex Linkweave")
                                   : name + QStringLiteral("[*] - Talvex Linkweave"));

@@ -36,20 +36,19 @@ public:
 
     TMapEditor& Editor() { return editor_; }
     TCommands& Commands() { return commands_; }
-    // The action of a command by its menu item's or toolbar button's name
-    // ("NewImageMap1" and "ToolButton2" are one action); null for none.
+    // The action of a command by its name ("newImageMap"); null for none.
     QAction* Action(const QString& name) const { return actions_.value(name); }
     // Normal View (1) or Zoom *2 to Zoom *7.
     QAction* ZoomAction(int zoom) const;
 
-    QToolBar* ToolBar1;
-    QScrollArea* ScrollBox1;
-    QSplitter* Splitter1;
-    QMenu* RecentMenu; // File > Recent Maps
-    QLabel* PointerNote; // the status bar's coordinates and link under the pointer
-    QComboBox* StyleBox; // the output style, beside Preview in Browser
-    QSpinBox* TraceTolerance; // the Trace tool's colour tolerance, beside the tools
-    TChecksPanel* Checks; // the map checks' findings, a dock panel
+    QToolBar* toolBar;
+    QScrollArea* scrollArea; // scrolls the picture
+    QSplitter* splitter;     // between the picture and the element list
+    QMenu* recentMenu;       // File > Recent Maps
+    QLabel* pointerNote;     // the status bar's coordinates and link under the pointer
+    QComboBox* styleBox;     // the output style, beside Preview in Browser
+    QSpinBox* traceTolerance; // the Trace tool's colour tolerance, beside the tools
+    TChecksPanel* checksPanel; // the map checks' findings, a dock panel
 
     // Restores what the user's settings keep from earlier runs and keeps
     // them from now on (see TRemembered); `settings` must outlive the
@@ -66,7 +65,6 @@ public:
     // Zooms by `steps` (up or down, within 1 to 7) keeping the picture point
     // under the view pixel `at` where it is on the screen.
     void ZoomAround(int steps, QPoint at);
-    void Exit1Click() { close(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

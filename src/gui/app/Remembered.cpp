@@ -21,19 +21,19 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
 {
     placed_ = form_.restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray());
     form_.restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
-    form_.Splitter1->restoreState(settings_.value(QStringLiteral("window/splitter")).toByteArray());
+    form_.splitter->restoreState(settings_.value(QStringLiteral("window/splitter")).toByteArray());
     const int zoom = settings_.value(QStringLiteral("view/zoom"), 1).toInt();
     form_.SetZoom(zoom >= 1 && zoom <= 7 ? zoom : 1);
     TCommands& commands = form_.Commands();
     const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
     commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
-    form_.TraceTolerance->setValue(settings_.value(QStringLiteral("trace/tolerance"), DefaultTraceTolerance).toInt());
+    form_.traceTolerance->setValue(settings_.value(QStringLiteral("trace/tolerance"), DefaultTraceTolerance).toInt());
     const auto folder = [&](const char* key) { return settings_.value(QLatin1String(key)).toString(); };
     if (!folder("folders/maps").isEmpty()) {
         commands.OpenDialog->setDirectory(folder("folders/maps"));
         commands.SaveDialog->setDirectory(folder("folders/maps"));
     }
-    if (!folder("folders/pictures").isEmpty()) commands.OpenPDialog->SetFolder(folder("folders/pictures"));
+    if (!folder("folders/pictures").isEmpty()) commands.PictureDialog->SetFolder(folder("folders/pictures"));
     recent_ = settings_.value(RecentKey).toStringList().mid(0, MaxRecentMaps);
     CreateRecentItems();
     FillRecentMenu();
@@ -47,13 +47,13 @@ void TRemembered::Save()
 {
     settings_.setValue(QStringLiteral("window/geometry"), form_.saveGeometry());
     settings_.setValue(QStringLiteral("window/state"), form_.saveState());
-    settings_.setValue(QStringLiteral("window/splitter"), form_.Splitter1->saveState());
+    settings_.setValue(QStringLiteral("window/splitter"), form_.splitter->saveState());
     settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor());
     TCommands& commands = form_.Commands();
-    settings_.setValue(QStringLiteral("trace/tolerance"), form_.TraceTolerance->value());
+    settings_.setValue(QStringLiteral("trace/tolerance"), form_.traceTolerance->value());
     settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));
     settings_.setValue(QStringLiteral("folders/maps"), commands.OpenDialog->directory().absolutePath());
-    settings_.setValue(QStringLiteral("folders/pictures"), commands.OpenPDialog->Folder());
+    settings_.setValue(QStringLiteral("folders/pictures"), commands.PictureDialog->Folder());
     settings_.sync();
 }
 
@@ -71,7 +71,7 @@ void TRemembered::RememberMap(const QString& path)
 void TRemembered::CreateRecentItems()
 {
     for (int i = 0; i < MaxRecentMaps; ++i) {
-        QAction* item = form_.RecentMenu->addAction(QString());
+        QAction* item = form_.recentMenu->addAction(QString());
         connect(item, &QAction::triggered, &form_, [this, i] {
             if (i >= recent_.size()) return;
             const QString path = recent_[i]; // opening it reorders the list
@@ -87,12 +87,12 @@ void TRemembered::CreateRecentItems()
 
 void TRemembered::FillRecentMenu()
 {
-    const QList<QAction*> items = form_.RecentMenu->actions();
+    const QList<QAction*> items = form_.recentMenu->actions();
     for (int i = 0; i < items.size(); ++i) {
         items[i]->setVisible(i < recent_.size());
         if (i >= recent_.size()) continue;
         items[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recent_[i]).fileName()));
         items[i]->setToolTip(recent_[i]);
     }
-    form_.RecentMenu->setEnabled(!recent_.isEmpty());
+    form_.recentMenu->setEnabled(!recent_.isEmpty());
 }

@@ -14,20 +14,20 @@ TSplashScreen::TSplashScreen(QWidget* owner)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    Label1 = new QLabel(QStringLiteral("Talvex Linkweave 1.3"), this);
-    Label1->setGeometry(26, 16, 257, 29);
+    titleLabel = new QLabel(QStringLiteral("Talvex Linkweave 1.3"), this);
+    titleLabel->setGeometry(26, 16, 257, 29);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(24);
-    Label1->setFont(font);
-    QPalette navy = Label1->palette();
+    titleLabel->setFont(font);
+    QPalette navy = titleLabel->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    Label1->setPalette(navy);
+    titleLabel->setPalette(navy);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(106, 64, 97, 89);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/linkweave.svg")).scaled(32, 32));
+    logo = new QLabel(this);
+    logo->setGeometry(106, 64, 97, 89);
+    logo->setScaledContents(true);
+    logo->setPixmap(QPixmap(QStringLiteral(":/icons/linkweave.svg")).scaled(32, 32));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

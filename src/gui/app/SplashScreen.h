@@ -9,6 +9,6 @@ class TSplashScreen : public QWidget {
 public:
     explicit TSplashScreen(QWidget* owner);
 
-    QLabel* Label1;
-    QLabel* Image1;
+    QLabel* titleLabel;
+    QLabel* logo;
 };

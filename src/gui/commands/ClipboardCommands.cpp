@@ -33,11 +33,11 @@ QString PasteStep(std::size_t count)
 
 } // namespace
 
-void TCommands::Copy1Click()
+void TCommands::Copy()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
-    const TMapElement& element = editor_.Document.Map.Document.Element(k);
+    const TMapElement& element = editor_.Record().Element(k);
     auto data = std::make_unique<QMimeData>();
     const nlohmann::json regions = {{"elements", nlohmann::json::array({ElementToJson(element)})}};
     data->setData(RegionsMimeType, QByteArray::fromStdString(regions.dump()));
@@ -45,16 +45,16 @@ void TCommands::Copy1Click()
     QApplication::clipboard()->setMimeData(data.release());
 }
 
-void TCommands::Cut1Click()
+void TCommands::Cut()
 {
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
-    Copy1Click();
+    const std::int32_t k = editor_.Selected();
+    Copy();
     if (k == 0) return;
     editor_.Document.Perform(QStringLiteral("Cut Region %1").arg(k),
-                             TRecordEdit::RemoveElement(editor_.Document.Map.Document, k));
+                             TRecordEdit::RemoveElement(editor_.Record(), k));
 }
 
-void TCommands::Paste1Click()
+void TCommands::Paste()
 {
     editor_.DropElementBeingDrawn();
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -84,18 +84,18 @@ void TCommands::PasteHtml(const QMimeData& data)
     ShowImportNotes(pasted.Notes);
 }
 
-void TCommands::Duplicate1Click()
+void TCommands::Duplicate()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
-    const TMapElement copy = MovedElement(editor_.Document.Map.Document.Element(k), DuplicateOffset, DuplicateOffset);
+    const TMapElement copy = MovedElement(editor_.Record().Element(k), DuplicateOffset, DuplicateOffset);
     AddElements({copy}, QStringLiteral("Duplicate Region %1").arg(k));
 }
 
 void TCommands::AddElements(const std::vector<TMapElement>& elements, const QString& step)
 {
     TMapEditorDocument& document = editor_.Document;
-    const std::int32_t count = document.Map.Document.ElementCount;
+    const std::int32_t count = document.Record().ElementCount;
     if (elements.empty()) return;
     if (count + static_cast<std::int32_t>(elements.size()) > MaxElements) {
         window_.statusBar()->showMessage(QStringLiteral("A map holds at most 100 regions."), 5000);
@@ -104,8 +104,8 @@ void TCommands::AddElements(const std::vector<TMapElement>& elements, const QStr
     document.History.beginMacro(step);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);
-        document.Perform(step, TRecordEdit::SetElement(k, document.Map.Document.Element(k), elements[i], k - 1, k));
+        document.Perform(step, TRecordEdit::SetElement(k, document.Record().Element(k), elements[i], k - 1, k));
     }
     document.History.endMacro();
-    editor_.ListBox2->SelectElement(count + static_cast<std::int32_t>(elements.size()));
+    editor_.Select(count + static_cast<std::int32_t>(elements.size()));
 }

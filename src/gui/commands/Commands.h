@@ -18,12 +18,12 @@
 class QFileDialog;
 class QMimeData;
 class QMainWindow;
-class TGenForm;
+class TGenerateWindow;
 class TMapEditor;
-class TMapPropertiesForm;
-class TNewWizard;
+class TMapPropertiesDialog;
+class TNewMapDialog;
 class TOpenPictureDialog;
-class TURLForm;
+class TElementDialog;
 
 // Where the order commands put the selected region: first (in front, where
 // regions overlap), one place up or down, or last.
@@ -31,10 +31,10 @@ enum class TOrder { Front, Up, Down, Back };
 
 // The dialogs, created after the main window and handed to the commands.
 struct TDialogs {
-    TURLForm* URLForm = nullptr;
-    TNewWizard* NewWizard = nullptr;
-    TGenForm* GenForm = nullptr;
-    TMapPropertiesForm* PropertiesForm = nullptr;
+    TElementDialog* ElementDialog = nullptr;
+    TNewMapDialog* NewMapDialog = nullptr;
+    TGenerateWindow* GenerateWindow = nullptr;
+    TMapPropertiesDialog* PropertiesDialog = nullptr;
 };
 
 // Every command of the program, each one step of the user's: what the menu
@@ -49,21 +49,21 @@ public:
 
     TDialogs Dialogs;
     Tlzrw1 Compressor;
-    TOpenPictureDialog* OpenPDialog;
+    TOpenPictureDialog* PictureDialog;
     QFileDialog* OpenDialog;
     QFileDialog* SaveDialog;
-    TGoToWeb GoToWeb1;
-    THtmlHelpGateway HHGateway;
+    TGoToWeb Web;
+    THtmlHelpGateway HelpGateway;
     // The style Generate Image Map and Preview in Browser write in.
     TOutputChoice Output;
 
     // File
-    void NewImageMap1Click();
-    void FileOpenMapClick();
+    void NewImageMap();
+    void OpenMap();
     // Import HTML Map: a page's image map (asking which when it has
     // several) opens as a new map that was never saved; the import's notes
     // are shown together afterwards.
-    void ImportHtml1Click();
+    void ImportHtml();
     // A file given on the command line or dropped on the window: a map file
     // (.lwm) is opened, a picture starts a New Image Map with it chosen.
     void OpenGivenFile(const std::string& path);
@@ -72,34 +72,34 @@ public:
     // and asks again before replacing
     // any existing file, also one whose name ".lwm" was appended to. Both
     // return false when the user cancelled.
-    bool FileSaveMapClick();
-    bool FileSaveMapAsClick();
+    bool SaveMap();
+    bool SaveMapAs();
     // The close question, also asked before New and Open: false when the
     // user cancels (or cancels the save it asked for).
     bool AskToSaveChanges();
     bool FormCloseQuery() { return AskToSaveChanges(); }
 
     // Edit: the element being drawn is dropped first.
-    void Undo1Click();
-    void Redo1Click();
+    void Undo();
+    void Redo();
     // The selected region to and from the clipboard (see ClipboardCommands.cpp);
     // Paste adds what fits the map's 100 regions, or nothing: regions copied
     // here, or the areas of HTML copied elsewhere.
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
+    void Cut();
+    void Copy();
+    void Paste();
     // A copy of the selected region, DuplicateOffset pixels right and down.
-    void Duplicate1Click();
+    void Duplicate();
     static constexpr std::int32_t DuplicateOffset = 10;
     // The clipboard type of regions in the JSON element form.
     static inline const QString RegionsMimeType = QStringLiteral("application/x-linkweave-regions+json");
 
     // Image Map. Generate Image Map and Preview in Browser write in the
     // chosen style; the Generate window follows a change of it.
-    void btGenerateClick();
-    void ToolButton7Click();
+    void GenerateImageMap();
+    void PreviewInBrowser();
     // Map Properties: the map's own fields, as one step of the history.
-    void MapProperties1Click();
+    void MapProperties();
     // What the writers need beside the record: the extension, the size of
     // the picture shown (none for a plain canvas) and the system's language.
     TOutputContext OutputContext() const;
@@ -107,24 +107,24 @@ public:
     std::vector<TFinding> CheckMap() const;
     void AskElementInfo();
     void EditElementInfo(std::int32_t k);
-    void Delete1Click();
+    void DeleteElement();
     // The list's Delete key: no question, since undo brings the region back.
-    void DeleteAtOnce1Click();
-    void Edit1Click();
-    void OrderClick(TOrder order);
+    void DeleteAtOnce();
+    void EditElement();
+    void Order(TOrder order);
 
     // Help
-    void Contents1Click();
-    void TalvexOnline1Click() { GoToWeb1.Visit(); }
-    void SendaSupportRequesttoTalvex1Click() { GoToWeb1.SendMail(); }
-    void About1Click();
+    void ShowHelp();
+    void VisitTalvexOnline() { Web.Visit(); }
+    void SendSupportRequest() { Web.SendMail(); }
+    void About();
 
 private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
     // The selected region (0 for none), with any figure being drawn dropped.
     std::int32_t SelectedRegion();
-    void DeleteElement(std::int32_t k);
+    void RemoveRegion(std::int32_t k);
     // Appends `elements` as one step named `step`, and selects the last.
     void AddElements(const std::vector<TMapElement>& elements, const QString& step);
     void StoreElementTexts(TMapElement& element);

@@ -7,10 +7,10 @@
 #include "base/MessageBox.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
-#include "editor/NewWiz.h"
+#include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 #include "import/HtmlImport.h"
-#include "output/GenWin.h"
+#include "output/GenerateWindow.h"
 #include "picture/LoadGraphic.h"
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"
@@ -33,11 +33,11 @@ const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm)"), QS
 } // namespace
 
 TCommands::TCommands(QMainWindow& window, TMapEditor& editor)
-    : OpenPDialog(new TOpenPictureDialog(&window)), window_(window), editor_(editor)
+    : PictureDialog(new TOpenPictureDialog(&window)), window_(window), editor_(editor)
 {
     CreateMapFileDialogs();
     QObject::connect(&Output, &TOutputChoice::StyleChanged, &window_, [this] {
-        if (Dialogs.GenForm && Dialogs.GenForm->isVisible()) btGenerateClick();
+        if (Dialogs.GenerateWindow && Dialogs.GenerateWindow->isVisible()) GenerateImageMap();
     });
     QObject::connect(&editor_.Document, &TMapEditorDocument::PictureChanged, &window_, [this] {
         if (!TryShowMapPicture().isEmpty()) ShowPlainCanvas();
@@ -68,24 +68,24 @@ bool TCommands::AskToSaveChanges()
                                     QStringLiteral("'%1' has been modified, save?").arg(QStringLiteral("Image Map")),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
-    return answer == QMessageBox::Yes && FileSaveMapClick();
+    return answer == QMessageBox::Yes && SaveMap();
 }
 
-void TCommands::NewImageMap1Click()
+void TCommands::NewImageMap()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    OpenPDialog->Filter = PictureFilter;
-    TNewWizard& wizard = *Dialogs.NewWizard;
+    PictureDialog->Filter = PictureFilter;
+    TNewMapDialog& wizard = *Dialogs.NewMapDialog;
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
     document.StartHistory();
     editor_.MainImage->setEnabled(true);
-    editor_.ListBox2->clear();
-    TMapDocument& record = document.Map.Document;
-    StoreText(record.GraphicFile, wizard.Edit1->text().toStdString());
-    StoreText(record.DefaultURL, wizard.Edit3->text().toStdString());
-    StoreText(record.MapName, wizard.Edit2->text().toStdString());
+    editor_.elementList->clear();
+    TMapDocument& record = document.Record();
+    StoreText(record.GraphicFile, wizard.picturePathEdit->text().toStdString());
+    StoreText(record.DefaultURL, wizard.defaultUrlEdit->text().toStdString());
+    StoreText(record.MapName, wizard.mapNameEdit->text().toStdString());
     document.Extension = {};
     document.SetFileName({});
     const std::string path = ReadText(record.GraphicFile);
@@ -98,7 +98,7 @@ void TCommands::NewImageMap1Click()
     document.Map.ResetCounters();
 }
 
-void TCommands::ImportHtml1Click()
+void TCommands::ImportHtml()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
@@ -145,15 +145,15 @@ void TCommands::ShowImportNotes(const std::vector<std::string>& notes)
     ShowMessage(&window_, TMessageKind::Information, text);
 }
 
-bool TCommands::FileSaveMapClick()
+bool TCommands::SaveMap()
 {
     editor_.DropElementBeingDrawn();
-    if (editor_.Document.FileName().empty()) return FileSaveMapAsClick();
+    if (editor_.Document.FileName().empty()) return SaveMapAs();
     SaveTo(editor_.Document.FileName());
     return true;
 }
 
-bool TCommands::FileSaveMapAsClick()
+bool TCommands::SaveMapAs()
 {
     editor_.DropElementBeingDrawn();
     SaveDialog->setNameFilters(MapFilters);
@@ -180,7 +180,7 @@ void TCommands::SuggestSaveName()
         SaveDialog->selectFile(saved.fileName());
         return;
     }
-    const std::string name = ReadText(editor_.Document.Map.Document.MapName);
+    const std::string name = ReadText(editor_.Record().MapName);
     SaveDialog->selectFile(name.empty() ? QString() : QString::fromStdString(WithMapExtension(name)));
 }
 
@@ -193,13 +193,13 @@ void TCommands::MapFolderIs(const std::string& mapPath)
 
 void TCommands::SaveTo(const std::string& path)
 {
-    SaveMapFile(editor_.Document.Map.Document, path, Compressor, editor_.Document.Extension);
+    SaveMapFile(editor_.Record(), path, Compressor, editor_.Document.Extension);
     editor_.Document.SetModified(false); // the clean point of the history
     editor_.Document.SetFileName(path);
     MapFolderIs(path);
 }
 
-void TCommands::FileOpenMapClick()
+void TCommands::OpenMap()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
@@ -217,8 +217,8 @@ void TCommands::OpenGivenFile(const std::string& path)
     }
     if (GraphicKind(path) == gkNone)
         throw Exception(path + " is neither a map file (.lwm) nor a GIF or JPEG picture");
-    Dialogs.NewWizard->ChoosePictureOnShow(QString::fromStdString(path));
-    NewImageMap1Click();
+    Dialogs.NewMapDialog->ChoosePictureOnShow(QString::fromStdString(path));
+    NewImageMap();
 }
 
 void TCommands::OpenMapFile(const std::string& path)
@@ -236,7 +236,7 @@ void TCommands::OpenMapFile(const std::string& path)
 void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName)
 {
     TMapEditorDocument& document = editor_.Document;
-    document.Map.Document = record;
+    document.Record() = record;
     document.Extension = extension;
     document.SetFileName(fileName);
     // Whatever the picture does, the next region goes after the map's.
@@ -256,7 +256,7 @@ void TCommands::ShowPlainCanvas()
 QString TCommands::TryShowMapPicture()
 {
     try {
-        editor_.ShowPicture(LoadMapPicture(ReadText(editor_.Document.Map.Document.GraphicFile)));
+        editor_.ShowPicture(LoadMapPicture(ReadText(editor_.Record().GraphicFile)));
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
@@ -279,13 +279,13 @@ bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& fail
         QStringLiteral("The picture of this map cannot be shown:\n%1\n\nDo you want to locate it?").arg(failure);
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    OpenPDialog->Filter = PictureFilter;
-    const QString title = std::exchange(OpenPDialog->Title, QStringLiteral("Locate the Map's Picture"));
-    const bool chosen = OpenPDialog->Execute(QFileInfo(QString::fromStdString(mapPath)).absolutePath());
-    OpenPDialog->Title = title;
+    PictureDialog->Filter = PictureFilter;
+    const QString title = std::exchange(PictureDialog->Title, QStringLiteral("Locate the Map's Picture"));
+    const bool chosen = PictureDialog->Execute(QFileInfo(QString::fromStdString(mapPath)).absolutePath());
+    PictureDialog->Title = title;
     if (!chosen) return false;
-    const std::string picturePath = OpenPDialog->FileName.toStdString();
-    TMapDocument& record = editor_.Document.Map.Document;
+    const std::string picturePath = PictureDialog->FileName.toStdString();
+    TMapDocument& record = editor_.Record();
     if (picturePath.size() > sizeof record.GraphicFile.Chars) {
         ShowError(&window_, QString::fromStdString(picturePath + " is a longer path than the 255 bytes a map holds"));
         return false;

@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-void TCommands::Contents1Click() { HHGateway.DisplayTopic(QStringLiteral("main.html")); }
+void TCommands::ShowHelp() { HelpGateway.DisplayTopic(QStringLiteral("main.html")); }
 
-void TCommands::About1Click()
+void TCommands::About()
 {
     QMessageBox::about(&window_, QStringLiteral("About Linkweave"),
                        QStringLiteral("<b>Talvex Linkweave</b><br>Version %1<br><br>"

@@ -7,10 +7,10 @@
 #include "base/UrlOpener.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
-#include "editor/MapPropertiesForm.h"
-#include "editor/URLForm.h"
+#include "editor/MapPropertiesDialog.h"
+#include "editor/ElementDialog.h"
 #include "html/ImageMapHtml.h"
-#include "output/GenWin.h"
+#include "output/GenerateWindow.h"
 #include "output/Preview.h"
 
 #include <QComboBox>
@@ -31,25 +31,25 @@ QString Text(const auto& field) { return QString::fromStdString(ReadText(field))
 
 bool TCommands::HasMapElements()
 {
-    if (editor_.Document.Map.Document.ElementCount > 0) return true;
+    if (editor_.Record().ElementCount > 0) return true;
     ShowMessage(&window_, TMessageKind::Information, QStringLiteral("There is No Map Elements in this Image Map"));
     return false;
 }
 
-void TCommands::btGenerateClick()
+void TCommands::GenerateImageMap()
 {
     editor_.DropElementBeingDrawn();
     if (!HasMapElements()) return;
-    TGenForm& window = *Dialogs.GenForm;
-    window.SetLines(StyledFragmentLines(Output.Style(), editor_.Document.Map.Document, OutputContext()));
+    TGenerateWindow& window = *Dialogs.GenerateWindow;
+    window.SetLines(StyledFragmentLines(Output.Style(), editor_.Record(), OutputContext()));
     if (!window.isVisible()) window.exec();
 }
 
-void TCommands::ToolButton7Click()
+void TCommands::PreviewInBrowser()
 {
     editor_.DropElementBeingDrawn();
     if (!HasMapElements()) return;
-    const TMapDocument& record = editor_.Document.Map.Document;
+    const TMapDocument& record = editor_.Record();
     const std::string folder = GetTempDir();
     const std::string pagePath = folder + "/linkweave.html";
     const std::string picture = ReadText(record.GraphicFile);
@@ -57,7 +57,7 @@ void TCommands::ToolButton7Click()
     // The user's own picture may lie in the preview folder; it is never removed.
     const bool copy = copyPath && !IsSameFile(*copyPath, picture);
     if (copy) ::unlink(copyPath->c_str()); // an old copy; never a folder
-    TGenForm& window = *Dialogs.GenForm;
+    TGenerateWindow& window = *Dialogs.GenerateWindow;
     window.SetLines(StyledPageLines(Output.Style(), record, OutputContext()));
     WriteTextFile(pagePath, window.WholeText().toStdString());
     if (!copyPath)
@@ -67,12 +67,12 @@ void TCommands::ToolButton7Click()
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
 }
 
-void TCommands::MapProperties1Click()
+void TCommands::MapProperties()
 {
     editor_.DropElementBeingDrawn();
     TMapEditorDocument& document = editor_.Document;
     const TMapProperties before = document.Properties();
-    const auto edited = Dialogs.PropertiesForm->Edit(before, QString::fromStdString(OutputContext().DefaultLang));
+    const auto edited = Dialogs.PropertiesDialog->Edit(before, QString::fromStdString(OutputContext().DefaultLang));
     if (!edited) return;
     const auto same = [](const auto& a, const auto& b) { return a.Bytes() == b.Bytes(); };
     if (same(edited->MapName, before.MapName) && same(edited->GraphicFile, before.GraphicFile) &&
@@ -89,28 +89,28 @@ TOutputContext TCommands::OutputContext() const
 
 std::vector<TFinding> TCommands::CheckMap() const
 {
-    return ::CheckMap(Output.Style(), editor_.Document.Map.Document, OutputContext());
+    return ::CheckMap(Output.Style(), editor_.Record(), OutputContext());
 }
 
 void TCommands::StoreElementTexts(TMapElement& element)
 {
-    TURLForm& form = *Dialogs.URLForm;
-    StoreText(element.URL, form.Edit1->text().toStdString());
-    StoreText(element.TargetFrame, form.Edit2->currentText().toStdString());
-    StoreText(element.MouseOverText, form.Edit3->text().toStdString());
-    StoreText(element.AltText, form.Edit4->text().toStdString());
+    TElementDialog& form = *Dialogs.ElementDialog;
+    StoreText(element.URL, form.urlEdit->text().toStdString());
+    StoreText(element.TargetFrame, form.targetFrameCombo->currentText().toStdString());
+    StoreText(element.MouseOverText, form.mouseOverEdit->text().toStdString());
+    StoreText(element.AltText, form.altTextEdit->text().toStdString());
 }
 
 void TCommands::AskElementInfo()
 {
-    TURLForm& form = *Dialogs.URLForm;
-    form.Edit1->clear();
-    form.Edit2->setEditText(QString());
-    form.Edit3->clear();
+    TElementDialog& form = *Dialogs.ElementDialog;
+    form.urlEdit->clear();
+    form.targetFrameCombo->setEditText(QString());
+    form.mouseOverEdit->clear();
     form.ShowCoordinates(nullptr);
     TMapEditorDocument& document = editor_.Document;
     if (form.exec() == QDialog::Accepted) {
-        StoreElementTexts(document.Map.Document.Element(document.Map.CurrentIndex));
+        StoreElementTexts(document.Record().Element(document.Map.CurrentIndex));
         document.CommitDrawnElement();
         return;
     }
@@ -120,12 +120,12 @@ void TCommands::AskElementInfo()
 
 void TCommands::EditElementInfo(std::int32_t k)
 {
-    TURLForm& form = *Dialogs.URLForm;
-    const TMapElement& element = editor_.Document.Map.Document.Element(k);
-    form.Edit1->setText(Text(element.URL));
-    form.Edit2->setEditText(Text(element.TargetFrame));
-    form.Edit3->setText(Text(element.MouseOverText));
-    form.Edit4->setText(Text(element.AltText));
+    TElementDialog& form = *Dialogs.ElementDialog;
+    const TMapElement& element = editor_.Record().Element(k);
+    form.urlEdit->setText(Text(element.URL));
+    form.targetFrameCombo->setEditText(Text(element.TargetFrame));
+    form.mouseOverEdit->setText(Text(element.MouseOverText));
+    form.altTextEdit->setText(Text(element.AltText));
     form.ShowCoordinates(&element);
     if (form.exec() != QDialog::Accepted) {
         editor_.Document.RedrawMap();
@@ -136,32 +136,32 @@ void TCommands::EditElementInfo(std::int32_t k)
     editor_.Document.ChangeElement(QStringLiteral("Edit Region %1").arg(k), k, edited);
 }
 
-void TCommands::Delete1Click()
+void TCommands::DeleteElement()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
     if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    DeleteElement(k);
+    RemoveRegion(k);
 }
 
-void TCommands::DeleteAtOnce1Click()
+void TCommands::DeleteAtOnce()
 {
     const std::int32_t k = SelectedRegion();
-    if (k != 0) DeleteElement(k);
+    if (k != 0) RemoveRegion(k);
 }
 
-void TCommands::DeleteElement(std::int32_t k)
+void TCommands::RemoveRegion(std::int32_t k)
 {
     editor_.Document.Perform(QStringLiteral("Delete Region %1").arg(k),
-                             TRecordEdit::RemoveElement(editor_.Document.Map.Document, k));
+                             TRecordEdit::RemoveElement(editor_.Record(), k));
 }
 
-void TCommands::OrderClick(TOrder order)
+void TCommands::Order(TOrder order)
 {
     const std::int32_t k = SelectedRegion();
-    const std::int32_t count = editor_.Document.Map.Document.ElementCount;
+    const std::int32_t count = editor_.Record().ElementCount;
     if (k == 0) return;
     const std::int32_t to = order == TOrder::Front ? 1
                             : order == TOrder::Up  ? std::max(k - 1, 1)
@@ -172,30 +172,30 @@ void TCommands::OrderClick(TOrder order)
                                         "Send Region %1 to Back"};
     editor_.Document.Perform(QString::fromLatin1(names[static_cast<int>(order)]).arg(k),
                              TRecordEdit::MoveElement(k, to));
-    editor_.ListBox2->SelectElement(to);
+    editor_.Select(to);
 }
 
 std::int32_t TCommands::SelectedRegion()
 {
     // Read first: dropping a figure being drawn rebuilds the list, which forgets the selection.
-    const std::int32_t k = editor_.ListBox2->SelectedElement();
+    const std::int32_t k = editor_.Selected();
     editor_.DropElementBeingDrawn();
     return k;
 }
 
-void TCommands::Undo1Click()
+void TCommands::Undo()
 {
     editor_.DropElementBeingDrawn();
     editor_.Document.History.undo();
 }
 
-void TCommands::Redo1Click()
+void TCommands::Redo()
 {
     editor_.DropElementBeingDrawn();
     editor_.Document.History.redo();
 }
 
-void TCommands::Edit1Click()
+void TCommands::EditElement()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;

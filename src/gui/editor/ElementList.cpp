@@ -19,10 +19,10 @@ QIcon ShapeIcon(std::uint8_t shape)
 
 TElementList::TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
                            QWidget* parent)
-    : QTreeWidget(parent), PopupMenu1(new QMenu(this)), document_(document), delete_(deleteElement),
+    : QTreeWidget(parent), elementMenu(new QMenu(this)), document_(document), delete_(deleteElement),
       edit_(editElement)
 {
-    setObjectName(QStringLiteral("ListBox2"));
+    setObjectName(QStringLiteral("elementList"));
     setHeaderLabels({QStringLiteral("URL"), QStringLiteral("Target Frame"), QStringLiteral("OnMouseOver"),
                      QStringLiteral("ALT")});
     for (int column = 0; column < 4; ++column) setColumnWidth(column, 150);
@@ -30,10 +30,10 @@ TElementList::TElementList(const TMapDocument& document, QAction* deleteElement,
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu1->addActions({delete_, edit_});
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    elementMenu->addActions({delete_, edit_});
+    connect(elementMenu, &QMenu::aboutToShow, this, [this] { EnableRowCommands(); });
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(viewport()->mapToGlobal(at)); });
+            [this](const QPoint& at) { elementMenu->popup(viewport()->mapToGlobal(at)); });
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
         row->setSelected(true);
         edit_->trigger();
@@ -80,11 +80,11 @@ void TElementList::AddRowCommands(const QList<QAction*>& order, QAction* deleteA
 {
     order_ = order;
     deleteAtOnce_ = deleteAtOnce;
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions(order_);
+    elementMenu->addSeparator();
+    elementMenu->addActions(order_);
 }
 
-void TElementList::PopupMenu1Popup()
+void TElementList::EnableRowCommands()
 {
     const bool hasElements = document_.ElementCount > 0;
     delete_->setEnabled(hasElements);

@@ -29,9 +29,9 @@ public:
     // command the Delete key runs.
     void AddRowCommands(const QList<QAction*>& order, QAction* deleteAtOnce);
     // Enables the pop-up's commands before it opens.
-    void PopupMenu1Popup();
+    void EnableRowCommands();
 
-    QMenu* PopupMenu1;
+    QMenu* elementMenu;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

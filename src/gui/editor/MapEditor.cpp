@@ -5,9 +5,9 @@
 #include <algorithm>
 
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* deleteAtOnce)
-    : MainImage(new TPictureView(Document.Map.Document)),
-      ListBox2(new TElementList(Document.Map.Document, deleteElement, editElement)),
-      context_{Document, *MainImage, {}, {}, *ListBox2, [editElement] { editElement->trigger(); },
+    : MainImage(new TPictureView(Document.Record())),
+      elementList(new TElementList(Document.Record(), deleteElement, editElement)),
+      context_{Document, *MainImage, {}, {}, *elementList, [editElement] { editElement->trigger(); },
                [deleteAtOnce] { deleteAtOnce->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
       select_(context_), trace_(context_),
       tools_{&rectangle_, &circle_, &polygon_}
@@ -16,7 +16,7 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     MainImage->setEnabled(false);
     MainImage->SetOverlay(&Tool());
     connect(&Document, &TMapEditorDocument::Changed, MainImage, &TPictureView::RedrawMap);
-    connect(&Document, &TMapEditorDocument::Changed, ListBox2, &TElementList::FillElementList);
+    connect(&Document, &TMapEditorDocument::Changed, elementList, &TElementList::FillElementList);
     connect(MainImage, &TPictureView::MouseDown, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, at); });
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });
@@ -26,7 +26,7 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, at); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
-    connect(ListBox2, &QTreeWidget::itemSelectionChanged, MainImage, qOverload<>(&QWidget::update));
+    connect(elementList, &QTreeWidget::itemSelectionChanged, MainImage, qOverload<>(&QWidget::update));
 }
 
 void TMapEditor::SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note)
@@ -62,7 +62,7 @@ void TMapEditor::SetTraceTool()
 
 QString TMapEditor::PointNote(TPoint p) const
 {
-    const TMapDocument& record = Document.Map.Document;
+    const TMapDocument& record = Document.Record();
     const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
     const THit hit = HitTest(record, p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
@@ -77,7 +77,7 @@ void TMapEditor::ShowPlainCanvas()
 {
     constexpr std::int64_t Smallest = 16, Largest = 4096;
     std::int64_t right = 0, bottom = 0;
-    const TMapDocument& record = Document.Map.Document;
+    const TMapDocument& record = Document.Record();
     for (std::int32_t k = 1; k <= record.ElementCount; ++k)
         if (const auto bounds = ElementBounds(record.Element(k))) {
             right = std::max<std::int64_t>(right, bounds->Right);

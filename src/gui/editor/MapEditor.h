@@ -27,7 +27,14 @@ public:
 
     TMapEditorDocument Document;
     TPictureView* MainImage;
-    TElementList* ListBox2;
+    TElementList* elementList;
+
+    // What the commands work on, each in one step: the record, and the
+    // selected region (the list's selected row; 0 for none).
+    TMapDocument& Record() { return Document.Record(); }
+    const TMapDocument& Record() const { return Document.Record(); }
+    std::int32_t Selected() const { return elementList->SelectedElement(); }
+    void Select(std::int32_t k) { elementList->SelectElement(k); }
 
     // Where a finished element's dialog and the status-bar notes go.
     void SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note);

@@ -12,8 +12,8 @@ public:
         : QUndoCommand(text), document_(document), edit_(std::move(edit)), merge_(merge)
     {
     }
-    void redo() override { Done([this] { edit_.Apply(document_.Map.Document); }); }
-    void undo() override { Done([this] { edit_.Revert(document_.Map.Document); }); }
+    void redo() override { Done([this] { edit_.Apply(document_.Record()); }); }
+    void undo() override { Done([this] { edit_.Revert(document_.Record()); }); }
     int id() const override { return merge_ == TMapEditorDocument::TMerge::None ? -1 : static_cast<int>(merge_); }
     bool mergeWith(const QUndoCommand* other) override
     {
@@ -77,13 +77,13 @@ void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge m
 
 void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge)
 {
-    const std::int32_t count = Map.Document.ElementCount;
-    Perform(text, TRecordEdit::SetElement(k, Map.Document.Element(k), changed, count, count), merge);
+    const std::int32_t count = Record().ElementCount;
+    Perform(text, TRecordEdit::SetElement(k, Record().Element(k), changed, count, count), merge);
 }
 
 TMapProperties TMapEditorDocument::Properties() const
 {
-    const TMapDocument& record = Map.Document;
+    const TMapDocument& record = Record();
     return {record.GraphicFile, record.MapName, record.DefaultURL, Extension};
 }
 
@@ -94,7 +94,7 @@ void TMapEditorDocument::ChangeProperties(const TMapProperties& changed)
 
 void TMapEditorDocument::SetProperties(const TMapProperties& properties)
 {
-    TMapDocument& record = Map.Document;
+    TMapDocument& record = Record();
     const bool newPicture = record.GraphicFile.Bytes() != properties.GraphicFile.Bytes();
     record.GraphicFile = properties.GraphicFile;
     record.MapName = properties.MapName;
@@ -107,7 +107,7 @@ void TMapEditorDocument::SetProperties(const TMapProperties& properties)
 
 void TMapEditorDocument::BeginElement(TRegionShape shape)
 {
-    slotBeforeDrawing_ = Map.Document.Element(Map.Document.ElementCount + 1);
+    slotBeforeDrawing_ = Record().Element(Record().ElementCount + 1);
     Map.BeginElement(shape);
 }
 
@@ -115,7 +115,7 @@ void TMapEditorDocument::CommitDrawnElement()
 {
     const std::int32_t k = Map.CurrentIndex;
     Perform(QStringLiteral("Draw Region %1").arg(k),
-            TRecordEdit::SetElement(k, slotBeforeDrawing_, Map.Document.Element(k), k - 1, k));
+            TRecordEdit::SetElement(k, slotBeforeDrawing_, Record().Element(k), k - 1, k));
 }
 
 void TMapEditorDocument::AnnounceModified()

@@ -25,7 +25,7 @@ void TPolygonTool::MainImageMouseMove(TPoint p)
 
 void TPolygonTool::AddVertex(TPoint p)
 {
-    TMapDocumentState& map = context_.Document.Map;
+    TMapDocumentState& map = Map();
     // Room must stay for the copy of the first corner that closes the ring.
     if (map.PointCount >= MaxPoints - 1) {
         context_.Note(QStringLiteral("A polygon holds at most 199 corners."));
@@ -41,7 +41,7 @@ void TPolygonTool::ClosePolygon()
     State_ = State::Idle;
     TMapEditorDocument& document = context_.Document;
     document.Map.AddPoint(StartPoint.X, StartPoint.Y);
-    if (document.Map.Document.Element(document.Map.CurrentIndex).LastPoint == 2) {
+    if (document.Record().Element(document.Map.CurrentIndex).LastPoint == 2) {
         document.Map.DiscardElement();
         document.RedrawMap();
     } else {
@@ -53,10 +53,10 @@ void TPolygonTool::ClosePolygon()
 void TPolygonTool::PaintOverlay(QPainter& painter, int zoom) const
 {
     if (State_ != State::Open) return;
-    const TMapDocumentState& map = context_.Document.Map;
+    const TMapDocumentState& map = Map();
     const TMapElement& element = map.Document.Element(map.CurrentIndex);
     painter.save();
-    painter.setPen(QPen(context_.MainImage.ShapeColor, 0));
+    painter.setPen(QPen(View().ShapeColor, 0));
     for (std::int32_t i = 1; i < map.PointCount; ++i)
         DrawFigure(painter, rsPoly, element.Points[i - 1], element.Points[i], zoom);
     painter.restore();

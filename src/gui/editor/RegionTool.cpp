@@ -1,5 +1,6 @@
 #include "editor/RegionTool.h"
 
+#include "editor/ElementList.h"
 #include "editor/MapEditorDocument.h"
 
 #include <algorithm>
@@ -14,11 +15,19 @@ QRect FigureArea(TPoint a, TPoint b)
 
 } // namespace
 
+TMapDocument& TRegionTool::Record() const { return context_.Document.Record(); }
+
+TMapDocumentState& TRegionTool::Map() const { return context_.Document.Map; }
+
+std::int32_t TRegionTool::Selected() const { return context_.List.SelectedElement(); }
+
+void TRegionTool::Select(std::int32_t k) const { context_.List.SelectElement(k); }
+
 void TRegionTool::DropElementBeingDrawn()
 {
     if (!ShapeInProgress()) return;
     Reset();
-    context_.Document.Map.DiscardElement();
+    Map().DiscardElement();
     context_.Document.RedrawMap();
 }
 
@@ -31,12 +40,12 @@ bool TRegionTool::KeyPress(int key, Qt::KeyboardModifiers)
 
 std::int32_t TRegionTool::ElementBeingDrawn() const
 {
-    return ShapeInProgress() ? context_.Document.Map.CurrentIndex : 0;
+    return ShapeInProgress() ? Map().CurrentIndex : 0;
 }
 
 bool TRegionTool::BeginRegion(TRegionShape shape, TPoint p)
 {
-    TMapDocumentState& map = context_.Document.Map;
+    TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
         context_.Note(QStringLiteral("A map holds at most 100 regions."));
         return false;
@@ -49,7 +58,7 @@ bool TRegionTool::BeginRegion(TRegionShape shape, TPoint p)
 
 void TRegionTool::DrawRubberBand(TPoint end)
 {
-    context_.MainImage.UpdatePictureRect(FigureArea(AnchorPoint, RubberEnd));
+    View().UpdatePictureRect(FigureArea(AnchorPoint, RubberEnd));
     RubberEnd = end;
-    context_.MainImage.UpdatePictureRect(FigureArea(AnchorPoint, RubberEnd));
+    View().UpdatePictureRect(FigureArea(AnchorPoint, RubberEnd));
 }

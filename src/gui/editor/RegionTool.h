@@ -12,14 +12,14 @@ class TMapEditorDocument;
 // What a drawing tool needs of the editor around it.
 struct TToolContext {
     TMapEditorDocument& Document;
-    TPictureView& MainImage;
+    TPictureView& View;
     // Asks for the texts of the element just finished; keeps it on OK,
     // drops it on Cancel.
     std::function<void()> AskElementInfo;
     // A short note in the status bar.
     std::function<void(const QString&)> Note;
     // The element list, whose selected row is the selected region.
-    TElementList& ListBox2;
+    TElementList& List;
     // Opens the Map Element Information dialog for the selected region.
     std::function<void()> EditElement;
     // Deletes the selected region without a question.
@@ -51,6 +51,15 @@ public:
     std::int32_t ElementBeingDrawn() const override;
 
 protected:
+    // What the tools work on, each in one step: the record, with the
+    // counters of the element being drawn; the selected region (0 for none);
+    // the view.
+    TMapDocument& Record() const;
+    TMapDocumentState& Map() const;
+    std::int32_t Selected() const;
+    void Select(std::int32_t k) const;
+    TPictureView& View() const { return context_.View; }
+
     // Starts an element of `shape` at p, unless the map is full (then says so).
     bool BeginRegion(TRegionShape shape, TPoint p);
     // Moves the free end of the figure being drawn to `end`, repainting

@@ -12,13 +12,13 @@
 #include <cstring>
 
 // Half a handle on the screen, in picture pixels at this zoom.
-std::int64_t TSelectTool::Reach() const { return HandleSize / 2 / context_.MainImage.ZoomFactor() + 1; }
+std::int64_t TSelectTool::Reach() const { return HandleSize / 2 / View().ZoomFactor() + 1; }
 
 std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (k == 0) return std::nullopt;
-    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    const TMapElement& element = Record().Element(k);
     const std::int64_t reach = Reach();
     for (const THandle& handle : Handles(element))
         if (std::abs(std::int64_t{handle.At.X} - p.X) <= reach && std::abs(std::int64_t{handle.At.Y} - p.Y) <= reach)
@@ -32,30 +32,30 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     pressedAt_ = p;
     if (const auto handle = HandleAt(p)) {
         point_ = *handle;
-        before_ = context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement());
+        before_ = Record().Element(Selected());
         corner_ = before_.Shape == rsPoly ? *handle : -1;
         State_ = State::MovingPoint;
-        context_.MainImage.update();
+        View().update();
         return;
     }
     corner_ = -1;
     Pick(p);
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (k == 0) return;
-    before_ = context_.Document.Map.Document.Element(k);
+    before_ = Record().Element(k);
     State_ = State::Moving;
 }
 
 void TSelectTool::Pick(TPoint p)
 {
-    const TMapDocument& record = context_.Document.Map.Document;
-    const bool again = (context_.MainImage.Modifiers() & Qt::AltModifier) && lastPick_ && lastPick_->X == p.X &&
+    const TMapDocument& record = Record();
+    const bool again = (View().Modifiers() & Qt::AltModifier) && lastPick_ && lastPick_->X == p.X &&
                        lastPick_->Y == p.Y;
     lastPick_ = p;
     std::int32_t picked = 0;
     if (again) {
         // The next region stacked here after the selected one, round to the first.
-        const std::int32_t from = context_.ListBox2.SelectedElement();
+        const std::int32_t from = Selected();
         for (std::int32_t step = 1; step <= record.ElementCount && picked == 0; ++step) {
             const std::int32_t k = (from + step - 1) % record.ElementCount + 1;
             if (ElementContains(record.Element(k), p.X, p.Y)) picked = k;
@@ -64,15 +64,15 @@ void TSelectTool::Pick(TPoint p)
         const THit hit = HitTest(record, p.X, p.Y);
         if (hit.Kind == THit::TKind::Region) picked = hit.Region;
     }
-    context_.ListBox2.SelectElement(picked);
+    Select(picked);
 }
 
 void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
 {
     if (button != Qt::LeftButton || State_ != State::Idle) return;
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (k != 0 && !HandleAt(p)) {
-        const TMapElement& element = context_.Document.Map.Document.Element(k);
+        const TMapElement& element = Record().Element(k);
         const std::int32_t edge = element.Shape == rsPoly ? EdgeNear(element, p, static_cast<double>(Reach())) : -1;
         if (edge >= 0) {
             if (CornerCount(element) >= MaxPoints - 1) {
@@ -85,13 +85,13 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
         }
     }
     Pick(p);
-    if (context_.ListBox2.SelectedElement() != 0) context_.EditElement();
+    if (Selected() != 0) context_.EditElement();
 }
 
 void TSelectTool::MainImageMouseMove(TPoint p)
 {
     if (State_ == State::Idle) {
-        context_.MainImage.setCursor(HandleAt(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
+        View().setCursor(HandleAt(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
         return;
     }
     if (State_ == State::MovingPoint) {
@@ -99,14 +99,14 @@ void TSelectTool::MainImageMouseMove(TPoint p)
         return;
     }
     std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
-    if (context_.MainImage.Modifiers() & Qt::ShiftModifier) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
+    if (View().Modifiers() & Qt::ShiftModifier) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
     ShowDragged(MovedElement(before_, dx, dy));
 }
 
 void TSelectTool::ShowDragged(const TMapElement& changed)
 {
-    context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement()) = changed;
-    context_.MainImage.update();
+    Record().Element(Selected()) = changed;
+    View().update();
 }
 
 void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
@@ -114,8 +114,8 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     if (State_ == State::Idle) return;
     const bool wholeRegion = State_ == State::Moving;
     State_ = State::Idle;
-    const std::int32_t k = context_.ListBox2.SelectedElement();
-    TMapElement& shown = context_.Document.Map.Document.Element(k);
+    const std::int32_t k = Selected();
+    TMapElement& shown = Record().Element(k);
     if (std::memcmp(&shown, &before_, sizeof shown) == 0) return;
     const TMapElement after = shown;
     shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
@@ -126,22 +126,22 @@ void TSelectTool::DropElementBeingDrawn()
 {
     if (State_ == State::Idle) return;
     State_ = State::Idle;
-    context_.Document.Map.Document.Element(context_.ListBox2.SelectedElement()) = before_;
-    context_.MainImage.update();
+    Record().Element(Selected()) = before_;
+    View().update();
 }
 
 void TSelectTool::Reshape(const QString& step, const TMapElement& changed, TMapEditorDocument::TMerge merge)
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     context_.Document.ChangeElement(step, k, changed, merge);
-    context_.ListBox2.SelectElement(k);
+    Select(k);
 }
 
 void TSelectTool::RemoveSelectedCorner()
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (k == 0 || corner_ < 0) return;
-    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    const TMapElement& element = Record().Element(k);
     if (CornerCount(element) <= MinCorners) {
         context_.Note(QStringLiteral("A polygon keeps at least 3 corners."));
         return;
@@ -152,17 +152,17 @@ void TSelectTool::RemoveSelectedCorner()
 
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
-    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedElement(context_.Document.Map.Document.Element(k), dx, dy),
+    const std::int32_t k = Selected();
+    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedElement(Record().Element(k), dx, dy),
             TMapEditorDocument::TMerge::NudgesOf);
 }
 
 bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (key == Qt::Key_Escape) {
         corner_ = -1;
-        context_.ListBox2.SelectElement(0);
+        Select(0);
         return true;
     }
     if (k == 0 || State_ != State::Idle) return false;
@@ -183,9 +183,9 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 
 void TSelectTool::PaintOverlay(QPainter& painter, int zoom) const
 {
-    const std::int32_t k = context_.ListBox2.SelectedElement();
+    const std::int32_t k = Selected();
     if (k == 0) return;
-    const TMapElement& element = context_.Document.Map.Document.Element(k);
+    const TMapElement& element = Record().Element(k);
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
     for (const THandle& handle : Handles(element)) {

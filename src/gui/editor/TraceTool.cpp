@@ -7,7 +7,7 @@
 void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
     if (button != Qt::LeftButton) return;
-    TMapDocumentState& map = context_.Document.Map;
+    TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
         context_.Note(QStringLiteral("A map holds at most 100 regions."));
         return;
@@ -15,7 +15,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     std::vector<TPoint> corners;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        corners = TraceRegion(context_.MainImage.Picture(), QPoint(p.X, p.Y), Tolerance);
+        corners = TraceRegion(View().Picture(), QPoint(p.X, p.Y), Tolerance);
     } catch (const ETraceRefused& refusal) {
         context_.Note(QString::fromStdString(refusal.what()));
     }

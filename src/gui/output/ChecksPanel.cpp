@@ -16,27 +16,27 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     : QDockWidget(QStringLiteral("Checks"), parent), check_(std::move(check))
 {
     setObjectName(QStringLiteral("ChecksPanel"));
-    List = new QTreeWidget(this);
-    List->setRootIsDecorated(false);
-    List->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
-    List->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    List->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    findingList = new QTreeWidget(this);
+    findingList->setRootIsDecorated(false);
+    findingList->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
+    findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     // The current finding's sentence in full, wrapped, under the list.
-    Details = new QLabel;
-    Details->setWordWrap(true);
-    Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    detailsLabel = new QLabel;
+    detailsLabel->setWordWrap(true);
+    detailsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(List, 1);
-    layout->addWidget(Details);
+    layout->addWidget(findingList, 1);
+    layout->addWidget(detailsLabel);
     setWidget(panel);
-    connect(List, &QTreeWidget::currentItemChanged, Details,
-            [this](QTreeWidgetItem* item) { Details->setText(item ? item->text(2) : QString()); });
+    connect(findingList, &QTreeWidget::currentItemChanged, detailsLabel,
+            [this](QTreeWidgetItem* item) { detailsLabel->setText(item ? item->text(2) : QString()); });
     delay_.setSingleShot(true);
     delay_.setInterval(SettleMs);
     connect(&delay_, &QTimer::timeout, this, &TChecksPanel::Refresh);
-    connect(List, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    connect(findingList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const std::int32_t k = item->data(0, RegionRole).toInt();
         if (k > 0) emit RegionChosen(k);
     });
@@ -50,17 +50,17 @@ void TChecksPanel::Schedule()
 void TChecksPanel::Refresh()
 {
     delay_.stop();
-    List->clear();
+    findingList->clear();
     const std::vector<TFinding> findings = check_();
     for (const TFinding& finding : findings) {
         const QString where =
             finding.Region == 0 ? QStringLiteral("Map") : QStringLiteral("Region %1").arg(finding.Region);
         auto* item = new QTreeWidgetItem(
-            List, {where, QString::fromStdString(finding.Code), QString::fromStdString(finding.Sentence)});
+            findingList, {where, QString::fromStdString(finding.Code), QString::fromStdString(finding.Sentence)});
         item->setData(0, RegionRole, finding.Region);
         item->setToolTip(2, item->text(2));
     }
-    List->setCurrentItem(List->topLevelItem(0));
+    findingList->setCurrentItem(findingList->topLevelItem(0));
     setWindowTitle(findings.empty() ? QStringLiteral("Checks: nothing found")
                                     : QStringLiteral("Checks: %1 found").arg(findings.size()));
 }

@@ -23,8 +23,8 @@ class TChecksPanel : public QDockWidget {
 public:
     TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>()> check);
 
-    QTreeWidget* List;
-    QLabel* Details; // the current finding's sentence in full
+    QTreeWidget* findingList;
+    QLabel* detailsLabel; // the current finding's sentence in full
 
     void Schedule();
     // Fills the list at once.

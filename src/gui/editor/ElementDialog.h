@@ -16,32 +16,31 @@ class QPushButton;
 // from one showing to the next. It always opens in the URL field, with no
 // text selected, so typing never wipes a text carried over. Editing a region,
 // it also shows the region's coordinates, checked on OK.
-class TURLForm : public TFormDialog {
+class TElementDialog : public TFormDialog {
     Q_OBJECT
 
 public:
-    explicit TURLForm(QWidget* parent = nullptr);
+    explicit TElementDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* Edit1; // URL
-    QLabel* Label2;
-    QComboBox* Edit2; // target frame
-    QLabel* Label3;
-    QLineEdit* Edit3; // mouse-over text
-    QLabel* Label4;
-    QLineEdit* Edit4; // pop-up (ALT) text
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* CoordinatesLabel;
-    TCoordinateTable* Coordinates;
+    QLabel* urlLabel;
+    QLineEdit* urlEdit;
+    QLabel* targetFrameLabel;
+    QComboBox* targetFrameCombo;
+    QLabel* mouseOverLabel;
+    QLineEdit* mouseOverEdit;
+    QLabel* altTextLabel;
+    QLineEdit* altTextEdit; // the pop-up text
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QLabel* coordinatesLabel;
+    TCoordinateTable* coordinateTable;
 
     // Shows `element`'s coordinates for editing, or hides them for none.
     void ShowCoordinates(const TMapElement* element);
     // After OK with the coordinates shown: the element with them applied.
     const std::optional<TMapElement>& Reshaped() const { return reshaped_; }
 
-    void OButton1Click();
-    void OButton2Click() { reject(); }
+    void Accept();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,20 +9,20 @@ class TOpenPictureDialog;
 
 // The Map Properties dialog: the map's name, its picture, its default URL,
 // the picture's description and the language of its pages.
-class TMapPropertiesForm : public TFormDialog {
+class TMapPropertiesDialog : public TFormDialog {
     Q_OBJECT
 
 public:
-    TMapPropertiesForm(QWidget* parent, TOpenPictureDialog* openPDialog);
+    TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* pictureDialog);
 
-    QLineEdit* NameEdit;
-    QLineEdit* PictureEdit; // the picture's full path, chosen with BrowseButton
-    QToolButton* BrowseButton;
-    QLineEdit* DefaultURLEdit;
-    QLineEdit* DescriptionEdit;
-    QLineEdit* LangEdit; // empty: the system's language, `systemLang`
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
+    QLineEdit* mapNameEdit;
+    QLineEdit* picturePathEdit; // the picture's full path, chosen with browseButton
+    QToolButton* browseButton;
+    QLineEdit* defaultUrlEdit;
+    QLineEdit* descriptionEdit;
+    QLineEdit* langEdit; // empty: the system's language, `systemLang`
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
     // Shows `properties` and returns them as edited, or nothing when the
     // user cancelled. A field left as it was keeps its bytes.
@@ -32,5 +32,5 @@ private:
     void Browse();
     void Accept();
 
-    TOpenPictureDialog* openPDialog_;
+    TOpenPictureDialog* pictureDialog_;
 };

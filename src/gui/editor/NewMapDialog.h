@@ -17,27 +17,26 @@ bool PicturePathFits(QWidget* parent, const QString& path);
 
 // The New Image Map dialog: the picture (chosen with the browse button), the
 // map name and the default URL.
-class TNewWizard : public TFormDialog {
+class TNewMapDialog : public TFormDialog {
     Q_OBJECT
 
 public:
-    TNewWizard(QWidget* parent, TOpenPictureDialog* openPDialog);
+    TNewMapDialog(QWidget* parent, TOpenPictureDialog* pictureDialog);
 
-    QLabel* Label1;
-    QLineEdit* Edit1; // the picture's full path
-    QToolButton* SpeedButton1;
-    QLabel* Label2;
-    QLineEdit* Edit2; // the map name
-    QLabel* Label3;
-    QLineEdit* Edit3; // the default URL
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QLabel* picturePathLabel;
+    QLineEdit* picturePathEdit; // the picture's full path
+    QToolButton* browseButton;
+    QLabel* mapNameLabel;
+    QLineEdit* mapNameEdit;
+    QLabel* defaultUrlLabel;
+    QLineEdit* defaultUrlEdit;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
-    void SpeedButton1Click();
+    void BrowsePicture();
     // The next showing starts with this picture chosen, as if browsed to.
     void ChoosePictureOnShow(const QString& path) { pictureOnShow_ = path; }
-    void OButton1Click();
-    void OButton2Click() { reject(); }
+    void Accept();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +44,6 @@ protected:
 private:
     void ChoosePicture(const QString& path);
 
-    TOpenPictureDialog* OpenPDialog;
+    TOpenPictureDialog* pictureDialog_;
     QString pictureOnShow_;
 };

@@ -1,0 +1,71 @@
+#include "editor/MapPropertiesDialog.h"
+
+#include "base/ByteLimit.h"
+#include "editor/NewMapDialog.h"
+#include "editor/OpenPictureDialog.h"
+
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
+
+// Stores `edited` unless it reads as the field already does, so that an
+// unchanged text keeps its bytes (a Windows-1252 text, say).
+template <std::size_t Capacity>
+void StoreEdited(TShortString<Capacity>& field, const QString& edited)
+{
+    if (edited != Text(field)) StoreText(field, edited.toStdString());
+}
+
+} // namespace
+
+TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* pictureDialog)
+    : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), pictureDialog_(pictureDialog)
+{
+    setWindowTitle(QStringLiteral("Map Properties"));
+    mapNameEdit = NewEdit();
+    AddQuestion(QStringLiteral("Image Map &Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapProperties::MapName)::MaxBytes));
+    AddQuestion(QStringLiteral("&Picture"), NewPathRow(picturePathEdit, browseButton));
+    defaultUrlEdit = NewEdit();
+    AddQuestion(QStringLiteral("&Default URL"), defaultUrlEdit, LimitBytes(defaultUrlEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
+    descriptionEdit = NewEdit();
+    AddQuestion(QStringLiteral("Picture &Description (its alt text in modern and SVG pages)"), descriptionEdit,
+                LimitBytes(descriptionEdit, static_cast<int>(MaxPictureAltBytes)));
+    langEdit = NewEdit();
+    langEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9-]{0,%1}").arg(MaxLangBytes)), langEdit));
+    AddQuestion(QStringLiteral("Page &Language (a tag such as en or pt-BR)"), langEdit);
+    AddOkCancel(okButton, cancelButton, [this] { Accept(); });
+    SetTabOrder({mapNameEdit, picturePathEdit, defaultUrlEdit, descriptionEdit, langEdit, okButton, cancelButton});
+    connect(browseButton, &QToolButton::clicked, this, [this] { Browse(); });
+}
+
+std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& properties, const QString& systemLang)
+{
+    mapNameEdit->setText(Text(properties.MapName));
+    picturePathEdit->setText(Text(properties.GraphicFile));
+    defaultUrlEdit->setText(Text(properties.DefaultURL));
+    descriptionEdit->setText(QString::fromStdString(properties.Extension.PictureAlt));
+    langEdit->setText(QString::fromStdString(properties.Extension.Lang));
+    langEdit->setPlaceholderText(QStringLiteral("the system's: %1").arg(systemLang));
+    mapNameEdit->setFocus();
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    TMapProperties edited = properties;
+    StoreEdited(edited.MapName, mapNameEdit->text());
+    StoreEdited(edited.GraphicFile, picturePathEdit->text());
+    StoreEdited(edited.DefaultURL, defaultUrlEdit->text());
+    edited.Extension = BoundedExtension({descriptionEdit->text().toStdString(), langEdit->text().toStdString()});
+    return edited;
+}
+
+void TMapPropertiesDialog::Browse()
+{
+    pictureDialog_->Filter = PictureFilter;
+    if (pictureDialog_->Execute()) picturePathEdit->setText(pictureDialog_->FileName);
+}
+
+void TMapPropertiesDialog::Accept()
+{
+    if (PicturePathFits(this, picturePathEdit->text())) accept();
+}
