@@ -41,6 +41,40 @@ std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout)
     return state;
 }
 
+std::unique_ptr<TMapDocumentState> WorstDocument()
+{
+    auto state = FullDocument();
+    TMapDocument& document = state->Document;
+    std::mt19937 random(3);
+    const auto x = [&] { return static_cast<std::int32_t>(random() % 4000); };
+    const auto y = [&] { return static_cast<std::int32_t>(random() % 3000); };
+    for (std::int32_t k = 1; k <= MaxElements; ++k) {
+        TMapElement& element = document.Element(k);
+        switch (k % 3) {
+        case 0: {
+            const std::int32_t centreX = x(), centreY = y(), radius = static_cast<std::int32_t>(random() % 1500);
+            element.Shape = rsCircle;
+            element.LastPoint = 1;
+            element.Points[0] = {centreX - radius, centreY - radius};
+            element.Points[1] = {centreX + radius, centreY + radius};
+            break;
+        }
+        case 1:
+            element.Shape = rsPoly;
+            element.LastPoint = MaxPoints - 1;
+            for (std::int32_t i = 0; i < MaxPoints - 1; ++i) element.Points[i] = {x(), y()};
+            element.Points[MaxPoints - 1] = element.Points[0];
+            break;
+        default:
+            element.Shape = rsRect;
+            element.LastPoint = 1;
+            element.Points[0] = {x() / 4, y() / 4};
+            element.Points[1] = {4000 - x() / 4, 3000 - y() / 4};
+        }
+    }
+    return state;
+}
+
 std::vector<std::uint8_t> RecordBytes(const TMapDocument& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);

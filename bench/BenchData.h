@@ -16,6 +16,12 @@ struct TRegionLayout {
 };
 std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout = {});
 
+// A full map at its worst for the checks, on a 4000 x 3000 picture: 100
+// regions in turn a self-crossing polygon of 199 corners strewn over the
+// whole picture, a circle of up to the picture's height, and a rectangle of
+// up to the picture's size; every text at full length.
+std::unique_ptr<TMapDocumentState> WorstDocument();
+
 std::vector<std::uint8_t> RecordBytes(const TMapDocument& document);
 
 // About `size` bytes of text, binary structures, random bytes and long runs.

@@ -1,7 +1,8 @@
 // CheckMap on a map at every capacity over a 4000 x 3000 picture: as drawn
 // (regions side by side), and with a rectangle over the whole picture in
 // front, which leaves every other region unreachable and makes the check
-// test each of their points against what lies before them.
+// test each of their points against what lies before them; and the map at
+// its worst (WorstDocument).
 #include "BenchData.h"
 #include "html/MapCheck.h"
 
@@ -26,8 +27,18 @@ void CheckFullMap(benchmark::State& state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+void CheckWorstMap(benchmark::State& state)
+{
+    const auto map = WorstDocument();
+    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
+    std::size_t findings = 0;
+    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckWorstMap)->Name("Check/worst_4000x3000")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
 #include "geometry/Geometry.h"
+#include "geometry/RowSpans.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <ostream>
 #include <vector>
 
@@ -102,12 +104,34 @@ TEST(ElementBounds, CoversEveryStoredPoint)
     EXPECT_FALSE(ElementBounds(element));
 }
 
+// Long self-crossing outlines: 199 corners drawn at random, many on one
+// spot or one line, near the window tested; and some reaching far out, where
+// the products of the winding test round.
+std::vector<Region> TangledPolygons()
+{
+    std::vector<Region> polygons;
+    std::mt19937 random(5);
+    for (int n = 0; n < 30; ++n) {
+        Region polygon{rsPoly, {}};
+        const bool farOut = n >= 20;
+        for (int i = 0; i < MaxPoints - 1; ++i) {
+            const bool far = farOut && random() % 3 == 0;
+            const std::int32_t x = far ? static_cast<std::int32_t>(random()) : static_cast<std::int32_t>(random() % 41) - 5;
+            const std::int32_t y = far ? static_cast<std::int32_t>(random()) : static_cast<std::int32_t>(random() % 41) - 5;
+            polygon.points.push_back({x, y});
+        }
+        polygon.points.push_back(polygon.points.front());
+        polygons.push_back(polygon);
+    }
+    return polygons;
+}
+
 // RowSpans gives exactly the points ElementContains holds, on every row of
 // shapes whose outlines run along rows, cross themselves, double back on
 // an edge, reach far out, or hold nothing.
 TEST(RowSpans, AreThePointsElementContainsHolds)
 {
-    const std::vector<Region> shapes = {
+    std::vector<Region> shapes = {
         {rsRect, {{30, 25}, {3, 4}}},
         {rsRect, {{5, 5}, {5, 20}}},
         {rsCircle, {{4, 3}, {27, 26}}},
@@ -117,7 +141,10 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
         {rsPoly, {{0, 0}, {7, 30}, {14, 0}, {21, 30}, {28, 0}, {28, 15}, {0, 15}, {0, 0}}},
         {rsPoly, {{-2147483647 - 1, 3}, {2147483647, 17}, {15, 2147483647}, {-2147483647 - 1, 3}}},
         {rsPoly, {{3, 3}, {9, 9}, {3, 3}}},
+        {rsCircle, {{-2147483647 - 1, 10}, {2147483647, 12}}},
+        {rsCircle, {{15, -2147483647 - 1}, {16, 2147483647}}},
     };
+    for (const Region& polygon : TangledPolygons()) shapes.push_back(polygon);
     for (std::size_t n = 0; n < shapes.size(); ++n) {
         TMapElement element{};
         element.Shape = shapes[n].shape;

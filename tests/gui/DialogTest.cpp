@@ -1,5 +1,6 @@
 #include "ModalAnswer.h"
 
+#include "base/BackgroundWork.h"
 #include "editor/CoordinateTable.h"
 #include "editor/MapPropertiesDialog.h"
 #include "editor/NewMapDialog.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QProgressDialog>
 #include <QtTest>
 
 #include <algorithm>
@@ -48,6 +50,7 @@ private slots:
     void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
     void textFieldsStopAtTheBytesTheMapHolds();
     void coordinatesAreEditedAndBadOnesRefused();
+    void longWorkShowsProgressAndEscapeCancelsIt();
 };
 
 void DialogTest::textsFitAtAnyFontSize()
@@ -230,6 +233,39 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
             QCOMPARE(form.Reshaped()->Points[i].Y, c.after[i].Y);
         }
     }
+}
+
+
+// Work in the background that lasts shows a progress dialog, whose Escape
+// asks the work to stop and ends the wait at once; work that ends soon
+// shows nothing and gives its result.
+void DialogTest::longWorkShowsProgressAndEscapeCancelsIt()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(RunInBackground<int>(&window, QStringLiteral("Quick"), [](TWorkProgress&) { return 7; }), std::optional(7));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunInBackground<int>(&window, QStringLiteral("Failing"), [](TWorkProgress&) -> int {
+        throw std::runtime_error("no");
+    }));
+
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    int shownValue = -1;
+    AnswerNextModal<QProgressDialog>([&](QProgressDialog* dialog) {
+        QTRY_COMPARE(dialog->maximum(), 1000);
+        shownValue = dialog->value();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const std::optional<int> result =
+        RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
+            progress.Report(0.25);
+            while (!progress.StopRequested()) QThread::msleep(5);
+            *stopped = true;
+            return 1;
+        });
+    QVERIFY(!result);
+    QCOMPARE(shownValue, 250);
+    QTRY_VERIFY(*stopped);
 }
 
 #include "DialogTest.moc"

@@ -7,6 +7,7 @@
 #include "editor/PictureView.h"
 #include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
+#include "editor/NewMapDialog.h"
 #include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
@@ -14,7 +15,10 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -79,6 +83,8 @@ private slots:
     void aTakenFolderGivesWayToAFreshOne();
     void generateAndPreviewWriteTheChosenStyle();
     void checksFollowTheMapAndLeadToTheRegion();
+    void checksOfAnotherMapGoAtOnce();
+    void aStaleCheckIsStoppedAndDropped();
 
 private:
     TempDir tmp; // the system's temporary folder for these tests
@@ -306,7 +312,7 @@ void OutputTest::checksFollowTheMapAndLeadToTheRegion()
             found << checks.findingList->topLevelItem(i)->text(0) + QLatin1Char(' ') + checks.findingList->topLevelItem(i)->text(1);
         return found;
     };
-    QCOMPARE(rows(), QStringList({"Region 1 missing-alt"}));
+    QTRY_COMPARE(rows(), QStringList({"Region 1 missing-alt"}));
 
     TMapEditorDocument& document = editor.form.Editor().Document;
     TMapElement covered = document.Map.Document.Element(1);
@@ -321,6 +327,66 @@ void OutputTest::checksFollowTheMapAndLeadToTheRegion()
 
     emit checks.findingList->itemActivated(checks.findingList->topLevelItem(1), 0);
     QCOMPARE(editor.form.Editor().elementList->currentIndex().row(), 1);
+}
+
+// After New the panel never shows the findings of the map before.
+void OutputTest::checksOfAnotherMapGoAtOnce()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    editor.form.Editor().MainImage->setEnabled(true);
+    editor.form.show();
+    TChecksPanel& checks = *editor.form.checksPanel;
+    QTRY_COMPARE(checks.findingList->topLevelItemCount(), 1);
+    AnswerNextModal<TNewMapDialog>([&](TNewMapDialog* dialog) {
+        dialog->picturePathEdit->setText(QString::fromStdString(editor.picture));
+        dialog->mapNameEdit->setText(QStringLiteral("second"));
+        dialog->okButton->click();
+    });
+    editor.form.Editor().Document.SetModified(false);
+    editor.form.Commands().NewImageMap();
+    QCOMPARE(checks.findingList->topLevelItemCount(), 0);
+    QSignalSpy shown(&checks, &TChecksPanel::Shown);
+    QVERIFY(shown.wait());
+    QCOMPARE(checks.findingList->topLevelItemCount(), 0);
+    QCOMPARE(checks.windowTitle(), QStringLiteral("Checks: nothing found"));
+}
+
+// A check that the map moves on from while it runs stops between rows, and
+// its findings are never shown: only the findings of the map as it now is.
+void OutputTest::aStaleCheckIsStoppedAndDropped()
+{
+    // Copies of one outline over a large picture: each copy is checked
+    // row by row to its last row, seconds of work in all.
+    auto slow = std::make_shared<TMapDocument>();
+    TMapElement tangle{};
+    tangle.Shape = rsPoly;
+    tangle.LastPoint = MaxPoints - 1;
+    for (std::int32_t i = 0; i < MaxPoints - 1; ++i) tangle.Points[i] = {(i * 7919) % 20000, (i * 104729) % 20000};
+    tangle.Points[MaxPoints - 1] = tangle.Points[0];
+    StoreText(tangle.URL, "a.html");
+    StoreText(tangle.AltText, "a");
+    for (slow->ElementCount = 0; slow->ElementCount < MaxElements;) slow->Element(++slow->ElementCount) = tangle;
+    auto quick = std::make_shared<TMapDocument>();
+    quick->Element(++quick->ElementCount) = tangle;
+    quick->Element(1).AltText.Length = 0;
+
+    std::shared_ptr<const TMapDocument> map = slow;
+    TChecksPanel checks(nullptr, [&]() -> std::optional<TCheckInput> {
+        return TCheckInput{TOutputStyle::Modern, map, {{"a plan", ""}, TPictureSize{20000, 20000}, "en"}};
+    });
+    QSignalSpy shown(&checks, &TChecksPanel::Shown);
+    checks.show(); // starts the slow run
+    QVERIFY(checks.Checking());
+    QVERIFY(checks.statusLabel->isVisibleTo(&checks));
+    map = quick;
+    checks.Schedule();
+    QVERIFY(shown.wait(20000));
+    QTest::qWait(300); // time for the stale run to come back, were it shown
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(checks.findingList->topLevelItemCount(), 1);
+    QCOMPARE(checks.findingList->topLevelItem(0)->text(1), QStringLiteral("missing-alt"));
+    QVERIFY(!checks.statusLabel->isVisibleTo(&checks));
 }
 
 QTEST_MAIN(OutputTest)

@@ -65,6 +65,7 @@ private slots:
     void decodesGifFirstFrameOnItsScreen();
     void gifTransparencyShowsWhiteOnEveryLoad();
     void damagedAndMissingFilesRaiseTheirMessages();
+    void aDecodeReportsItsProgressAndStopsWhenAsked();
     void kindZeroLoadsNothing();
     void hostilePicturesAreMeasuredFirst_data();
     void hostilePicturesAreMeasuredFirst();
@@ -142,6 +143,30 @@ void PictureTest::gifTransparencyShowsWhiteOnEveryLoad()
     const QImage decoded = Load(dir.Path("transparent.gif"), redFirst);
     QCOMPARE(decoded.pixel(0, 0), White);
     QCOMPARE(decoded.pixel(1, 0), Blue);
+}
+
+// The decoders tell how far they have come, and stop when asked to, with
+// EDecodeStopped rather than a damaged picture's message.
+void PictureTest::aDecodeReportsItsProgressAndStopsWhenAsked()
+{
+    WriteJpeg(dir.Path("plan.jpg"), TwoColours(640, 480, Red, Blue), TJpegKind::Progressive);
+    WriteGif(dir.Path("plan.gif"), 200, 300, {White, Red}, {Frame(0, 0, 200, 300, std::vector<unsigned char>(60000, 1))});
+    for (const char* name : {"plan.jpg", "plan.gif"}) {
+        const std::string path = dir.Path(name);
+        const TGraphicKind kind = GraphicKind(path);
+        std::vector<double> heard;
+        QImage bitmap;
+        LoadGraphic(path, kind, bitmap, [&](double done) {
+            heard.push_back(done);
+            return true;
+        });
+        QVERIFY2(heard.size() > 1, name);
+        QVERIFY(std::is_sorted(heard.begin(), heard.end()) && heard.front() >= 0 && heard.back() <= 1);
+        QImage untouched(3, 3, QImage::Format_RGB32);
+        int calls = 0;
+        QVERIFY_THROWS_EXCEPTION(EDecodeStopped, LoadGraphic(path, kind, untouched, [&](double) { return ++calls < 2; }));
+        QCOMPARE(untouched.size(), QSize(3, 3));
+    }
 }
 
 void PictureTest::damagedAndMissingFilesRaiseTheirMessages()

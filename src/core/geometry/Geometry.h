@@ -40,16 +40,6 @@ TCircle CircleOf(TPoint p0, TPoint p1);
 // or a polygon of fewer than three corners covers nothing.
 bool ElementContains(const TMapElement& element, double x, double y);
 
-// The whole numbers x from `left` to `right` for which ElementContains holds
-// at (x, y), as sorted, separate spans, both ends included. Exactly those,
-// found by testing the points where an outline meets the row and one point
-// between each two of them, so a row costs a few tests and not one a pixel.
-struct TSpan {
-    std::int64_t First, Last;
-    bool operator==(const TSpan&) const = default;
-};
-std::vector<TSpan> RowSpans(const TMapElement& element, std::int64_t y, std::int64_t left, std::int64_t right);
-
 // What a browser follows at (x, y): the first region in document order that
 // contains the point, else the default link when there is one, else nothing.
 // Inside or outside the picture alike.

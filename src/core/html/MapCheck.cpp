@@ -1,10 +1,13 @@
 #include "html/MapCheck.h"
 
 #include "geometry/Geometry.h"
+#include "geometry/RowSpans.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <utility>
 
 namespace {
@@ -41,57 +44,115 @@ std::optional<std::string> EmptyShape(const TMapElement& element)
     }
 }
 
-// Whether the spans `covering` (in any order) hold every span of `own`.
-bool Covers(std::vector<TSpan> covering, const std::vector<TSpan>& own)
+// Whether the sorted, separate spans `covering` hold every span of `own`.
+bool Covers(const std::vector<TSpan>& covering, const std::vector<TSpan>& own)
 {
-    std::sort(covering.begin(), covering.end(), [](TSpan a, TSpan b) { return a.First < b.First; });
-    std::vector<TSpan> merged;
-    for (const TSpan span : covering) {
-        if (!merged.empty() && span.First <= merged.back().Last + 1)
-            merged.back().Last = std::max(merged.back().Last, span.Last);
-        else merged.push_back(span);
+    auto cover = covering.begin();
+    for (const TSpan span : own) {
+        while (cover != covering.end() && cover->Last < span.First) ++cover;
+        if (cover == covering.end() || cover->First > span.First || cover->Last < span.Last) return false;
     }
-    return std::all_of(own.begin(), own.end(), [&](TSpan span) {
-        return std::any_of(merged.begin(), merged.end(),
-                           [&](TSpan m) { return m.First <= span.First && span.Last <= m.Last; });
-    });
+    return true;
 }
 
-// Whether some grid point inside region k goes to it; nothing when the
-// region holds no grid point at all. Row by row, in spans.
-std::optional<bool> Reachable(const TMapDocument& document, std::int32_t k, const TBounds& picture)
+// `spans` joined into the sorted, separate spans `into`.
+void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 {
-    const TMapElement& region = document.Element(k);
-    const TBounds box = ShapeBox(region);
-    std::vector<std::pair<const TMapElement*, TBounds>> earlier;
-    for (std::int32_t j = 1; j < k; ++j) {
-        const TMapElement& element = document.Element(j);
-        if (!IsWritten(element)) continue;
-        const TBounds bounds = ShapeBox(element);
-        if (bounds.Meets(box)) earlier.emplace_back(&element, bounds);
+    if (spans.empty()) return;
+    std::vector<TSpan> joined;
+    joined.reserve(into.size() + spans.size());
+    std::merge(into.begin(), into.end(), spans.begin(), spans.end(), std::back_inserter(joined),
+               [](TSpan a, TSpan b) { return a.First < b.First; });
+    into.clear();
+    for (const TSpan span : joined) {
+        if (!into.empty() && span.First <= into.back().Last + 1) into.back().Last = std::max(into.back().Last, span.Last);
+        else into.push_back(span);
     }
-    const std::int64_t left = std::max(box.Left, picture.Left), right = std::min(box.Right, picture.Right);
-    bool holdsAPoint = false;
-    for (std::int64_t y = std::max(box.Top, picture.Top); y <= std::min(box.Bottom, picture.Bottom); ++y) {
-        const std::vector<TSpan> own = RowSpans(region, y, left, right);
-        if (own.empty()) continue;
-        holdsAPoint = true;
-        std::vector<TSpan> covering;
-        for (const auto& [element, bounds] : earlier)
-            if (bounds.Top <= y && y <= bounds.Bottom) {
-                const std::vector<TSpan> spans = RowSpans(*element, y, left, right);
-                covering.insert(covering.end(), spans.begin(), spans.end());
-            }
-        if (!Covers(std::move(covering), own)) return true;
-    }
-    return holdsAPoint ? std::optional(false) : std::nullopt;
 }
+
+// Which grid points of the picture the regions before a given one take,
+// row by row. A row takes in more of the earlier regions only while the
+// points asked about are not covered yet, so most rows of most maps stay
+// short; rectangles and circles, which cost little to scan, are taken in
+// before polygons (the union is the same in any order); and a region is
+// scanned at most once a row, whatever is asked.
+class TCoverage {
+public:
+    TCoverage(const TMapDocument& document, const TBounds& picture, std::stop_token stop)
+        : document_(document), picture_(picture), stop_(std::move(stop)),
+          rows_(static_cast<std::size_t>(picture.Bottom - picture.Top + 1)),
+          scanners_(static_cast<std::size_t>(document.ElementCount))
+    {
+    }
+
+    // Whether some grid point inside region k goes to it; nothing when the
+    // region holds no grid point at all. Row by row, in spans, until one
+    // row shows such a point; stops early when asked to.
+    std::optional<bool> Reachable(std::int32_t k, const TBounds& box)
+    {
+        const std::int64_t left = std::max(box.Left, picture_.Left), right = std::min(box.Right, picture_.Right);
+        bool holdsAPoint = false;
+        const bool polygon = document_.Element(k).Shape == rsPoly;
+        const std::vector<TSpan> whole = {{left, right}};
+        std::vector<TSpan> own;
+        for (std::int64_t y = std::max(box.Top, picture_.Top); y <= std::min(box.Bottom, picture_.Bottom); ++y) {
+            if (stop_.stop_requested()) return std::nullopt;
+            TRow& row = rows_[static_cast<std::size_t>(y - picture_.Top)];
+            // A row covered from left to right holds nothing for this region.
+            // Before a polygon is scanned the cheap shapes may show that.
+            if (holdsAPoint && polygon) TakeIn(row, y, k - 1, false, whole);
+            if (holdsAPoint && Covers(row.Covered, whole)) continue;
+            own.clear();
+            Scanner(k).Scan(y, left, right, own);
+            if (own.empty()) continue;
+            holdsAPoint = true;
+            for (const bool polygons : {false, true}) TakeIn(row, y, k - 1, polygons, own);
+            if (!Covers(row.Covered, own)) return true;
+        }
+        return holdsAPoint ? std::optional(false) : std::nullopt;
+    }
+
+private:
+    struct TRow {
+        std::int32_t Through[2] = {0, 0}; // the other shapes, the polygons: those up to here are in Covered
+        std::vector<TSpan> Covered;
+    };
+
+    // Takes regions up to `last` of the one kind into the row until it covers `own`.
+    void TakeIn(TRow& row, std::int64_t y, std::int32_t last, bool polygons, const std::vector<TSpan>& own)
+    {
+        std::int32_t& through = row.Through[polygons];
+        while (through < last && !Covers(row.Covered, own)) {
+            const TMapElement& element = document_.Element(++through);
+            if (!IsWritten(element) || (element.Shape == rsPoly) != polygons) continue;
+            spans_.clear();
+            Scanner(through).Scan(y, picture_.Left, picture_.Right, spans_);
+            Join(row.Covered, spans_);
+        }
+    }
+
+    const TRowScanner& Scanner(std::int32_t k)
+    {
+        std::optional<TRowScanner>& scanner = scanners_[static_cast<std::size_t>(k - 1)];
+        if (!scanner) scanner.emplace(document_.Element(k));
+        return *scanner;
+    }
+
+    const TMapDocument& document_;
+    TBounds picture_;
+    std::stop_token stop_;
+    std::vector<TRow> rows_;
+    std::vector<std::optional<TRowScanner>> scanners_;
+    std::vector<TSpan> spans_; // a region's spans on the row being taken in
+};
 
 struct Checker {
     TOutputStyle style;
     const TMapDocument& document;
     const TOutputContext& context;
+    std::stop_token stop;
     std::vector<TFinding> findings;
+    std::optional<TCoverage> coverage;
 
     void Add(std::string code, std::int32_t region, std::string sentence)
     {
@@ -151,7 +212,8 @@ struct Checker {
             Add("outside-picture", k, "It lies wholly outside the picture.");
             return;
         }
-        if (Reachable(document, k, picture) == false)
+        if (!coverage) coverage.emplace(document, picture, stop);
+        if (coverage->Reachable(k, ShapeBox(element)) == false)
             Add("unreachable", k, "Earlier regions cover it entirely, so a browser never follows it.");
     }
 
@@ -168,11 +230,12 @@ struct Checker {
 
 } // namespace
 
-std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context)
+std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context,
+                               std::stop_token stop)
 {
-    Checker checker{style, document, context, {}};
+    Checker checker{style, document, context, stop, {}, {}};
     checker.CheckMapItself();
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) checker.CheckRegion(k);
+    for (std::int32_t k = 1; k <= document.ElementCount && !stop.stop_requested(); ++k) checker.CheckRegion(k);
     return checker.findings;
 }
 

@@ -3,6 +3,7 @@
 #include "html/OutputStyle.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ struct TFinding {
 // region is reachable is decided on the picture's pixel grid, the points
 // (x, y) for whole x from 0 to width - 1 and y from 0 to height - 1, by the
 // hit test browsers follow: a region whose points all go to earlier regions
-// is "unreachable".
-std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context);
+// is "unreachable". When `stop` is requested the check ends between rows of
+// the picture, and what it returns then is incomplete.
+std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context,
+                               std::stop_token stop = {});
 
 // "region 3: missing-alt: ..." or "map: status-script: ...".
 std::string FindingLine(const TFinding& finding);

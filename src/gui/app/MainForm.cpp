@@ -170,13 +170,14 @@ void TMainForm::CreateToolBar()
 
 void TMainForm::CreateChecksPanel()
 {
-    checksPanel = new TChecksPanel(this, [this] {
+    checksPanel = new TChecksPanel(this, [this]() -> std::optional<TCheckInput> {
         // Before the first map is made or opened there is nothing to check.
-        if (!editor_.MainImage->isEnabled()) return std::vector<TFinding>{};
-        return commands_.CheckMap();
+        if (!editor_.MainImage->isEnabled()) return std::nullopt;
+        return commands_.CheckInput();
     });
     addDockWidget(Qt::RightDockWidgetArea, checksPanel);
     connect(&editor_.Document, &TMapEditorDocument::Changed, checksPanel, &TChecksPanel::Schedule);
+    connect(&editor_.Document, &TMapEditorDocument::Started, checksPanel, &TChecksPanel::Restart);
     connect(&commands_.Output, &TOutputChoice::StyleChanged, checksPanel, &TChecksPanel::Schedule);
     connect(checksPanel, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
         if (k <= editor_.Record().ElementCount) editor_.Select(k);

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <exception>
+
 class QWidget;
 
 inline const QString ApplicationTitle = QStringLiteral("Talvex Linkweave 1.3");
@@ -19,6 +21,13 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, cons
 // rule of ErrorText), an error icon, OK, and the application title as caption.
 void ShowError(QWidget* parent, const QString& message);
 
+// Ends a command that the user cancelled while it waited (see
+// RunInBackground); there is nothing to tell.
+class ECancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "Cancelled"; }
+};
+
 // Runs one command; an error it raises is shown once in the error box and
 // ends the command, leaving the program running with the state it reached.
 template <class Command>
@@ -26,6 +35,7 @@ void Guarded(QWidget* parent, Command&& command)
 {
     try {
         command();
+    } catch (const ECancelled&) {
     } catch (const std::exception& error) {
         ShowError(parent, QString::fromStdString(error.what()));
     }

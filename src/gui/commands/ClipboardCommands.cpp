@@ -5,6 +5,7 @@
 // editor, pastes as regions too.
 #include "commands/Commands.h"
 
+#include "base/BackgroundWork.h"
 #include "base/Exception.h"
 #include "document/MapJson.h"
 #include "editor/MapEditor.h"
@@ -78,10 +79,14 @@ void TCommands::PasteHtml(const QMimeData& data)
     const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
     if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
     if (!html.toLower().contains("<area")) return;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
-    const TImportedRegions pasted = RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
-    AddElements(pasted.Regions, PasteStep(pasted.Regions.size()));
-    ShowImportNotes(pasted.Notes);
+    const auto pasted = RunInBackground<TImportedRegions>(
+        &window_, QStringLiteral("Reading the pasted HTML..."), [html](TWorkProgress&) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
+            return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
+        });
+    if (!pasted) return;
+    AddElements(pasted->Regions, PasteStep(pasted->Regions.size()));
+    ShowImportNotes(pasted->Notes);
 }
 
 void TCommands::Duplicate()

@@ -5,7 +5,9 @@
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "html/MapCheck.h"
+#include "document/PathName.h"
 #include "import/HtmlImport.h"
+#include "output/ChecksPanel.h"
 #include "output/OutputChoice.h"
 #include "storage/LZRW1.h"
 
@@ -103,8 +105,8 @@ public:
     // What the writers need beside the record: the extension, the size of
     // the picture shown (none for a plain canvas) and the system's language.
     TOutputContext OutputContext() const;
-    // The checks of the map as the chosen style writes it.
-    std::vector<TFinding> CheckMap() const;
+    // What the checks of the map as the chosen style writes it read, copied.
+    TCheckInput CheckInput() const;
     void AskElementInfo();
     void EditElementInfo(std::int32_t k);
     void DeleteElement();
@@ -147,11 +149,15 @@ private:
     // counts as a change); otherwise the regions are shown on a plain canvas.
     void OpenMapFile(const std::string& path);
     // The picture at `path` as a map names it; raises why it cannot be shown.
-    static QImage LoadMapPicture(const std::string& path);
+    QImage LoadMapPicture(const std::string& path);
+    // Decodes the picture while the window goes on painting; a large one
+    // shows its progress, and Cancel ends the command (ECancelled).
+    QImage LoadPicture(const std::string& path, TGraphicKind kind);
     // An opened or imported map replaces the document: no element is being
     // drawn, the history starts again, the status bar is cleared.
     void StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName);
-    // Shows the map's picture; returns why it cannot be shown, or nothing.
+    // Shows the map's picture; returns why it cannot be shown, or nothing
+    // (also when the user cancelled its reading: the plain canvas shows then).
     QString TryShowMapPicture();
     // The regions on a plain canvas, with a note in the status bar.
     void ShowPlainCanvas();

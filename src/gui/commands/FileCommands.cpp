@@ -2,6 +2,7 @@
 // close question.
 #include "commands/Commands.h"
 
+#include "base/BackgroundWork.h"
 #include "base/FileDialogs.h"
 #include "base/Exception.h"
 #include "base/MessageBox.h"
@@ -91,11 +92,10 @@ void TCommands::NewImageMap()
     const std::string path = ReadText(record.GraphicFile);
     const TGraphicKind kind = GraphicKind(path);
     if (kind == gkNone) return;
-    QImage picture;
-    LoadGraphic(path, kind, picture);
-    editor_.ShowPicture(std::move(picture));
+    editor_.ShowPicture(LoadPicture(path, kind));
     record.ElementCount = 0;
     document.Map.ResetCounters();
+    document.RedrawMap();
 }
 
 void TCommands::ImportHtml()
@@ -107,16 +107,23 @@ void TCommands::ImportHtml()
     OpenDialog->setNameFilters(MapFilters);
     if (!chosen) return;
     const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
-    const std::vector<std::uint8_t> bytes =
-        ReadRegularFile(page, MaxPageBytes, "a page to import", "Cannot open file " + page);
-    const std::optional<std::string> mapName = ChooseMap(PageMaps(bytes, page));
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
+        ReadRegularFile(page, MaxPageBytes, "a page to import", "Cannot open file " + page));
+    // A large page takes a while to read: the window goes on painting meanwhile.
+    const auto maps = RunInBackground<std::vector<TPageMap>>(
+        &window_, QStringLiteral("Reading the page..."), [bytes, page](TWorkProgress&) { return PageMaps(*bytes, page); });
+    if (!maps) return;
+    const std::optional<std::string> mapName = ChooseMap(*maps);
     if (!mapName) return;
-    const TImportedMap imported = ImportHtmlMap(bytes, page, *mapName);
-    StartMap(*imported.Record, {}, {});
+    const auto imported = RunInBackground<TImportedMap>(
+        &window_, QStringLiteral("Importing the map..."),
+        [bytes, page, name = *mapName](TWorkProgress&) { return ImportHtmlMap(*bytes, page, name); });
+    if (!imported) return;
+    StartMap(*imported->Record, {}, {});
     editor_.Document.SetModified(true); // never saved
     if (!TryShowMapPicture().isEmpty()) ShowPlainCanvas();
     editor_.Document.RedrawMap();
-    ShowImportNotes(imported.Notes);
+    ShowImportNotes(imported->Notes);
 }
 
 std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps)
@@ -257,6 +264,8 @@ QString TCommands::TryShowMapPicture()
 {
     try {
         editor_.ShowPicture(LoadMapPicture(ReadText(editor_.Record().GraphicFile)));
+    } catch (const ECancelled&) {
+        ShowPlainCanvas(); // the user chose not to wait for it: nothing to ask
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
@@ -268,9 +277,22 @@ QImage TCommands::LoadMapPicture(const std::string& path)
     if (path.empty()) throw Exception("The map names no picture");
     const TGraphicKind kind = GraphicKind(path);
     if (kind == gkNone) throw Exception(path + " is no GIF or JPEG picture (its name ends in neither .gif nor .jpg)");
-    QImage picture;
-    LoadGraphic(path, kind, picture);
-    return picture;
+    return LoadPicture(path, kind);
+}
+
+QImage TCommands::LoadPicture(const std::string& path, TGraphicKind kind)
+{
+    const auto picture = RunInBackground<QImage>(&window_, QStringLiteral("Reading the picture..."),
+                                                 [path, kind](TWorkProgress& progress) {
+                                                     QImage bitmap;
+                                                     LoadGraphic(path, kind, bitmap, [&progress](double done) {
+                                                         progress.Report(done);
+                                                         return !progress.StopRequested();
+                                                     });
+                                                     return bitmap;
+                                                 });
+    if (!picture) throw ECancelled();
+    return *picture;
 }
 
 bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& failure)

@@ -87,9 +87,9 @@ TOutputContext TCommands::OutputContext() const
             LanguageTagOfLocale(QLocale::system().name().toStdString())};
 }
 
-std::vector<TFinding> TCommands::CheckMap() const
+TCheckInput TCommands::CheckInput() const
 {
-    return ::CheckMap(Output.Style(), editor_.Record(), OutputContext());
+    return {Output.Style(), std::make_shared<const TMapDocument>(editor_.Record()), OutputContext()};
 }
 
 void TCommands::StoreElementTexts(TMapElement& element)

@@ -68,6 +68,7 @@ void TMapEditorDocument::StartHistory()
 {
     History.clear();
     SetModified(false);
+    emit Started();
 }
 
 void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge merge)

@@ -45,7 +45,8 @@ public:
     // true: a change the history does not hold (a located picture). false:
     // the map as it now is was saved, opened or created (the clean point).
     void SetModified(bool modified);
-    // New and Open: the history starts again, with nothing changed.
+    // New, Open and Import: another map replaces this one; the history
+    // starts again, with nothing changed. Announced as Started.
     void StartHistory();
 
     // Steps that join the step before them when both are of the kind.
@@ -82,6 +83,8 @@ public:
 
 signals:
     void Changed();
+    // Another map has replaced the one before (StartHistory).
+    void Started();
     void ModifiedChanged(bool modified);
     // The file name or the map name may have changed.
     void NameChanged();

@@ -1,5 +1,6 @@
 #include "editor/TraceTool.h"
 
+#include "base/BackgroundWork.h"
 #include "editor/MapEditorDocument.h"
 
 #include <QApplication>
@@ -12,18 +13,23 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         context_.Note(QStringLiteral("A map holds at most 100 regions."));
         return;
     }
-    std::vector<TPoint> corners;
+    std::optional<std::vector<TPoint>> corners;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        corners = TraceRegion(View().Picture(), QPoint(p.X, p.Y), Tolerance);
+        // On a large picture this takes a while: the window goes on painting, and Cancel drops the trace.
+        corners = RunInBackground<std::vector<TPoint>>(
+            View().window(), QStringLiteral("Tracing the region..."),
+            [picture = View().Picture(), at = QPoint(p.X, p.Y), tolerance = Tolerance](TWorkProgress&) {
+                return TraceRegion(picture, at, tolerance);
+            });
     } catch (const ETraceRefused& refusal) {
         context_.Note(QString::fromStdString(refusal.what()));
     }
     QApplication::restoreOverrideCursor();
-    if (corners.empty()) return;
+    if (!corners || corners->empty()) return;
     context_.Document.BeginElement(rsPoly);
-    for (const TPoint corner : corners) map.AddPoint(corner.X, corner.Y);
-    map.AddPoint(corners.front().X, corners.front().Y); // closes the ring
+    for (const TPoint corner : *corners) map.AddPoint(corner.X, corner.Y);
+    map.AddPoint(corners->front().X, corners->front().Y); // closes the ring
     context_.Document.RedrawMap();
     context_.AskElementInfo();
 }

@@ -1,9 +1,11 @@
 #include "output/ChecksPanel.h"
 
 #include <QBoxLayout>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -12,8 +14,8 @@ constexpr int SettleMs = 150;
 
 } // namespace
 
-TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>()> check)
-    : QDockWidget(QStringLiteral("Checks"), parent), check_(std::move(check))
+TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckInput>()> input)
+    : QDockWidget(QStringLiteral("Checks"), parent), input_(std::move(input))
 {
     setObjectName(QStringLiteral("ChecksPanel"));
     findingList = new QTreeWidget(this);
@@ -21,6 +23,8 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     findingList->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
     findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    statusLabel = new QLabel(QStringLiteral("Checking..."));
+    statusLabel->hide();
     // The current finding's sentence in full, wrapped, under the list.
     detailsLabel = new QLabel;
     detailsLabel->setWordWrap(true);
@@ -28,13 +32,13 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(statusLabel);
     layout->addWidget(findingList, 1);
     layout->addWidget(detailsLabel);
     setWidget(panel);
     connect(findingList, &QTreeWidget::currentItemChanged, detailsLabel,
             [this](QTreeWidgetItem* item) { detailsLabel->setText(item ? item->text(2) : QString()); });
     delay_.setSingleShot(true);
-    delay_.setInterval(SettleMs);
     connect(&delay_, &QTimer::timeout, this, &TChecksPanel::Refresh);
     connect(findingList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const std::int32_t k = item->data(0, RegionRole).toInt();
@@ -42,16 +46,65 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::vector<TFinding>(
     });
 }
 
+TChecksPanel::~TChecksPanel() { StopRun(); }
+
+void TChecksPanel::StopRun()
+{
+    ++generation_;
+    running_.request_stop();
+    checking_ = false;
+}
+
 void TChecksPanel::Schedule()
 {
-    if (isVisible()) delay_.start();
+    StopRun();
+    if (isVisible()) delay_.start(SettleMs);
+}
+
+void TChecksPanel::Restart()
+{
+    findingList->clear();
+    setWindowTitle(QStringLiteral("Checks"));
+    // A run a moment later, once the new map is in place: Restart comes as
+    // it starts to replace the old one, and its first change starts the
+    // wait again.
+    Schedule();
 }
 
 void TChecksPanel::Refresh()
 {
     delay_.stop();
+    StopRun();
+    const std::optional<TCheckInput> input = input_();
+    if (!input) {
+        ShowFindings({});
+        emit Shown();
+        return;
+    }
+    running_ = std::stop_source();
+    checking_ = true;
+    statusLabel->show();
+    findingList->setEnabled(false);
+    setWindowTitle(QStringLiteral("Checks"));
+    const std::uint64_t generation = generation_;
+    auto* watcher = new QFutureWatcher<std::vector<TFinding>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != generation_) return; // the map has moved on
+        checking_ = false;
+        ShowFindings(watcher->result());
+        emit Shown();
+    });
+    watcher->setFuture(QtConcurrent::run([input = *input, stop = running_.get_token()] {
+        return CheckMap(input.Style, *input.Record, input.Context, stop);
+    }));
+}
+
+void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
+{
+    statusLabel->setVisible(checking_);
+    findingList->setEnabled(!checking_);
     findingList->clear();
-    const std::vector<TFinding> findings = check_();
     for (const TFinding& finding : findings) {
         const QString where =
             finding.Region == 0 ? QStringLiteral("Map") : QStringLiteral("Region %1").arg(finding.Region);
@@ -69,4 +122,13 @@ void TChecksPanel::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
     Refresh();
+}
+
+void TChecksPanel::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    delay_.stop();
+    StopRun();
+    statusLabel->hide();
+    findingList->setEnabled(true);
 }

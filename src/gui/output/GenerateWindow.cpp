@@ -44,8 +44,11 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
 
 void TGenerateWindow::SetLines(const std::vector<std::string>& lines)
 {
-    htmlText->clear();
-    for (const std::string& line : lines) htmlText->appendPlainText(QString::fromStdString(line));
+    // The text at once: appending line by line lays it out anew each time.
+    std::string text;
+    for (const std::string& line : lines) (text += line) += '\n';
+    if (!text.empty()) text.pop_back();
+    htmlText->setPlainText(QString::fromStdString(text));
     // Open at the top, where the IMG line is.
     htmlText->moveCursor(QTextCursor::Start);
     htmlText->ensureCursorVisible();

@@ -107,7 +107,7 @@ void TGIFImage::ReadHeader()
     height_ = gif->SHeight;
 }
 
-void TGIFImage::Draw(QImage& bitmap, int reduction) const
+void TGIFImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
 {
     bitmap.fill(Qt::white);
     MemoryReader reader{};
@@ -125,7 +125,10 @@ void TGIFImage::Draw(QImage& bitmap, int reduction) const
     const std::size_t rowsToDecode = static_cast<std::size_t>(order.rend() - last);
     const std::size_t rowsCoded = static_cast<std::size_t>(MostCodedPixels(file_.size()) / frame.Width) + 1;
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
-    for (std::size_t i = 0; i < std::min(rowsToDecode, rowsCoded); ++i) {
+    const std::size_t rows = std::min(rowsToDecode, rowsCoded);
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (progress && i % 64 == 0 && !progress(static_cast<double>(i) / static_cast<double>(rows)))
+            throw EDecodeStopped();
         Check(gif.get(), DGifGetLine(gif.get(), line.data(), frame.Width));
         const int row = frame.Top + order[i];
         if (!shows(order[i]) || row % reduction != 0) continue;

@@ -11,7 +11,7 @@
 // far more than the screen or the data costs no more than they do.
 class TGIFImage : public TGraphic {
 public:
-    void Draw(QImage& bitmap, int reduction) const override;
+    void Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress = {}) const override;
 
 protected:
     void ReadHeader() override;

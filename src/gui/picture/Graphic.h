@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ class EPictureDecode : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A decode asked to stop by its progress callback.
+class EDecodeStopped : public Exception {
+public:
+    EDecodeStopped() : Exception("The picture was not read to its end") {}
+};
+
+// What a decode tells as it goes: how much is done, from 0 to 1. Returning
+// false asks it to stop, which it does with EDecodeStopped.
+using TDecodeProgress = std::function<bool(double done)>;
 
 // A picture file read whole: its size from the header on load, the picture
 // itself on Draw.
@@ -31,7 +42,8 @@ public:
     // must be at least ReducedSize(Width(), reduction) x
     // ReducedSize(Height(), reduction). The work is bounded by the picture's
     // size and the file's data, whatever the file declares beyond them.
-    virtual void Draw(QImage& bitmap, int reduction) const = 0;
+    // `progress`, when given, hears how far it has come.
+    virtual void Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress = {}) const = 0;
 
 protected:
     virtual void ReadHeader() = 0;

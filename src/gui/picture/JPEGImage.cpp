@@ -21,18 +21,27 @@ struct ErrorManager {
 
 constexpr int MaxScans = 1000;
 constexpr int TooManyScans = -2; // RunLibjpeg's answer for that refusal
+constexpr int Stopped = -3;      // and for a decode its caller stopped
 
-struct ScanLimit {
+// libjpeg's progress monitor: counts the scans, and tells the caller how
+// far the decode has come, which may ask it to stop.
+struct ProgressWatch {
     jpeg_progress_mgr base;
-    volatile bool exceeded;
+    const TDecodeProgress* progress;
+    volatile int refusal; // 0, TooManyScans or Stopped
 };
 
-void CountScans(j_common_ptr cinfo)
+void WatchProgress(j_common_ptr cinfo)
 {
-    auto* limit = reinterpret_cast<ScanLimit*>(cinfo->progress);
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= MaxScans) return;
-    limit->exceeded = true;
-    cinfo->err->error_exit(cinfo);
+    auto* watch = reinterpret_cast<ProgressWatch*>(cinfo->progress);
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxScans) watch->refusal = TooManyScans;
+    else if (*watch->progress) {
+        const jpeg_progress_mgr& at = watch->base;
+        const double pass = at.pass_limit > 0 ? static_cast<double>(at.pass_counter) / static_cast<double>(at.pass_limit) : 0;
+        const double done = at.total_passes > 0 ? (at.completed_passes + pass) / at.total_passes : 0;
+        if (!(*watch->progress)(done)) watch->refusal = Stopped;
+    }
+    if (watch->refusal != 0) cinfo->err->error_exit(cinfo);
 }
 
 void ErrorExit(j_common_ptr cinfo)
@@ -54,21 +63,22 @@ struct RowTarget {
 
 enum class Step { Header, Decode };
 
-// Returns 0, TooManyScans, or libjpeg's message number of the failure, whose
-// words are then in `text` (JMSG_LENGTH_MAX bytes).
+// Returns 0, TooManyScans, Stopped, or libjpeg's message number of the
+// failure, whose words are then in `text` (JMSG_LENGTH_MAX bytes).
 int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-               const RowTarget* target, char* text)
+               const RowTarget* target, const TDecodeProgress* progress, char* text)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     errors.text = text;
-    ScanLimit scans{};
-    scans.base.progress_monitor = CountScans;
+    ProgressWatch scans{};
+    scans.base.progress_monitor = WatchProgress;
+    scans.progress = progress;
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = ErrorExit;
     errors.base.output_message = SilentMessage;
     if (setjmp(errors.jump)) {
-        const int code = scans.exceeded ? TooManyScans : errors.base.msg_code;
+        const int code = scans.refusal != 0 ? scans.refusal : errors.base.msg_code;
         jpeg_destroy_decompress(&cinfo);
         return code == 0 ? -1 : code;
     }
@@ -109,10 +119,11 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
 
 // Runs libjpeg as RunLibjpeg does, and raises its failure.
 void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-                const RowTarget* target)
+                const RowTarget* target, const TDecodeProgress& progress = {})
 {
     char text[JMSG_LENGTH_MAX] = {};
-    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, text);
+    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, &progress, text);
+    if (code == Stopped) throw EDecodeStopped();
     if (code == TooManyScans)
         throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
     if (code != 0) throw EPictureDecode("JPEG error #" + std::to_string(code) + (*text ? std::string(": ") + text : ""));
@@ -145,10 +156,10 @@ void TJPEGImage::ReadHeader()
     RunOrThrow(file_.data(), file_.size(), Step::Header, &width_, &height_, 1, nullptr);
 }
 
-void TJPEGImage::Draw(QImage& bitmap, int reduction) const
+void TJPEGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
 {
     std::vector<unsigned char> scratch(static_cast<std::size_t>(width_) * 4);
     const RowTarget target{RowOf, ConvertRow, &bitmap, scratch.data()};
     int width = 0, height = 0;
-    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target);
+    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target, progress);
 }

@@ -11,7 +11,7 @@
 // refused.
 class TJPEGImage : public TGraphic {
 public:
-    void Draw(QImage& bitmap, int reduction) const override;
+    void Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress = {}) const override;
 
 protected:
     void ReadHeader() override;

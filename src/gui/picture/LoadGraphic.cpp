@@ -45,7 +45,8 @@ EPictureDecode NamedFault(const std::string& name, TGraphicKind kind, const EPic
 // Reads the header, then decodes the picture reduced by what `reductionFor`
 // makes of its size. The decoder's report is raised with the file named.
 QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name,
-              const std::function<int(const TGraphic&)>& reductionFor, std::int64_t maxPixels)
+              const std::function<int(const TGraphic&)>& reductionFor, std::int64_t maxPixels,
+              const TDecodeProgress& progress = {})
 {
     const auto picture = GraphicOf(kind);
     if (!picture) return {};
@@ -55,7 +56,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::str
         const int reduction = reductionFor(*picture);
         QImage decoded =
             NewBitmap(ReducedSize(picture->Width(), reduction), ReducedSize(picture->Height(), reduction));
-        picture->Draw(decoded, reduction);
+        picture->Draw(decoded, reduction, progress);
         return decoded;
     } catch (const EPictureDecode& error) {
         throw NamedFault(name, kind, error);
@@ -70,10 +71,10 @@ QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const s
     return Decode(std::move(bytes), kind, name, [reduction](const TGraphic&) { return reduction; }, maxPixels);
 }
 
-void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap)
+void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap, const TDecodeProgress& progress)
 {
     if (!GraphicOf(kind)) return;
-    bitmap = DecodePicture(ReadPictureFile(path), kind, path, 1);
+    bitmap = Decode(ReadPictureFile(path), kind, path, [](const TGraphic&) { return 1; }, MaxPicturePixels, progress);
 }
 
 std::optional<QSize> ReadPictureSize(const std::string& path)

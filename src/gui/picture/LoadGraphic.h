@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/PathName.h"
+#include "picture/Graphic.h"
 #include "picture/PictureFile.h"
 
 #include <QImage>
@@ -16,8 +17,9 @@
 // its header, before any memory is taken for it. Failures (a file that
 // cannot be read, a damaged picture, no memory for the bitmap) are raised and
 // leave `bitmap` as it was. The background under a GIF's transparent pixels
-// is white.
-void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap);
+// is white. `progress`, when given, hears how far the decode has come and
+// may stop it (EDecodeStopped).
+void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap, const TDecodeProgress& progress = {});
 
 // A reduced picture for a preview of about `side` pixels on its longer side:
 // reduced by the largest of 1, 2, 4 and 8 that keeps that side at least

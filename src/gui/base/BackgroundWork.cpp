@@ -1,0 +1,53 @@
+#include "base/BackgroundWork.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+constexpr int ShowAfterMs = 500;
+constexpr int UpdateMs = 100;
+
+} // namespace
+
+bool WaitInBackground(QWidget* parent, const QString& label, const QFuture<void>& work, TWorkProgress& progress)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(work);
+    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, 0, parent);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below, not by its estimate
+    QTimer::singleShot(ShowAfterMs, &dialog, [&dialog] { dialog.show(); });
+    bool cancelled = false;
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+        cancelled = true;
+        loop.quit();
+    });
+    QTimer update;
+    QObject::connect(&update, &QTimer::timeout, &dialog, [&] {
+        const int permille = progress.Permille();
+        if (permille < 0) return;
+        dialog.setMaximum(1000);
+        dialog.setValue(permille);
+    });
+    update.start(UpdateMs);
+    // Until the dialog shows, input waits; the window still paints. Then the
+    // dialog, modal, takes the input.
+    while (!watcher.isFinished() && !dialog.isVisible())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    if (!watcher.isFinished()) loop.exec();
+    if (cancelled && !watcher.isFinished()) {
+        progress.RequestStop();
+        return false;
+    }
+    return true;
+}
