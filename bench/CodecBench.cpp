@@ -1,6 +1,7 @@
 // Throughput of the two codecs beside zlib on the same data, and the peak
 // heap of a container Compress on a small and a large input.
 #include "BenchData.h"
+#include "HeapCounter.h"
 #include "storage/LZRW1.h"
 #include "storage/LZRW1KH.h"
 #include "storage/lzh.h"
@@ -8,16 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
 namespace {
-
-std::atomic<std::int64_t> HeapNow{0};
-std::atomic<std::int64_t> HeapPeak{0};
 
 enum DataSet { ZeroRecord, FullRecord, Mixed8MB };
 
@@ -135,10 +131,9 @@ void ContainerCompressPeakHeap(benchmark::State& state)
         Tlzrw1 compressor;
         compressor.InputFile = input;
         compressor.OutputFile = (dir / "output.lwm").string();
-        HeapPeak = HeapNow.load();
-        const std::int64_t before = HeapNow;
+        const std::int64_t before = StartHeapPeak();
         compressor.Compress();
-        peak = HeapPeak - before;
+        peak = HeapPeak() - before;
     }
     state.counters["peakHeapKiB"] = static_cast<double>(peak) / 1024.0;
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -146,37 +141,6 @@ void ContainerCompressPeakHeap(benchmark::State& state)
 }
 
 } // namespace
-
-// Counting allocator: the peak heap figure above comes from here.
-void* operator new(std::size_t size)
-{
-    void* p = std::malloc(size + 16);
-    if (!p) throw std::bad_alloc();
-    *static_cast<std::size_t*>(p) = size;
-    const std::int64_t now = HeapNow += static_cast<std::int64_t>(size);
-    for (std::int64_t peak = HeapPeak; now > peak && !HeapPeak.compare_exchange_weak(peak, now);) {}
-    return static_cast<char*>(p) + 16;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept
-{
-    if (!p) return;
-    char* base = static_cast<char*>(p) - 16;
-    HeapNow -= static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(base));
-    std::free(base);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 #define DATA_SETS ArgName("data")->Arg(ZeroRecord)->Arg(FullRecord)->Arg(Mixed8MB)->Unit(benchmark::kMillisecond)
 BENCHMARK(LzhEncodeBench)->DATA_SETS;

@@ -34,9 +34,16 @@ int Render(const std::vector<std::string>& args, const TStreams&)
     const TGraphicKind kind = GraphicKind(picturePath);
     if (kind == gkNone)
         throw Exception(mapPath + ": its picture \"" + picturePath + "\" is neither a .gif nor a .jpg file");
+    // The output's size from the picture's header, before anything is decoded.
+    const QSize size = ReadPictureSize(picturePath).value_or(QSize());
+    const std::int64_t width = std::int64_t{size.width()} * zoom, height = std::int64_t{size.height()} * zoom;
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
+        throw Exception(picturePath + " is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                        " pixels; at zoom " + std::to_string(zoom) + " the rendering would be " +
+                        std::to_string(width) + " x " + std::to_string(height) +
+                        ", larger than the 100 megapixels and 32,767 pixels a side a rendering may have");
     QImage picture;
     LoadGraphic(picturePath, kind, picture);
-    CheckPictureSize(outPath, picture.width() * zoom, picture.height() * zoom);
     QImage frame(picture.size() * zoom, QImage::Format_RGB32);
     PaintPicture(frame, QPoint(0, 0), picture, zoom);
     PaintRegions(frame, QPoint(0, 0), *document, zoom, QColor(255, 0, 0));

@@ -101,6 +101,18 @@ TEST_F(RenderAndHit, RenderRefusals)
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err, dir.Path("nopic.lwm") + ": its picture \"plan.bmp\" is neither a .gif nor a .jpg file.\n");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.png")));
+
+    // A picture whose rendering would be too large is refused from its header,
+    // naming the picture and the zoom; its data, which is short, is never read.
+    WriteGif(dir.Path("wide.gif"), 5000, 5000, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, {Frame(0, 0, 1, 1, {1})});
+    std::ofstream(dir.Path("wide.json")) << R"({"graphicFile": ")" << dir.Path("wide.gif") << R"(", "elements": []})";
+    ASSERT_EQ(Cli({"build", dir.Path("wide.json"), dir.Path("wide.lwm")}).code, 0);
+    const CliRun large = Cli({"render", "--zoom", "7", dir.Path("wide.lwm"), dir.Path("x.png")});
+    EXPECT_EQ(large.code, 1);
+    EXPECT_EQ(large.err, dir.Path("wide.gif") + " is 5000 x 5000 pixels; at zoom 7 the rendering would be 35000 x "
+                                                "35000, larger than the 100 megapixels and 32,767 pixels a side a "
+                                                "rendering may have.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.png")));
 }
 
 } // namespace

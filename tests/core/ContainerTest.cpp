@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
 #include <sstream>
 
@@ -31,14 +35,16 @@ protected:
         return compress ? compressor.Compress() : compressor.Decompress();
     }
 
-    // The message of the failure, and that no output file is left.
+    // The message of the failure, and that it left the output as it found it
+    // (no file where there was none).
     std::string Failure(bool compress, const std::string& in, const std::string& out,
                         TCompressMode mode = TCompressMode::Good)
     {
+        const bool existed = std::filesystem::exists(dir.Path(out));
         try {
             Run(compress, in, out, mode);
         } catch (const ELzrw1Exception& error) {
-            EXPECT_FALSE(std::filesystem::exists(dir.Path(out))) << "output left after: " << error.what();
+            EXPECT_EQ(std::filesystem::exists(dir.Path(out)), existed) << "output changed by: " << error.what();
             return error.what();
         }
         ADD_FAILURE() << "no failure";
@@ -134,11 +140,11 @@ TEST_F(Container, LzhSizeRaisedByHand)
     WriteFileBytes(dir.Path("data"), Bytes("abc"));
     Run(true, "data", "data.lwm");
     auto container = ReadFileBytes(dir.Path("data.lwm"));
-    // One more byte: restored from the zero bits after the stream.
+    // One more byte than the stream holds: refused, never made up.
     container[4] = 4;
     WriteFileBytes(dir.Path("more.lwm"), container);
-    EXPECT_EQ(Run(false, "more.lwm", "more.out"), 4);
-    EXPECT_EQ(ReadFileBytes(dir.Path("more.out")).size(), 4u);
+    EXPECT_EQ(Failure(false, "more.lwm", "more.out"),
+              "Lzrw1 (LZH decompression) : the compressed data ends before the original does !");
     // Ten bytes of "a": its only match would then run past the size.
     WriteFileBytes(dir.Path("data"), std::vector<std::uint8_t>(10, 'a'));
     Run(true, "data", "data.lwm");
@@ -154,12 +160,45 @@ TEST_F(Container, FilesThatCannotBeOpened)
     WriteFileBytes(dir.Path("data"), Bytes("abc"));
     const std::string missingFolder = dir.Path("no/such/folder/out.lwm");
     EXPECT_EQ(Failure(true, "data", "no/such/folder/out.lwm"),
-              "Lzrw1 (de)compression : Failed to open output file : " + missingFolder);
+              "Lzrw1 (de)compression : Failed to open output file : " + missingFolder + " (No such file or directory)");
     EXPECT_EQ(Failure(true, "missing", "out.lwm"),
               "Lzrw1 compression : Failed to obtain the size of : " + dir.Path("missing"));
     EXPECT_EQ(Failure(false, "missing", "out"),
               "Lzrw1 (de)compression : Failed to open input file : " + dir.Path("missing"));
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"data"});
+}
+
+// The output is written as maps are saved: whole or not at all. An output
+// that is the input, through any name, is refused before anything is
+// written; an input that is no regular file is refused without waiting on it.
+TEST_F(Container, OutputsAreWholeOrUntouched)
+{
+    const auto data = MixedBytes(70000, 2);
+    WriteFileBytes(dir.Path("data"), data);
+    Run(true, "data", "data.lwm");
+    const auto container = ReadFileBytes(dir.Path("data.lwm"));
+    ::symlink(dir.Path("data").c_str(), dir.Path("alias").c_str());
+    const std::string same = " is the input file; it cannot be written over while it is read";
+    EXPECT_EQ(Failure(true, "data", "data"), "Lzrw1 (de)compression : " + dir.Path("data") + same);
+    EXPECT_EQ(Failure(true, "data", "alias"), "Lzrw1 (de)compression : " + dir.Path("alias") + same);
+    EXPECT_EQ(Failure(false, "data.lwm", "data.lwm"), "Lzrw1 (de)compression : " + dir.Path("data.lwm") + same);
+    EXPECT_EQ(ReadFileBytes(dir.Path("data")), data);
+    EXPECT_EQ(ReadFileBytes(dir.Path("data.lwm")), container);
+
+    // A failing decompress leaves the file it would have replaced.
+    WriteFileBytes(dir.Path("kept"), Bytes("kept"));
+    auto cut = container;
+    cut.resize(cut.size() / 2);
+    WriteFileBytes(dir.Path("cut.lwm"), cut);
+    EXPECT_NE(Failure(false, "cut.lwm", "kept"), "");
+    EXPECT_EQ(ReadFileBytes(dir.Path("kept")), Bytes("kept"));
+
+    ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
+    EXPECT_EQ(Failure(false, "fifo", "out"), "Lzrw1 (de)compression : " + dir.Path("fifo") + " is not a regular file");
+    EXPECT_EQ(Failure(true, "fifo", "out"), "Lzrw1 (de)compression : " + dir.Path("fifo") + " is not a regular file");
+    std::vector<std::string> files = dir.Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"alias", "cut.lwm", "data", "data.lwm", "fifo", "kept"}));
 }
 
 TEST_F(Container, ReportsProgressAndCompletion)

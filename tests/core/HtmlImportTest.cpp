@@ -156,6 +156,71 @@ TEST(HtmlImport, ManyCornersAreSimplified)
     EXPECT_GT(moved, 0);
 }
 
+// Control characters, from character references or a percent-encoded path,
+// are left out of what is stored, with a note naming the field.
+TEST(HtmlImport, ControlCharactersAreLeftOutWithANote)
+{
+    const auto imported = Import(R"(<img src="p%00lan.gif" usemap="#m"><map name="m">
+<area coords="0,0,5,5" href="a&#1;.html" alt="a&#x1b;room" title="t&#127;"></map>)");
+    const TMapDocument& record = *imported.Record;
+    EXPECT_EQ(ReadText(record.GraphicFile), "/site/pages/plan.gif");
+    EXPECT_EQ(ReadText(record.Element(1).URL), "a.html");
+    EXPECT_EQ(ReadText(record.Element(1).AltText), "aroom");
+    EXPECT_EQ(ReadText(record.Element(1).MouseOverText), "t");
+    const std::string held = " holds control characters, which no page may hold; they were left out.";
+    EXPECT_EQ(imported.Notes, (std::vector<std::string>{"map: the picture's path" + held, "area 1: its link" + held,
+                                                        "area 1: its ALT text" + held,
+                                                        "area 1: its mouse-over text" + held}));
+}
+
+// Pages that would make the parser's work grow with the square of what
+// they hold are refused before it starts, naming the bound.
+TEST(HtmlImport, PagesPastTheParsersBoundsAreRefused)
+{
+    const std::string map = R"(<img src="p.gif" usemap="#m"><map name="m"><area coords="0,0,5,5" href="a"></map>)";
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    std::string attributes = "<div";
+    for (int i = 0; i < 101; ++i) attributes += " a" + std::to_string(i);
+    std::string reopened;
+    for (int round = 0; round < 190; ++round) {
+        reopened += "<div>";
+        for (int i = 0; i < 500; ++i) reopened += "<b id=" + std::to_string(round * 500 + i) + ">";
+        reopened += "</div>x";
+    }
+    const std::string page = "/site/pages/plan.html";
+    const std::string beyond = ", more than this editor reads (a bound that keeps reading a page quick; no real page "
+                               "comes near it).";
+    const struct {
+        const char* name;
+        std::string page;
+        std::string refusal; // empty: imported
+    } cases[] = {
+        {"513 nested divisions", map + repeated("<div>", 513), page + " nests its elements more than 512 deep" + beyond},
+        {"512 nested divisions", map + repeated("<div>", 512), ""},
+        {"nested spans, fonts and bold", map + repeated("<span><font><b>", 200), page + " nests its elements more than 512 deep" + beyond},
+        {"list items and definitions in turn", map + repeated("<li><dd>", 300), page + " nests its elements more than 512 deep" + beyond},
+        {"divisions left open in tables", map + repeated("<div><table></div>", 300), page + " nests its elements more than 512 deep" + beyond},
+        {"paragraphs, list items and cells left open", map + "<ul>" + repeated("<li><b>x</b>", 2000) + "</ul><table>" +
+             repeated("<tr><td>a<td>b", 2000) + "</table>" + repeated("<p><font>text", 2000), ""},
+        {"nesting in scripts and comments", map + "<script>" + repeated("<div>", 1000) + "</script><!--" +
+             repeated("<div>", 1000) + "-->", ""},
+        {"101 attributes on a tag", map + attributes + ">", page + " has a tag with more than 100 attributes" + beyond},
+        {"too many tags", map + repeated("<br>", 200001), page + " has more than 200000 tags" + beyond},
+        // What the measure cannot see, the parse's own budget stops: bold
+        // text the parser opens again after each division, ever deeper.
+        {"formatting reopened ever deeper", map + reopened,
+         page + " takes longer than 1.5 s to read, more than this editor allows for a page."},
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = Refusal(c.page);
+        EXPECT_EQ(refusal, c.refusal.empty() ? "imported" : c.refusal) << c.name;
+    }
+}
+
 TEST(HtmlImport, Refusals)
 {
     EXPECT_EQ(Refusal("<p>no map here</p><map name=m></map>"), "/site/pages/plan.html has no image map with areas.");

@@ -115,14 +115,21 @@ TEST(Lzh, FindsAMatchAtTheFarEndOfTheSearchTrees)
     EXPECT_LT(stream.size(), withoutRepeat.size() + 10) << "the repeat must be coded as one match";
 }
 
-TEST(Lzh, ReadsZeroBitsPastTheEndOfTheStream)
+TEST(Lzh, StopsWhereTheStreamEnds)
 {
-    // An empty stream decodes as all-zero bits: the symbol on the all-zero path.
-    const auto restored = LzhDecodeBuffer({}, 1000);
-    EXPECT_GT(restored.size(), 1000u - 60);
-    EXPECT_LE(restored.size(), 1000u);
+    // Nothing is made up past the end: an empty stream gives nothing, and a
+    // stream cut anywhere gives what its whole bytes hold, never other bytes.
+    EXPECT_EQ(LzhDecodeBuffer({}, 1000).size(), 0u);
     EXPECT_EQ(LzhDecodeBuffer({}, 0).size(), 0u);
     EXPECT_EQ(LzhDecodeBuffer({}, -5).size(), 0u);
+    const auto input = StructuredBytes(3000, 4);
+    const auto stream = LzhEncodeBuffer(input);
+    for (std::size_t cut = 1; cut <= stream.size(); ++cut) {
+        const auto restored =
+            LzhDecodeBuffer(std::span(stream).first(stream.size() - cut), static_cast<std::int32_t>(input.size()));
+        ASSERT_LT(restored.size(), input.size()) << "cut " << cut;
+        ASSERT_TRUE(std::equal(restored.begin(), restored.end(), input.begin())) << "cut " << cut;
+    }
 }
 
 TEST(Lzh, DamagedStreamsNeverPassTheCount)
@@ -131,7 +138,7 @@ TEST(Lzh, DamagedStreamsNeverPassTheCount)
     // count stops the decoder there and is reported.
     int overran = 0;
     for (unsigned seed = 0; seed < 50; ++seed) {
-        const auto noise = RandomBytes(2000, seed);
+        const auto noise = RandomBytes(40000, seed);
         const auto restored = LzhDecodeBuffer(noise, 20000);
         EXPECT_GT(restored.size(), 20000u - 60);
         EXPECT_LE(restored.size(), 20000u);

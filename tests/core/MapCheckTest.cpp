@@ -90,6 +90,21 @@ TEST(MapCheck, Findings)
          Classic, {{"status-script", 0}}},
         {"no picture", {{rsRect, {{300, 300}, {400, 400}}}},
          [](TMapDocument&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
+        {"control characters an older map carries, in every field and style",
+         OneRoom,
+         [](TMapDocument& d, TOutputContext& c) {
+             StoreText(d.MapName, std::string("pl\0an", 5));
+             StoreText(d.GraphicFile, "p\x01.gif");
+             StoreText(d.DefaultURL, "d\x7f");
+             c.Extension.PictureAlt = "a\x1b";
+             StoreText(d.Element(1).URL, std::string("r\0.html", 7));
+             StoreText(d.Element(1).TargetFrame, "\x02");
+             StoreText(d.Element(1).AltText, "a\x1froom");
+             StoreText(d.Element(1).MouseOverText, "\x03");
+         },
+         TOutputStyle::Svg,
+         {{"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 1},
+          {"breaks-markup", 1}, {"breaks-markup", 1}, {"breaks-markup", 1}}},
         {"a shape no browser knows", OneRoom,
          [](TMapDocument& d, TOutputContext&) {
              d.Element(1).Shape = 9;

@@ -134,7 +134,7 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     cut.resize(cut.size() / 2);
     WriteFileBytes(dir.Path("cut.lwm"), cut);
     EXPECT_PRED2(startsWith, LoadFailure(dir.Path("cut.lwm")),
-                 dir.Path("cut.lwm") + " is a damaged map file: its compressed data is broken.\nLzrw1 ");
+                 dir.Path("cut.lwm") + " is a damaged map file: it is cut short.\nLzrw1 ");
     const std::string damaged = " is a damaged map file: ";
     EXPECT_EQ(LoadFailure(container("count.lwm", record([](TMapDocument& d) { d.ElementCount = 101; }))),
               dir.Path("count.lwm") + damaged + "it counts 101 elements, outside 0 to 100");
@@ -151,6 +151,28 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     longer.insert(longer.end(), 500, 9);
     const auto opened = LoadMapFile(container("long.lwm", longer), compressor);
     EXPECT_EQ(std::memcmp(opened.get(), longer.data(), sizeof(TMapDocument)), 0);
+}
+
+// A map file cut anywhere in its last kilobyte opens as the map it was, or
+// is refused; it never opens with other regions.
+TEST_F(MapFile, ACutMapNeverOpensAsAnotherMap)
+{
+    auto document = PatternedRecord(5);
+    compressor.CompressMode = TCompressMode::Good;
+    SaveMapFile(*document, dir.Path("whole.lwm"), compressor, {});
+    const std::vector<std::uint8_t> whole = ReadFileBytes(dir.Path("whole.lwm"));
+    int refused = 0;
+    for (std::size_t cut = 1; cut <= std::min<std::size_t>(1024, whole.size() - 1); ++cut) {
+        try {
+            const auto opened = MapFromContainer(std::span(whole).first(whole.size() - cut), "cut.lwm", {}, nullptr);
+            ASSERT_EQ(std::memcmp(opened.get(), document.get(), sizeof(TMapDocument)), 0) << "cut " << cut;
+        } catch (const std::exception& error) {
+            ASSERT_NE(std::string(error.what()).find("cut.lwm is a damaged map file: it is cut short."),
+                      std::string::npos) << error.what();
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(MapFile, FailedSavesLeaveTheEarlierFile)
@@ -215,13 +237,34 @@ TEST_F(MapFile, ABodyThatGivesMoreThanItDeclaresStopsThere)
     files.InputFile = dir.Path("bomb.lwm");
     files.OutputFile = dir.Path("bomb.out");
     std::uintmax_t largest = 0;
-    files.OnProcessMessages = [&] {
-        std::error_code ignored;
-        largest = std::max<std::uintmax_t>(largest, std::filesystem::file_size(dir.Path("bomb.out"), ignored));
+    files.OnProcessMessages = [&] { // the output is written under a hidden name until it is whole
+        for (const std::string& name : dir.Files())
+            if (name != "bomb.lwm") largest = std::max(largest, std::filesystem::file_size(dir.Path(name)));
     };
     EXPECT_THROW(files.Decompress(), ELzrw1Exception);
+    EXPECT_GT(largest, 0u);
     EXPECT_LE(largest, sizeof(TMapDocument));
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("bomb.out")));
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"bomb.lwm"});
+}
+
+// Names up to the folder's limit save, however little room they leave for
+// the hidden name; a loop of symbolic links is refused, not replaced.
+TEST_F(MapFile, LongNamesSaveAndLinkLoopsAreRefused)
+{
+    const std::string longest = dir.Path(std::string(251, 'n') + ".lwm");
+    SaveMapFile(*PatternedRecord(1), longest, compressor);
+    EXPECT_EQ(std::memcmp(LoadMapFile(longest, compressor).get(), PatternedRecord(1).get(), sizeof(TMapDocument)), 0);
+    ::symlink(dir.Path("b.lwm").c_str(), dir.Path("a.lwm").c_str());
+    ::symlink(dir.Path("a.lwm").c_str(), dir.Path("b.lwm").c_str());
+    try {
+        SaveMapFile(*PatternedRecord(1), dir.Path("a.lwm"), compressor);
+        ADD_FAILURE() << "a link loop was replaced";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  dir.Path("a.lwm") + " is a loop of symbolic links (Too many levels of symbolic links)");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("a.lwm")));
+    EXPECT_EQ(dir.Files().size(), 3u);
 }
 
 TEST_F(MapFile, SaveKeepsReadOnlyFilesAndFollowsLinks)
@@ -305,7 +348,7 @@ TEST_F(MapFile, AnInterruptedCompressLeavesNoOutput)
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    EXPECT_TRUE(std::filesystem::exists(dir.Path("plan.lwm")));
+    EXPECT_EQ(dir.Files().size(), 2u); // the record and the output under its hidden name
     ::kill(child, SIGTERM);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -118,4 +118,28 @@ TEST(OutputStyle, NamesAndLanguages)
     for (const auto& [locale, tag] : locales) EXPECT_EQ(LanguageTagOfLocale(locale), tag) << locale;
 }
 
+// Control characters an older map carries never reach a page, in any style
+// or in the page around it.
+TEST(OutputStyle, ControlCharactersAreLeftOut)
+{
+    Sample sample;
+    TMapDocument& d = sample.state.Document;
+    StoreText(d.MapName, std::string("pl\0an", 5));
+    StoreText(d.GraphicFile, "/pics/p\x01.gif");
+    StoreText(d.DefaultURL, "in\x7f" "dex.html");
+    sample.context.Extension.PictureAlt = "a\x1b plan";
+    StoreText(d.Element(1).URL, std::string("a\0.html", 7));
+    StoreText(d.Element(1).TargetFrame, "_\x02top");
+    StoreText(d.Element(1).AltText, "a\x1froom");
+    StoreText(d.Element(1).MouseOverText, "\x03Tom");
+    for (const TOutputStyle style : {TOutputStyle::Classic, TOutputStyle::Modern, TOutputStyle::Svg}) {
+        for (const std::string& text :
+             {sample.Fragment(style), JoinLines(StyledPageLines(style, d, sample.context))}) {
+            EXPECT_EQ(text, WithoutControlCharacters(text)) << OutputStyleName(style);
+            EXPECT_NE(text.find("plan"), std::string::npos);
+            EXPECT_NE(text.find("a.html"), std::string::npos);
+        }
+    }
+}
+
 } // namespace

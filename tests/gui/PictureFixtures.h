@@ -7,7 +7,9 @@
 
 // Pictures written by the real encoders, for the loading tests.
 
-enum class TJpegKind { Colour, Greyscale, Progressive, AdobeCmyk };
+// ManyScans: progressive in 190 scans, each coefficient of each component
+// apart, valid but more than any encoder writes.
+enum class TJpegKind { Colour, Greyscale, Progressive, AdobeCmyk, ManyScans };
 
 // Writes `picture` as a JPEG of the given kind, at high quality.
 void WriteJpeg(const std::string& path, const QImage& picture, TJpegKind kind);

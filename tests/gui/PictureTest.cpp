@@ -192,6 +192,11 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
              QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")) +
                  QStringLiteral(" (No such file or directory)"));
+    // More scans than any encoder writes: refused at the 101st.
+    WriteJpeg(dir.Path("scans.jpg"), TwoColours(64, 48, Red, Blue), TJpegKind::ManyScans);
+    QCOMPARE(LoadError(dir.Path("scans.jpg"), bitmap),
+             path("scans.jpg") + QStringLiteral(" cannot be read as a JPEG picture (JPEG error: the picture has more "
+                                                "than 100 scans)"));
     QCOMPARE(bitmap.size(), QSize(3, 3));
     QCOMPARE(bitmap.pixel(1, 1), Green);
 

@@ -58,7 +58,11 @@ std::string TextOf(const json& object, const char* key, const Place& place)
     const auto found = object.find(key);
     if (found == object.end()) return {};
     if (!found->is_string()) place.Refuse(std::string(key) + " must be a text");
-    return found->get<std::string>();
+    std::string text = found->get<std::string>();
+    if (const auto control = ControlCharacterIn(text))
+        place.Refuse(std::string(key) + " holds the control character " + CodePointName(*control) +
+                     ", which no page may hold");
+    return text;
 }
 
 std::int32_t Coordinate(const json& value, const char* axis, const Place& place)
@@ -163,8 +167,16 @@ std::unique_ptr<TMapDocument> DocumentFromJson(const json& document, const std::
 
 json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name)
 {
+    // Checked as each array or object opens, so that nothing deeper is ever built.
+    const json::parser_callback_t depthBound = [&name](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= MaxJsonDepth)
+            throw Exception(name + " nests its arrays and objects more than " + std::to_string(MaxJsonDepth) +
+                            " deep, more than a document has.");
+        return true;
+    };
     try {
-        return json::parse(text.begin(), text.end());
+        return json::parse(text.begin(), text.end(), depthBound);
     } catch (const json::exception& error) {
         throw Exception(name + " is not valid JSON: " + JsonErrorText(error));
     }

@@ -35,7 +35,10 @@ std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json, const
 // The extension of that JSON: "pictureAlt" and "lang", bounded as
 // BoundedExtension bounds them; errors name `name`.
 TMapExtension ExtensionFromJson(const nlohmann::json& json, const std::string& name);
-// The JSON text of a document file, parsed; errors name `name`.
+// The JSON text of a document file, parsed; errors name `name`. Arrays and
+// objects nested deeper than MaxJsonDepth are refused as they open, before
+// anything of them is built.
+inline constexpr int MaxJsonDepth = 64;
 nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name);
 
 // The parser's message without the library's tag.

@@ -1,6 +1,8 @@
 #include "document/ShortString.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -82,4 +84,34 @@ std::string StoredToUtf8(std::string_view stored)
         else AppendUtf8(out, byte);
     }
     return out;
+}
+
+namespace {
+
+bool IsControlCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\n' && c != '\f' && c != '\r') || byte == 0x7F;
+}
+
+} // namespace
+
+std::optional<char> ControlCharacterIn(std::string_view text)
+{
+    const auto found = std::find_if(text.begin(), text.end(), IsControlCharacter);
+    return found == text.end() ? std::nullopt : std::optional(*found);
+}
+
+std::string WithoutControlCharacters(std::string_view text)
+{
+    std::string kept(text);
+    std::erase_if(kept, IsControlCharacter);
+    return kept;
+}
+
+std::string CodePointName(char c)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned char>(c));
+    return name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,4 +46,21 @@ template <std::size_t Capacity>
 std::string ReadText(const TShortString<Capacity>& field)
 {
     return StoredToUtf8(field.Bytes());
+}
+
+// The first control character of `text` that no HTML text may hold (a C0
+// control other than tab, line feed, form feed and carriage return, or
+// DEL), or nothing.
+std::optional<char> ControlCharacterIn(std::string_view text);
+// `text` without such characters.
+std::string WithoutControlCharacters(std::string_view text);
+// "U+0000": how messages name such a character.
+std::string CodePointName(char c);
+
+// Stored bytes as the writers put them in a page: as ReadText, without the
+// control characters an older map may carry.
+template <std::size_t Capacity>
+std::string OutputText(const TShortString<Capacity>& field)
+{
+    return WithoutControlCharacters(ReadText(field));
 }

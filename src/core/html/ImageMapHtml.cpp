@@ -19,14 +19,14 @@ std::string Quoted(const std::vector<std::int64_t>& numbers)
 
 std::vector<std::string> MapBlock(const TMapDocument& document)
 {
-    const std::string mapName = ReadText(document.MapName);
+    const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->", "<MAP NAME=\"" + mapName + "\">"};
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const std::string area = AreaLine(document.Element(k));
         if (!area.empty()) lines.push_back(area);
     }
     if (document.DefaultURL.Length > 0)
-        lines.push_back("   <AREA SHAPE=\"default\" HREF=\"" + ReadText(document.DefaultURL) + "\">");
+        lines.push_back("   <AREA SHAPE=\"default\" HREF=\"" + OutputText(document.DefaultURL) + "\">");
     lines.push_back("</MAP>");
     lines.push_back("<!-- End Image Map -->");
     return lines;
@@ -57,8 +57,8 @@ std::string PolyCoords(std::int32_t count, const TPoint* points)
 
 std::string ImgLine(const TMapDocument& document)
 {
-    const std::string path = ReadText(document.GraphicFile);
-    return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"#" + ReadText(document.MapName) +
+    const std::string path = OutputText(document.GraphicFile);
+    return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"#" + OutputText(document.MapName) +
            "\" BORDER=\"0\">";
 }
 
@@ -71,12 +71,12 @@ std::string AreaLine(const TMapElement& element)
     case rsPoly: line = "   <AREA SHAPE=\"POLY\" COORDS=" + PolyCoords(element.LastPoint, element.Points); break;
     default: return {};
     }
-    line += " HREF=\"" + ReadText(element.URL) + "\"";
-    if (element.TargetFrame.Length > 0) line += " TARGET=\"" + ReadText(element.TargetFrame) + "\"";
+    line += " HREF=\"" + OutputText(element.URL) + "\"";
+    if (element.TargetFrame.Length > 0) line += " TARGET=\"" + OutputText(element.TargetFrame) + "\"";
     if (element.MouseOverText.Length > 0)
-        line += " OnMouseOver=\"window.status='" + ReadText(element.MouseOverText) +
+        line += " OnMouseOver=\"window.status='" + OutputText(element.MouseOverText) +
                 "'; return true\" OnMouseOut=\"window.status=''; return true\"";
-    if (element.AltText.Length > 0) line += " ALT=\"" + ReadText(element.AltText) + "\"";
+    if (element.AltText.Length > 0) line += " ALT=\"" + OutputText(element.AltText) + "\"";
     return line + ">";
 }
 

@@ -159,6 +159,14 @@ struct Checker {
         findings.push_back({std::move(code), region, std::move(sentence)});
     }
 
+    void ControlsIn(std::int32_t region, const char* field, const std::string& text)
+    {
+        if (const auto control = ControlCharacterIn(text))
+            Add("breaks-markup", region,
+                std::string("Its ") + field + " holds the control character " + CodePointName(*control) +
+                    ", which no page may hold; the page leaves it out.");
+    }
+
     void QuotesIn(std::int32_t region, const char* field, const std::string& text)
     {
         if (text.find('"') != std::string::npos)
@@ -198,6 +206,10 @@ struct Checker {
                         " a mouse-over text, which goes to the status bar, and current browsers ignore that; "
                         "the modern style shows it as a tooltip.");
         }
+        ControlsIn(0, "name", ReadText(document.MapName));
+        ControlsIn(0, "picture path", ReadText(document.GraphicFile));
+        ControlsIn(0, "default link", ReadText(document.DefaultURL));
+        ControlsIn(0, "picture description", context.Extension.PictureAlt);
     }
 
     void CheckPlace(std::int32_t k, const TMapElement& element)
@@ -225,6 +237,10 @@ struct Checker {
         if (element.AltText.Length == 0) Add("missing-alt", k, "It has no ALT text, which screen readers need.");
         if (element.URL.Length == 0) Add("empty-link", k, "Its link is empty.");
         if (style == TOutputStyle::Classic) CheckMarkup(k, element);
+        ControlsIn(k, "link", ReadText(element.URL));
+        ControlsIn(k, "target frame", ReadText(element.TargetFrame));
+        ControlsIn(k, "ALT text", ReadText(element.AltText));
+        ControlsIn(k, "mouse-over text", ReadText(element.MouseOverText));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "html/Markup.h"
 
+#include "document/ShortString.h"
+
 std::string EscapeMarkup(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : WithoutControlCharacters(text)) {
         switch (c) {
         case '&': escaped += "&amp;"; break;
         case '"': escaped += "&quot;"; break;

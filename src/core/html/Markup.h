@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Text made safe inside a double-quoted HTML or XML attribute and between
-// tags: & " < > become character references.
+// tags: & " < > become character references, and the control characters no
+// page may hold (see ControlCharacterIn) are left out.
 std::string EscapeMarkup(std::string_view text);
 
 // ` name="value"`, the value escaped; nothing when `value` is empty unless

@@ -28,9 +28,9 @@ std::string ShapeAttributes(const TMapElement& element)
 
 std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const TOutputContext& context)
 {
-    const std::string mapName = ReadText(document.MapName);
+    const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {
-        "<img" + Attribute("src", FileNameOf(ReadText(document.GraphicFile)), true) + SizeAttributes(context) +
+        "<img" + Attribute("src", FileNameOf(OutputText(document.GraphicFile)), true) + SizeAttributes(context) +
             Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", "#" + mapName) + ">",
         "<map" + Attribute("name", mapName, true) + ">",
     };
@@ -38,13 +38,13 @@ std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const
         const TMapElement& element = document.Element(k);
         const std::string shape = ShapeAttributes(element);
         if (shape.empty()) continue;
-        lines.push_back("  <area" + shape + Attribute("href", ReadText(element.URL)) +
-                        Attribute("alt", ReadText(element.AltText), true) +
-                        Attribute("title", ReadText(element.MouseOverText)) +
-                        Attribute("target", ReadText(element.TargetFrame)) + ">");
+        lines.push_back("  <area" + shape + Attribute("href", OutputText(element.URL)) +
+                        Attribute("alt", OutputText(element.AltText), true) +
+                        Attribute("title", OutputText(element.MouseOverText)) +
+                        Attribute("target", OutputText(element.TargetFrame)) + ">");
     }
     if (document.DefaultURL.Length > 0)
-        lines.push_back("  <area shape=\"default\"" + Attribute("href", ReadText(document.DefaultURL)) +
+        lines.push_back("  <area shape=\"default\"" + Attribute("href", OutputText(document.DefaultURL)) +
                         Attribute("alt", context.Extension.PictureAlt, true) + ">");
     lines.push_back("</map>");
     return lines;

@@ -43,9 +43,9 @@ std::string RegionLink(const TMapElement& element)
 {
     const std::string shape = ShapeElement(element);
     if (shape.empty()) return {};
-    const std::string title = ReadText(element.MouseOverText);
-    return "  <a" + Attribute("href", ReadText(element.URL)) + Attribute("aria-label", ReadText(element.AltText)) +
-           Attribute("target", ReadText(element.TargetFrame)) + ">" +
+    const std::string title = OutputText(element.MouseOverText);
+    return "  <a" + Attribute("href", OutputText(element.URL)) + Attribute("aria-label", OutputText(element.AltText)) +
+           Attribute("target", OutputText(element.TargetFrame)) + ">" +
            (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape + "</a>";
 }
 
@@ -70,11 +70,11 @@ std::vector<std::string> SvgFragmentLines(const TMapDocument& document, const TO
         "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("viewBox", "0 0 " + width + " " + height) +
             Attribute("width", width) + Attribute("height", height) +
             " style=\"max-width: 100%; height: auto\"" + Attribute("aria-label", context.Extension.PictureAlt) + ">",
-        "  <image" + Attribute("href", FileNameOf(ReadText(document.GraphicFile)), true) +
+        "  <image" + Attribute("href", FileNameOf(OutputText(document.GraphicFile)), true) +
             Attribute("width", width) + Attribute("height", height) + " aria-hidden=\"true\"/>",
     };
     if (document.DefaultURL.Length > 0)
-        lines.push_back("  <a" + Attribute("href", ReadText(document.DefaultURL)) +
+        lines.push_back("  <a" + Attribute("href", OutputText(document.DefaultURL)) +
                         Attribute("aria-label", context.Extension.PictureAlt) + "><rect" +
                         Attribute("width", width) + Attribute("height", height) + " fill=\"transparent\"/></a>");
     for (std::int32_t k = document.ElementCount; k >= 1; --k) {

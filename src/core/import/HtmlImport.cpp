@@ -53,9 +53,18 @@ struct Importer {
         notes.push_back((area == 0 ? std::string("map") : "area " + std::to_string(area)) + ": " + text);
     }
 
-    template <std::size_t Capacity>
-    void Store(TShortString<Capacity>& field, const std::string& text, std::size_t area, const char* what)
+    // Drops the control characters no page may hold, saying so.
+    std::string Clean(const std::string& text, std::size_t area, const char* what)
     {
+        if (!ControlCharacterIn(text)) return text;
+        Note(area, std::string(what) + " holds control characters, which no page may hold; they were left out.");
+        return WithoutControlCharacters(text);
+    }
+
+    template <std::size_t Capacity>
+    void Store(TShortString<Capacity>& field, const std::string& raw, std::size_t area, const char* what)
+    {
+        const std::string text = Clean(raw, area, what);
         StoreText(field, text);
         if (field.Length < text.size())
             Note(area, std::string(what) + " is longer than the " + std::to_string(Capacity) +
@@ -235,9 +244,18 @@ std::string PicturePath(const std::string& src, const std::string& pagePath)
 
 } // namespace
 
+TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name)
+{
+    return ReadPageTags(PageText(page, name), name);
+}
+
 std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name)
 {
-    const TPageTags tags = ReadPageTags(PageText(page, name));
+    return PageMaps(ReadPage(page, name));
+}
+
+std::vector<TPageMap> PageMaps(const TPageTags& tags)
+{
     std::vector<TPageMap> maps;
     for (const TMapTag& map : tags.Maps) {
         if (map.Areas.empty()) continue;
@@ -250,13 +268,17 @@ std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::st
 TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string& pagePath,
                            const std::string& mapName)
 {
-    const TPageTags tags = ReadPageTags(PageText(page, pagePath));
+    return ImportHtmlMap(ReadPage(page, pagePath), pagePath, mapName);
+}
+
+TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, const std::string& mapName)
+{
     Importer importer;
     const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
     auto record = std::make_unique<TMapDocument>();
     importer.Store(record->MapName, MapName(map.Map), 0, "its name");
     if (const TTag* picture = PictureOf(tags, map)) {
-        const std::string path = PicturePath(picture->Get("src"), pagePath);
+        const std::string path = importer.Clean(PicturePath(picture->Get("src"), pagePath), 0, "the picture's path");
         if (path.size() <= decltype(record->GraphicFile)::MaxBytes) StoreText(record->GraphicFile, path);
         else importer.Note(0, "the picture's path is longer than the 255 bytes a map holds; the map names no picture.");
     } else {
@@ -283,7 +305,7 @@ TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapN
 
 TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name)
 {
-    const TPageTags tags = ReadPageTags(PageText(html, name));
+    const TPageTags tags = ReadPage(html, name);
     std::size_t count = std::count_if(tags.LooseAreas.begin(), tags.LooseAreas.end(), HasRegion);
     for (const TMapTag& map : tags.Maps) count += std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
     if (count > static_cast<std::size_t>(MaxElements))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "import/PageTags.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,13 @@ struct TImportedMap {
     std::vector<std::string> Notes;
 };
 
-// The page's maps that hold areas, in document order. `page` is the file's
-// bytes; `name` names it in errors.
+// The page's tags, read once for choosing a map and importing it. `page` is
+// the file's bytes; `name` names it in errors. Raises an error for a file
+// that is not text and for a page past the bounds of PageBounds.h.
+TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name);
+
+// The page's maps that hold areas, in document order.
+std::vector<TPageMap> PageMaps(const TPageTags& tags);
 std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name);
 
 // The map named `mapName` (its name, or else its id), or, for an empty
@@ -37,6 +43,7 @@ std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::st
 // IMG's relative src is taken as a file beside it. Raises an error naming
 // the page for a file that is not text, a page without such a map, and a
 // map of more regions than a record holds.
+TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, const std::string& mapName);
 TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string& pagePath,
                            const std::string& mapName);
 TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName);

@@ -29,5 +29,7 @@ struct TPageTags {
     std::vector<TTag> LooseAreas; // AREA tags outside any MAP
 };
 
-// The tags of the UTF-8 text `page`.
-TPageTags ReadPageTags(std::string_view page);
+// The tags of the UTF-8 text `page`, which `name` names in errors. A page
+// past the bounds of PageBounds.h is refused before it is parsed, and the
+// parse itself is given up past 1.5 s or 384 MB, with an error that says so.
+TPageTags ReadPageTags(std::string_view page, const std::string& name);

@@ -1,14 +1,19 @@
 #include "storage/AtomicSave.h"
 
+#include "base/Exception.h"
+
 #include "storage/InterruptCleanup.h"
 #include "storage/LZRW1.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +37,7 @@ std::filesystem::path FinalTarget(const std::string& path)
         if (error) return at;
         at = link.is_absolute() ? link : at.parent_path() / link;
     }
-    return at; // a loop: the rename below fails with the system's own reason
+    throw Exception(path + " is a loop of symbolic links" + Reason(ELOOP));
 }
 
 // The mode the replaced file has, or the one a new file would get.
@@ -63,45 +68,19 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& pa
     }
 }
 
-// The hidden file beside the target: removed unless it was renamed.
-class HiddenFile {
-public:
-    HiddenFile(const std::filesystem::path& target, const std::string& path)
-    {
-        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-        std::string hidden = ".";
-        hidden += target.filename().string();
-        hidden += ".XXXXXX";
-        std::string pattern = (folder / hidden).string();
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ < 0)
-            throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + path + Reason(errno));
-        name_ = pattern;
-        guard_.emplace(name_);
-    }
-    ~HiddenFile()
-    {
-        if (fd_ >= 0) ::close(fd_);
-        if (!name_.empty()) std::remove(name_.c_str());
-    }
-    HiddenFile(const HiddenFile&) = delete;
-    HiddenFile& operator=(const HiddenFile&) = delete;
-
-    int Fd() const { return fd_; }
-    const std::string& Name() const { return name_; }
-    void Close(const std::string& path)
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowWriteError(path, errno);
-    }
-    void Renamed() { name_.clear(); }
-
-private:
-    int fd_ = -1;
-    std::string name_;
-    std::optional<TRemoveOnInterrupt> guard_;
-};
+// The hidden name beside `target`: ".NAME.XXXXXX" for mkstemp, with NAME
+// cut short where the whole would pass the folder's limit on names.
+std::string HiddenPattern(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t room = (limit > 16 ? static_cast<std::size_t>(limit) : 255) - std::string_view(".XXXXXX").size() - 1;
+    const std::string name = target.filename().string();
+    std::string hidden = ".";
+    hidden.append(name, 0, std::min(room, name.size()));
+    hidden.append(".XXXXXX");
+    return (folder / hidden).string();
+}
 
 void SyncFolder(const std::filesystem::path& target)
 {
@@ -114,19 +93,45 @@ void SyncFolder(const std::filesystem::path& target)
 
 } // namespace
 
+struct TAtomicFile::TGuard {
+    explicit TGuard(const std::string& path) : remove(path) {}
+    TRemoveOnInterrupt remove;
+};
+
+TAtomicFile::TAtomicFile(const std::string& path) : path_(path), target_(FinalTarget(path).string()), guard_(nullptr)
+{
+    struct stat existing {};
+    exists_ = ::stat(target_.c_str(), &existing) == 0;
+    if (exists_ && S_ISREG(existing.st_mode) && IsReadOnly(target_, existing)) throw Exception(path + " is read-only");
+    mode_ = ModeFor(exists_ ? &existing : nullptr);
+    std::string pattern = HiddenPattern(target_);
+    fd_ = ::mkstemp(pattern.data());
+    if (fd_ < 0) throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + path + Reason(errno));
+    hidden_ = pattern;
+    guard_ = new TGuard(hidden_);
+}
+
+TAtomicFile::~TAtomicFile()
+{
+    if (fd_ >= 0) ::close(fd_);
+    if (!hidden_.empty()) std::remove(hidden_.c_str());
+    delete guard_;
+}
+
+void TAtomicFile::Commit()
+{
+    if (::fchmod(fd_, mode_) != 0) ThrowWriteError(path_, errno);
+    if (::fsync(fd_) != 0) ThrowWriteError(path_, errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) ThrowWriteError(path_, errno);
+    if (std::rename(hidden_.c_str(), target_.c_str()) != 0) ThrowWriteError(path_, errno);
+    hidden_.clear();
+    SyncFolder(target_);
+}
+
 void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    const std::filesystem::path target = FinalTarget(path);
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISREG(existing.st_mode) && IsReadOnly(target, existing))
-        throw Exception(path + " is read-only");
-    HiddenFile hidden(target, path);
-    WriteAll(hidden.Fd(), bytes, path);
-    if (::fchmod(hidden.Fd(), ModeFor(exists ? &existing : nullptr)) != 0) ThrowWriteError(path, errno);
-    if (::fsync(hidden.Fd()) != 0) ThrowWriteError(path, errno);
-    hidden.Close(path);
-    if (std::rename(hidden.Name().c_str(), target.c_str()) != 0) ThrowWriteError(path, errno);
-    hidden.Renamed();
-    SyncFolder(target);
+    TAtomicFile file(path);
+    WriteAll(file.Fd(), bytes, path);
+    file.Commit();
 }

@@ -20,3 +20,30 @@
 // when nothing can be created there, "Lzrw1 : Error writing to output file :
 // <path> (<reason>)" when writing, flushing or renaming fails.
 void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The same for data written piece by piece: the hidden file is made when
+// this is, written through Fd(), and replaces the target on Commit; if this
+// goes without a Commit, the hidden file is removed and the target left as
+// it was. A chain of symbolic links that ends in a loop is refused
+// ("<path> is a loop of symbolic links"), and the hidden name is shortened
+// where the target's name leaves no room in the folder's name limit.
+class TAtomicFile {
+public:
+    explicit TAtomicFile(const std::string& path);
+    ~TAtomicFile();
+    TAtomicFile(const TAtomicFile&) = delete;
+    TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+    int Fd() const { return fd_; }
+    // The file the path names, at the end of any symbolic links; it may not exist.
+    const std::string& Target() const { return target_; }
+    void Commit();
+
+private:
+    std::string path_, target_, hidden_;
+    int fd_ = -1;
+    bool exists_ = false;
+    unsigned mode_ = 0;
+    struct TGuard;
+    TGuard* guard_; // removes the hidden file if the program is interrupted
+};

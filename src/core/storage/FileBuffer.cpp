@@ -9,22 +9,31 @@ TFileBuffer::~TFileBuffer() { Close(); }
 
 bool TFileBuffer::OpenForReading(const std::string& path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    failed_ = false;
-    return fd_ >= 0;
+    failed_ = notRegular_ = false;
+    owned_ = true;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        notRegular_ = true;
+        Close();
+        return false;
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    return true;
 }
 
-bool TFileBuffer::Create(const std::string& path)
+void TFileBuffer::WriteTo(int fd)
 {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = fd;
+    owned_ = false;
     failed_ = false;
-    return fd_ >= 0;
 }
 
 bool TFileBuffer::Close()
 {
     if (fd_ < 0) return true;
-    const bool closed = ::close(fd_) == 0;
+    const bool closed = !owned_ || ::close(fd_) == 0;
     fd_ = -1;
     return closed && !failed_;
 }

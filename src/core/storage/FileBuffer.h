@@ -13,9 +13,13 @@ public:
     TFileBuffer(const TFileBuffer&) = delete;
     TFileBuffer& operator=(const TFileBuffer&) = delete;
 
+    // Opens a regular file for reading; false when it cannot be opened or is
+    // no regular file (NotRegular()), which is found out without blocking on
+    // a FIFO or a device.
     bool OpenForReading(const std::string& path);
-    // Creates the file empty, replacing one of that name.
-    bool Create(const std::string& path);
+    bool NotRegular() const { return notRegular_; }
+    // Writes to `fd`, which its owner closes.
+    void WriteTo(int fd);
     // False when the file could not be closed cleanly.
     bool Close();
     bool IsOpen() const { return fd_ >= 0; }
@@ -31,5 +35,7 @@ protected:
 
 private:
     int fd_ = -1;
+    bool owned_ = true;
     bool failed_ = false;
+    bool notRegular_ = false;
 };

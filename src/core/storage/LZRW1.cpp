@@ -1,7 +1,7 @@
 #include "storage/LZRW1.h"
 
+#include "storage/AtomicSave.h"
 #include "storage/FileBuffer.h"
-#include "storage/InterruptCleanup.h"
 #include "storage/LZRW1KH.h"
 #include "storage/MemoryBuffer.h"
 #include "storage/lzh.h"
@@ -12,6 +12,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -184,7 +185,7 @@ std::string Lzrw1Operation::WriteError() const
 
 void Lzrw1Operation::ReadChecked(std::uint8_t* at, std::size_t count)
 {
-    if (ReadSome(at, count) != count) throw ELzrw1Exception(ReadError());
+    if (ReadSome(at, count) != count) throw ECutShort(ReadError());
     ProcessMessages();
 }
 
@@ -287,9 +288,11 @@ void Lzrw1Operation::DecompressLzh(std::int32_t size)
 {
     Source source(*this);
     Sink sink(*this);
-    const bool exact = LzhDecode(size, sink, source);
+    const TLzhDecoded decoded = LzhDecode(size, sink, source);
     sink.Flush();
-    if (!exact || bytesOut_ != size)
+    if (decoded == TLzhDecoded::CutShort)
+        throw ECutShort("Lzrw1 (LZH decompression) : the compressed data ends before the original does !");
+    if (decoded != TLzhDecoded::Exact || bytesOut_ != size)
         throw ELzrw1Exception("Lzrw1 (LZH decompression) : Original and compressed sizes do not match !");
 }
 
@@ -345,8 +348,9 @@ TCompressMode Lzrw1Operation::Advise(std::int64_t size)
 namespace {
 
 // The channels of one Tlzrw1 operation: its two files, opened here and
-// closed on every path (an output file created by a failing operation is
-// deleted, also when the program is interrupted meanwhile), or its streams.
+// closed on every path, or its streams. The output file is written as Save
+// writes maps (TAtomicFile): it replaces an earlier file only once it is
+// whole, so a failing or interrupted operation leaves that file as it was.
 class OwnerChannels {
 public:
     explicit OwnerChannels(const Tlzrw1& owner) : owner_(owner) {}
@@ -354,7 +358,6 @@ public:
     {
         inputFile_.Close();
         outputFile_.Close();
-        if (outputCreated_ && !succeeded_) std::remove(owner_.OutputFile.c_str());
     }
     OwnerChannels(const OwnerChannels&) = delete;
     OwnerChannels& operator=(const OwnerChannels&) = delete;
@@ -367,7 +370,7 @@ public:
     {
         inputFile_.Close();
         if (!outputFile_.Close()) throw ELzrw1Exception(operation.WriteError());
-        succeeded_ = true;
+        if (output_) output_->Commit();
     }
     const Channels& Get() const { return channels_; }
 
@@ -377,17 +380,25 @@ private:
     const Tlzrw1& owner_;
     TFileBuffer inputFile_;
     TFileBuffer outputFile_;
-    std::optional<TRemoveOnInterrupt> interruptGuard_;
+    std::optional<TAtomicFile> output_;
     Channels channels_{nullptr, nullptr, nullptr, !owner_.UseStream, owner_.InputFile, owner_.OutputFile};
-    bool outputCreated_ = false;
-    bool succeeded_ = false;
 };
+
+// Whether both paths name one existing file, through any links.
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 std::int64_t OwnerChannels::InputSize()
 {
     if (FileMode()) {
         TFileBuffer file;
         const long long size = file.OpenForReading(owner_.InputFile) ? file.Size() : -1;
+        if (file.NotRegular())
+            throw ELzrw1Exception("Lzrw1 (de)compression : " + owner_.InputFile + " is not a regular file");
         if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
             throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of : " + owner_.InputFile);
         return size;
@@ -405,7 +416,9 @@ void OwnerChannels::OpenInput()
 {
     if (FileMode()) {
         if (!inputFile_.OpenForReading(owner_.InputFile))
-            throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open input file : " + owner_.InputFile);
+            throw ELzrw1Exception(inputFile_.NotRegular()
+                                      ? "Lzrw1 (de)compression : " + owner_.InputFile + " is not a regular file"
+                                      : "Lzrw1 (de)compression : Failed to open input file : " + owner_.InputFile);
         channels_.input = &inputFile_;
         channels_.inputFile = &inputFile_;
         return;
@@ -418,10 +431,11 @@ void OwnerChannels::OpenInput()
 void OwnerChannels::OpenOutput()
 {
     if (FileMode()) {
-        if (!outputFile_.Create(owner_.OutputFile))
-            throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + owner_.OutputFile);
-        outputCreated_ = true;
-        interruptGuard_.emplace(owner_.OutputFile);
+        if (IsSameFile(owner_.InputFile, owner_.OutputFile))
+            throw ELzrw1Exception("Lzrw1 (de)compression : " + owner_.OutputFile +
+                                  " is the input file; it cannot be written over while it is read");
+        output_.emplace(owner_.OutputFile);
+        outputFile_.WriteTo(output_->Fd());
         channels_.output = &outputFile_;
         return;
     }

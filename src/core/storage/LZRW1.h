@@ -16,6 +16,12 @@ public:
     using Exception::Exception;
 };
 
+// A container whose data ends before what it declares is restored.
+class ECutShort : public ELzrw1Exception {
+public:
+    using ELzrw1Exception::ELzrw1Exception;
+};
+
 enum class TCompressMode : std::uint8_t { Good = 0, Fast = 1, Auto = 2 };
 
 inline constexpr std::uint32_t LzhSignature = 0x4C5A4821;   // "!HZL" in file order

@@ -55,6 +55,8 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
         const auto header = container.size() >= sizeof bytes ? ParseContainerHeader(bytes) : std::nullopt;
         if (!header) ThrowMapFileFault(name, "is no map file: it has no valid header.", error.what());
         if (header->UncompressedSize > MaxMapFileSize) throw; // that refusal says why itself
+        if (dynamic_cast<const ECutShort*>(&error))
+            ThrowMapFileFault(name, "is a damaged map file: it is cut short.", error.what());
         ThrowMapFileFault(name, "is a damaged map file: its compressed data is broken.", error.what());
     }
 }

@@ -196,13 +196,21 @@ public:
         count_ -= n;
     }
 
+    // Whether more bits were taken than the stream holds: the padding bits
+    // of its last byte are part of it, anything further is not.
+    bool TookPastTheEnd() const { return count_ < 8 * zeros_; }
+
 private:
-    // The one place where the stream may run out: past its end come zeros.
+    // The one place where the stream may run out: the reader looks up to two
+    // bytes ahead, and past the end those are zeros, which TookPastTheEnd watches.
     void Fill()
     {
         while (count_ <= 8) {
             std::uint8_t byte = 0;
-            if (!source_.Get(byte)) byte = 0;
+            if (!source_.Get(byte)) {
+                byte = 0;
+                ++zeros_;
+            }
             buffer_ = static_cast<std::uint16_t>(buffer_ | (byte << (8 - count_)));
             count_ += 8;
         }
@@ -211,6 +219,7 @@ private:
     TLzhByteSource& source_;
     std::uint16_t buffer_ = 0;
     int count_ = 0;
+    int zeros_ = 0; // bytes given past the end
 };
 
 template <class T>
@@ -434,9 +443,9 @@ std::int32_t LzhEncode(TLzhByteSource& source, TLzhByteSink& sink)
     return bytesRead;
 }
 
-bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
+TLzhDecoded LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
 {
-    if (count <= 0) return true;
+    if (count <= 0) return TLzhDecoded::Exact;
     auto d = AllocateTables<Decoder>();
     d->model.Init();
     std::memset(d->ring, FillByte, StartPosition);
@@ -447,6 +456,7 @@ bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
     std::int32_t written = 0;
     while (written < count) {
         const int symbol = d->GetSymbol(in);
+        if (in.TookPastTheEnd()) return TLzhDecoded::CutShort;
         if (symbol < 256) {
             sink.Put(static_cast<std::uint8_t>(symbol));
             d->ring[r] = static_cast<std::uint8_t>(symbol);
@@ -455,9 +465,10 @@ bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
             continue;
         }
         const int position = Decoder::GetPosition(in);
+        if (in.TookPastTheEnd()) return TLzhDecoded::CutShort;
         const int start = (r - position - 1) & WindowMask;
         const int length = symbol - (255 - Threshold);
-        if (length > count - written) return false;
+        if (length > count - written) return TLzhDecoded::Overlong;
         for (int k = 0; k < length; ++k) {
             const std::uint8_t b = d->ring[(start + k) & WindowMask];
             sink.Put(b);
@@ -466,7 +477,7 @@ bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source)
             ++written;
         }
     }
-    return true;
+    return TLzhDecoded::Exact;
 }
 
 namespace {

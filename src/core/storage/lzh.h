@@ -21,19 +21,21 @@ public:
 // the sink, the last byte padded with zero bits; it returns the bytes read.
 // An empty input writes nothing.
 //
-// LzhDecode writes `count` bytes to the sink (nothing when count <= 0); past
-// the end of the source it reads zero bits. It never writes more than
-// `count` bytes: it returns false when the stream's last match runs past
-// `count` (a damaged stream), true otherwise. A damaged stream gives wrong
-// bytes; every table and window index is taken modulo its size, so no input
-// reads or writes outside them.
+// LzhDecode writes `count` bytes to the sink (nothing when count <= 0). It
+// stops, saying so, where the stream would need bits past its end (the
+// padding bits of its last byte are its own): a cut stream never decodes to
+// other bytes. It never writes more than `count` bytes either: a last match
+// that runs past `count` stops it too. Other damage gives wrong bytes; every
+// table and window index is taken modulo its size, so no input reads or
+// writes outside them.
 //
 // Both raise ElzhException when their tables cannot be allocated, and pass on
 // whatever the source and the sink raise.
 std::int32_t LzhEncode(TLzhByteSource& source, TLzhByteSink& sink);
-bool LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source);
+enum class TLzhDecoded { Exact, CutShort, Overlong };
+TLzhDecoded LzhDecode(std::int32_t count, TLzhByteSink& sink, TLzhByteSource& source);
 
 // The same over memory, for callers that hold the whole data; the decoder's
-// result holds at most `count` bytes.
+// result holds at most `count` bytes, fewer for a cut or damaged stream.
 std::vector<std::uint8_t> LzhEncodeBuffer(std::span<const std::uint8_t> input);
 std::vector<std::uint8_t> LzhDecodeBuffer(std::span<const std::uint8_t> stream, std::int32_t count);

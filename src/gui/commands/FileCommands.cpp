@@ -110,14 +110,15 @@ void TCommands::ImportHtml()
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
         ReadRegularFile(page, MaxPageBytes, "a page to import", "Cannot open file " + page));
     // A large page takes a while to read: the window goes on painting meanwhile.
-    const auto maps = RunInBackground<std::vector<TPageMap>>(
-        &window_, QStringLiteral("Reading the page..."), [bytes, page](TWorkProgress&) { return PageMaps(*bytes, page); });
-    if (!maps) return;
-    const std::optional<std::string> mapName = ChooseMap(*maps);
+    const auto tags = RunInBackground<std::shared_ptr<const TPageTags>>(
+        &window_, QStringLiteral("Reading the page..."),
+        [bytes, page](TWorkProgress&) { return std::make_shared<const TPageTags>(ReadPage(*bytes, page)); });
+    if (!tags) return;
+    const std::optional<std::string> mapName = ChooseMap(PageMaps(**tags));
     if (!mapName) return;
     const auto imported = RunInBackground<TImportedMap>(
         &window_, QStringLiteral("Importing the map..."),
-        [bytes, page, name = *mapName](TWorkProgress&) { return ImportHtmlMap(*bytes, page, name); });
+        [tags = *tags, page, name = *mapName](TWorkProgress&) { return ImportHtmlMap(*tags, page, name); });
     if (!imported) return;
     StartMap(*imported->Record, {}, {});
     editor_.Document.SetModified(true); // never saved

@@ -19,7 +19,9 @@ struct ErrorManager {
     char* text; // libjpeg's words for the failure go here
 };
 
-constexpr int MaxScans = 1000;
+// No encoder writes more than a few dozen scans; each scan costs a pass over
+// the whole picture, so a file of hundreds takes seconds for nothing.
+constexpr int MaxScans = 100;
 constexpr int TooManyScans = -2; // RunLibjpeg's answer for that refusal
 constexpr int Stopped = -3;      // and for a decode its caller stopped
 

@@ -1,0 +1,78 @@
+// Reading hostile input: pages that make an HTML parser's work grow with the
+// square of what they hold (Import/...), each read to its end or refused;
+// and JSON documents, with the peak heap of their parse beside their size
+// (Json/...).
+#include "HeapCounter.h"
+#include "document/MapJson.h"
+#include "import/HtmlImport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Reads `page` as Import does; the time until it is imported or refused.
+void ReadPage(benchmark::State& state, const std::string& page)
+{
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(RegionsFromHtml(Bytes(page), "page.html"));
+        } catch (const std::exception&) {
+        }
+    }
+    state.counters["pageKiB"] = static_cast<double>(page.size()) / 1024;
+}
+
+void Nested(benchmark::State& state)
+{
+    std::string page = "<map name=m><area shape=rect coords=0,0,5,5 href=a></map>";
+    for (int i = 0; i < 100000; ++i) page += "<div>";
+    ReadPage(state, page);
+}
+
+void Attributes(benchmark::State& state)
+{
+    std::string page = "<map name=m><area shape=rect coords=0,0,5,5 href=a></map><div";
+    for (int i = 0; i < 500000; ++i) page += " a" + std::to_string(i) + "=1";
+    ReadPage(state, page + ">");
+}
+
+// The peak heap of parsing `text`, as a multiple of its size.
+void ParseJson(benchmark::State& state, const std::string& text)
+{
+    double ratio = 0;
+    for (auto _ : state) {
+        const std::int64_t before = StartHeapPeak();
+        try {
+            benchmark::DoNotOptimize(ParseDocumentJson(Bytes(text), "doc.json"));
+        } catch (const std::exception&) {
+        }
+        ratio = static_cast<double>(HeapPeak() - before) / static_cast<double>(text.size());
+    }
+    state.counters["peakPerInputByte"] = ratio;
+}
+
+void DeepJson(benchmark::State& state) { ParseJson(state, std::string(64 << 20, '[')); }
+
+// A million corners, as the largest map has them.
+void PointsJson(benchmark::State& state)
+{
+    std::string text = "{\"elements\":[{\"shape\":\"poly\",\"points\":[";
+    for (int i = 0; i < 1000000; ++i) text += (i ? ",[" : "[") + std::to_string(i % 4000) + "," + std::to_string(i % 3000) + "]";
+    ParseJson(state, text + "]}]}");
+}
+
+} // namespace
+
+BENCHMARK(Nested)->Name("Import/nested_100k")->Unit(benchmark::kMillisecond);
+BENCHMARK(Attributes)->Name("Import/attributes_500k")->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepJson)->Name("Json/deep_64MiB")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PointsJson)->Name("Json/points_1M")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,259 @@
+#include "import/PageBounds.h"
+
+#include "base/Exception.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+template <std::size_t N>
+bool OneOf(std::string_view name, const std::array<std::string_view, N>& names)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Elements that hold nothing.
+constexpr std::array<std::string_view, 19> Empty = {"area",  "base", "basefont", "bgsound", "br",    "col",  "embed",
+                                                    "frame", "hr",   "image",    "img",     "input", "keygen", "link",
+                                                    "meta",  "param", "source",  "track",   "wbr"};
+// Start tags that close an open paragraph.
+constexpr std::array<std::string_view, 40> ParagraphClosers = {
+    "p",      "address", "article", "aside",  "blockquote", "center", "details", "dialog",  "dir",    "div",
+    "dl",     "fieldset", "figcaption", "figure", "footer",   "form",   "h1",      "h2",      "h3",     "h4",
+    "h5",     "h6",      "header",  "hgroup", "hr",         "li",     "listing", "main",    "menu",   "nav",
+    "ol",     "pre",     "section", "summary", "table",     "ul",     "dd",      "dt",      "xmp",    "plaintext"};
+// Elements a search for an open paragraph does not look past.
+constexpr std::array<std::string_view, 12> ButtonScope = {"applet", "caption", "html",     "table", "td",  "th",
+                                                          "marquee", "object",  "template", "svg",   "math", "button"};
+// Elements a search for an open list item does not look past: the special
+// ones but address, div and p.
+constexpr std::array<std::string_view, 44> ListItemStops = {
+    "applet",  "article", "aside",   "blockquote", "body",   "button",   "caption", "center",  "colgroup", "dd",
+    "details", "dir",     "dl",      "dt",         "fieldset", "figcaption", "figure", "footer", "form",   "frameset",
+    "h1",      "h2",      "h3",      "h4",         "h5",     "h6",       "header",  "hgroup",  "html",     "li",
+    "listing", "main",    "marquee", "menu",       "nav",    "object",   "ol",      "pre",     "section",  "select",
+    "table",   "td",      "th",      "ul"};
+// Table parts that the start of another close when they are the newest open element.
+bool TablePartClosedBy(std::string_view open, std::string_view starting)
+{
+    constexpr std::array<std::string_view, 6> parts = {"td", "th", "tr", "tbody", "thead", "tfoot"};
+    const auto rank = [&](std::string_view name) { // cells 0, rows 1, sections 2
+        const auto at = std::find(parts.begin(), parts.end(), name);
+        return at == parts.end() ? -1 : at - parts.begin() < 2 ? 0 : at - parts.begin() < 3 ? 1 : 2;
+    };
+    const int closing = rank(open), by = rank(starting);
+    return closing >= 0 && by >= closing;
+}
+
+// Elements past which an end tag does not reach down to close another; a
+// table's own end tags reach past all but another table.
+constexpr std::array<std::string_view, 11> ScopeEnds = {"applet", "caption", "html",   "table", "td",  "th",
+                                                        "marquee", "object",  "template", "svg",   "math"};
+constexpr std::array<std::string_view, 3> TableScopeEnds = {"html", "table", "template"};
+constexpr std::array<std::string_view, 9> TableParts = {"table", "caption", "colgroup", "tbody", "thead",
+                                                        "tfoot", "tr",      "td",       "th"};
+
+// Elements whose content is text, up to their own end tag.
+constexpr std::array<std::string_view, 8> RawText = {"script", "style",    "xmp",   "iframe",
+                                                     "noembed", "noframes", "textarea", "title"};
+
+class TBoundsCheck {
+public:
+    TBoundsCheck(std::string_view page, const std::string& name) : page_(page), name_(name) {}
+
+    void Run()
+    {
+        while (at_ < page_.size()) {
+            const std::size_t open = page_.find('<', at_);
+            if (open == std::string_view::npos || open + 1 >= page_.size()) return;
+            at_ = open + 1;
+            const char next = page_[at_];
+            if (IsAlpha(next)) StartTag();
+            else if (next == '/' && at_ + 1 < page_.size() && IsAlpha(page_[at_ + 1])) EndTag();
+            else if (page_.substr(at_).starts_with("!--")) SkipPast(3, "-->");
+            else if (page_.substr(at_).starts_with("![CDATA[") && foreign_ > 0) SkipPast(8, "]]>");
+            else if (next == '!' || next == '?' || next == '/') SkipPast(1, ">");
+        }
+    }
+
+private:
+    [[noreturn]] void Refuse(const std::string& what) const
+    {
+        throw Exception(name_ + " " + what + ", more than this editor reads (a bound that keeps reading a page "
+                                             "quick; no real page comes near it).");
+    }
+
+    void SkipPast(std::size_t skip, std::string_view end)
+    {
+        const std::size_t found = page_.find(end, at_ + skip);
+        at_ = found == std::string_view::npos ? page_.size() : found + end.size();
+    }
+
+    std::string TagName()
+    {
+        std::string name;
+        while (at_ < page_.size() && !IsSpace(page_[at_]) && page_[at_] != '/' && page_[at_] != '>')
+            name += Lower(page_[at_++]);
+        return name;
+    }
+
+    // The attributes up to the tag's end, counted; true when it ends in "/>".
+    bool Attributes()
+    {
+        std::size_t count = 0;
+        bool selfClosing = false;
+        while (at_ < page_.size()) {
+            const char c = page_[at_];
+            if (c == '>') {
+                ++at_;
+                return selfClosing;
+            }
+            selfClosing = c == '/';
+            if (IsSpace(c) || c == '/') {
+                ++at_;
+                continue;
+            }
+            // A name, then perhaps "=" and a value.
+            ++at_;
+            while (at_ < page_.size() && !IsSpace(page_[at_]) && page_[at_] != '/' && page_[at_] != '>' &&
+                   page_[at_] != '=')
+                ++at_;
+            if (++count > MaxTagAttributes) Refuse("has a tag with more than " + std::to_string(MaxTagAttributes) + " attributes");
+            if (++attributes_ > MaxPageAttributes) Refuse("has more than " + std::to_string(MaxPageAttributes) + " attributes");
+            while (at_ < page_.size() && IsSpace(page_[at_])) ++at_;
+            if (at_ >= page_.size() || page_[at_] != '=') continue;
+            ++at_;
+            while (at_ < page_.size() && IsSpace(page_[at_])) ++at_;
+            if (at_ < page_.size() && (page_[at_] == '"' || page_[at_] == '\'')) {
+                const std::size_t close = page_.find(page_[at_], at_ + 1);
+                at_ = close == std::string_view::npos ? page_.size() : close + 1;
+            } else {
+                while (at_ < page_.size() && !IsSpace(page_[at_]) && page_[at_] != '>') ++at_;
+            }
+        }
+        return selfClosing;
+    }
+
+    void StartTag()
+    {
+        const std::string name = TagName();
+        const bool selfClosing = Attributes();
+        Counted();
+        if (OneOf(name, RawText)) {
+            SkipToEndTag(name);
+            return;
+        }
+        if (name == "plaintext") {
+            at_ = page_.size();
+            return;
+        }
+        if (OneOf(name, Empty) || (selfClosing && foreign_ > 0)) return;
+        CloseWhatItEnds(name);
+        open_[name] += 1;
+        if (name == "svg" || name == "math") ++foreign_;
+        stack_.push_back(name);
+        if (stack_.size() > MaxNestingDepth)
+            Refuse("nests its elements more than " + std::to_string(MaxNestingDepth) + " deep");
+    }
+
+    // What a browser closes before it opens `name`: a paragraph, a list
+    // item or definition, an option, a table's cell, row or section.
+    void CloseWhatItEnds(const std::string& name)
+    {
+        if (OneOf(std::string_view(name), ParagraphClosers)) CloseFound("p", ButtonScope);
+        if (name == "li") CloseFound("li", ListItemStops);
+        if (name == "dd" || name == "dt") {
+            CloseFound("dd", ListItemStops);
+            CloseFound("dt", ListItemStops);
+        }
+        if ((name == "option" || name == "optgroup") && !stack_.empty() && stack_.back() == "option") Pop();
+        if (name == "optgroup" && !stack_.empty() && stack_.back() == "optgroup") Pop();
+        while (!stack_.empty() && TablePartClosedBy(stack_.back(), name)) Pop();
+    }
+
+    // Closes down to the newest open `name`, looking no further than an element of `stops`.
+    template <std::size_t N>
+    void CloseFound(std::string_view name, const std::array<std::string_view, N>& stops)
+    {
+        if (open_[std::string(name)] == 0) return;
+        for (std::size_t depth = stack_.size(); depth > 0; --depth) {
+            const std::string_view at = stack_[depth - 1];
+            if (at == name) {
+                while (stack_.size() >= depth) Pop();
+                return;
+            }
+            if (OneOf(at, stops)) return;
+        }
+    }
+
+    void EndTag()
+    {
+        ++at_;
+        const std::string name = TagName();
+        Attributes();
+        Counted();
+        if (open_[name] == 0) return;
+        // Closes the elements down to the newest `name`, unless a table, a
+        // cell or the like lies between, which the end tag does not reach past.
+        const bool tablePart = OneOf(std::string_view(name), TableParts);
+        std::size_t depth = stack_.size();
+        while (depth > 0 && stack_[depth - 1] != name) {
+            const std::string_view at = stack_[depth - 1];
+            if (tablePart ? OneOf(at, TableScopeEnds) : OneOf(at, ScopeEnds)) return;
+            --depth;
+        }
+        while (depth > 0 && stack_.size() >= depth) Pop();
+    }
+
+    void Pop()
+    {
+        const std::string& closed = stack_.back();
+        open_[closed] -= 1;
+        if (closed == "svg" || closed == "math") --foreign_;
+        stack_.pop_back();
+    }
+
+    void Counted()
+    {
+        if (++tags_ > MaxPageTags) Refuse("has more than " + std::to_string(MaxPageTags) + " tags");
+    }
+
+    // Past "</name" (in any case) and its tag; to the end when there is none.
+    void SkipToEndTag(const std::string& name)
+    {
+        while (at_ < page_.size()) {
+            const std::size_t open = page_.find("</", at_);
+            if (open == std::string_view::npos) break;
+            at_ = open + 2;
+            std::size_t i = 0;
+            while (i < name.size() && at_ + i < page_.size() && Lower(page_[at_ + i]) == name[i]) ++i;
+            const std::size_t after = at_ + i;
+            if (i == name.size() && (after >= page_.size() || IsSpace(page_[after]) || page_[after] == '/' ||
+                                     page_[after] == '>')) {
+                at_ = after;
+                Attributes();
+                return;
+            }
+        }
+        at_ = page_.size();
+    }
+
+    std::string_view page_;
+    const std::string& name_;
+    std::size_t at_ = 0;
+    std::size_t tags_ = 0, attributes_ = 0;
+    int foreign_ = 0;
+    std::vector<std::string> stack_;
+    std::unordered_map<std::string, int> open_;
+};
+
+} // namespace
+
+void CheckPageBounds(std::string_view page, const std::string& name) { TBoundsCheck(page, name).Run(); }
