@@ -32,7 +32,7 @@ void LoadGraphicJpeg(benchmark::State& state)
     const std::string& path = TwelveMegapixelJpeg();
     for (auto _ : state) {
         QImage bitmap;
-        LoadGraphic(path, gkJPEG, bitmap);
+        LoadGraphic(path, bitmap);
         benchmark::DoNotOptimize(bitmap.constBits());
     }
 }

@@ -23,7 +23,7 @@ const char* const Usage =
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n"
     "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
-    "       linkweave-cli render [--zoom N] MAP.lwm OUT.png\n"
+    "       linkweave-cli render [--zoom Z] MAP.lwm OUT.png\n"
     "       linkweave-cli hit MAP.lwm < POINTS\n"
     "       linkweave-cli trace [--tolerance T] PICTURE X Y\n";
 

@@ -30,8 +30,8 @@ std::string SystemLanguage()
 std::optional<TPictureSize> PictureSizeOf(const TMapDocument& document)
 {
     try {
-        if (const auto size = ReadPictureSize(ReadText(document.GraphicFile)))
-            return TPictureSize{size->width(), size->height()};
+        const QSize size = ReadPictureSize(ReadText(document.GraphicFile));
+        return TPictureSize{size.width(), size.height()};
     } catch (const std::exception&) {
         // "picture-missing" says so where it matters.
     }

@@ -13,8 +13,12 @@
 
 namespace {
 
-int Zoom(const std::string& text)
+// 1 to 7, or 0.5, 0.25 and 0.125.
+TZoom Zoom(const std::string& text)
 {
+    if (text == "0.5") return TZoom::Reduced(2);
+    if (text == "0.25") return TZoom::Reduced(4);
+    if (text == "0.125") return TZoom::Reduced(8);
     if (text.size() != 1 || text[0] < '1' || text[0] > '7') throw WrongCall{};
     return text[0] - '0';
 }
@@ -25,27 +29,28 @@ int Render(const std::vector<std::string>& args, const TStreams&)
 {
     const bool zoomed = !args.empty() && args[0] == "--zoom";
     if (args.size() != (zoomed ? 4u : 2u)) throw WrongCall{};
-    const int zoom = zoomed ? Zoom(args[1]) : 1;
+    const TZoom zoom = zoomed ? Zoom(args[1]) : TZoom();
     const std::string& mapPath = args[zoomed ? 2 : 0];
     const std::string& outPath = args[zoomed ? 3 : 1];
     const Tlzrw1 compressor;
     const auto document = LoadMapFile(mapPath, compressor);
     const std::string picturePath = ReadText(document->GraphicFile);
-    const TGraphicKind kind = GraphicKind(picturePath);
-    if (kind == gkNone)
-        throw Exception(mapPath + ": its picture \"" + picturePath + "\" is neither a .gif nor a .jpg file");
+    if (picturePath.empty()) throw Exception(mapPath + " names no picture");
     // The output's size from the picture's header, before anything is decoded.
-    const QSize size = ReadPictureSize(picturePath).value_or(QSize());
-    const std::int64_t width = std::int64_t{size.width()} * zoom, height = std::int64_t{size.height()} * zoom;
+    const QSize size = ReadPictureSize(picturePath);
+    const std::int64_t width = std::int64_t{size.width()} * zoom.Times, height = std::int64_t{size.height()} * zoom.Times;
     if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
         throw Exception(picturePath + " is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                        " pixels; at zoom " + std::to_string(zoom) + " the rendering would be " +
+                        " pixels; at zoom " + std::to_string(zoom.Times) + " the rendering would be " +
                         std::to_string(width) + " x " + std::to_string(height) +
                         ", larger than the 100 megapixels and 32,767 pixels a side a rendering may have");
     QImage picture;
-    LoadGraphic(picturePath, kind, picture);
-    QImage frame(picture.size() * zoom, QImage::Format_RGB32);
-    PaintPicture(frame, QPoint(0, 0), picture, zoom);
+    LoadGraphic(picturePath, picture);
+    // Transparent parts stay transparent in the output.
+    QImage frame(zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()),
+                 picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
+    else PaintPicture(frame, QPoint(0, 0), picture, zoom.Times);
     PaintRegions(frame, QPoint(0, 0), *document, zoom, QColor(255, 0, 0));
 
     QBuffer png;

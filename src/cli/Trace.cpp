@@ -30,10 +30,8 @@ int Trace(const std::vector<std::string>& args, const TStreams& io)
     const std::string& path = args[tolerant ? 2 : 0];
     const int x = WholeNumber(args[args.size() - 2], 0, MaxPictureSide);
     const int y = WholeNumber(args.back(), 0, MaxPictureSide);
-    const TGraphicKind kind = GraphicKind(path);
-    if (kind == gkNone) throw Exception(path + " is neither a .gif nor a .jpg file");
     QImage picture;
-    LoadGraphic(path, kind, picture);
+    LoadGraphic(path, picture);
     if (!picture.rect().contains(x, y))
         throw Exception(path + ": the point " + std::to_string(x) + ", " + std::to_string(y) + " lies outside its " +
                         std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " pixels");

@@ -122,7 +122,7 @@ QImage Saved(const QImage& picture, const std::string& path)
     if (path.ends_with(".jpg")) EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 75));
     else WriteGif64(path, picture);
     QImage loaded;
-    LoadGraphic(path, GraphicKind(path), loaded);
+    LoadGraphic(path, loaded);
     return loaded;
 }
 

@@ -189,7 +189,7 @@ void DrawingTest::gestures_data()
     QTest::newRow("polygon closed after 3 vertices") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}, {'m', L, 40, 10}, {'p', L, 40, 10}, {'r', L, 40, 10}, {'p', L, 40, 40}, {'p', R, 5, 5}} << 1 << Points{{10, 10}, {40, 10}, {40, 40}, {10, 10}};
     QTest::newRow("right and middle clicks alone") << int(rsPoly) << 1 << std::vector<Event>{{'p', R, 10, 10}, {'r', R, 10, 10}, {'p', M, 20, 20}, {'r', M, 20, 20}} << 0 << Points{};
     QTest::newRow("right release during a left drag") << int(rsRect) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'m', L, 30, 30}, {'r', R, 40, 40}, {'r', L, 60, 60}} << 1 << Points{{10, 10}, {40, 40}};
-    QTest::newRow("release left of the picture at zoom 2") << int(rsRect) << 2 << std::vector<Event>{{'p', L, 60, 60}, {'m', L, 0, 0}, {'r', L, -5, 10}} << 1 << Points{{30, 30}, {-2, 5}};
+    QTest::newRow("release left of the picture at zoom 2") << int(rsRect) << 2 << std::vector<Event>{{'p', L, 60, 60}, {'m', L, 0, 0}, {'r', L, -5, 10}} << 1 << Points{{30, 30}, {-3, 5}}; // floor(-5 / 2)
     QTest::newRow("double click adds a vertex") << int(rsPoly) << 1 << std::vector<Event>{{'p', L, 10, 10}, {'r', L, 10, 10}, {'p', L, 50, 10}, {'r', L, 50, 10}, {'d', L, 50, 10}, {'r', L, 50, 10}, {'p', R, 0, 0}} << 1 << Points{{10, 10}, {50, 10}, {50, 10}, {10, 10}};
 }
 

@@ -60,7 +60,7 @@ void MainFormTest::startsInItsInitialState()
     TMainForm& form = *forms.MainForm;
     QCOMPARE(form.windowTitle(), QStringLiteral("Talvex Linkweave"));
     QCOMPARE(form.Editor().CurrentTool(), rsRect);
-    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 1);
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(1));
     QCOMPARE(form.Editor().MainImage->Picture().width(), 0);
     QCOMPARE(form.Editor().Document.Modified(), false);
     QCOMPARE(form.Editor().Tool().ShapeInProgress(), false);
@@ -159,7 +159,7 @@ void MainFormTest::zoomSizesTheControl()
     ShowWhitePicture(form, 700, 500);
     QCOMPARE(form.Editor().MainImage->size(), QSize(700, 500));
     form.ZoomAction((6) + 1)->trigger();
-    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 7);
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(7));
     QCOMPARE(form.Editor().MainImage->size(), QSize(4900, 3500));
     QCOMPARE(form.Editor().MainImage->Picture().size(), QSize(700, 500));
     for (int k = 1; k <= 7; ++k) QCOMPARE(form.ZoomAction((k - 1) + 1)->isChecked(), k == 7);
@@ -325,16 +325,16 @@ void MainFormTest::zoomKeysFitAndWheel()
     QCOMPARE(form.Action(QStringLiteral("zoomOut"))->shortcut(), QKeySequence(QKeySequence::ZoomOut));
     QCOMPARE(form.Action(QStringLiteral("zoomTo1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
     for (int i = 0; i < 8; ++i) form.Action(QStringLiteral("zoomIn"))->trigger();
-    QCOMPARE(view->ZoomFactor(), 7);
+    QCOMPARE(view->ZoomFactor(), TZoom(7));
     QVERIFY(form.ZoomAction(7)->isChecked());
     form.Action(QStringLiteral("zoomOut"))->trigger();
-    QCOMPARE(view->ZoomFactor(), 6);
+    QCOMPARE(view->ZoomFactor(), TZoom(6));
     QVERIFY(form.ZoomAction(6)->isChecked() && !form.ZoomAction(7)->isChecked());
 
     // The largest whole zoom at which the picture fits what the scroll area shows.
     form.Action(QStringLiteral("fitToWindow"))->trigger();
     const QSize room = form.scrollArea->maximumViewportSize();
-    const int fit = view->ZoomFactor();
+    const int fit = view->ZoomFactor().Times;
     QVERIFY(200 * fit <= room.width() && 100 * fit <= room.height());
     QVERIFY(fit == 7 || 200 * (fit + 1) > room.width() || 100 * (fit + 1) > room.height());
 
@@ -352,7 +352,7 @@ void MainFormTest::zoomKeysFitAndWheel()
     QWheelEvent wheel(at, view->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &wheel);
-    QCOMPARE(view->ZoomFactor(), 5);
+    QCOMPARE(view->ZoomFactor(), TZoom(5));
     const QPoint after = QPoint(qRound(68.0 * 5), qRound(75.5 * 5)) - QPoint(across->value(), down->value());
     QVERIFY2((after - onScreen).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
 }

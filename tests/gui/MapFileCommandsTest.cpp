@@ -69,7 +69,7 @@ struct Editor {
             StoreText(form.Editor().Document.Map.Document.Element(k + 1).URL, QStringLiteral("u%1").arg(k + 1).toStdString());
         }
         QImage image;
-        LoadGraphic(picture, GraphicKind(picture), image);
+        LoadGraphic(picture, image);
         form.Editor().ShowPicture(image);
         form.Editor().MainImage->setEnabled(true);
         form.Editor().Document.RedrawMap();
@@ -239,7 +239,8 @@ void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
         QFAIL("a text file was taken");
     } catch (const std::exception& error) {
         QCOMPARE(QString::fromStdString(error.what()),
-                 QString::fromStdString(dir.Path("notes.txt") + " is neither a map file (.lwm) nor a GIF or JPEG picture"));
+                 QString::fromStdString(dir.Path("notes.txt") +
+                                        " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
     }
 
     // Dropped on the window: the same.
@@ -285,6 +286,7 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
         StoreText(document->GraphicFile, picture);
         SaveMapFile(*document, map, Tlzrw1());
     };
+    WriteFileBytes(dir.Path("photo.jpeg"), Bytes("no picture"));
     save(dir.Path("photo.jpeg"), dir.Path("maps/kind.lwm"));
     save(dir.Path("deleted.gif"), dir.Path("maps/missing.lwm"));
 
@@ -301,7 +303,8 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
         {"declined", "maps/missing.lwm", dir.Path("deleted.gif"), QMessageBox::No, "",
          "Cannot open file " + QString::fromStdString(dir.Path("deleted.gif")), QSize(71, 41)},
         {"located", "maps/missing.lwm", dir.Path("deleted.gif"), QMessageBox::Yes, dir.Path("blue.gif"), "deleted.gif", QSize(60, 20)},
-        {"no kind, locating cancelled", "maps/kind.lwm", dir.Path("photo.jpeg"), QMessageBox::Yes, "", "is no GIF or JPEG picture", QSize(71, 41)},
+        {"no picture, locating cancelled", "maps/kind.lwm", dir.Path("photo.jpeg"), QMessageBox::Yes, "",
+         "is no picture of a kind this editor reads", QSize(71, 41)},
     };
     for (const Case& c : cases) {
         Editor editor;
@@ -368,7 +371,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     QCOMPARE(second.form.size(), QSize(700, 500));
     QCOMPARE(second.form.splitter->sizes(), splitterSizes);
     QVERIFY(second.form.ZoomAction(3)->isChecked());
-    QCOMPARE(second.form.Editor().MainImage->ZoomFactor(), 3);
+    QCOMPARE(second.form.Editor().MainImage->ZoomFactor(), TZoom(3));
     const QString maps = QString::fromStdString(dir.Path("maps"));
     QCOMPARE(second.form.Commands().OpenDialog->directory().absolutePath(), maps);
     QCOMPARE(second.form.Commands().PictureDialog->Folder(), maps);

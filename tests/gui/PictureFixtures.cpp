@@ -1,13 +1,55 @@
 #include "PictureFixtures.h"
 
+#include <avif/avif.h>
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
+#include <png.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-void WriteJpeg(const std::string& path, const QImage& picture, TJpegKind kind)
+namespace {
+
+// The Exif segment that gives `orientation`, as libexif writes it.
+std::vector<unsigned char> ExifOrientation(int orientation)
+{
+    ExifData* exif = exif_data_new();
+    exif_data_set_byte_order(exif, EXIF_BYTE_ORDER_MOTOROLA);
+    ExifEntry* entry = exif_entry_new();
+    exif_content_add_entry(exif->ifd[EXIF_IFD_0], entry);
+    exif_entry_initialize(entry, EXIF_TAG_ORIENTATION);
+    exif_set_short(entry->data, EXIF_BYTE_ORDER_MOTOROLA, static_cast<ExifShort>(orientation));
+    exif_entry_unref(entry);
+    unsigned char* data = nullptr;
+    unsigned int size = 0;
+    exif_data_save_data(exif, &data, &size);
+    std::vector<unsigned char> segment(data, data + size);
+    free(data);
+    exif_data_unref(exif);
+    return segment;
+}
+
+void WriteJpegFile(const std::string& path, const QImage& picture, TJpegKind kind, int orientation);
+
+} // namespace
+
+void WriteJpeg(const std::string& path, const QImage& picture, TJpegKind kind) { WriteJpegFile(path, picture, kind, 0); }
+
+void WriteOrientedJpeg(const std::string& path, const QImage& stored, int orientation)
+{
+    WriteJpegFile(path, stored, TJpegKind::Colour, orientation);
+}
+
+namespace {
+
+void WriteJpegFile(const std::string& path, const QImage& picture, TJpegKind kind, int orientation)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw std::runtime_error("cannot write " + path);
@@ -34,6 +76,10 @@ void WriteJpeg(const std::string& path, const QImage& picture, TJpegKind kind)
         cinfo.num_scans = static_cast<int>(scans.size());
     }
     jpeg_start_compress(&cinfo, TRUE);
+    if (orientation != 0) {
+        const std::vector<unsigned char> exif = ExifOrientation(orientation);
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+    }
     std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 4);
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = static_cast<int>(cinfo.next_scanline);
@@ -61,6 +107,8 @@ void WriteJpeg(const std::string& path, const QImage& picture, TJpegKind kind)
     jpeg_destroy_compress(&cinfo);
     std::fclose(file);
 }
+
+} // namespace
 
 namespace {
 
@@ -114,4 +162,256 @@ void WriteGif(const std::string& path, int screenWidth, int screenHeight, const 
 void TruncateFile(const std::string& path, long keep)
 {
     std::filesystem::resize_file(path, static_cast<std::uintmax_t>(keep));
+}
+
+namespace {
+
+struct PngKind {
+    int colourType, bitDepth;
+    bool interlaced;
+};
+
+PngKind PngKindNamed(const std::string& kind)
+{
+    if (kind == "rgb16") return {PNG_COLOR_TYPE_RGB, 16, false};
+    if (kind == "grey1") return {PNG_COLOR_TYPE_GRAY, 1, false};
+    if (kind == "grey4") return {PNG_COLOR_TYPE_GRAY, 4, false};
+    if (kind == "grey16") return {PNG_COLOR_TYPE_GRAY, 16, false};
+    if (kind == "greyalpha8") return {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false};
+    if (kind == "palette") return {PNG_COLOR_TYPE_PALETTE, 8, false};
+    return {PNG_COLOR_TYPE_RGB_ALPHA, 8, kind == "interlaced"};
+}
+
+// The sample of an 8-bit value at a bit depth, and back, as PNG scales them.
+int Down(int value, int depth) { return depth >= 8 ? value : value * ((1 << depth) - 1) / 255; }
+int Up(int sample, int depth) { return depth >= 8 ? sample : sample * 255 / ((1 << depth) - 1); }
+
+} // namespace
+
+QImage PngEncoderInput(const QImage& picture, const std::string& kind)
+{
+    const PngKind k = PngKindNamed(kind);
+    QImage held = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < held.height(); ++y)
+        for (int x = 0; x < held.width(); ++x) {
+            const QRgb p = held.pixel(x, y);
+            int a = qAlpha(p);
+            if (k.colourType == PNG_COLOR_TYPE_GRAY) {
+                const int grey = Up(Down(qGray(p), k.bitDepth), k.bitDepth);
+                held.setPixel(x, y, qRgb(grey, grey, grey));
+            } else if (k.colourType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+                held.setPixel(x, y, qRgba(qGray(p), qGray(p), qGray(p), a));
+            } else if (k.colourType == PNG_COLOR_TYPE_RGB) {
+                held.setPixel(x, y, qRgb(qRed(p), qGreen(p), qBlue(p)));
+            } else if (k.colourType == PNG_COLOR_TYPE_PALETTE) {
+                a = a < 128 ? 0 : 255; // the palette keeps a transparent entry and opaque ones
+                held.setPixel(x, y, a == 0 ? qRgba(0, 0, 0, 0) : qRgb(qRed(p), qGreen(p), qBlue(p)));
+            }
+        }
+    return held;
+}
+
+void WritePng(const std::string& path, const QImage& picture, const std::string& kind)
+{
+    const PngKind k = PngKindNamed(kind);
+    const QImage held = PngEncoderInput(picture, kind);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(held.width()), static_cast<png_uint_32>(held.height()),
+                 k.bitDepth, k.colourType, k.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<QRgb> palette;
+    if (k.colourType == PNG_COLOR_TYPE_PALETTE) {
+        palette.push_back(qRgba(0, 0, 0, 0));
+        for (int y = 0; y < held.height(); ++y)
+            for (int x = 0; x < held.width(); ++x)
+                if (std::find(palette.begin(), palette.end(), held.pixel(x, y)) == palette.end())
+                    palette.push_back(held.pixel(x, y));
+        std::vector<png_color> colours;
+        for (const QRgb c : palette) colours.push_back({static_cast<png_byte>(qRed(c)), static_cast<png_byte>(qGreen(c)),
+                                                        static_cast<png_byte>(qBlue(c))});
+        png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+        png_byte transparent = 0;
+        png_set_tRNS(png, info, &transparent, 1, nullptr);
+    }
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    const int channels = k.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : k.colourType == PNG_COLOR_TYPE_RGB ? 3
+                         : k.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    const int bytesPerSample = k.bitDepth == 16 ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < held.height(); ++y) {
+            std::vector<png_byte> row(static_cast<std::size_t>(held.width() * channels * bytesPerSample + 8), 0);
+            for (int x = 0; x < held.width(); ++x) {
+                const QRgb p = held.pixel(x, y);
+                int samples[4] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+                if (k.colourType == PNG_COLOR_TYPE_GRAY || k.colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+                    samples[0] = qRed(p), samples[1] = qAlpha(p);
+                if (k.colourType == PNG_COLOR_TYPE_PALETTE)
+                    samples[0] = static_cast<int>(std::find(palette.begin(), palette.end(), p) - palette.begin());
+                for (int c = 0; c < channels; ++c) {
+                    if (k.bitDepth < 8) {
+                        const int sample = k.colourType == PNG_COLOR_TYPE_PALETTE ? samples[0] : Down(samples[0], k.bitDepth);
+                        const int bit = x * k.bitDepth;
+                        row[static_cast<std::size_t>(bit / 8)] |= static_cast<png_byte>(sample << (8 - k.bitDepth - bit % 8));
+                    } else if (k.bitDepth == 16) { // the 8-bit value in both bytes: 16 bits that reduce back to it
+                        row[static_cast<std::size_t>((x * channels + c) * 2)] = static_cast<png_byte>(samples[c]);
+                        row[static_cast<std::size_t>((x * channels + c) * 2 + 1)] = static_cast<png_byte>(samples[c]);
+                    } else {
+                        row[static_cast<std::size_t>(x * channels + c)] = static_cast<png_byte>(samples[c]);
+                    }
+                }
+            }
+            png_write_row(png, row.data());
+        }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
+
+bool HasAlpha(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255) return true;
+    return false;
+}
+
+} // namespace
+
+void WriteWebp(const std::string& path, const QImage& picture, bool lossless)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = lossless ? 1 : 0;
+    config.quality = lossless ? 100 : 90;
+    config.exact = 1; // the colour under transparent pixels is kept
+    WebPPicture input;
+    WebPPictureInit(&input);
+    input.use_argb = 1;
+    input.width = argb.width();
+    input.height = argb.height();
+    WebPPictureImportBGRA(&input, argb.constBits(), static_cast<int>(argb.bytesPerLine()));
+    if (!HasAlpha(picture)) WebPCleanupTransparentArea(&input);
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    input.writer = WebPMemoryWrite;
+    input.custom_ptr = &writer;
+    if (!WebPEncode(&config, &input)) throw std::runtime_error("cannot encode " + path);
+    WriteBytes(path, writer.mem, writer.size);
+    WebPMemoryWriterClear(&writer);
+    WebPPictureFree(&input);
+}
+
+QImage DecodeWebpSimply(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::vector<std::uint8_t> bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(file);
+    int width = 0, height = 0;
+    std::uint8_t* pixels = WebPDecodeBGRA(bytes.data(), bytes.size(), &width, &height);
+    if (!pixels) throw std::runtime_error("libwebp cannot decode " + path);
+    const QImage decoded = QImage(pixels, width, height, width * 4, QImage::Format_ARGB32).copy();
+    WebPFree(pixels);
+    return decoded;
+}
+
+void WriteAnimatedWebp(const std::string& path, const std::vector<QImage>& frames)
+{
+    WebPAnimEncoderOptions options;
+    WebPAnimEncoderOptionsInit(&options);
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(frames[0].width(), frames[0].height(), &options);
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    config.exact = 1;
+    int timestamp = 0;
+    for (const QImage& frame : frames) {
+        const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
+        WebPPicture input;
+        WebPPictureInit(&input);
+        input.use_argb = 1;
+        input.width = argb.width();
+        input.height = argb.height();
+        WebPPictureImportBGRA(&input, argb.constBits(), static_cast<int>(argb.bytesPerLine()));
+        WebPAnimEncoderAdd(encoder, &input, timestamp, &config);
+        WebPPictureFree(&input);
+        timestamp += 100;
+    }
+    WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
+    WebPData data;
+    WebPDataInit(&data);
+    WebPAnimEncoderAssemble(encoder, &data);
+    WriteBytes(path, data.bytes, data.size);
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+}
+
+void WriteAvif(const std::string& path, const QImage& stored, int quarters, int mirror)
+{
+    const QImage argb = stored.convertToFormat(QImage::Format_ARGB32);
+    avifImage* image = avifImageCreate(static_cast<std::uint32_t>(argb.width()), static_cast<std::uint32_t>(argb.height()),
+                                       8, AVIF_PIXEL_FORMAT_YUV444);
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, image);
+    rgb.format = AVIF_RGB_FORMAT_BGRA;
+    rgb.depth = 8;
+    rgb.pixels = const_cast<std::uint8_t*>(argb.constBits());
+    rgb.rowBytes = static_cast<std::uint32_t>(argb.bytesPerLine());
+    avifImageRGBToYUV(image, &rgb);
+    if (quarters != 0) {
+        image->transformFlags |= AVIF_TRANSFORM_IROT;
+        image->irot.angle = static_cast<std::uint8_t>(quarters);
+    }
+    if (mirror >= 0) {
+        image->transformFlags |= AVIF_TRANSFORM_IMIR;
+        image->imir.mode = static_cast<std::uint8_t>(mirror);
+    }
+    avifEncoder* encoder = avifEncoderCreate();
+    encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
+    encoder->minQuantizer = encoder->maxQuantizer = 2;
+    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = 2;
+    encoder->speed = 8;
+    avifRWData output = AVIF_DATA_EMPTY;
+    if (avifEncoderWrite(encoder, image, &output) != AVIF_RESULT_OK) throw std::runtime_error("cannot encode " + path);
+    WriteBytes(path, output.data, output.size);
+    avifRWDataFree(&output);
+    avifEncoderDestroy(encoder);
+    avifImageDestroy(image);
+}
+
+QImage DecodeAvifWithAom(const std::string& path)
+{
+    avifDecoder* decoder = avifDecoderCreate();
+    decoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
+    if (avifDecoderSetIOFile(decoder, path.c_str()) != AVIF_RESULT_OK || avifDecoderParse(decoder) != AVIF_RESULT_OK ||
+        avifDecoderNextImage(decoder) != AVIF_RESULT_OK)
+        throw std::runtime_error("aom cannot decode " + path);
+    QImage decoded(static_cast<int>(decoder->image->width), static_cast<int>(decoder->image->height), QImage::Format_ARGB32);
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, decoder->image);
+    rgb.format = AVIF_RGB_FORMAT_BGRA;
+    rgb.depth = 8;
+    rgb.pixels = decoded.bits();
+    rgb.rowBytes = static_cast<std::uint32_t>(decoded.bytesPerLine());
+    avifImageYUVToRGB(decoder->image, &rgb);
+    avifDecoderDestroy(decoder);
+    return decoded;
 }

@@ -34,3 +34,31 @@ void WriteGif(const std::string& path, int screenWidth, int screenHeight, const 
               const std::vector<TGifFrame>& frames);
 
 void TruncateFile(const std::string& path, long keep);
+
+// A JPEG of `stored` (colour, quality 95) with an Exif segment that gives
+// `orientation` (1 to 8), written with libexif.
+void WriteOrientedJpeg(const std::string& path, const QImage& stored, int orientation);
+
+// PNG: `picture` (Format_ARGB32) in a colour type and bit depth, written by
+// libpng: "rgba8", "rgb16", "grey1", "grey4", "grey16", "greyalpha8",
+// "palette" (with a tRNS chunk where pixels are transparent), and
+// "interlaced" (rgba8, Adam7). Samples the kind cannot hold are reduced as
+// the encoder's input says (see PngEncoderInput).
+void WritePng(const std::string& path, const QImage& picture, const std::string& kind);
+// What the PNG of that kind holds, as 8-bit ARGB: the pixels a decoder must give.
+QImage PngEncoderInput(const QImage& picture, const std::string& kind);
+
+// WebP through libwebp: lossless or lossy (quality 90), with alpha when the
+// picture has any; and an animation of the frames (lossless), through libwebpmux.
+void WriteWebp(const std::string& path, const QImage& picture, bool lossless);
+void WriteAnimatedWebp(const std::string& path, const std::vector<QImage>& frames);
+// A WebP decoded in one call of libwebp's simple API (WebPDecodeBGRA), in ARGB32.
+QImage DecodeWebpSimply(const std::string& path);
+
+// AVIF through libavif (aom), quality near lossless, turned `quarters`
+// quarters anti-clockwise (irot) and then mirrored by `mirror` (imir mode:
+// 0 top to bottom, 1 left to right; -1 none) for display.
+void WriteAvif(const std::string& path, const QImage& stored, int quarters = 0, int mirror = -1);
+// The AVIF decoded by libavif with another AV1 decoder (aom) than the one
+// the editor takes, as stored (no irot or imir applied), in ARGB32.
+QImage DecodeAvifWithAom(const std::string& path);

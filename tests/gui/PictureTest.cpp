@@ -39,14 +39,14 @@ bool Near(QRgb a, QRgb b, int tolerance = 12)
 
 QImage Load(const std::string& path, QImage bitmap = {})
 {
-    LoadGraphic(path, GraphicKind(path), bitmap);
+    LoadGraphic(path, bitmap);
     return bitmap;
 }
 
 QString LoadError(const std::string& path, QImage& bitmap)
 {
     try {
-        LoadGraphic(path, GraphicKind(path), bitmap);
+        LoadGraphic(path, bitmap);
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     }
@@ -63,17 +63,17 @@ class PictureTest : public QObject {
 private slots:
     void decodesJpegKinds();
     void decodesGifFirstFrameOnItsScreen();
-    void gifTransparencyShowsWhiteOnEveryLoad();
+    void gifTransparencyIsKept();
     void damagedAndMissingFilesRaiseTheirMessages();
     void aDecodeReportsItsProgressAndStopsWhenAsked();
-    void kindZeroLoadsNothing();
+    void theContentDecidesTheKind();
     void hostilePicturesAreMeasuredFirst_data();
     void hostilePicturesAreMeasuredFirst();
     void previewDecodesAReducedPicture();
     void browsingFillsPathAndName();
     void newThroughTheDialog();
     void newRefusesAnEmptyName();
-    void newWithAKindZeroOrFailingFile();
+    void newWithAFileThatIsNoPictureOrFails();
     void newKeepsTheZoomForAnotherPictureSize();
 
 private:
@@ -118,8 +118,10 @@ void PictureTest::decodesGifFirstFrameOnItsScreen()
     QCOMPARE(decoded.size(), QSize(20, 10));
     QCOMPARE(decoded.pixel(5, 2), Red);
     QCOMPARE(decoded.pixel(8, 4), Red);
-    QCOMPARE(decoded.pixel(9, 4), White);
-    QCOMPARE(decoded.pixel(0, 0), White);
+    // Where the first frame leaves the screen bare it is transparent, as in a browser.
+    QCOMPARE(decoded.format(), QImage::Format_ARGB32);
+    QCOMPARE(decoded.pixel(9, 4), qRgba(0, 0, 0, 0));
+    QCOMPARE(decoded.pixel(0, 0), qRgba(0, 0, 0, 0));
 
     // Interlaced rows arrive out of order and must land in their own rows.
     TGifFrame interlaced = Frame(0, 0, 2, 16, {}, -1, true);
@@ -133,7 +135,7 @@ void PictureTest::decodesGifFirstFrameOnItsScreen()
     QCOMPARE(Load(dir.Path("local.gif")).pixel(0, 0), Green);
 }
 
-void PictureTest::gifTransparencyShowsWhiteOnEveryLoad()
+void PictureTest::gifTransparencyIsKept()
 {
     TGifFrame frame = Frame(0, 0, 4, 4, std::vector<unsigned char>(16, 1), 2);
     frame.pixels[0] = 2; // the transparent index
@@ -141,7 +143,7 @@ void PictureTest::gifTransparencyShowsWhiteOnEveryLoad()
     WriteJpeg(dir.Path("red.jpg"), TwoColours(4, 4, Red, Red), TJpegKind::Colour);
     const QImage redFirst = Load(dir.Path("red.jpg"));
     const QImage decoded = Load(dir.Path("transparent.gif"), redFirst);
-    QCOMPARE(decoded.pixel(0, 0), White);
+    QCOMPARE(decoded.pixel(0, 0), qRgba(0, 0, 0, 0));
     QCOMPARE(decoded.pixel(1, 0), Blue);
 }
 
@@ -153,10 +155,9 @@ void PictureTest::aDecodeReportsItsProgressAndStopsWhenAsked()
     WriteGif(dir.Path("plan.gif"), 200, 300, {White, Red}, {Frame(0, 0, 200, 300, std::vector<unsigned char>(60000, 1))});
     for (const char* name : {"plan.jpg", "plan.gif"}) {
         const std::string path = dir.Path(name);
-        const TGraphicKind kind = GraphicKind(path);
         std::vector<double> heard;
         QImage bitmap;
-        LoadGraphic(path, kind, bitmap, [&](double done) {
+        LoadGraphic(path, bitmap, [&](double done) {
             heard.push_back(done);
             return true;
         });
@@ -164,7 +165,7 @@ void PictureTest::aDecodeReportsItsProgressAndStopsWhenAsked()
         QVERIFY(std::is_sorted(heard.begin(), heard.end()) && heard.front() >= 0 && heard.back() <= 1);
         QImage untouched(3, 3, QImage::Format_RGB32);
         int calls = 0;
-        QVERIFY_THROWS_EXCEPTION(EDecodeStopped, LoadGraphic(path, kind, untouched, [&](double) { return ++calls < 2; }));
+        QVERIFY_THROWS_EXCEPTION(EDecodeStopped, LoadGraphic(path, untouched, [&](double) { return ++calls < 2; }));
         QCOMPARE(untouched.size(), QSize(3, 3));
     }
 }
@@ -188,7 +189,7 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap),
              path("cut.gif") + QStringLiteral(" cannot be read as a GIF picture (Failed to read from given file)"));
     QCOMPARE(LoadError(dir.Path("text.gif"), bitmap),
-             path("text.gif") + QStringLiteral(" cannot be read as a GIF picture (Data is not in GIF format)"));
+             path("text.gif") + QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
     QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
              QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")) +
                  QStringLiteral(" (No such file or directory)"));
@@ -209,12 +210,22 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(Load(dir.Path("tail.jpg")).size(), QSize(256, 192));
 }
 
-void PictureTest::kindZeroLoadsNothing()
+// The file's first bytes decide how it is read, whatever its name; a file
+// that is no picture says so, naming it.
+void PictureTest::theContentDecidesTheKind()
 {
+    const QImage picture = TwoColours(8, 6, Red, Blue);
+    WritePng(dir.Path("png.gif"), picture, "rgba8");
+    WriteJpeg(dir.Path("photo.jpeg"), picture, TJpegKind::Colour);
+    WriteGif(dir.Path("spacer"), 8, 6, {White, Red}, {Frame(0, 0, 8, 6, std::vector<unsigned char>(48, 1))});
+    WriteFileBytes(dir.Path("notes.png"), Bytes("no picture at all"));
+    QCOMPARE(Load(dir.Path("png.gif")), picture.convertToFormat(QImage::Format_RGB32)); // opaque: shown as such
+    QCOMPARE(Load(dir.Path("photo.jpeg")).size(), QSize(8, 6));
+    QCOMPARE(Load(dir.Path("spacer")).pixel(3, 3), Red);
     QImage bitmap(3, 3, QImage::Format_RGB32);
-    WriteJpeg(dir.Path("photo.jpeg"), TwoColours(8, 8, Red, Red), TJpegKind::Colour);
-    LoadGraphic(dir.Path("photo.jpeg"), GraphicKind(dir.Path("photo.jpeg")), bitmap);
-    QCOMPARE(bitmap.size(), QSize(3, 3));
+    QCOMPARE(LoadError(dir.Path("notes.png"), bitmap),
+             QString::fromStdString(dir.Path("notes.png")) +
+                 QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
 }
 
 // The file's bytes with the 16-bit number at `offset` replaced.
@@ -270,7 +281,7 @@ void PictureTest::hostilePicturesAreMeasuredFirst_data()
 
     WriteFileBytes(dir.Path("empty.gif"), {});
     QTest::newRow("empty GIF") << path("empty.gif")
-                               << path("empty.gif") + " cannot be read as a GIF picture (Failed to read from given file)"
+                               << path("empty.gif") + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"
                                << QSize();
     ::mkfifo(dir.Path("pipe.gif").c_str(), 0600);
     QTest::newRow("FIFO named .gif") << path("pipe.gif") << path("pipe.gif") + " is not a regular file" << QSize();
@@ -331,7 +342,9 @@ void PictureTest::browsingFillsPathAndName()
         const std::string path = dir.Path(c.file);
         const auto seen = AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
-            QCOMPARE(dialog->nameFilters().size(), 4);
+            QCOMPARE(dialog->nameFilters().size(), 7); // every kind read, each alone, and all files
+            QCOMPARE(dialog->nameFilters().constFirst(),
+                     QStringLiteral("Web Graphics Files (*.gif *.jpg *.jpeg *.jfif *.png *.webp *.avif)"));
             // Typed as a user would: the dialog lists its folder in the background.
             AcceptFileDialogWith(dialog, QString::fromStdString(path));
             if (dialog->isVisible()) dialog->reject();
@@ -413,7 +426,7 @@ void PictureTest::newRefusesAnEmptyName()
     QCOMPARE(form.Editor().Document.Map.Document.MapName.Length, 0);
 }
 
-void PictureTest::newWithAKindZeroOrFailingFile()
+void PictureTest::newWithAFileThatIsNoPictureOrFails()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
@@ -424,10 +437,15 @@ void PictureTest::newWithAKindZeroOrFailingFile()
     form.Editor().Document.Map.CurrentIndex = 2;
     form.Editor().Document.SetModified(true);
 
-    // Kind 0: texts stored, list cleared, Modified cleared, picture and elements kept.
+    // A file that is no picture: the error box; texts stored, list cleared,
+    // Modified cleared, picture and elements kept.
+    WriteFileBytes(dir.Path("notes.jpeg"), Bytes("no picture"));
     PressInNextBox(QMessageBox::No);
-    QTimer::singleShot(50, [&] { AnswerNewMapDialog(QStringLiteral("/x/photo.jpeg"), QStringLiteral("Zero"), {}, true); });
-    form.Commands().NewImageMap();
+    QTimer::singleShot(50, [&] {
+        AnswerNewMapDialog(QString::fromStdString(dir.Path("notes.jpeg")), QStringLiteral("Zero"), {}, true);
+        QTimer::singleShot(50, [] { PressInNextBox(QMessageBox::Ok); });
+    });
+    form.Action(QStringLiteral("newImageMap"))->trigger();
     QCOMPARE(Text(form.Editor().Document.Map.Document.MapName), std::string("Zero"));
     QCOMPARE(form.Editor().Document.Modified(), false);
     QCOMPARE(form.Editor().Document.Map.Document.ElementCount, 2);
@@ -457,7 +475,7 @@ void PictureTest::newKeepsTheZoomForAnotherPictureSize()
     QCOMPARE(form.Editor().MainImage->size(), QSize(30, 30));
     AnswerNewMapDialog(QString::fromStdString(dir.Path("wide.gif")), QStringLiteral("W"), {}, true);
     form.Commands().NewImageMap();
-    QCOMPARE(form.Editor().MainImage->ZoomFactor(), 3);
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(3));
     QVERIFY(form.ZoomAction((2) + 1)->isChecked());
     QCOMPARE(form.Editor().MainImage->size(), QSize(120, 36));
     QCOMPARE(form.Editor().MainImage->Picture().width(), 40);

@@ -13,7 +13,7 @@ std::function<void(TMainForm&)> Run(void (TCommands::*command)())
     return [command](TMainForm& form) { (form.Commands().*command)(); };
 }
 
-std::function<void(TMainForm&)> Zoom(int zoom)
+std::function<void(TMainForm&)> Zoom(TZoom zoom)
 {
     return [zoom](TMainForm& form) { form.SetZoom(zoom); };
 }
@@ -69,6 +69,9 @@ const std::vector<TCommandEntry>& CommandTable()
          QKeySequence(Qt::CTRL | Qt::Key_G), "generate", TGroup::None, Run(&TCommands::GenerateImageMap)},
         {"previewInBrowser", "Preview in Browser", "Preview in Browser", {}, "preview", TGroup::None,
          Run(&TCommands::PreviewInBrowser)},
+        {"zoomToEighth", "Zoom 1/8", {}, {}, nullptr, TGroup::Zoom, Zoom(TZoom::Reduced(8))},
+        {"zoomToQuarter", "Zoom 1/4", {}, {}, nullptr, TGroup::Zoom, Zoom(TZoom::Reduced(4))},
+        {"zoomToHalf", "Zoom 1/2", {}, {}, nullptr, TGroup::Zoom, Zoom(TZoom::Reduced(2))},
         {"zoomTo1", "Normal View", {}, QKeySequence(Qt::CTRL | Qt::Key_0), nullptr, TGroup::Zoom, Zoom(1)},
         {"zoomTo2", "Zoom *2", {}, {}, nullptr, TGroup::Zoom, Zoom(2)},
         {"zoomTo3", "Zoom *3", {}, {}, nullptr, TGroup::Zoom, Zoom(3)},
@@ -77,9 +80,9 @@ const std::vector<TCommandEntry>& CommandTable()
         {"zoomTo6", "Zoom *6", {}, {}, nullptr, TGroup::Zoom, Zoom(6)},
         {"zoomTo7", "Zoom *7", {}, {}, nullptr, TGroup::Zoom, Zoom(7)},
         {"zoomIn", "Zoom &In", {}, QKeySequence(QKeySequence::ZoomIn), nullptr, TGroup::None,
-         [](TMainForm& form) { form.SetZoom(std::min(form.Editor().MainImage->ZoomFactor() + 1, 7)); }},
+         [](TMainForm& form) { form.StepZoom(1); }},
         {"zoomOut", "Zoom &Out", {}, QKeySequence(QKeySequence::ZoomOut), nullptr, TGroup::None,
-         [](TMainForm& form) { form.SetZoom(std::max(form.Editor().MainImage->ZoomFactor() - 1, 1)); }},
+         [](TMainForm& form) { form.StepZoom(-1); }},
         {"fitToWindow", "&Fit to Window", {}, {}, nullptr, TGroup::None,
          [](TMainForm& form) { form.FitToWindow(); }},
         {"helpContents", "View HTML Help", {}, {}, nullptr, TGroup::None, Run(&TCommands::ShowHelp)},

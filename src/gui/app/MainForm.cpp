@@ -126,7 +126,7 @@ void TMainForm::CreateMenus()
     imageMap->addSeparator();
     imageMap->addActions(Actions({"generateImageMap"}));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addActions(Actions({"zoomTo1"}));
+    view->addActions(Actions({"zoomToEighth", "zoomToQuarter", "zoomToHalf", "zoomTo1"}));
     view->addSeparator();
     view->addActions(Actions({"zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"}));
     view->addSeparator();
@@ -251,13 +251,24 @@ void TMainForm::SetTool(TRegionShape tool)
     Action(QLatin1String(tool == rsRect ? "rectangleTool" : tool == rsCircle ? "circleTool" : "polygonTool"))->setChecked(true);
 }
 
-QAction* TMainForm::ZoomAction(int zoom) const
+namespace {
+
+int LevelOf(TZoom zoom)
 {
-    static const char* const names[] = {"zoomTo1", "zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"};
-    return Action(QLatin1String(names[zoom - 1]));
+    const auto& levels = ZoomLevels();
+    return static_cast<int>(std::find(levels.begin(), levels.end(), zoom) - levels.begin());
 }
 
-void TMainForm::SetZoom(int zoom)
+} // namespace
+
+QAction* TMainForm::ZoomAction(TZoom zoom) const
+{
+    static const char* const names[] = {"zoomToEighth", "zoomToQuarter", "zoomToHalf", "zoomTo1", "zoomTo2",
+                                        "zoomTo3",      "zoomTo4",       "zoomTo5",    "zoomTo6", "zoomTo7"};
+    return Action(QLatin1String(names[LevelOf(zoom)]));
+}
+
+void TMainForm::SetZoom(TZoom zoom)
 {
     editor_.SetZoom(zoom);
     ZoomAction(zoom)->setChecked(true);
@@ -267,21 +278,35 @@ void TMainForm::FitToWindow()
 {
     const QSize picture = editor_.MainImage->Picture().size();
     const QSize room = scrollArea->maximumViewportSize();
-    int zoom = 7;
-    while (zoom > 1 && (picture.width() * zoom > room.width() || picture.height() * zoom > room.height())) --zoom;
-    SetZoom(zoom);
+    const auto& levels = ZoomLevels();
+    auto fits = levels.rend() - 1; // the smallest level, whatever fits
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        if (level->ViewLength(picture.width()) <= room.width() && level->ViewLength(picture.height()) <= room.height()) {
+            fits = level;
+            break;
+        }
+    SetZoom(*fits);
+}
+
+void TMainForm::StepZoom(int steps)
+{
+    const QSize room = scrollArea->viewport()->size();
+    const QPoint middle(scrollArea->horizontalScrollBar()->value() + room.width() / 2,
+                        scrollArea->verticalScrollBar()->value() + room.height() / 2);
+    ZoomAround(steps, middle);
 }
 
 void TMainForm::ZoomAround(int steps, QPoint at)
 {
-    const int before = editor_.MainImage->ZoomFactor();
-    const int after = std::clamp(before + steps, 1, 7);
+    const TZoom before = editor_.MainImage->ZoomFactor();
+    const int level = std::clamp(LevelOf(before) + steps, 0, static_cast<int>(ZoomLevels().size()) - 1);
+    const TZoom after = ZoomLevels()[static_cast<std::size_t>(level)];
     if (after == before) return;
     // Where `at` is in the viewport now, and the picture point it shows.
     const QPoint onScreen = at - QPoint(scrollArea->horizontalScrollBar()->value(), scrollArea->verticalScrollBar()->value());
-    const QPointF picturePoint = QPointF(at) / before;
+    const QPointF picturePoint = QPointF(at) / before.Factor();
     SetZoom(after);
-    const QPointF moved = picturePoint * after;
+    const QPointF moved = picturePoint * after.Factor();
     scrollArea->horizontalScrollBar()->setValue(qRound(moved.x()) - onScreen.x());
     scrollArea->verticalScrollBar()->setValue(qRound(moved.y()) - onScreen.y());
 }

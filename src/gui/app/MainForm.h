@@ -38,8 +38,8 @@ public:
     TCommands& Commands() { return commands_; }
     // The action of a command by its name ("newImageMap"); null for none.
     QAction* Action(const QString& name) const { return actions_.value(name); }
-    // Normal View (1) or Zoom *2 to Zoom *7.
-    QAction* ZoomAction(int zoom) const;
+    // The View menu's item of a zoom level: Zoom 1/8 to Zoom *7.
+    QAction* ZoomAction(TZoom zoom) const;
 
     QToolBar* toolBar;
     QScrollArea* scrollArea; // scrolls the picture
@@ -59,12 +59,14 @@ public:
     void SetTool(TRegionShape tool);
     void SetSelectTool();
     void SetTraceTool();
-    void SetZoom(int zoom);
-    // The largest whole zoom, 1 to 7, at which the picture fits the window.
+    void SetZoom(TZoom zoom);
+    // The largest zoom level, 1/8 to 7, at which the picture fits the window.
     void FitToWindow();
-    // Zooms by `steps` (up or down, within 1 to 7) keeping the picture point
-    // under the view pixel `at` where it is on the screen.
+    // Zooms by `steps` levels (up or down, within 1/8 to 7): keeping the
+    // picture point under the view pixel `at` where it is on the screen, or
+    // without one, the middle of what shows.
     void ZoomAround(int steps, QPoint at);
+    void StepZoom(int steps);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -22,8 +22,11 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
     placed_ = form_.restoreGeometry(settings_.value(QStringLiteral("window/geometry")).toByteArray());
     form_.restoreState(settings_.value(QStringLiteral("window/state")).toByteArray());
     form_.splitter->restoreState(settings_.value(QStringLiteral("window/splitter")).toByteArray());
-    const int zoom = settings_.value(QStringLiteral("view/zoom"), 1).toInt();
-    form_.SetZoom(zoom >= 1 && zoom <= 7 ? zoom : 1);
+    // The zoom as a factor: 0.125 to 7 (earlier versions kept the whole ones alone).
+    const double factor = settings_.value(QStringLiteral("view/zoom"), 1.0).toDouble();
+    const auto& levels = ZoomLevels();
+    const auto level = std::find_if(levels.begin(), levels.end(), [&](TZoom z) { return z.Factor() == factor; });
+    form_.SetZoom(level == levels.end() ? TZoom() : *level);
     TCommands& commands = form_.Commands();
     const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
     commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
@@ -48,7 +51,7 @@ void TRemembered::Save()
     settings_.setValue(QStringLiteral("window/geometry"), form_.saveGeometry());
     settings_.setValue(QStringLiteral("window/state"), form_.saveState());
     settings_.setValue(QStringLiteral("window/splitter"), form_.splitter->saveState());
-    settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor());
+    settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor().Factor());
     TCommands& commands = form_.Commands();
     settings_.setValue(QStringLiteral("trace/tolerance"), form_.traceTolerance->value());
     settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));

@@ -5,7 +5,6 @@
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "html/MapCheck.h"
-#include "document/PathName.h"
 #include "import/HtmlImport.h"
 #include "output/ChecksPanel.h"
 #include "output/OutputChoice.h"
@@ -152,7 +151,7 @@ private:
     QImage LoadMapPicture(const std::string& path);
     // Decodes the picture while the window goes on painting; a large one
     // shows its progress, and Cancel ends the command (ECancelled).
-    QImage LoadPicture(const std::string& path, TGraphicKind kind);
+    QImage LoadPicture(const std::string& path);
     // An opened or imported map replaces the document: no element is being
     // drawn, the history starts again, the status bar is cleared.
     void StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName);

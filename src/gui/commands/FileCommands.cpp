@@ -89,10 +89,7 @@ void TCommands::NewImageMap()
     StoreText(record.MapName, wizard.mapNameEdit->text().toStdString());
     document.Extension = {};
     document.SetFileName({});
-    const std::string path = ReadText(record.GraphicFile);
-    const TGraphicKind kind = GraphicKind(path);
-    if (kind == gkNone) return;
-    editor_.ShowPicture(LoadPicture(path, kind));
+    editor_.ShowPicture(LoadPicture(ReadText(record.GraphicFile)));
     record.ElementCount = 0;
     document.Map.ResetCounters();
     document.RedrawMap();
@@ -223,8 +220,7 @@ void TCommands::OpenGivenFile(const std::string& path)
         if (AskToSaveChanges()) OpenMapFile(path);
         return;
     }
-    if (GraphicKind(path) == gkNone)
-        throw Exception(path + " is neither a map file (.lwm) nor a GIF or JPEG picture");
+    ReadPictureSize(path); // says at once why a file is no picture to make a map over
     Dialogs.NewMapDialog->ChoosePictureOnShow(QString::fromStdString(path));
     NewImageMap();
 }
@@ -276,17 +272,15 @@ QString TCommands::TryShowMapPicture()
 QImage TCommands::LoadMapPicture(const std::string& path)
 {
     if (path.empty()) throw Exception("The map names no picture");
-    const TGraphicKind kind = GraphicKind(path);
-    if (kind == gkNone) throw Exception(path + " is no GIF or JPEG picture (its name ends in neither .gif nor .jpg)");
-    return LoadPicture(path, kind);
+    return LoadPicture(path);
 }
 
-QImage TCommands::LoadPicture(const std::string& path, TGraphicKind kind)
+QImage TCommands::LoadPicture(const std::string& path)
 {
     const auto picture = RunInBackground<QImage>(&window_, QStringLiteral("Reading the picture..."),
-                                                 [path, kind](TWorkProgress& progress) {
+                                                 [path](TWorkProgress& progress) {
                                                      QImage bitmap;
-                                                     LoadGraphic(path, kind, bitmap, [&progress](double done) {
+                                                     LoadGraphic(path, bitmap, [&progress](double done) {
                                                          progress.Report(done);
                                                          return !progress.StopRequested();
                                                      });

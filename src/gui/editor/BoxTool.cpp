@@ -35,7 +35,7 @@ void TBoxTool::FinishBox(TPoint end)
     }
 }
 
-void TBoxTool::PaintOverlay(QPainter& painter, int zoom) const
+void TBoxTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
     if (State_ == State::Dragging) PaintRubberBand(painter, FigureShape(), AnchorPoint, RubberEnd, zoom);
 }

@@ -12,7 +12,7 @@ public:
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return State_ == State::Dragging; }
-    void PaintOverlay(QPainter& painter, int zoom) const override;
+    void PaintOverlay(QPainter& painter, TZoom zoom) const override;
 
 protected:
     virtual TRegionShape FigureShape() const = 0;

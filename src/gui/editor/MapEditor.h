@@ -56,7 +56,7 @@ public:
     void SetTraceTool();
     TSelectTool& SelectTool() { return select_; }
     TTraceTool& TraceTool() { return trace_; }
-    void SetZoom(int zoom) { MainImage->SetZoom(zoom); }
+    void SetZoom(TZoom zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
     void ShowPicture(QImage picture)

@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
@@ -18,19 +20,40 @@ TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWid
 
 void TPictureView::SetPicture(QImage picture)
 {
-    // The decoders give Format_RGB32 already; painting relies on it.
-    if (!picture.isNull() && picture.format() != QImage::Format_RGB32)
-        picture = picture.convertToFormat(QImage::Format_RGB32);
+    // The decoders give Format_RGB32 or Format_ARGB32 already; painting relies on it.
+    if (!picture.isNull() && picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     picture_ = std::move(picture);
     FitToZoom();
+    Reduce();
     update();
 }
 
-void TPictureView::SetZoom(int zoom)
+void TPictureView::SetZoom(TZoom zoom)
 {
     zoom_ = zoom;
     FitToZoom();
+    Reduce();
     update();
+}
+
+void TPictureView::Reduce()
+{
+    reduced_ = QImage();
+    const std::uint64_t started = ++reductionsStarted_;
+    reducing_ = zoom_.Divisor > 1 && !picture_.isNull();
+    if (!reducing_) return;
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, started] {
+        watcher->deleteLater();
+        if (started != reductionsStarted_) return; // another zoom or picture came meanwhile
+        reduced_ = watcher->result();
+        reducing_ = false;
+        update();
+    });
+    watcher->setFuture(QtConcurrent::run([picture = picture_, divisor = zoom_.Divisor] {
+        return ReducedPicture(picture, divisor);
+    }));
 }
 
 void TPictureView::SetOverlay(const TViewOverlay* overlay)
@@ -45,20 +68,37 @@ void TPictureView::RedrawMap()
     update();
 }
 
-void TPictureView::FitToZoom() { setFixedSize(picture_.size() * zoom_); }
+void TPictureView::FitToZoom() { setFixedSize(zoom_.ViewLength(picture_.width()), zoom_.ViewLength(picture_.height())); }
 
 void TPictureView::UpdatePictureRect(const QRect& pictureRect) { update(ViewRect(pictureRect, zoom_)); }
 
 void TPictureView::Paint(QImage& frame, const QRect& exposed) const
 {
     if (picture_.isNull()) return;
-    PaintPicture(frame, exposed.topLeft(), picture_, zoom_);
+    if (zoom_.Divisor == 1) PaintPicture(frame, exposed.topLeft(), picture_, zoom_.Times);
+    else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
+    else PaintSampled(frame, exposed);
     PaintRegions(frame, exposed.topLeft(), document_, zoom_, ShapeColor, overlay_ ? overlay_->ElementBeingDrawn() : 0);
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());
         overlay_->PaintOverlay(painter, zoom_);
     }
+}
+
+void TPictureView::PaintSampled(QImage& frame, const QRect& exposed) const
+{
+    const QRect area = exposed & rect();
+    if (area.isEmpty()) return;
+    QImage part(area.size(), picture_.format());
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture_.constScanLine(
+            static_cast<int>(std::min<std::int64_t>(zoom_.ToPicture(area.top() + y), picture_.height() - 1))));
+        auto* out = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            out[x] = in[std::min<std::int64_t>(zoom_.ToPicture(area.left() + x), picture_.width() - 1)];
+    }
+    PaintPicture(frame, exposed.topLeft() - area.topLeft(), part, 1);
 }
 
 void TPictureView::paintEvent(QPaintEvent* event)
@@ -77,7 +117,7 @@ TPoint TPictureView::PicturePoint(const QMouseEvent* event)
 {
     modifiers_ = event->modifiers();
     const QPoint at = event->position().toPoint();
-    return TPoint{at.x() / zoom_, at.y() / zoom_};
+    return TPoint{static_cast<std::int32_t>(zoom_.ToPicture(at.x())), static_cast<std::int32_t>(zoom_.ToPicture(at.y()))};
 }
 
 void TPictureView::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button(), PicturePoint(event)); }

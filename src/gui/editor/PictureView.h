@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "picture/Zoom.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,20 +14,22 @@ class TViewOverlay {
 public:
     virtual ~TViewOverlay() = default;
     // Paints in view pixels at `zoom`.
-    virtual void PaintOverlay(QPainter& painter, int zoom) const = 0;
+    virtual void PaintOverlay(QPainter& painter, TZoom zoom) const = 0;
     // The element whose drawing is under way (1-based), which the overlay
     // shows in place of the finished regions; 0 for none.
     virtual std::int32_t ElementBeingDrawn() const = 0;
 };
 
-// The picture control: owns the picture (the only copy the program holds)
-// and the one zoom, 1 to 7, and does all painting. It measures exactly zoom
-// times the picture, and paints only the exposed part: the picture nearest
-// neighbour, straight from its pixels with no scaled copy, then the regions
-// of the document whose boxes meet it, then the active tool's overlay. Mouse
-// positions are delivered in picture pixels (view pixels divided by the
-// zoom, truncated); while a button is held the control keeps receiving them
-// (Qt's implicit grab), also outside its area.
+// The picture control: owns the picture (the only full copy the program
+// holds) and the one zoom (1/8 to 7, see TZoom), and does all painting. It
+// measures the picture at the zoom, and paints only the exposed part: the
+// picture (above 1x nearest neighbour, straight from its pixels; below 1x
+// from the one reduced copy it keeps, averaged), transparent parts over a
+// checkerboard, then the regions of the document whose boxes meet it, then
+// the active tool's overlay. The reduced copy is made in the background; until
+// it is ready the picture shows sampled. Mouse positions are delivered in
+// picture pixels (floor(view / zoom)); while a button is held the control
+// keeps receiving them (Qt's implicit grab), also outside its area.
 class TPictureView : public QWidget {
     Q_OBJECT
 
@@ -35,8 +38,10 @@ public:
 
     void SetPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
-    void SetZoom(int zoom);
-    int ZoomFactor() const { return zoom_; }
+    void SetZoom(TZoom zoom);
+    TZoom ZoomFactor() const { return zoom_; }
+    // True while the averaged copy for a zoom below 1x is being made.
+    bool Reducing() const { return reducing_; }
     void SetOverlay(const TViewOverlay* overlay);
     // Schedules a repaint of the regions and the overlay, and releases a
     // mouse grab, as after every change of the map.
@@ -73,6 +78,10 @@ protected:
 
 private:
     void FitToZoom();
+    // Below 1x, before the averaged copy is made: every Divisor-th pixel.
+    void PaintSampled(QImage& frame, const QRect& exposed) const;
+    // Starts making the averaged copy the zoom needs, or drops it above 1x.
+    void Reduce();
     // The event's point in picture pixels; keeps its modifiers for Modifiers().
     TPoint PicturePoint(const QMouseEvent* event);
 
@@ -80,7 +89,10 @@ private:
     const TViewOverlay* overlay_ = nullptr;
     Qt::KeyboardModifiers modifiers_;
     QImage picture_;
+    QImage reduced_; // the picture averaged at zoom_'s divisor; null above 1x, or while it is made
+    bool reducing_ = false;
+    std::uint64_t reductionsStarted_ = 0; // a copy made for an earlier zoom or picture is dropped
     QImage frame_; // the exposed area being painted, kept for the next paint
-    int zoom_ = 1;
+    TZoom zoom_;
     int wheelSteps_ = 0; // eighths of a degree not yet turned into a zoom step
 };

@@ -50,7 +50,7 @@ void TPolygonTool::ClosePolygon()
     }
 }
 
-void TPolygonTool::PaintOverlay(QPainter& painter, int zoom) const
+void TPolygonTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
     if (State_ != State::Open) return;
     const TMapDocumentState& map = Map();

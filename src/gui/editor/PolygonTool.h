@@ -13,7 +13,7 @@ public:
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton, TPoint) override {}
     bool ShapeInProgress() const override { return State_ == State::Open; }
-    void PaintOverlay(QPainter& painter, int zoom) const override;
+    void PaintOverlay(QPainter& painter, TZoom zoom) const override;
 
 protected:
     void Reset() override { State_ = State::Idle; }

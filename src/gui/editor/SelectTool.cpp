@@ -12,7 +12,11 @@
 #include <cstring>
 
 // Half a handle on the screen, in picture pixels at this zoom.
-std::int64_t TSelectTool::Reach() const { return HandleSize / 2 / View().ZoomFactor() + 1; }
+std::int64_t TSelectTool::Reach() const
+{
+    const TZoom zoom = View().ZoomFactor();
+    return HandleSize / 2 * zoom.Divisor / zoom.Times + 1;
+}
 
 std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
 {
@@ -181,7 +185,7 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void TSelectTool::PaintOverlay(QPainter& painter, int zoom) const
+void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
     const std::int32_t k = Selected();
     if (k == 0) return;

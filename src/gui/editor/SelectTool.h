@@ -30,7 +30,7 @@ public:
     void MainImageDoubleClick(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return false; }
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
-    void PaintOverlay(QPainter& painter, int zoom) const override;
+    void PaintOverlay(QPainter& painter, TZoom zoom) const override;
     // A drag under way ends with the region put back as it was.
     void DropElementBeingDrawn() override;
     // Removes the selected corner of the selected polygon, keeping 3.

@@ -19,7 +19,7 @@ public:
     // A double click traces once.
     void MainImageDoubleClick(Qt::MouseButton, TPoint) override {}
     bool ShapeInProgress() const override { return false; }
-    void PaintOverlay(QPainter&, int) const override {}
+    void PaintOverlay(QPainter&, TZoom) const override {}
 
 protected:
     void Reset() override {}

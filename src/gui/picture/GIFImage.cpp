@@ -105,11 +105,25 @@ void TGIFImage::ReadHeader()
     const GifHandle gif = Open(file_, reader);
     width_ = gif->SWidth;
     height_ = gif->SHeight;
+    // Transparent where the first frame has a transparent colour or leaves the screen bare.
+    int transparent = -1;
+    try {
+        if (!SkipToFirstFrame(gif.get(), transparent)) {
+            hasAlpha_ = true;
+            return;
+        }
+    } catch (const EPictureDecode&) {
+        hasAlpha_ = true; // Draw says what is wrong
+        return;
+    }
+    const GifImageDesc& frame = gif->Image;
+    hasAlpha_ = transparent >= 0 || frame.Left > 0 || frame.Top > 0 || frame.Left + frame.Width < width_ ||
+                frame.Top + frame.Height < height_;
 }
 
 void TGIFImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
 {
-    bitmap.fill(Qt::white);
+    bitmap.fill(hasAlpha_ ? Qt::transparent : Qt::white);
     MemoryReader reader{};
     const GifHandle gif = Open(file_, reader);
     int transparent = -1;

@@ -35,8 +35,12 @@ public:
     // Takes the file's bytes and reads its header; the decoder's message
     // when the header is damaged.
     void LoadFromBytes(std::vector<std::uint8_t> bytes);
+    // The picture's size upright, as a browser shows it.
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Whether parts of it may be transparent: Draw then wants a bitmap in
+    // Format_ARGB32, else in Format_RGB32.
+    bool HasAlpha() const { return hasAlpha_; }
     // Decodes onto `bitmap` (Format_RGB32) with the picture's top-left
     // corner at (0, 0), reduced by `reduction` (1, 2, 4 or 8): the bitmap
     // must be at least ReducedSize(Width(), reduction) x
@@ -51,7 +55,14 @@ protected:
     std::vector<std::uint8_t> file_;
     int width_ = 0;
     int height_ = 0;
+    bool hasAlpha_ = false;
 };
+
+// A bitmap of the size and format, or the error that there is no memory for it.
+QImage NewBitmap(int width, int height, QImage::Format format);
+
+// Every reduction-th pixel of every reduction-th row of `whole` into `reduced`.
+void SampleInto(QImage& reduced, const QImage& whole, int reduction);
 
 // The length of a side of `length` pixels reduced by `reduction`, rounded up.
 inline int ReducedSize(int length, int reduction) { return (length + reduction - 1) / reduction; }

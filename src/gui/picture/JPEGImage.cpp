@@ -1,12 +1,16 @@
 #include "picture/JPEGImage.h"
 
 #include "base/Exception.h"
+#include "picture/Orientation.h"
 
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
+
+#include <memory>
 
 namespace {
 
@@ -65,10 +69,16 @@ struct RowTarget {
 
 enum class Step { Header, Decode };
 
+// Where the header step hands the Exif segment (APP1) it finds.
+struct ExifTarget {
+    void (*Take)(void* context, const unsigned char* data, unsigned length);
+    void* context;
+};
+
 // Returns 0, TooManyScans, Stopped, or libjpeg's message number of the
 // failure, whose words are then in `text` (JMSG_LENGTH_MAX bytes).
 int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-               const RowTarget* target, const TDecodeProgress* progress, char* text)
+               const RowTarget* target, const ExifTarget* exif, const TDecodeProgress* progress, char* text)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -87,9 +97,12 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
     jpeg_create_decompress(&cinfo);
     cinfo.progress = &scans.base;
     jpeg_mem_src(&cinfo, data, size);
+    if (exif) jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
+    for (jpeg_saved_marker_ptr marker = exif ? cinfo.marker_list : nullptr; marker; marker = marker->next)
+        if (marker->marker == JPEG_APP0 + 1) exif->Take(exif->context, marker->data, marker->data_length);
     if (step == Step::Decode) {
         // A progressive file keeps every coefficient of the picture: at most
         // 8 bytes a pixel with four components, plus working room.
@@ -121,10 +134,10 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
 
 // Runs libjpeg as RunLibjpeg does, and raises its failure.
 void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-                const RowTarget* target, const TDecodeProgress& progress = {})
+                const RowTarget* target, const ExifTarget* exif, const TDecodeProgress& progress = {})
 {
     char text[JMSG_LENGTH_MAX] = {};
-    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, &progress, text);
+    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, exif, &progress, text);
     if (code == Stopped) throw EDecodeStopped();
     if (code == TooManyScans)
         throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
@@ -151,17 +164,44 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
     }
 }
 
+// The orientation an Exif segment gives, read with libexif; 1 for none.
+void ReadOrientation(void* context, const unsigned char* data, unsigned length)
+{
+    auto* orientation = static_cast<int*>(context);
+    const std::unique_ptr<ExifData, void (*)(ExifData*)> exif(exif_data_new_from_data(data, length), exif_data_unref);
+    if (!exif) return;
+    if (ExifEntry* entry = exif_data_get_entry(exif.get(), EXIF_TAG_ORIENTATION);
+        entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->size >= 2) {
+        const int value = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
+        if (value >= 1 && value <= 8) *orientation = value;
+    }
+}
+
 } // namespace
 
 void TJPEGImage::ReadHeader()
 {
-    RunOrThrow(file_.data(), file_.size(), Step::Header, &width_, &height_, 1, nullptr);
+    int orientation = Upright;
+    const ExifTarget exif{ReadOrientation, &orientation};
+    int width = 0, height = 0;
+    RunOrThrow(file_.data(), file_.size(), Step::Header, &width, &height, 1, nullptr, &exif);
+    orientation_ = static_cast<TOrientation>(orientation);
+    const QSize upright = UprightSize(QSize(width, height), orientation_);
+    width_ = upright.width();
+    height_ = upright.height();
 }
 
 void TJPEGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
 {
-    std::vector<unsigned char> scratch(static_cast<std::size_t>(width_) * 4);
-    const RowTarget target{RowOf, ConvertRow, &bitmap, scratch.data()};
+    // A picture stored other than upright is decoded as stored, then turned.
+    const QSize storedSize = UprightSize(bitmap.size(), orientation_); // the same turn back
+    QImage stored = orientation_ == Upright
+                        ? QImage()
+                        : NewBitmap(storedSize.width(), storedSize.height(), QImage::Format_RGB32);
+    QImage& into = orientation_ == Upright ? bitmap : stored;
+    std::vector<unsigned char> scratch(static_cast<std::size_t>(std::max(width_, height_)) * 4);
+    const RowTarget target{RowOf, ConvertRow, &into, scratch.data()};
     int width = 0, height = 0;
-    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target, progress);
+    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target, nullptr, progress);
+    if (orientation_ != Upright) DrawUpright(bitmap, stored, orientation_);
 }

@@ -1,29 +1,62 @@
 #include "picture/LoadGraphic.h"
 
 #include "base/Exception.h"
+#include "picture/AVIFImage.h"
 #include "picture/GIFImage.h"
 #include "picture/JPEGImage.h"
+#include "picture/PNGImage.h"
+#include "picture/WebPImage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
-QImage NewBitmap(int width, int height)
+bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t at, std::string_view text)
 {
-    QImage bitmap(width, height, QImage::Format_RGB32);
-    if (bitmap.isNull() && width > 0 && height > 0)
-        throw Exception("Not enough memory for a picture of " + std::to_string(width) + " x " +
-                        std::to_string(height) + " pixels");
-    return bitmap;
+    return bytes.size() >= at + text.size() && std::memcmp(bytes.data() + at, text.data(), text.size()) == 0;
 }
 
-std::unique_ptr<TGraphic> GraphicOf(TGraphicKind kind)
+// An ISO file whose ftyp box names an AVIF brand, major or compatible.
+bool IsAvif(std::span<const std::uint8_t> bytes)
 {
-    if (kind == gkGIF) return std::make_unique<TGIFImage>();
-    if (kind == gkJPEG) return std::make_unique<TJPEGImage>();
+    if (!StartsWith(bytes, 4, "ftyp") || bytes.size() < 16) return false;
+    const std::size_t box = std::min<std::size_t>(
+        bytes.size(), (std::size_t{bytes[0]} << 24) | (std::size_t{bytes[1]} << 16) | (std::size_t{bytes[2]} << 8) | bytes[3]);
+    for (std::size_t at = 8; at + 4 <= box; at += at == 8 ? 8 : 4) // the major brand, the version, then the others
+        if (StartsWith(bytes, at, "avif") || StartsWith(bytes, at, "avis")) return true;
+    return false;
+}
+
+const char* FormatName(TPictureFormat format)
+{
+    static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF"};
+    return names[static_cast<int>(format)];
+}
+
+std::unique_ptr<TGraphic> GraphicOf(TPictureFormat format)
+{
+    switch (format) {
+    case TPictureFormat::GIF: return std::make_unique<TGIFImage>();
+    case TPictureFormat::JPEG: return std::make_unique<TJPEGImage>();
+    case TPictureFormat::PNG: return std::make_unique<TPNGImage>();
+    case TPictureFormat::WebP: return std::make_unique<TWebPImage>();
+    case TPictureFormat::AVIF: return std::make_unique<TAVIFImage>();
+    case TPictureFormat::None: break;
+    }
     return nullptr;
+}
+
+bool IsOpaque(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(row, row + picture.width(), [](QRgb p) { return qAlpha(p) == 255; })) return false;
+    }
+    return true;
 }
 
 // The largest of 1, 2, 4 and 8 that still leaves the longer side at least `side`.
@@ -35,66 +68,76 @@ int ReductionFor(const TGraphic& picture, int side)
     return reduction;
 }
 
-// The decoder's report with the file named.
-EPictureDecode NamedFault(const std::string& name, TGraphicKind kind, const EPictureDecode& error)
+// The picture's header read from `bytes`; the decoder's report raised with the file named.
+std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std::string& name, TPictureFormat& format)
 {
-    return EPictureDecode(name + " cannot be read as a " + (kind == gkGIF ? "GIF" : "JPEG") + " picture (" +
-                          error.what() + ")");
+    format = PictureFormatOf(bytes);
+    auto picture = GraphicOf(format);
+    if (!picture)
+        throw Exception(name + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)");
+    try {
+        picture->LoadFromBytes(std::move(bytes));
+    } catch (const EPictureDecode& error) {
+        throw EPictureDecode(name + " cannot be read as a " + FormatName(format) + " picture (" + error.what() + ")");
+    }
+    return picture;
 }
 
 // Reads the header, then decodes the picture reduced by what `reductionFor`
 // makes of its size. The decoder's report is raised with the file named.
-QImage Decode(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name,
+QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
               const std::function<int(const TGraphic&)>& reductionFor, std::int64_t maxPixels,
               const TDecodeProgress& progress = {})
 {
-    const auto picture = GraphicOf(kind);
-    if (!picture) return {};
+    TPictureFormat format = TPictureFormat::None;
+    const auto picture = ReadHeader(std::move(bytes), name, format);
+    CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
+    const int reduction = reductionFor(*picture);
+    QImage decoded = NewBitmap(ReducedSize(picture->Width(), reduction), ReducedSize(picture->Height(), reduction),
+                               picture->HasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     try {
-        picture->LoadFromBytes(std::move(bytes));
-        CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
-        const int reduction = reductionFor(*picture);
-        QImage decoded =
-            NewBitmap(ReducedSize(picture->Width(), reduction), ReducedSize(picture->Height(), reduction));
         picture->Draw(decoded, reduction, progress);
-        return decoded;
     } catch (const EPictureDecode& error) {
-        throw NamedFault(name, kind, error);
+        throw EPictureDecode(name + " cannot be read as a " + FormatName(format) + " picture (" + error.what() + ")");
     }
+    // Nothing transparent after all (an alpha channel all opaque): shown as an opaque picture, which paints faster.
+    if (decoded.hasAlphaChannel() && IsOpaque(decoded)) decoded.reinterpretAsFormat(QImage::Format_RGB32);
+    return decoded;
 }
 
 } // namespace
 
-QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
-                     std::int64_t maxPixels)
+TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes)
 {
-    return Decode(std::move(bytes), kind, name, [reduction](const TGraphic&) { return reduction; }, maxPixels);
+    if (StartsWith(bytes, 0, "GIF87a") || StartsWith(bytes, 0, "GIF89a")) return TPictureFormat::GIF;
+    if (StartsWith(bytes, 0, "\xFF\xD8\xFF")) return TPictureFormat::JPEG;
+    if (StartsWith(bytes, 0, "\x89PNG\r\n\x1A\n")) return TPictureFormat::PNG;
+    if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WEBPVP")) return TPictureFormat::WebP;
+    if (IsAvif(bytes)) return TPictureFormat::AVIF;
+    return TPictureFormat::None;
 }
 
-void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap, const TDecodeProgress& progress)
+QImage DecodePicture(std::vector<std::uint8_t> bytes, const std::string& name, int reduction, std::int64_t maxPixels,
+                     const TDecodeProgress& progress)
 {
-    if (!GraphicOf(kind)) return;
-    bitmap = Decode(ReadPictureFile(path), kind, path, [](const TGraphic&) { return 1; }, MaxPicturePixels, progress);
+    return Decode(std::move(bytes), name, [reduction](const TGraphic&) { return reduction; }, maxPixels, progress);
 }
 
-std::optional<QSize> ReadPictureSize(const std::string& path)
+void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress)
 {
-    const TGraphicKind kind = GraphicKind(path);
-    const auto picture = GraphicOf(kind);
-    if (!picture) return std::nullopt;
-    try {
-        picture->LoadFromBytes(ReadPictureFile(path));
-    } catch (const EPictureDecode& error) {
-        throw NamedFault(path, kind, error);
-    }
+    bitmap = DecodePicture(ReadPictureFile(path), path, 1, MaxPicturePixels, progress);
+}
+
+QSize ReadPictureSize(const std::string& path)
+{
+    TPictureFormat format = TPictureFormat::None;
+    const auto picture = ReadHeader(ReadPictureFile(path), path, format);
     CheckPictureSize(path, picture->Width(), picture->Height());
     return QSize(picture->Width(), picture->Height());
 }
 
 QImage LoadPreview(const std::string& path, int side)
 {
-    const TGraphicKind kind = GraphicKind(path);
-    if (!GraphicOf(kind)) return {};
-    return Decode(ReadPictureFile(path), kind, path,
-                  [side](const TGraphic& picture) { return ReductionFor(picture, side); }, MaxPicturePixels);
+    return Decode(ReadPictureFile(path), path, [side](const TGraphic& picture) { return ReductionFor(picture, side); },
+                  MaxPicturePixels);
 }

@@ -8,34 +8,40 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-// Decodes the picture at `path` of the given kind into `bitmap`, which then
-// has exactly the picture's size. Kind 0 does nothing. Only a regular file
-// is read, and a picture above the bounds of PictureFile.h is refused from
-// its header, before any memory is taken for it. Failures (a file that
-// cannot be read, a damaged picture, no memory for the bitmap) are raised and
-// leave `bitmap` as it was. The background under a GIF's transparent pixels
-// is white. `progress`, when given, hears how far the decode has come and
-// may stop it (EDecodeStopped).
-void LoadGraphic(const std::string& path, TGraphicKind kind, QImage& bitmap, const TDecodeProgress& progress = {});
+// The kinds of picture read, told by the file's first bytes as a browser
+// tells them, whatever its name.
+enum class TPictureFormat { None, GIF, JPEG, PNG, WebP, AVIF };
+TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes);
+
+// Decodes the picture at `path` into `bitmap`, which then has exactly the
+// picture's size, upright as a browser shows it (a JPEG's EXIF orientation
+// and an AVIF's rotation and mirror applied): Format_RGB32, or
+// Format_ARGB32 for a picture with transparent parts (a GIF's transparent
+// colour and the screen its first frame leaves bare included). Only a regular file is
+// read, and a picture above the bounds of PictureFile.h is refused from its
+// header, before any memory is taken for it. Failures (a file that cannot be
+// read, one that is no picture of a kind read here, a damaged picture, no
+// memory for the bitmap) are raised and leave `bitmap` as it was.
+// `progress`, when given, hears how far the decode has come and may stop it
+// (EDecodeStopped).
+void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress = {});
 
 // A reduced picture for a preview of about `side` pixels on its longer side:
 // reduced by the largest of 1, 2, 4 and 8 that keeps that side at least
-// `side` (JPEGs through libjpeg's scaling, GIFs sampled as they decode), so
-// a preview never takes more memory than 1/64 of the largest picture. The
-// same bounds and failures as LoadGraphic.
+// `side`. The same bounds and failures as LoadGraphic.
 QImage LoadPreview(const std::string& path, int side);
 
-// The size the picture at `path` declares in its header, read without
-// decoding it; the same bounds and failures as LoadGraphic, and nothing for
-// a path of no known picture kind.
-std::optional<QSize> ReadPictureSize(const std::string& path);
+// The size the picture at `path` shows at, read from its header without
+// decoding it; the same bounds and failures as LoadGraphic.
+QSize ReadPictureSize(const std::string& path);
 
-// The decoding behind both, over a file's bytes: the picture reduced by
+// The decoding behind them, over a file's bytes: the picture reduced by
 // `reduction` (1, 2, 4 or 8), refused above `maxPixels` (at most the bounds
 // of PictureFile.h). `name` names the file in messages; the decoder's report
-// is raised as "NAME cannot be read as a JPEG picture (JPEG error #53: ...)".
-QImage DecodePicture(std::vector<std::uint8_t> bytes, TGraphicKind kind, const std::string& name, int reduction,
-                     std::int64_t maxPixels = MaxPicturePixels);
+// is raised as "NAME cannot be read as a PNG picture (...)".
+QImage DecodePicture(std::vector<std::uint8_t> bytes, const std::string& name, int reduction,
+                     std::int64_t maxPixels = MaxPicturePixels, const TDecodeProgress& progress = {});

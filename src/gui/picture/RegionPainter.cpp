@@ -23,10 +23,10 @@ int Clamped(std::int64_t v)
     return static_cast<int>(std::clamp<std::int64_t>(v, -Far, Far));
 }
 
-QRect ViewBounds(const TBounds& bounds, int zoom)
+QRect ViewBounds(const TBounds& bounds, TZoom zoom)
 {
-    return QRect(QPoint(Clamped(bounds.Left * zoom), Clamped(bounds.Top * zoom)),
-                 QPoint(Clamped(bounds.Right * zoom + zoom - 1), Clamped(bounds.Bottom * zoom + zoom - 1)));
+    return QRect(QPoint(Clamped(zoom.ToView(bounds.Left)), Clamped(zoom.ToView(bounds.Top))),
+                 QPoint(Clamped(zoom.ToViewEnd(bounds.Right)), Clamped(zoom.ToViewEnd(bounds.Bottom))));
 }
 
 // Qt outlines a rectangle one pixel beyond its width; this one ends on b.
@@ -303,7 +303,21 @@ private:
     std::size_t nextLeftTop_ = 0, nextLeftBottom_ = 0;
 };
 
-QPolygon ViewPolygon(const TMapElement& element, int zoom)
+// View pixels x from `first` to `last` of view row y: the picture's pixels
+// `in` (each `times` wide) over a light checkerboard of 8-pixel squares.
+void OverChecks(QRgb* out, const QRgb* in, int y, int first, int last, int times)
+{
+    constexpr int Square = 8;
+    for (int x = first; x <= last; ++x) {
+        const QRgb p = in[x / times];
+        const int a = qAlpha(p);
+        const int check = ((x / Square + y / Square) & 1) ? 204 : 255;
+        const auto over = [&](int c) { return (c * a + check * (255 - a) + 127) / 255; };
+        *out++ = a == 255 ? p : qRgb(over(qRed(p)), over(qGreen(p)), over(qBlue(p)));
+    }
+}
+
+QPolygon ViewPolygon(const TMapElement& element, TZoom zoom)
 {
     QPolygon polygon(element.LastPoint);
     for (std::int32_t i = 0; i < element.LastPoint; ++i) polygon.setPoint(i, ViewPoint(element.Points[i], zoom));
@@ -312,45 +326,48 @@ QPolygon ViewPolygon(const TMapElement& element, int zoom)
 
 } // namespace
 
-QPoint ViewPoint(TPoint p, int zoom)
+QPoint ViewPoint(TPoint p, TZoom zoom)
 {
-    return QPoint(Clamped(std::int64_t{p.X} * zoom + (zoom - 1) / 2), Clamped(std::int64_t{p.Y} * zoom + (zoom - 1) / 2));
+    const int middle = (zoom.Times - 1) / 2;
+    return QPoint(Clamped(zoom.ToView(p.X) + middle), Clamped(zoom.ToView(p.Y) + middle));
 }
 
-QRect ViewRect(const QRect& pictureRect, int zoom)
+QRect ViewRect(const QRect& pictureRect, TZoom zoom)
 {
     const QRect normal = pictureRect.normalized();
-    return QRect(normal.topLeft() * zoom, normal.size() * zoom);
+    return QRect(QPoint(Clamped(zoom.ToView(normal.left())), Clamped(zoom.ToView(normal.top()))),
+                 QPoint(Clamped(zoom.ToViewEnd(normal.right())), Clamped(zoom.ToViewEnd(normal.bottom()))));
 }
 
-void PaintPicture(QImage& frame, QPoint origin, const QImage& picture, int zoom)
+void PaintPicture(QImage& frame, QPoint origin, const QImage& shown, int times)
 {
-    const QRect shown = QRect(origin, frame.size()) & QRect(QPoint(0, 0), picture.size() * zoom);
-    if (shown.isEmpty()) return;
-    const auto rowBytes = static_cast<std::size_t>(shown.width()) * sizeof(QRgb);
+    const QRect area = QRect(origin, frame.size()) & QRect(QPoint(0, 0), shown.size() * times);
+    if (area.isEmpty()) return;
+    const bool overChecks = shown.hasAlphaChannel() && !frame.hasAlphaChannel();
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
     int filledFrom = -1; // the last view row written, whose copy serves the rows of the same picture row
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y - origin.y())) + (shown.left() - origin.x());
-        if (filledFrom >= 0 && y / zoom == filledFrom / zoom) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y - origin.y())) + (area.left() - origin.x());
+        // Over the checkerboard the squares change within a picture row: no copy of the row before.
+        if (!overChecks && filledFrom >= 0 && y / times == filledFrom / times) {
             std::memcpy(out, reinterpret_cast<const QRgb*>(frame.constScanLine(filledFrom - origin.y())) +
-                                 (shown.left() - origin.x()), rowBytes);
+                                 (area.left() - origin.x()), rowBytes);
             continue;
         }
-        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y / zoom));
-        if (zoom == 1) {
-            std::memcpy(out, in + shown.left(), rowBytes);
-        } else {
-            for (int x = shown.left(); x <= shown.right();) {
-                const int end = std::min(shown.right() + 1, (x / zoom + 1) * zoom); // past this picture pixel
-                out = std::fill_n(out, end - x, in[x / zoom]);
+        const auto* in = reinterpret_cast<const QRgb*>(shown.constScanLine(y / times));
+        if (overChecks) OverChecks(out, in, y, area.left(), area.right(), times);
+        else if (times == 1) std::memcpy(out, in + area.left(), rowBytes);
+        else
+            for (int x = area.left(); x <= area.right();) {
+                const int end = std::min(area.right() + 1, (x / times + 1) * times); // past this picture pixel
+                out = std::fill_n(out, end - x, in[x / times]);
                 x = end;
             }
-        }
         filledFrom = y;
     }
 }
 
-void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
+void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom zoom)
 {
     const QPoint from = ViewPoint(a, zoom), to = ViewPoint(b, zoom);
     switch (shape) {
@@ -360,7 +377,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int z
     }
 }
 
-void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, int zoom, const QColor& colour,
+void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, TZoom zoom, const QColor& colour,
                   std::int32_t skip)
 {
     const QRect shown(origin, frame.size());
@@ -392,7 +409,7 @@ void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, in
     }
 }
 
-void PaintRubberBand(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, int zoom)
+void PaintRubberBand(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom zoom)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);

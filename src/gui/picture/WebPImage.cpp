@@ -1,0 +1,88 @@
+#include "picture/WebPImage.h"
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// libwebp's words for its status codes.
+const char* StatusText(VP8StatusCode status)
+{
+    switch (status) {
+    case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
+    case VP8_STATUS_INVALID_PARAM: return "invalid parameter";
+    case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
+    case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
+    case VP8_STATUS_SUSPENDED: return "suspended";
+    case VP8_STATUS_USER_ABORT: return "user abort";
+    case VP8_STATUS_NOT_ENOUGH_DATA: return "not enough data";
+    default: return "unknown error";
+    }
+}
+
+[[noreturn]] void ThrowStatus(VP8StatusCode status) { throw EPictureDecode(std::string("WebP error: ") + StatusText(status)); }
+
+// The piece of the file given to the decoder at a time.
+constexpr std::size_t PieceBytes = 64 << 10;
+
+} // namespace
+
+void TWebPImage::ReadHeader()
+{
+    WebPBitstreamFeatures features;
+    const VP8StatusCode status = WebPGetFeatures(file_.data(), file_.size(), &features);
+    if (status != VP8_STATUS_OK) ThrowStatus(status);
+    width_ = features.width;
+    height_ = features.height;
+    hasAlpha_ = features.has_alpha != 0 || features.has_animation != 0; // an animation's canvas starts clear
+    animated_ = features.has_animation != 0;
+}
+
+void TWebPImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
+{
+    if (animated_) {
+        DrawFirstFrame(bitmap, reduction);
+        return;
+    }
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) ThrowStatus(VP8_STATUS_INVALID_PARAM);
+    config.output.colorspace = MODE_BGRA; // B G R A in memory: QImage's 32-bit formats
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = bitmap.bits();
+    config.output.u.RGBA.stride = static_cast<int>(bitmap.bytesPerLine());
+    config.output.u.RGBA.size = static_cast<std::size_t>(bitmap.sizeInBytes());
+    if (reduction > 1) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = ReducedSize(width_, reduction);
+        config.options.scaled_height = ReducedSize(height_, reduction);
+    }
+    const std::unique_ptr<WebPIDecoder, void (*)(WebPIDecoder*)> decoder(WebPIDecode(nullptr, 0, &config), WebPIDelete);
+    if (!decoder) ThrowStatus(VP8_STATUS_OUT_OF_MEMORY);
+    for (std::size_t at = 0; at < file_.size(); at += PieceBytes) {
+        if (progress && !progress(static_cast<double>(at) / static_cast<double>(file_.size()))) throw EDecodeStopped();
+        const VP8StatusCode status = WebPIAppend(decoder.get(), file_.data() + at, std::min(PieceBytes, file_.size() - at));
+        if (status == VP8_STATUS_OK) return;
+        if (status != VP8_STATUS_SUSPENDED) ThrowStatus(status);
+    }
+    ThrowStatus(VP8_STATUS_NOT_ENOUGH_DATA);
+}
+
+void TWebPImage::DrawFirstFrame(QImage& bitmap, int reduction) const
+{
+    const WebPData data{file_.data(), file_.size()};
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options)) ThrowStatus(VP8_STATUS_INVALID_PARAM);
+    options.color_mode = MODE_BGRA;
+    options.use_threads = 0;
+    const std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(WebPAnimDecoderNew(&data, &options),
+                                                                              WebPAnimDecoderDelete);
+    if (!decoder) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
+    std::uint8_t* canvas = nullptr;
+    int timestamp = 0;
+    if (!WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp)) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
+    const QImage frame(canvas, width_, height_, width_ * 4, bitmap.format());
+    SampleInto(bitmap, frame, reduction);
+}
