@@ -45,37 +45,46 @@ std::unique_ptr<TMapDocumentState> PictureSizedPolygons(QSize picture)
 }
 
 // The view's area in the middle of the zoomed picture.
-QRect MiddleOfView(QSize picture, int zoom)
+QRect MiddleOfView(QSize picture, TZoom zoom)
 {
-    const QSize zoomed = picture * zoom;
+    const QSize zoomed(zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()));
     const QRect view(QPoint((zoomed.width() - ViewSize.width()) / 2, (zoomed.height() - ViewSize.height()) / 2),
                      ViewSize);
     return view & QRect(QPoint(0, 0), zoomed);
 }
 
-void Repaint(benchmark::State& state, QSize picture, const TMapDocumentState& map)
+void Repaint(benchmark::State& state, QSize picture, const TMapDocumentState& map, TZoom zoom)
 {
-    const int zoom = static_cast<int>(state.range(0));
     Editor editor(picture, map);
     editor.editor.SetZoom(zoom);
+    while (editor.editor.MainImage->Reducing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const QRect exposed = MiddleOfView(picture, zoom);
     QImage frame(exposed.size(), QImage::Format_RGB32);
     for (auto _ : state) editor.editor.MainImage->Paint(frame, exposed);
 }
 
+TZoom Times(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void RealisticLarge(benchmark::State& state)
 {
-    Repaint(state, QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+    Repaint(state, QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}), Times(state));
 }
 
 void RealisticSmall(benchmark::State& state)
 {
-    Repaint(state, QSize(640, 480), *FullDocument({640, 480, 200, 400}));
+    Repaint(state, QSize(640, 480), *FullDocument({640, 480, 200, 400}), Times(state));
 }
 
 void WorstLarge(benchmark::State& state)
 {
-    Repaint(state, QSize(4000, 3000), *PictureSizedPolygons(QSize(4000, 3000)));
+    Repaint(state, QSize(4000, 3000), *PictureSizedPolygons(QSize(4000, 3000)), Times(state));
+}
+
+// The full map below 1x, the divisor as the argument: the averaged picture and every region.
+void ZoomedOutLarge(benchmark::State& state)
+{
+    Repaint(state, QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}),
+            TZoom::Reduced(static_cast<int>(state.range(0))));
 }
 
 // A press, then moves of the rubber band at zoom 7, each with the repaint it causes.
@@ -159,6 +168,7 @@ BENCHMARK(DragRegion)
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticSmall)->Name("Repaint/realistic_640x480")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorstLarge)->Name("Repaint/worst_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomedOutLarge)->Name("Repaint/zoomed_out_4000x3000")->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(RubberBandMoveAtZoom7)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -6,8 +6,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) return 0;
     const std::int32_t count = data[0] | (data[1] & 0x3F) << 8;
     const auto restored = LzhDecodeBuffer({data + 2, size - 2}, count);
-    // Never more than asked for; short by less than one match when the last one would run past.
-    if (restored.size() > static_cast<std::size_t>(count) || restored.size() + 60 <= static_cast<std::size_t>(count))
-        __builtin_trap();
+    // Never more than asked for: shorter where the stream ends first or its last match would run past.
+    if (restored.size() > static_cast<std::size_t>(count)) __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Writes seed inputs for the fuzz targets whose inputs are best made by the
-// real encoders: pictures (giflib, libjpeg) and map files (our container).
+// real encoders: pictures (giflib, libjpeg, libpng, libwebp, libavif, libexif)
+// and map files (our container).
 // Usage: make_seeds FOLDER; writes FOLDER/picture_load and FOLDER/map_open.
 #include "PictureFixtures.h"
 #include "storage/LZRW1.h"
@@ -52,6 +53,28 @@ void PictureSeeds(const std::filesystem::path& folder)
     WriteGif((folder / "frames.gif").string(), 16, 10, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)},
              {Frame(2, 1, 12, 8, pixels, 1, true), Frame(0, 0, 4, 4, std::vector<unsigned char>(16, 2))});
     WritePictureSeed(folder, "frames.gif", 1);
+    QImage transparent = picture.convertToFormat(QImage::Format_ARGB32);
+    transparent.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    for (const char* kind : {"rgba8", "grey4", "interlaced"}) {
+        const std::string name = std::string(kind) + ".png";
+        WritePng((folder / name).string(), transparent, kind);
+        WritePictureSeed(folder, name, 2);
+    }
+    QImage few(12, 8, QImage::Format_ARGB32); // a palette holds few colours
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) few.setPixel(x, y, x < 4 ? qRgba(0, 0, 0, 0) : x < 8 ? qRgb(200, 0, 0) : qRgb(0, 0, 200));
+    WritePng((folder / "palette.png").string(), few, "palette");
+    WritePictureSeed(folder, "palette.png", 0);
+    WriteWebp((folder / "lossless.webp").string(), transparent, true);
+    WritePictureSeed(folder, "lossless.webp", 0);
+    WriteWebp((folder / "lossy.webp").string(), picture, false);
+    WritePictureSeed(folder, "lossy.webp", 4);
+    WriteAnimatedWebp((folder / "animated.webp").string(), {transparent, picture});
+    WritePictureSeed(folder, "animated.webp", 0);
+    WriteAvif((folder / "turned.avif").string(), transparent, 1, 0);
+    WritePictureSeed(folder, "turned.avif", 0);
+    WriteOrientedJpeg((folder / "oriented.jpg").string(), picture, 6);
+    WritePictureSeed(folder, "oriented.jpg", 2);
 }
 
 void MapSeeds(const std::filesystem::path& folder)

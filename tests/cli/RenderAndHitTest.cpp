@@ -91,6 +91,29 @@ TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
         }
 }
 
+// Below 1x the rendering is ceil(size x zoom) pixels; a picture's
+// transparency stays in it, outside the regions.
+TEST_F(RenderAndHit, RenderZoomedOutAndTransparent)
+{
+    for (const auto& [zoom, size] : {std::pair{"0.5", QSize(20, 15)}, {"0.25", QSize(10, 8)}, {"0.125", QSize(5, 4)}}) {
+        ASSERT_EQ(Cli({"render", "--zoom", zoom, map, dir.Path("small.png")}).code, 0) << zoom;
+        EXPECT_EQ(QImage(QString::fromStdString(dir.Path("small.png"))).size(), size) << zoom;
+    }
+    QImage half(40, 30, QImage::Format_ARGB32);
+    half.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 20; x < 40; ++x) half.setPixel(x, y, qRgb(10, 200, 10));
+    WritePng(dir.Path("half.png"), half, "rgba8");
+    std::ofstream(dir.Path("half.json")) << R"({"graphicFile": ")" << dir.Path("half.png") << R"(",
+        "elements": [{"shape": "rect", "url": "r", "points": [[2, 2], [10, 10]]}]})";
+    ASSERT_EQ(Cli({"build", dir.Path("half.json"), dir.Path("half.lwm")}).code, 0);
+    ASSERT_EQ(Cli({"render", dir.Path("half.lwm"), dir.Path("half-out.png")}).code, 0);
+    const QImage rendered(QString::fromStdString(dir.Path("half-out.png")));
+    EXPECT_EQ(qAlpha(rendered.pixel(30, 20)), 255);
+    EXPECT_EQ(qAlpha(rendered.pixel(15, 20)), 0);
+    EXPECT_EQ(rendered.pixel(2, 5), qRgb(255, 0, 0)); // the outline, opaque over the transparent part
+}
+
 TEST_F(RenderAndHit, RenderRefusals)
 {
     EXPECT_EQ(Cli({"render", "--zoom", "9", map, dir.Path("x.png")}).code, 2);

@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "editor/ElementDialog.h"
 
 #include "app/Forms.h"
 #include "base/MessageBox.h"
@@ -52,6 +53,8 @@ private slots:
     void addressesNoProgramTakes();
     void zoomKeysFitAndWheel();
     void draggingPastTheEdgeScrolls();
+    void belowOneTheViewAveragesAndClicksMapToPixels();
+    void transparentPartsShowOverAChequerboard();
 };
 
 void MainFormTest::startsInItsInitialState()
@@ -355,6 +358,80 @@ void MainFormTest::zoomKeysFitAndWheel()
     QCOMPARE(view->ZoomFactor(), TZoom(5));
     const QPoint after = QPoint(qRound(68.0 * 5), qRound(75.5 * 5)) - QPoint(across->value(), down->value());
     QVERIFY2((after - onScreen).manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(after.x()).arg(after.y())));
+}
+
+// Below 1x the picture shows averaged (a picture of one-pixel black and
+// white stripes shows grey, not stripes), regions are drawn and picked by
+// floor(view / zoom), and Fit to Window takes the largest level that fits.
+void MainFormTest::belowOneTheViewAveragesAndClicksMapToPixels()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    QImage stripes(1200, 900, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    form.Editor().ShowPicture(stripes);
+    form.Editor().MainImage->setEnabled(true);
+    form.resize(900, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TPictureView* view = form.Editor().MainImage;
+    form.Action(QStringLiteral("fitToWindow"))->trigger();
+    const QSize room = form.scrollArea->maximumViewportSize();
+    const TZoom fit = view->ZoomFactor();
+    QVERIFY(fit.Divisor > 1);
+    QVERIFY2(fit.ViewLength(1200) <= room.width() && fit.ViewLength(900) <= room.height(),
+             qPrintable(QStringLiteral("1/%1 in %2 x %3").arg(fit.Divisor).arg(room.width()).arg(room.height())));
+    const TZoom larger = fit.Divisor > 2 ? TZoom::Reduced(fit.Divisor / 2) : TZoom();
+    QVERIFY(larger.ViewLength(1200) > room.width() || larger.ViewLength(900) > room.height());
+    form.Action(QStringLiteral("zoomToQuarter"))->trigger();
+    QCOMPARE(view->size(), QSize(300, 225));
+    QTRY_VERIFY(!view->Reducing());
+    QImage frame(40, 40, QImage::Format_RGB32);
+    view->Paint(frame, QRect(100, 100, 40, 40));
+    QCOMPARE(qRed(frame.pixel(20, 20)), 128);
+    QCOMPARE(qRed(frame.pixel(21, 20)), 128);
+
+    // A rectangle drawn at 1/4: view (10, 7) to (30, 20) is picture (40, 28) to (120, 80).
+    form.SetTool(rsRect);
+    QTimer::singleShot(0, [] {
+        AnswerNextModal<TElementDialog>([](TElementDialog* dialog) {
+            dialog->urlEdit->setText(QStringLiteral("room.html"));
+            dialog->okButton->click();
+        });
+    });
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(10, 7));
+    QTest::mouseMove(view, QPoint(30, 20));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(30, 20));
+    const TMapElement& drawn = form.Editor().Record().Element(1);
+    QCOMPARE(form.Editor().Record().ElementCount, 1);
+    QCOMPARE(QPoint(drawn.Points[0].X, drawn.Points[0].Y), QPoint(40, 28));
+    QCOMPARE(QPoint(drawn.Points[1].X, drawn.Points[1].Y), QPoint(120, 80));
+    QCOMPARE(form.Editor().PointNote({50, 40}), QStringLiteral("50, 40: room.html"));
+}
+
+// Transparent parts of a picture show over a light chequerboard, and the
+// regions over them as anywhere.
+void MainFormTest::transparentPartsShowOverAChequerboard()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    QImage picture(64, 32, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) picture.setPixel(x, y, qRgb(0, 0, 200));
+    form.Editor().ShowPicture(picture);
+    TMapDocumentState& map = form.Editor().Document.Map;
+    map.BeginElement(rsRect);
+    map.AddPoint(4, 4);
+    map.AddPoint(28, 28);
+    QImage frame(64, 32, QImage::Format_RGB32);
+    form.Editor().MainImage->Paint(frame, QRect(0, 0, 64, 32));
+    QSet<QRgb> under;
+    for (const QPoint at : {QPoint(1, 1), QPoint(9, 1), QPoint(1, 9), QPoint(30, 30)}) under.insert(frame.pixel(at));
+    QCOMPARE(under, QSet<QRgb>({qRgb(255, 255, 255), qRgb(204, 204, 204)}));
+    QCOMPARE(frame.pixel(40, 20), qRgb(0, 0, 200));
+    QCOMPARE(frame.pixel(4, 10), qRgb(255, 0, 0)); // the rectangle's outline
 }
 
 QTEST_MAIN(MainFormTest)

@@ -106,6 +106,7 @@ private slots:
     void webpLosslessLossyAndAnimated();
     void avifWithItsRotationAndMirror();
     void jpegExifOrientations();
+    void previewsOfEachKind();
     void refusals();
 
 private:
@@ -185,6 +186,22 @@ void PictureKindsTest::jpegExifOrientations()
                      qPrintable(QStringLiteral("orientation %1 at %2, %3").arg(o).arg(at.x()).arg(at.y())));
         }
     }
+}
+
+// The picture dialogs' previews read every kind, reduced.
+void PictureKindsTest::previewsOfEachKind()
+{
+    const QImage picture = Sample(640, 400, true);
+    WritePng(dir.Path("p.png"), picture, "rgba8");
+    WritePng(dir.Path("i.png"), picture, "interlaced");
+    WriteWebp(dir.Path("w.webp"), picture, true);
+    WriteAvif(dir.Path("a.avif"), picture, 1);
+    for (const char* name : {"p.png", "i.png", "w.webp"}) {
+        const QImage preview = LoadPreview(dir.Path(name), 160);
+        QCOMPARE(preview.size(), QSize(160, 100));
+        QCOMPARE(Argb(preview).pixel(100, 60), picture.pixel(400, 240));
+    }
+    QCOMPARE(LoadPreview(dir.Path("a.avif"), 160).size(), QSize(100, 160)); // turned upright
 }
 
 void PictureKindsTest::refusals()
