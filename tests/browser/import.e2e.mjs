@@ -54,6 +54,7 @@ const pages = {
   textsAndEntities: page(`<map name="plan"><area coords="10,10,100,100" href="a.html?x=1&amp;y=2#top" alt='Say "hi"'
     onmouseover="window.status='It\\'s'; return true" target="_top"><area coords="100,10,190,140" href="b&#46;html" title="b"></map>`),
   noLink: page(`<map name="plan"><area coords="10,10,100,100"><area coords="50,50,150,140" href="r.html"></map>`),
+  hashName: page(`<map name="#plan"><area coords="10,10,60,50" href="r.html"><area shape="default" href="d.html"></map>`),
   secondMap: page(`<map name="first"><area coords="0,0,200,150" href="wrong.html"></map>
     <map name="plan"><area coords="10,10,60,50" href="r.html"></map>`),
   manyCorners: page(`<map name="plan"><area shape="poly" coords="${round.flat().join(',')}" href="round.html"><area shape="default" href="d.html"></map>`),
@@ -93,6 +94,7 @@ try {
     const moved = imported.stderr.toString().match(/moved more than ([\d.]+) pixels/);
     await tab.goto('file://' + join(work, `${expected[name] ?? name}.html`));
     const original = await linksAt(tab, points);
+    tally.check(original.some((link) => link !== 'none'), `${name}: the original page leads somewhere`);
     for (const style of ['classic', 'modern']) {
       const written = join(work, `${name}-${style}.html`);
       writeFileSync(written, execFileSync(cli, ['page', '--style', style, join(work, `${name}.lwm`)]));

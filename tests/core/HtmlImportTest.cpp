@@ -2,7 +2,11 @@
 
 #include "TempDir.h"
 
+#include "html/ImageMapHtml.h"
+#include "html/Markup.h"
+
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <nlohmann/json.hpp>
 
@@ -219,6 +223,90 @@ TEST(HtmlImport, PagesPastTheParsersBoundsAreRefused)
         const std::string refusal = Refusal(c.page);
         EXPECT_EQ(refusal, c.refusal.empty() ? "imported" : c.refusal) << c.name;
     }
+}
+
+// Bytes in another encoding, as a test writes them: `utf8` converted by iconv.
+std::string Encoded(const std::string& utf8, const char* encoding)
+{
+    iconv_t converter = iconv_open(encoding, "UTF-8");
+    std::string out(utf8.size() * 4 + 8, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size(), outLeft = out.size();
+    char* at = out.data();
+    iconv(converter, &in, &inLeft, &at, &outLeft);
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// Pages in the encodings they declare, read as browsers read them: the
+// byte-order mark first, then the meta the prescan finds (its label as the
+// Encoding standard lists labels), then UTF-8 bytes as UTF-8, else
+// windows-1252. The texts are stored as UTF-8.
+TEST(HtmlImport, PagesInTheirOwnEncodings)
+{
+    const auto page = [](const std::string& head, const std::string& alt) {
+        return "<html><head>" + head + "</head><body><img src=p.gif usemap=#m><map name=m>"
+               "<area coords=0,0,5,5 href=a.html alt=\"" + alt + "\"></map></body></html>";
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string alt; // as stored, UTF-8
+    } cases[] = {
+        {"Shift_JIS, meta charset", Encoded(page("<meta charset=shift_jis>", "東京の地図"), "CP932"), "東京の地図"},
+        {"x-sjis in http-equiv", Encoded(page("<meta http-equiv=Content-Type content='text/html; CHARSET=x-sjis'>", "地図"), "CP932"), "地図"},
+        {"windows-1251", Encoded(page("<META CHARSET=\"windows-1251\">", "Карта"), "WINDOWS-1251"), "Карта"},
+        {"ISO-8859-2", Encoded(page("<meta charset='ISO-8859-2'>", "Mapa Łodzi"), "ISO-8859-2"), "Mapa Łodzi"},
+        {"EUC-JP", Encoded(page("<meta charset=euc-jp>", "地図"), "EUC-JP"), "地図"},
+        {"GBK", Encoded(page("<meta charset=gbk>", "地图"), "GBK"), "地图"},
+        {"latin1 means windows-1252", page("<meta charset=latin1>", "caf\xE9 \x80"), "café €"},
+        {"a byte-order mark wins over the meta", "\xEF\xBB\xBF" + page("<meta charset=windows-1251>", "café"), "café"},
+        {"UTF-8 without a declaration", page("", "café"), "café"},
+        {"neither declared nor UTF-8: windows-1252", page("", "caf\xE9"), "café"},
+        {"a meta in a comment does not count", page("<!-- <meta charset=koi8-r> -->", "caf\xE9"), "café"},
+    };
+    for (const auto& c : cases) {
+        const auto imported = ImportHtmlMap(Bytes(c.bytes), "/site/page.html", {});
+        EXPECT_EQ(ReadText(imported.Record->Element(1).AltText), c.alt) << c.name;
+        EXPECT_TRUE(imported.Notes.empty()) << c.name << ": " << imported.Notes.front();
+    }
+    // A byte the encoding has no character for: U+FFFD, and a note that names the area.
+    const std::string shiftJis = Encoded(page("<meta charset=shift_jis>", "XY"), "CP932");
+    std::string broken = shiftJis;
+    broken.replace(broken.find("XY"), 2, "\x82\xFF");
+    const auto unmapped = ImportHtmlMap(Bytes(broken), "/site/page.html", {});
+    EXPECT_EQ(unmapped.Notes, std::vector<std::string>{"area 1: its ALT text holds bytes that Shift_JIS has no character "
+                                                       "for; they show as \xEF\xBF\xBD."});
+    EXPECT_EQ(Refusal("<meta charset=iso-2022-kr><map name=m><area coords=0,0,1,1></map>"),
+              "/site/pages/plan.html is in the encoding replacement, which browsers read as nothing at all.");
+}
+
+// A map named with a leading "#" is found as Chromium finds it, and written
+// back so that the page's usemap finds it again.
+TEST(HtmlImport, HashNamedMaps)
+{
+    const auto imported = Import(R"(<img src="plan.gif" usemap="#myMap"><map name="#myMap"><area coords="0,0,5,5" href="a"></map>)");
+    EXPECT_EQ(ReadText(imported.Record->MapName), "#myMap");
+    EXPECT_EQ(ReadText(imported.Record->GraphicFile), "/site/pages/plan.gif");
+    EXPECT_EQ(ImgLine(*imported.Record), "<IMG SRC=\"plan.gif\" USEMAP=\"#myMap\" BORDER=\"0\">");
+    EXPECT_EQ(UsemapOf("plain"), "#plain");
+}
+
+// Pictures the editor cannot open are named in a note; a map without one
+// usable area is refused like a page without a map.
+TEST(HtmlImport, PicturesElsewhereAndEmptyMaps)
+{
+    const std::string map = R"(<map name="m"><area coords="0,0,5,5" href="a"></map>)";
+    const auto notes = [&](const std::string& src) { return Import(R"(<img src=")" + src + R"(" usemap="#m">)" + map).Notes; };
+    const std::string cannot = "\", which this editor cannot open; locate a copy of the picture.";
+    EXPECT_EQ(notes("http://example.org/p.gif"), std::vector<std::string>{"map: its picture is the web address \"http://example.org/p.gif" + cannot});
+    EXPECT_EQ(notes("/img/p.gif"), std::vector<std::string>{"map: its picture is a path from the web site's root \"/img/p.gif" + cannot});
+    EXPECT_EQ(notes("C:\\pics\\p.gif"), std::vector<std::string>{"map: its picture is a path on a Windows drive \"C:\\pics\\p.gif" + cannot});
+    EXPECT_TRUE(notes("img\\spacer").empty());
+    EXPECT_EQ(ReadText(Import(R"(<img src="img\spacer" usemap="#m">)" + map).Record->GraphicFile), "/site/pages/img/spacer");
+    EXPECT_EQ(Refusal(R"(<img src=p.gif usemap=#m><map name=m><area coords="1,2"><area shape=default href=d></map>)"),
+              "/site/pages/plan.html: the map \"m\" has no area a browser finds a shape in, so it would make an empty map.");
 }
 
 TEST(HtmlImport, Refusals)

@@ -2,6 +2,7 @@
 
 #include "document/PathName.h"
 #include "geometry/Geometry.h"
+#include "html/Markup.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ std::string PolyCoords(std::int32_t count, const TPoint* points)
 std::string ImgLine(const TMapDocument& document)
 {
     const std::string path = OutputText(document.GraphicFile);
-    return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"#" + OutputText(document.MapName) +
+    return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"" + UsemapOf(OutputText(document.MapName)) +
            "\" BORDER=\"0\">";
 }
 

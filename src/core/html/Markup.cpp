@@ -25,3 +25,11 @@ std::string Attribute(std::string_view name, std::string_view value, bool always
     attribute.append(name).append("=\"").append(EscapeMarkup(value)).append("\"");
     return attribute;
 }
+
+std::string UsemapOf(std::string_view mapName)
+{
+    if (mapName.starts_with('#')) mapName.remove_prefix(1);
+    std::string usemap(1, '#');
+    usemap.append(mapName);
+    return usemap;
+}

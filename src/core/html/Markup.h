@@ -8,6 +8,11 @@
 // page may hold (see ControlCharacterIn) are left out.
 std::string EscapeMarkup(std::string_view text);
 
+// The usemap value that finds the map named `mapName` in a browser: "#"
+// and the name, whose own leading "#" (a name as some pages write it)
+// browsers leave out when they match.
+std::string UsemapOf(std::string_view mapName);
+
 // ` name="value"`, the value escaped; nothing when `value` is empty unless
 // `always` is set.
 std::string Attribute(std::string_view name, std::string_view value, bool always = false);

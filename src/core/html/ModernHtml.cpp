@@ -31,7 +31,7 @@ std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const
     const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {
         "<img" + Attribute("src", FileNameOf(OutputText(document.GraphicFile)), true) + SizeAttributes(context) +
-            Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", "#" + mapName) + ">",
+            Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", UsemapOf(mapName)) + ">",
         "<map" + Attribute("name", mapName, true) + ">",
     };
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {

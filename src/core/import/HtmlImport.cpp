@@ -4,6 +4,7 @@
 #include "document/PathName.h"
 #include "geometry/Simplify.h"
 #include "import/AreaRules.h"
+#include "import/PageEncoding.h"
 #include "import/PageTags.h"
 #include "storage/RegularFile.h"
 
@@ -19,12 +20,12 @@ namespace {
 // Far beyond any picture; keeps the corners' arithmetic within 32 bits.
 constexpr double MostCoordinate = 1e9;
 
-std::string PageText(std::span<const std::uint8_t> page, const std::string& name)
+// The page's text, in the encoding a browser reads it in.
+TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& name)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(page.data()), page.size());
-    if (bytes.find('\0') != std::string_view::npos)
-        throw Exception(name + " is not a text file: it holds NUL bytes.");
-    return StoredToUtf8(bytes); // a page that is not UTF-8 is read as Windows-1252
+    TDecodedPage decoded = DecodePage(page, name);
+    if (decoded.Text.find('\0') != std::string::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+    return decoded;
 }
 
 std::size_t NumbersNeeded(TAreaShape shape)
@@ -47,6 +48,15 @@ std::int32_t Whole(double value)
 
 struct Importer {
     std::vector<std::string> notes;
+    const TPageTags* page = nullptr; // what its texts came from
+
+    // Says where a text shows bytes the page's encoding has no character for.
+    void Unreadable(const std::string& text, std::size_t area, const char* what)
+    {
+        if (page && page->Unmapped && text.find("\xEF\xBF\xBD") != std::string::npos)
+            Note(area, std::string(what) + " holds bytes that " + page->Encoding +
+                           " has no character for; they show as \xEF\xBF\xBD.");
+    }
 
     void Note(std::size_t area, const std::string& text)
     {
@@ -65,6 +75,7 @@ struct Importer {
     void Store(TShortString<Capacity>& field, const std::string& raw, std::size_t area, const char* what)
     {
         const std::string text = Clean(raw, area, what);
+        Unreadable(text, area, what);
         StoreText(field, text);
         if (field.Length < text.size())
             Note(area, std::string(what) + " is longer than the " + std::to_string(Capacity) +
@@ -165,9 +176,12 @@ struct Importer {
     }
 };
 
+// Whether `map` has `name`, as Chromium matches them: a name that begins
+// with "#" is known without it, so usemap="#plan" finds name="#plan".
 bool Names(const TTag& map, const std::string& name)
 {
-    return map.Has("name") ? map.Get("name") == name : map.Get("id") == name;
+    const std::string own = map.Has("name") ? map.Get("name") : map.Get("id");
+    return (own.starts_with('#') ? own.substr(1) : own) == name;
 }
 
 std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
@@ -209,12 +223,19 @@ const TMapTag& ChosenMap(const TPageTags& tags, const std::string& mapName, cons
     throw Exception(page + " has no image map with areas.");
 }
 
-bool IsUrl(const std::string& src)
+// Where a picture's src points, beyond a file beside the page.
+enum class TSource { Beside, Url, SiteRoot, WindowsDrive };
+
+TSource SourceOf(const std::string& src)
 {
+    if (src.size() >= 3 && std::isalpha(static_cast<unsigned char>(src[0])) && src[1] == ':' &&
+        (src[2] == '\\' || src[2] == '/'))
+        return TSource::WindowsDrive;
     const std::size_t colon = src.find(':');
     const std::size_t scheme = src.find_first_not_of(
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-");
-    return (colon != std::string::npos && colon == scheme && colon > 0) || src.starts_with("/");
+    if (colon != std::string::npos && colon == scheme && colon > 0) return TSource::Url;
+    return src.starts_with("/") || src.starts_with("\\") ? TSource::SiteRoot : TSource::Beside;
 }
 
 std::string PercentDecoded(const std::string& text)
@@ -232,12 +253,14 @@ std::string PercentDecoded(const std::string& text)
     return decoded;
 }
 
-// The picture's path: a relative src as a file beside the page, anything
-// else (a URL, a path from the site's root) as written.
+// The picture's path: a relative src as a file beside the page (a
+// backslash read as a slash, as browsers read one), anything else (a URL, a
+// path from the site's root, a Windows drive) as written.
 std::string PicturePath(const std::string& src, const std::string& pagePath)
 {
-    if (src.empty() || IsUrl(src)) return src;
-    const std::string file = PercentDecoded(src.substr(0, src.find_first_of("?#")));
+    if (src.empty() || SourceOf(src) != TSource::Beside) return src;
+    std::string file = PercentDecoded(src.substr(0, src.find_first_of("?#")));
+    std::replace(file.begin(), file.end(), '\\', '/');
     const std::filesystem::path folder = std::filesystem::absolute(pagePath).parent_path();
     return (folder / file).lexically_normal().string();
 }
@@ -246,7 +269,11 @@ std::string PicturePath(const std::string& src, const std::string& pagePath)
 
 TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name)
 {
-    return ReadPageTags(PageText(page, name), name);
+    const TDecodedPage text = PageText(page, name);
+    TPageTags tags = ReadPageTags(text.Text, name);
+    tags.Encoding = text.Encoding;
+    tags.Unmapped = text.Unmapped;
+    return tags;
 }
 
 std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name)
@@ -274,11 +301,18 @@ TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string
 TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, const std::string& mapName)
 {
     Importer importer;
+    importer.page = &tags;
     const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
     auto record = std::make_unique<TMapDocument>();
     importer.Store(record->MapName, MapName(map.Map), 0, "its name");
     if (const TTag* picture = PictureOf(tags, map)) {
-        const std::string path = importer.Clean(PicturePath(picture->Get("src"), pagePath), 0, "the picture's path");
+        const std::string src = picture->Get("src");
+        const std::string path = importer.Clean(PicturePath(src, pagePath), 0, "the picture's path");
+        static const char* const beyond[] = {nullptr, "is the web address", "is a path from the web site's root",
+                                             "is a path on a Windows drive"};
+        if (const char* where = beyond[static_cast<int>(SourceOf(src))])
+            importer.Note(0, "its picture " + std::string(where) + " \"" + src +
+                                 "\", which this editor cannot open; locate a copy of the picture.");
         if (path.size() <= decltype(record->GraphicFile)::MaxBytes) StoreText(record->GraphicFile, path);
         else importer.Note(0, "the picture's path is longer than the 255 bytes a map holds; the map names no picture.");
     } else {
@@ -291,6 +325,9 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
                         " areas, more than the " + std::to_string(MaxElements) + " a map holds.");
     std::vector<TMapElement> regions;
     importer.Regions(map.Areas, regions, record.get());
+    if (regions.empty())
+        throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
+                        "\" has no area a browser finds a shape in, so it would make an empty map.");
     std::copy(regions.begin(), regions.end(), record->Elements);
     record->ElementCount = static_cast<std::int32_t>(regions.size());
     return {std::move(record), std::move(importer.notes)};
@@ -312,6 +349,7 @@ TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::
         throw Exception(name + " holds " + std::to_string(count) + " areas, more than the " +
                         std::to_string(MaxElements) + " a map holds.");
     Importer importer;
+    importer.page = &tags;
     std::vector<TMapElement> regions;
     for (const TMapTag& map : tags.Maps) importer.Regions(map.Areas, regions, nullptr);
     importer.Regions(tags.LooseAreas, regions, nullptr);

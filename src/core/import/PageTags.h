@@ -27,6 +27,8 @@ struct TPageTags {
     std::vector<TMapTag> Maps;   // in document order
     std::vector<TTag> Images;    // every IMG, in document order
     std::vector<TTag> LooseAreas; // AREA tags outside any MAP
+    std::string Encoding;        // what the page's bytes were read as
+    bool Unmapped = false;       // some bytes had no character in it and show as U+FFFD
 };
 
 // The tags of the UTF-8 text `page`, which `name` names in errors. A page

@@ -119,9 +119,12 @@ void TCommands::ImportHtml()
     if (!imported) return;
     StartMap(*imported->Record, {}, {});
     editor_.Document.SetModified(true); // never saved
-    if (!TryShowMapPicture().isEmpty()) ShowPlainCanvas();
-    editor_.Document.RedrawMap();
     ShowImportNotes(imported->Notes);
+    // A picture the page names that cannot be shown (a web address, say) may be located, as on Open.
+    const QString failure = TryShowMapPicture();
+    const bool named = editor_.Record().GraphicFile.Length > 0;
+    if (!failure.isEmpty() && !(named && LocateMapPicture(page, failure))) ShowPlainCanvas();
+    editor_.Document.RedrawMap();
 }
 
 std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps)
