@@ -120,14 +120,12 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     WriteFileBytes(dir.Path("huge.lwm"), {0x21, 0x48, 0x5A, 0x4C, 0x00, 0x00, 0x40, 0x01, 0xFF});
 
     EXPECT_EQ(LoadFailure(dir.Path("picture.gif")),
-              dir.Path("picture.gif") + " is no map file: it has no valid header.\n" + dir.Path("picture.gif") +
-                  " : Lzrw1 decompression : this file has no valid header !");
+              dir.Path("picture.gif") + " is not a map file: it has no valid header.");
     WriteFileBytes(dir.Path("tiny.lwm"), Bytes("LZ"));
+    EXPECT_EQ(LoadFailure(dir.Path("tiny.lwm")), dir.Path("tiny.lwm") + " is not a map file: it has no valid header.");
     const auto startsWith = [](const std::string& text, const std::string& start) {
         return text.substr(0, start.size()) == start;
     };
-    EXPECT_PRED2(startsWith, LoadFailure(dir.Path("tiny.lwm")),
-                 dir.Path("tiny.lwm") + " is no map file: it has no valid header.\n");
     EXPECT_EQ(LoadFailure(container("short.lwm", std::vector<std::uint8_t>(1000, 1))),
               dir.Path("short.lwm") + " is a damaged map file: it holds less than a whole map.\nRead beyond end of file");
     std::vector<std::uint8_t> cut = ReadFileBytes(container("whole.lwm", record([](TMapDocument&) {})));

@@ -207,7 +207,7 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
         {"not a number", element(rsPoly, {{0, 0}, {9, 0}, {9, 9}, {0, 0}}), {"0 0", "9 0", "9 9"}, 1, 1, "nine", {},
          "Corner 2: Y must be a whole number from -2147483648 to 2147483647"},
         {"width 0", element(rsRect, {{0, 0}, {5, 5}}), {"0 0", "5 5"}, 1, 0, "0", {},
-         "Width, height: X must be a whole number from 1 to 2147483647"},
+         "Width must be a whole number from 1 to 2147483647"},
     };
     for (const Case& c : cases) {
         TElementDialog form;

@@ -2,6 +2,7 @@
 #include "editor/ElementDialog.h"
 
 #include "app/Forms.h"
+#include "app/SplashScreen.h"
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
 #include "editor/AutoScroll.h"
@@ -10,6 +11,7 @@
 #include "editor/ElementDialog.h"
 #include "output/GenerateWindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QElapsedTimer>
@@ -40,7 +42,7 @@ class MainFormTest : public QObject {
 
 private slots:
     void startsInItsInitialState();
-    void delayWaitsAtLeastWhatItIsGiven();
+    void theSplashShowsOverAUsableWindow();
     void toolBarAndMenus();
     void toolsStayOneDown();
     void zoomSizesTheControl();
@@ -80,15 +82,19 @@ void MainFormTest::startsInItsInitialState()
     QCOMPARE(forms.ElementDialog->parent(), &form);
 }
 
-void MainFormTest::delayWaitsAtLeastWhatItIsGiven()
+// The splash shows over the window once it shows, without the focus, and
+// goes by itself; the window is usable all the while.
+void MainFormTest::theSplashShowsOverAUsableWindow()
 {
-    bool eventHandled = false;
-    QTimer::singleShot(10, [&] { eventHandled = true; });
-    QElapsedTimer clock;
-    clock.start();
-    TMainForm::Delay(120);
-    QVERIFY(clock.elapsed() >= 120);
-    QVERIFY(eventHandled);
+    TApplicationForms forms(300);
+    TMainForm& form = *forms.MainForm;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TSplashScreen* splash = form.findChild<TSplashScreen*>();
+    QVERIFY(splash && splash->isVisible());
+    form.Action(QStringLiteral("zoomTo2"))->trigger(); // no wait for it
+    QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(2));
+    QTRY_VERIFY(!form.findChild<TSplashScreen*>());
 }
 
 void MainFormTest::toolBarAndMenus()
@@ -252,27 +258,37 @@ void MainFormTest::helpAndWebCommands()
     QVERIFY(help->toPlainText().contains(QStringLiteral("Talvex Linkweave 1.3")));
 }
 
+// A launcher that starts but fails (here a real program that says so and
+// ends with an error) is reported: the box gives its words and the address,
+// selectable, with a button that copies it.
 void MainFormTest::addressesNoProgramTakes()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
-    SetUrlOpener([](const QUrl&) { return false; });
+    SetLauncher(QStringLiteral("/bin/ls")); // fails on an address it takes for a missing file
     for (const char* command : {"visitTalvexOnline", "sendSupportRequest"}) {
         QString text;
         bool selectable = false;
-        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        QString copied;
+        const auto seen = AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
             selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("&Copy")) button->click();
+            copied = QGuiApplication::clipboard()->text();
             box->button(QMessageBox::Ok)->click();
         });
         form.Action(QLatin1String(command))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(*seen, 10000);
         const QString address = QLatin1String(command) == QLatin1String("visitTalvexOnline")
                                     ? form.Commands().Web.Url
                                     : form.Commands().Web.EMail;
         QVERIFY2(text.endsWith(address), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
         QVERIFY(selectable);
+        QCOMPARE(copied, address);
     }
-    SetUrlOpener({});
+    SetLauncher(QStringLiteral("xdg-open"));
 }
 
 // A rectangle dragged past the bottom right of what shows scrolls the view,

@@ -264,8 +264,8 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
     AnswerFileDialog(dir.Path("blue.gif"));
     QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
     editor.form.Action(QStringLiteral("openMap"))->trigger();
-    QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is no map file: it has no valid header.\n" +
-                                           dir.Path("blue.gif") + " : Lzrw1 decompression : this file has no valid header !"));
+    QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is a GIF picture, not a map file. To draw a map over "
+                                                                  "it, use File > New Image Map."));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
     QCOMPARE(editor.form.Editor().elementList->topLevelItemCount(), 2);
 }
@@ -516,7 +516,7 @@ void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
     PressInNextBox(QMessageBox::Ok, &notes);
     editor.form.Action(QStringLiteral("importHtml"))->trigger();
     QCOMPARE(offered, QStringList({QStringLiteral("rooms (2 areas) on red.jpg"),
-                                   QStringLiteral("other (1 areas) without a picture")}));
+                                   QStringLiteral("other (1 area) without a picture")}));
     TMapEditorDocument& document = editor.form.Editor().Document;
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("rooms"));
     QCOMPARE(document.Map.Document.ElementCount, 1);

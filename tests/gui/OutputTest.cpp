@@ -46,6 +46,8 @@ struct Editor {
         form.Editor().Document.Map.AddPoint(30, 20);
         StoreText(form.Editor().Document.Map.Document.Element(1).URL, "a.html");
         form.Editor().ShowPicture(image);
+        form.Editor().MainImage->setEnabled(true);
+        form.Editor().Document.StartHistory();
         form.Editor().Document.RedrawMap();
         SetUrlOpener([this](const QUrl& url) {
             opened << url;

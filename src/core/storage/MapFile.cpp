@@ -32,7 +32,7 @@ std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1&
                                           TExtensionRead* extension)
 {
     const std::vector<std::uint8_t> file = ReadRegularFile(
-        path, MaxMapFileBytes, "a map file", "Lzrw1 (de)compression : Failed to open input file : " + path);
+        path, MaxMapFileBytes, "a map file", path + " cannot be opened");
     return MapFromContainer(file, path, compressor.OnProcessMessages, extension);
 }
 
@@ -53,7 +53,8 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
         std::uint8_t bytes[ContainerHeaderSize] = {};
         std::copy_n(container.begin(), std::min(container.size(), sizeof bytes), bytes);
         const auto header = container.size() >= sizeof bytes ? ParseContainerHeader(bytes) : std::nullopt;
-        if (!header) ThrowMapFileFault(name, "is no map file: it has no valid header.", error.what());
+        // The codec's words would only say the same again, naming the file a second time.
+        if (!header) throw ELzrw1Exception(name + " is not a map file: it has no valid header.");
         if (header->UncompressedSize > MaxMapFileSize) throw; // that refusal says why itself
         if (dynamic_cast<const ECutShort*>(&error))
             ThrowMapFileFault(name, "is a damaged map file: it is cut short.", error.what());

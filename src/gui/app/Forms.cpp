@@ -5,8 +5,8 @@
 #include "editor/ElementDialog.h"
 #include "output/GenerateWindow.h"
 
-TApplicationForms::TApplicationForms(int startupWaitMs)
-    : MainForm(std::make_unique<TMainForm>(startupWaitMs)),
+TApplicationForms::TApplicationForms(int splashMs)
+    : MainForm(std::make_unique<TMainForm>(splashMs)),
       ElementDialog(new TElementDialog(MainForm.get())),
       NewMapDialog(new TNewMapDialog(MainForm.get(), MainForm->Commands().PictureDialog)),
       GenerateWindow(new TGenerateWindow(MainForm.get(), MainForm->Commands().Output)),

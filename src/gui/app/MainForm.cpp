@@ -29,9 +29,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-TMainForm::TMainForm(int startupWaitMs)
+TMainForm::TMainForm(int splashMs)
     : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("deleteElement")), Action(QStringLiteral("editElement")), Action(QStringLiteral("deleteAtOnce"))),
-      commands_(*this, editor_)
+      commands_(*this, editor_), splashMs_(splashMs)
 {
     setWindowTitle(QStringLiteral("Talvex Linkweave"));
     resize(614, 441);
@@ -46,32 +46,36 @@ TMainForm::TMainForm(int startupWaitMs)
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
     FollowHistory();
+    AddAlternateShortcuts();
+    for (const auto signal : {&TMapEditorDocument::Changed, &TMapEditorDocument::Started})
+        connect(&editor_.Document, signal, this, &TMainForm::UpdateCommandStates);
+    connect(editor_.elementList, &QTreeWidget::itemSelectionChanged, this, &TMainForm::UpdateCommandStates);
+    connect(editor_.MainImage, &TPictureView::MouseUp, this, &TMainForm::UpdateCommandStates);
+    UpdateCommandStates();
     editor_.MainImage->addActions(Actions({"editElement", "removeCorner", "deleteAtOnce"}));
     editor_.elementList->AddRowCommands(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}),
                                         Action(QStringLiteral("deleteAtOnce")));
 
     setAcceptDrops(true);
-    auto* splash = new TSplashScreen(this);
-    splash->show();
     SetTool(rsRect);
     SetZoom(1);
-    Delay(startupWaitMs);
-    delete splash;
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (splashMs_ <= 0) return;
+    // Over the window, which is usable meanwhile; it goes by itself, or at a click.
+    auto* splash = new TSplashScreen(this);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->move(geometry().center() - splash->rect().center());
+    splash->show();
+    QTimer::singleShot(splashMs_, splash, &QWidget::close);
+    splashMs_ = 0;
 }
 
 // The view and the list refer to the editor, which goes before the window's children.
 TMainForm::~TMainForm() { delete takeCentralWidget(); }
-
-void TMainForm::Delay(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
 
 QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
 {
@@ -143,7 +147,8 @@ void TMainForm::CreateMenus()
 
 void TMainForm::CreateToolBar()
 {
-    toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    toolBar = addToolBar(QStringLiteral("Tools"));
+    toolBar->setObjectName(QStringLiteral("toolBar")); // the window's remembered state names it
     toolBar->setMovable(false);
     toolBar->setFixedHeight(28);
     toolBar->setIconSize(QSize(16, 16));
@@ -212,12 +217,34 @@ void TMainForm::CreateCentralArea()
             [this](TPoint at) { pointerNote->setText(editor_.PointNote(at)); });
 }
 
+void TMainForm::UpdateCommandStates()
+{
+    const bool map = editor_.MainImage->isEnabled();
+    const bool regions = map && editor_.Record().ElementCount > 0;
+    const bool selected = map && editor_.Selected() != 0;
+    const auto enable = [this](std::initializer_list<const char*> names, bool enabled) {
+        for (const char* name : names) Action(QLatin1String(name))->setEnabled(enabled);
+    };
+    enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser"}, map);
+    enable({"cut", "copy", "duplicate"}, selected);
+    enable({"deleteElement", "editElement", "deleteAtOnce", "bringToFront", "moveUp", "moveDown", "sendToBack"}, regions);
+    enable({"removeCorner"}, selected && editor_.Selecting() && editor_.SelectTool().HasSelectedCorner());
+}
+
+void TMainForm::AddAlternateShortcuts()
+{
+    Action(QStringLiteral("redo"))
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Ctrl and the key that has "+" above "=" zooms in without Shift too.
+    Action(QStringLiteral("zoomIn"))->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+}
+
 void TMainForm::FollowHistory()
 {
     QUndoStack& history = editor_.Document.History;
     QAction* undo = Action(QStringLiteral("undo"));
     QAction* redo = Action(QStringLiteral("redo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
     const auto name = [](QAction* action, const QString& verb, const QString& step) {
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
     };
@@ -235,6 +262,7 @@ void TMainForm::SetSelectTool()
     Action(QStringLiteral("selectTool"))->setChecked(true);
     // A right click on the picture opens the pop-up menu; drawing keeps it for closing polygons.
     editor_.MainImage->setContextMenuPolicy(Qt::ActionsContextMenu);
+    UpdateCommandStates();
 }
 
 void TMainForm::SetTraceTool()
@@ -242,6 +270,7 @@ void TMainForm::SetTraceTool()
     editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
     editor_.SetTraceTool();
     Action(QStringLiteral("traceTool"))->setChecked(true);
+    UpdateCommandStates();
 }
 
 void TMainForm::SetTool(TRegionShape tool)
@@ -249,6 +278,7 @@ void TMainForm::SetTool(TRegionShape tool)
     editor_.MainImage->setContextMenuPolicy(Qt::PreventContextMenu);
     editor_.SetTool(tool);
     Action(QLatin1String(tool == rsRect ? "rectangleTool" : tool == rsCircle ? "circleTool" : "polygonTool"))->setChecked(true);
+    UpdateCommandStates();
 }
 
 namespace {

@@ -27,12 +27,10 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Shows the splash window for at least `startupWaitMs` while it is made.
-    explicit TMainForm(int startupWaitMs = 4000);
+    // The splash window shows over the window for `splashMs` once it is
+    // first shown, and the window is usable meanwhile; 0 shows none.
+    explicit TMainForm(int splashMs = 4000);
     ~TMainForm() override;
-
-    // Waits at least `ms` milliseconds while the event loop runs.
-    static void Delay(int ms);
 
     TMapEditor& Editor() { return editor_; }
     TCommands& Commands() { return commands_; }
@@ -70,6 +68,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // A map file or picture dropped on the window opens as from the command line.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -87,10 +86,18 @@ private:
     void UpdateTitle();
     // Undo and Redo name the step they take and are enabled while there is one.
     void FollowHistory();
+    // Redo also on Ctrl+Y, Zoom In also on Ctrl+=.
+    void AddAlternateShortcuts();
+    // The commands that act on the map or a region are enabled only where
+    // they can act: none before a map is made or opened; Cut, Copy and
+    // Duplicate with a region selected; Remove Corner with a polygon's
+    // corner selected. Kept current as the map, the selection and the tool change.
+    void UpdateCommandStates();
     QList<QAction*> Actions(std::initializer_list<const char*> names) const;
 
     QHash<QString, QAction*> actions_;
     TMapEditor editor_;
     TCommands commands_;
     TRemembered* remembered_ = nullptr;
+    int splashMs_;
 };

@@ -1,12 +1,12 @@
 #include "app/SplashScreen.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TSplashScreen::TSplashScreen(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint |
+                         Qt::WindowDoesNotAcceptFocus)
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Welcome to ..."));
     setFixedSize(314, 200);
     setAutoFillBackground(true);
@@ -28,7 +28,6 @@ TSplashScreen::TSplashScreen(QWidget* owner)
     logo->setGeometry(106, 64, 97, 89);
     logo->setScaledContents(true);
     logo->setPixmap(QPixmap(QStringLiteral(":/icons/linkweave.svg")).scaled(32, 32));
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
 }
+
+void TSplashScreen::mousePressEvent(QMouseEvent*) { close(); }

@@ -1,5 +1,6 @@
 #include "base/HtmlHelpGateway.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -13,6 +14,11 @@ void THtmlHelpGateway::DisplayTopic(const QString& topic)
         window_->setWindowTitle(QStringLiteral("Linkweave Help"));
         window_->setOpenExternalLinks(true);
         window_->resize(720, 600);
+        // A window of its own, closed as any other: Escape or Ctrl+W.
+        for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
+            auto* close = new QShortcut(key, window_);
+            QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
+        }
     }
     window_->setSource(QUrl(QStringLiteral("qrc:/help/") + topic));
     window_->show();

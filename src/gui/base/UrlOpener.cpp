@@ -1,8 +1,11 @@
 #include "base/UrlOpener.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 
 namespace {
 
@@ -12,17 +15,27 @@ std::function<bool(const QUrl&)>& Opener()
     return opener;
 }
 
-void SayNoProgramOpens(const QUrl& url)
+QString& Launcher()
+{
+    static QString launcher = QStringLiteral("xdg-open");
+    return launcher;
+}
+
+// The address as the user would type it, and the box that says nothing opened it.
+void SayNothingOpens(const QUrl& url, const QString& reason)
 {
     const bool mail = url.scheme() == QStringLiteral("mailto");
     const QString address = mail ? url.path() : url.isLocalFile() ? url.toLocalFile() : url.toString();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    (mail ? QStringLiteral("No program on this computer is set up to write e-mail.\nThe address is:\n\n")
-                          : QStringLiteral("No program on this computer is set up to open web pages.\n"
-                                           "Open this address in your browser:\n\n")) +
-                        address,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QString text = mail ? QStringLiteral("No program on this computer could write the e-mail.")
+                        : QStringLiteral("No program on this computer could open the page.");
+    if (!reason.isEmpty()) text += QStringLiteral("\n(") + reason + QStringLiteral(")");
+    text += mail ? QStringLiteral("\nThe address is:\n\n") : QStringLiteral("\nOpen it in your browser:\n\n");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text + address, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton(QStringLiteral("&Copy"), QMessageBox::ActionRole);
+    copy->disconnect(); // copying leaves the box open
+    QObject::connect(copy, &QPushButton::clicked, &box, [address] { QGuiApplication::clipboard()->setText(address); });
     box.exec();
 }
 
@@ -30,9 +43,29 @@ void SayNoProgramOpens(const QUrl& url)
 
 bool OpenUrl(const QUrl& url)
 {
-    const bool taken = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-    if (!taken) SayNoProgramOpens(url);
-    return taken;
+    if (Opener()) {
+        const bool taken = Opener()(url);
+        if (!taken) SayNothingOpens(url, {});
+        return taken;
+    }
+    auto* launcher = new QProcess(QApplication::instance());
+    launcher->setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(launcher, &QProcess::finished, launcher, [launcher, url](int code, QProcess::ExitStatus status) {
+        launcher->deleteLater();
+        if (status == QProcess::NormalExit && code == 0) return;
+        const QString said = QString::fromLocal8Bit(launcher->readAll()).trimmed();
+        SayNothingOpens(url, said.isEmpty() ? QStringLiteral("%1 ended with code %2").arg(launcher->program()).arg(code)
+                                            : said);
+    });
+    launcher->start(Launcher(), {url.toString(QUrl::FullyEncoded)});
+    if (launcher->waitForStarted(3000)) return true;
+    launcher->deleteLater();
+    // Without the launcher, Qt's own hand-off to the desktop.
+    if (QDesktopServices::openUrl(url)) return true;
+    SayNothingOpens(url, QStringLiteral("%1 cannot be started").arg(Launcher()));
+    return false;
 }
+
+void SetLauncher(const QString& program) { Launcher() = program; }
 
 void SetUrlOpener(std::function<bool(const QUrl&)> opener) { Opener() = std::move(opener); }

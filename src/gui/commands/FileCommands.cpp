@@ -53,7 +53,7 @@ void TCommands::CreateMapFileDialogs()
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setDefaultSuffix(QStringLiteral("lwm"));
-    OpenDialog = new QFileDialog(&window_);
+    OpenDialog = new QFileDialog(&window_, QStringLiteral("Open Image Map"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
@@ -65,8 +65,11 @@ void TCommands::CreateMapFileDialogs()
 bool TCommands::AskToSaveChanges()
 {
     if (!editor_.Document.Modified()) return true;
-    const auto answer = ShowMessage(&window_, TMessageKind::Confirm,
-                                    QStringLiteral("'%1' has been modified, save?").arg(QStringLiteral("Image Map")),
+    const std::string& file = editor_.Document.FileName();
+    QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Record().MapName))
+                                : QFileInfo(QString::fromStdString(file)).fileName();
+    if (name.isEmpty()) name = QStringLiteral("Image Map");
+    const auto answer = ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("'%1' has been modified, save?").arg(name),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     return answer == QMessageBox::Yes && SaveMap();
@@ -80,8 +83,8 @@ void TCommands::NewImageMap()
     TNewMapDialog& wizard = *Dialogs.NewMapDialog;
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
+    editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
     document.StartHistory();
-    editor_.MainImage->setEnabled(true);
     editor_.elementList->clear();
     TMapDocument& record = document.Record();
     StoreText(record.GraphicFile, wizard.picturePathEdit->text().toStdString());
@@ -100,8 +103,10 @@ void TCommands::ImportHtml()
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
     OpenDialog->setNameFilters(PageFilters);
+    OpenDialog->setWindowTitle(QStringLiteral("Import HTML Map"));
     const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
     OpenDialog->setNameFilters(MapFilters);
+    OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
     if (!chosen) return;
     const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
@@ -132,9 +137,9 @@ std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& map
     if (maps.size() <= 1) return std::string(); // the importer finds it, or says there is none
     QStringList items;
     for (const TPageMap& map : maps)
-        items << QStringLiteral("%1 (%2 areas) %3")
+        items << QStringLiteral("%1 (%2) %3")
                      .arg(QString::fromStdString(map.Name))
-                     .arg(map.AreaCount)
+                     .arg(map.AreaCount == 1 ? QStringLiteral("1 area") : QStringLiteral("%1 areas").arg(map.AreaCount))
                      .arg(map.Picture.empty() ? QStringLiteral("without a picture")
                                               : QStringLiteral("on %1").arg(QString::fromStdString(map.Picture)));
     bool ok = false;
@@ -218,6 +223,7 @@ void TCommands::OpenMap()
 
 void TCommands::OpenGivenFile(const std::string& path)
 {
+    if (!QFileInfo::exists(QString::fromStdString(path))) throw Exception(path + " does not exist");
     if (WithMapExtension(path) == path) {
         editor_.DropElementBeingDrawn();
         if (AskToSaveChanges()) OpenMapFile(path);
@@ -231,7 +237,16 @@ void TCommands::OpenGivenFile(const std::string& path)
 void TCommands::OpenMapFile(const std::string& path)
 {
     TExtensionRead extension;
-    const auto opened = LoadMapFile(path, Compressor, &extension);
+    std::unique_ptr<TMapDocument> opened;
+    try {
+        opened = LoadMapFile(path, Compressor, &extension);
+    } catch (const ELzrw1Exception&) {
+        // A picture chosen in place of a map: say what to do with it.
+        const TPictureFormat format = PictureFormatOf(ReadPictureFile(path));
+        if (format == TPictureFormat::None) throw;
+        throw Exception(path + " is a " + PictureFormatName(format) +
+                        " picture, not a map file. To draw a map over it, use File > New Image Map");
+    }
     StartMap(*opened, extension.Extension, path);
     MapFolderIs(path);
     const QString failure = TryShowMapPicture();
@@ -248,8 +263,8 @@ void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extens
     document.SetFileName(fileName);
     // Whatever the picture does, the next region goes after the map's.
     document.Map.ResetCounters();
+    editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
     document.StartHistory();
-    editor_.MainImage->setEnabled(true);
     window_.statusBar()->clearMessage();
 }
 

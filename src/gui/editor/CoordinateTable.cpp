@@ -50,15 +50,22 @@ void TCoordinateTable::ShowElement(const TMapElement& element)
     }
 }
 
+QString TCoordinateTable::ValueName(int row, int column) const
+{
+    if (shape_ == rsRect) {
+        static const char* const names[2][2] = {{"Left", "Top"}, {"Width", "Height"}};
+        return QLatin1String(names[row][column]);
+    }
+    if (shape_ == rsCircle) return row == 1 ? QStringLiteral("Radius") : column == 0 ? QStringLiteral("Centre X") : QStringLiteral("Centre Y");
+    return QStringLiteral("%1: %2").arg(verticalHeaderItem(row)->text(), horizontalHeaderItem(column)->text());
+}
+
 std::optional<std::int64_t> TCoordinateTable::Number(int row, int column, std::int64_t low, QString& error) const
 {
     bool ok = false;
     const qint64 value = item(row, column)->text().trimmed().toLongLong(&ok);
     if (ok && value >= low && value <= Highest) return value;
-    error = QStringLiteral("%1: %2 must be a whole number from %3 to %4")
-                .arg(verticalHeaderItem(row)->text(), horizontalHeaderItem(column)->text())
-                .arg(low)
-                .arg(Highest);
+    error = QStringLiteral("%1 must be a whole number from %2 to %3").arg(ValueName(row, column)).arg(low).arg(Highest);
     return std::nullopt;
 }
 

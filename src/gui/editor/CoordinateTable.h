@@ -21,6 +21,8 @@ public:
     std::optional<TMapElement> Apply(const TMapElement& element, QString& error) const;
 
 private:
+    // What the entry in row `row`, column `column` is: "Width", "Corner 2: Y".
+    QString ValueName(int row, int column) const;
     // The whole number in row `row`, column `column`, from `low` up.
     std::optional<std::int64_t> Number(int row, int column, std::int64_t low, QString& error) const;
 

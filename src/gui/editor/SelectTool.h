@@ -35,6 +35,7 @@ public:
     void DropElementBeingDrawn() override;
     // Removes the selected corner of the selected polygon, keeping 3.
     void RemoveSelectedCorner();
+    bool HasSelectedCorner() const { return corner_ >= 0; }
 
 protected:
     void Reset() override { State_ = State::Idle; }

@@ -31,12 +31,6 @@ bool IsAvif(std::span<const std::uint8_t> bytes)
     return false;
 }
 
-const char* FormatName(TPictureFormat format)
-{
-    static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF"};
-    return names[static_cast<int>(format)];
-}
-
 std::unique_ptr<TGraphic> GraphicOf(TPictureFormat format)
 {
     switch (format) {
@@ -78,7 +72,7 @@ std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std:
     try {
         picture->LoadFromBytes(std::move(bytes));
     } catch (const EPictureDecode& error) {
-        throw EPictureDecode(name + " cannot be read as a " + FormatName(format) + " picture (" + error.what() + ")");
+        throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
     }
     return picture;
 }
@@ -98,7 +92,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
     try {
         picture->Draw(decoded, reduction, progress);
     } catch (const EPictureDecode& error) {
-        throw EPictureDecode(name + " cannot be read as a " + FormatName(format) + " picture (" + error.what() + ")");
+        throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
     }
     // Nothing transparent after all (an alpha channel all opaque): shown as an opaque picture, which paints faster.
     if (decoded.hasAlphaChannel() && IsOpaque(decoded)) decoded.reinterpretAsFormat(QImage::Format_RGB32);
@@ -106,6 +100,12 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
 }
 
 } // namespace
+
+const char* PictureFormatName(TPictureFormat format)
+{
+    static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF"};
+    return names[static_cast<int>(format)];
+}
 
 TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes)
 {

@@ -16,6 +16,8 @@
 // tells them, whatever its name.
 enum class TPictureFormat { None, GIF, JPEG, PNG, WebP, AVIF };
 TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes);
+// "GIF", "JPEG", ...; empty for None.
+const char* PictureFormatName(TPictureFormat format);
 
 // Decodes the picture at `path` into `bitmap`, which then has exactly the
 // picture's size, upright as a browser shows it (a JPEG's EXIF orientation
