@@ -252,14 +252,16 @@ void DialogTest::longWorkShowsProgressAndEscapeCancelsIt()
     auto stopped = std::make_shared<std::atomic<bool>>(false);
     int shownValue = -1;
     AnswerNextModal<QProgressDialog>([&](QProgressDialog* dialog) {
-        QTRY_COMPARE(dialog->maximum(), 1000);
+        // Escape whatever happens, so that a fault fails the test rather than hang it.
+        for (QDeadlineTimer wait(10000); dialog->maximum() != 1000 && !wait.hasExpired();)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         shownValue = dialog->value();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const std::optional<int> result =
         RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
             progress.Report(0.25);
-            while (!progress.StopRequested()) QThread::msleep(5);
+            for (QDeadlineTimer wait(60000); !progress.StopRequested() && !wait.hasExpired();) QThread::msleep(5);
             *stopped = true;
             return 1;
         });

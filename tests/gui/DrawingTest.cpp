@@ -328,7 +328,7 @@ void DrawingTest::cancelledNewAndEditedElements()
     }
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("u1"));
     QCOMPARE(f.form.Editor().Document.Modified(), false);
-    QVERIFY(f.form.Editor().elementList->selectedItems().isEmpty());
+    QCOMPARE(f.form.Editor().elementList->SelectedElement(), 1); // still the one to work on
 
     ElementDialogAnswerer okEdit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
     f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
@@ -405,7 +405,7 @@ void DrawingTest::undoAndRedoEveryStep()
         ElementDialogAnswerer edit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("edited")); });
         f.form.Commands().EditElementInfo(1);
     }
-    f.form.Editor().elementList->topLevelItem(1)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(2);
     PressInNextBox(QMessageBox::Yes);
     f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Region 2"));
@@ -543,10 +543,10 @@ void DrawingTest::listKeysAndDoubleClick()
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(edit.opened, 1);
         QCOMPARE(edit.seenUrl, QStringLiteral("u2"));
-        const QRect row = list->visualItemRect(list->topLevelItem(0));
+        const QPoint onRow(20, list->visualItemRect(list->topLevelItem(0)).center().y());
         // A double click: a click, then the second press that the platform reports as a double click.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRow);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onRow);
         QCOMPARE(edit.opened, 2);
         QCOMPARE(edit.seenUrl, QStringLiteral("u1"));
     }
@@ -636,6 +636,30 @@ void DrawingTest::selectToolGestures()
     QCOMPARE(list->SelectedElement(), 2);
     click({40, 30}, Qt::AltModifier);
     QCOMPARE(list->SelectedElement(), 1);
+    // So does a plain click again at that spot (window managers take Alt and a click), and Select Region Below.
+    click({40, 30});
+    QCOMPARE(list->SelectedElement(), 2);
+    click({41, 31});
+    QCOMPARE(list->SelectedElement(), 1);
+    QAction* below = f.form.Action(QStringLiteral("selectRegionBelow"));
+    QVERIFY(below->isEnabled());
+    below->trigger();
+    QCOMPARE(list->SelectedElement(), 2);
+    // A double click's first click goes down the stack; the double click edits the region it started on.
+    {
+        ElementDialogAnswerer edit(false);
+        click({40, 30});
+        mouse(QEvent::MouseButtonDblClick, {40, 30});
+        mouse(QEvent::MouseButtonRelease, {40, 30});
+        QCOMPARE(edit.opened, 1);
+        QCOMPARE(list->SelectedElement(), 2);
+    }
+    // From the pop-up menu it takes the spot of the right click.
+    Send(view, {'p', Qt::RightButton, 60, 50});
+    Send(view, {'r', Qt::RightButton, 60, 50});
+    list->SelectElement(1);
+    below->trigger();
+    QCOMPARE(list->SelectedElement(), 2);
     click({5, 70});
     QCOMPARE(list->SelectedElement(), 0);
     QCOMPARE(history.count(), 0);
@@ -665,8 +689,21 @@ void DrawingTest::selectToolGestures()
     QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(point(1, 0), QPoint(13, 20));
     QCOMPARE(history.count(), steps + 1);
+    // Undo and redo keep the region selected, and the next nudge moves it.
     f.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(point(1, 0), QPoint(10, 10));
+    QCOMPARE(list->SelectedElement(), 1);
+    f.form.Action(QStringLiteral("redo"))->trigger();
+    QCOMPARE(list->SelectedElement(), 1);
+    f.form.Action(QStringLiteral("undo"))->trigger();
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(point(1, 0), QPoint(11, 10));
+    f.form.Action(QStringLiteral("undo"))->trigger();
+    // A region deleted and brought back is selected again.
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(map.Document.ElementCount, 2);
+    f.form.Action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(list->SelectedElement(), 1);
 
     // The status bar names the point under the pointer and the link a browser follows there.
     mouse(QEvent::MouseMove, {40, 30});
@@ -888,11 +925,17 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     f.form.Editor().ShowPicture(picture);
     f.form.Action(QStringLiteral("traceTool"))->trigger();
     QVERIFY(f.form.Editor().Tracing());
-    const TMapDocument& record = f.form.Editor().Document.Map.Document;
+    TMapDocument& record = f.form.Editor().Document.Map.Document;
+    StoreText(record.Element(1).URL, "room2.html"); // left in the free slot by an earlier map
     {
-        ElementDialogAnswerer cancel(false);
+        QStringList listed; // the list's row while the dialog asks
+        ElementDialogAnswerer cancel(false, [&](TElementDialog*) {
+            const QTreeWidgetItem* row = f.form.Editor().elementList->topLevelItem(0);
+            if (row) listed << row->text(0);
+        });
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 40, 30});
         QCOMPARE(cancel.opened, 1);
+        QCOMPARE(listed, QStringList({QString()}));
     }
     QCOMPARE(record.ElementCount, 0);
     {

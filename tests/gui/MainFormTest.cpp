@@ -9,7 +9,9 @@
 #include "editor/NewMapDialog.h"
 #include "editor/PictureView.h"
 #include "editor/ElementDialog.h"
+#include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
+#include "picture/Tracer.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -47,6 +49,7 @@ private slots:
     void toolsStayOneDown();
     void zoomSizesTheControl();
     void zoomBeforeAnyPictureGivesAnEmptyControl();
+    void commandsAndKeysWhereTheyAct();
     void closingWithoutChangesAsksNothing();
     void closeQuestionPaths_data();
     void closeQuestionPaths();
@@ -188,6 +191,57 @@ void MainFormTest::zoomBeforeAnyPictureGivesAnEmptyControl()
     QCOMPARE(form.Editor().MainImage->size(), QSize(40, 30));
 }
 
+// With no map the Edit menu's commands are off; Remove Corner is on only
+// for a selected corner of a polygon. The usual second keys work, and the
+// tools' letters reach the tools from the tolerance box and the findings.
+void MainFormTest::commandsAndKeysWhereTheyAct()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    const auto enabled = [&form](const char* name) { return form.Action(QLatin1String(name))->isEnabled(); };
+    for (const char* name : {"cut", "copy", "paste", "duplicate", "selectRegionBelow", "removeCorner", "mapProperties",
+                             "generateImageMap", "previewInBrowser"})
+        QVERIFY2(!enabled(name), name);
+    QCOMPARE(form.toolBar->objectName(), QStringLiteral("toolBar"));
+
+    ShowWhitePicture(form, 200, 100);
+    form.Editor().MainImage->setEnabled(true);
+    form.Editor().Document.StartHistory();
+    TMapDocumentState& map = form.Editor().Document.Map;
+    map.BeginElement(rsRect);
+    map.AddPoint(10, 10);
+    map.AddPoint(50, 40);
+    map.BeginElement(rsPoly);
+    for (const auto& [x, y] : {std::pair{60, 10}, {90, 10}, {75, 40}, {60, 10}}) map.AddPoint(x, y);
+    form.Editor().Document.RedrawMap();
+    form.SetSelectTool();
+    QVERIFY(enabled("paste") && enabled("generateImageMap") && !enabled("cut"));
+    form.Editor().Select(1);
+    QVERIFY(enabled("cut") && enabled("duplicate") && !enabled("removeCorner"));
+    TPictureView* view = form.Editor().MainImage;
+    form.Editor().Select(2);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(90, 10)); // a corner's handle
+    QVERIFY(enabled("removeCorner"));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    QCOMPARE(view->ZoomFactor(), TZoom(2));
+    QVERIFY(form.Action(QStringLiteral("redo"))->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+
+    form.Action(QStringLiteral("rectangleTool"))->trigger();
+    form.traceTolerance->setFocus();
+    QTest::keyClick(form.traceTolerance, Qt::Key_V);
+    QVERIFY(form.Editor().Selecting());
+    QCOMPARE(form.traceTolerance->value(), DefaultTraceTolerance);
+    QTest::keyClick(form.traceTolerance, Qt::Key_Return);
+    QVERIFY(view->hasFocus());
+    form.checksPanel->toggleViewAction()->trigger();
+    form.checksPanel->findingList->setFocus();
+    QTest::keyClick(form.checksPanel->findingList, Qt::Key_T);
+    QVERIFY(form.Editor().Tracing());
+}
+
 void MainFormTest::closingWithoutChangesAsksNothing()
 {
     TApplicationForms forms(0);
@@ -210,12 +264,13 @@ void MainFormTest::closeQuestionPaths()
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     form.show();
+    StoreText(form.Editor().Document.Record().MapName, "plan"); // a new map, never saved, goes by its name
     form.Editor().Document.SetModified(true);
     QString question, caption;
     const auto asked = PressInNextBox(QMessageBox::StandardButton(answer), &question, &caption);
     QCOMPARE(form.close(), closes);
     QVERIFY(*asked);
-    QCOMPARE(question, QStringLiteral("'Image Map' has been modified, save?"));
+    QCOMPARE(question, QStringLiteral("'plan' has been modified, save?"));
     QCOMPARE(caption, QStringLiteral("Confirm"));
     QCOMPARE(form.Editor().Document.Modified(), true);
 }
@@ -256,6 +311,12 @@ void MainFormTest::helpAndWebCommands()
     QTextBrowser* help = form.Commands().HelpGateway.Window();
     QVERIFY(help && help->isVisible());
     QVERIFY(help->toPlainText().contains(QStringLiteral("Talvex Linkweave 1.3")));
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        help->show();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keySequence(help, keys);
+        QVERIFY2(!help->isVisible(), qPrintable(keys.toString()));
+    }
 }
 
 // A launcher that starts but fails (here a real program that says so and

@@ -233,6 +233,16 @@ void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
     QCOMPARE(picture, QString::fromStdString(dir.Path("blue.gif")));
     QCOMPARE(name, QStringLiteral("blue"));
 
+    // A file that is not there is said so at once, whatever its name.
+    for (const char* missing : {"nothere.jpg", "nothere.lwm"}) {
+        try {
+            editor.form.Commands().OpenGivenFile(dir.Path(missing));
+            QFAIL("a missing file was taken");
+        } catch (const std::exception& error) {
+            QCOMPARE(QString::fromStdString(error.what()), QString::fromStdString(dir.Path(missing) + " does not exist"));
+        }
+    }
+
     WriteFileBytes(dir.Path("notes.txt"), Bytes("text"));
     try {
         editor.form.Commands().OpenGivenFile(dir.Path("notes.txt"));
@@ -394,7 +404,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     QString error;
     PressInNextBox(QMessageBox::Ok, &error);
     second.form.recentMenu->actions()[2]->trigger();
-    QVERIFY(error.contains(QStringLiteral("map10.lwm")));
+    QCOMPARE(error, QString::fromStdString(mapPath(10) + " does not exist."));
     QVERIFY(!second.form.recentMenu->actions()[7]->isVisible());
     QCOMPARE(settings.value(QStringLiteral("recentMaps")).toStringList().size(), 7);
 }

@@ -50,6 +50,15 @@ void TRecordEdit::Apply(TMapDocument& record) const
     }
 }
 
+std::int32_t TRecordEdit::Affected(bool applied) const
+{
+    if (const auto* set = std::get_if<Set>(&change_))
+        return set->k <= (applied ? set->countAfter : set->countBefore) ? set->k : 0;
+    if (const auto* remove = std::get_if<Remove>(&change_)) return applied ? 0 : remove->k;
+    const auto& move = std::get<Move>(change_);
+    return applied ? move.to : move.from;
+}
+
 bool TRecordEdit::Absorb(const TRecordEdit& later)
 {
     auto* set = std::get_if<Set>(&change_);

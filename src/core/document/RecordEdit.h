@@ -27,6 +27,10 @@ public:
 
     void Apply(TMapDocument& record) const;
     void Revert(TMapDocument& record) const;
+    // The element the edit leaves in view after Apply (`applied`) or after
+    // Revert, for the editor to select: the one set, moved or given back; 0
+    // where none is left (an element removed, or one drawn and undone).
+    std::int32_t Affected(bool applied) const;
     // Takes `later` into this edit when both set the same slot, so that the
     // two are one: Apply gives later's result, Revert this one's start.
     // False, and nothing changed, otherwise.

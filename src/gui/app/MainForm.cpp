@@ -3,6 +3,7 @@
 #include "app/Actions.h"
 #include "app/Remembered.h"
 #include "app/SplashScreen.h"
+#include "base/PlainKeyShortcuts.h"
 #include "base/MessageBox.h"
 #include "editor/AutoScroll.h"
 #include "output/ChecksPanel.h"
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -47,12 +49,13 @@ TMainForm::TMainForm(int splashMs)
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
     FollowHistory();
     AddAlternateShortcuts();
+    new TPlainKeyShortcuts(*this);
     for (const auto signal : {&TMapEditorDocument::Changed, &TMapEditorDocument::Started})
         connect(&editor_.Document, signal, this, &TMainForm::UpdateCommandStates);
     connect(editor_.elementList, &QTreeWidget::itemSelectionChanged, this, &TMainForm::UpdateCommandStates);
     connect(editor_.MainImage, &TPictureView::MouseUp, this, &TMainForm::UpdateCommandStates);
     UpdateCommandStates();
-    editor_.MainImage->addActions(Actions({"editElement", "removeCorner", "deleteAtOnce"}));
+    editor_.MainImage->addActions(Actions({"editElement", "selectRegionBelow", "removeCorner", "deleteAtOnce"}));
     editor_.elementList->AddRowCommands(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}),
                                         Action(QStringLiteral("deleteAtOnce")));
 
@@ -68,8 +71,12 @@ void TMainForm::showEvent(QShowEvent* event)
     // Over the window, which is usable meanwhile; it goes by itself, or at a click.
     auto* splash = new TSplashScreen(this);
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->move(geometry().center() - splash->rect().center());
-    splash->show();
+    // Once the window manager has placed the window (maximized, say), so that it goes on top.
+    QTimer::singleShot(0, splash, [this, splash] {
+        if (const QScreen* shown = screen()) splash->move(shown->availableGeometry().center() - splash->rect().center());
+        splash->show();
+        splash->raise();
+    });
     QTimer::singleShot(splashMs_, splash, &QWidget::close);
     splashMs_ = 0;
 }
@@ -120,7 +127,7 @@ void TMainForm::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions(Actions({"undo", "redo"}));
     edit->addSeparator();
-    edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "removeCorner"}));
+    edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "selectRegionBelow", "removeCorner"}));
     edit->addSeparator();
     edit->addActions(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
@@ -164,6 +171,11 @@ void TMainForm::CreateToolBar()
     traceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
                                               "(0 to 255) and still belong to the traced region"));
     connect(traceTolerance, &QSpinBox::valueChanged, this, [this](int value) { editor_.TraceTool().Tolerance = value; });
+    // Taken by a click, never at the start or by Tab, and Enter gives the keys back to the picture.
+    traceTolerance->setFocusPolicy(Qt::ClickFocus);
+    connect(traceTolerance, &QSpinBox::editingFinished, this, [this] {
+        if (traceTolerance->hasFocus()) editor_.MainImage->setFocus();
+    });
     toolBar->addWidget(traceTolerance);
     toolBar->addSeparator();
     toolBar->addActions(Actions({"generateImageMap", "previewInBrowser"}));
@@ -187,7 +199,10 @@ void TMainForm::CreateChecksPanel()
     connect(checksPanel, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
         if (k <= editor_.Record().ElementCount) editor_.Select(k);
     });
-    checksPanel->toggleViewAction()->setText(QStringLiteral("&Checks Panel"));
+    // The panel's title counts the findings; the menu names the panel, whatever its title.
+    const auto nameMenuItem = [this] { checksPanel->toggleViewAction()->setText(QStringLiteral("&Checks Panel")); };
+    connect(checksPanel, &QWidget::windowTitleChanged, this, nameMenuItem);
+    nameMenuItem();
 }
 
 void TMainForm::CreateCentralArea()
@@ -229,6 +244,7 @@ void TMainForm::UpdateCommandStates()
     enable({"cut", "copy", "duplicate"}, selected);
     enable({"deleteElement", "editElement", "deleteAtOnce", "bringToFront", "moveUp", "moveDown", "sendToBack"}, regions);
     enable({"removeCorner"}, selected && editor_.Selecting() && editor_.SelectTool().HasSelectedCorner());
+    enable({"selectRegionBelow"}, regions && editor_.Selecting());
 }
 
 void TMainForm::AddAlternateShortcuts()

@@ -15,10 +15,9 @@ void THtmlHelpGateway::DisplayTopic(const QString& topic)
         window_->setOpenExternalLinks(true);
         window_->resize(720, 600);
         // A window of its own, closed as any other: Escape or Ctrl+W.
-        for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
-            auto* close = new QShortcut(key, window_);
-            QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
-        }
+        auto* close = new QShortcut(window_);
+        close->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
     }
     window_->setSource(QUrl(QStringLiteral("qrc:/help/") + topic));
     window_->show();

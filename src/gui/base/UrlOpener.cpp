@@ -53,7 +53,8 @@ bool OpenUrl(const QUrl& url)
     QObject::connect(launcher, &QProcess::finished, launcher, [launcher, url](int code, QProcess::ExitStatus status) {
         launcher->deleteLater();
         if (status == QProcess::NormalExit && code == 0) return;
-        const QString said = QString::fromLocal8Bit(launcher->readAll()).trimmed();
+        // The end of what it said holds the cause; a browser may say much before it.
+        const QString said = QString::fromLocal8Bit(launcher->readAll()).trimmed().right(400);
         SayNothingOpens(url, said.isEmpty() ? QStringLiteral("%1 ended with code %2").arg(launcher->program()).arg(code)
                                             : said);
     });

@@ -84,6 +84,7 @@ void TCommands::NewImageMap()
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
     editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
+    editor_.MainImage->setFocus(); // where the tools' keys and the arrows work
     document.StartHistory();
     editor_.elementList->clear();
     TMapDocument& record = document.Record();
@@ -264,6 +265,7 @@ void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extens
     // Whatever the picture does, the next region goes after the map's.
     document.Map.ResetCounters();
     editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
+    editor_.MainImage->setFocus(); // where the tools' keys and the arrows work
     document.StartHistory();
     window_.statusBar()->clearMessage();
 }

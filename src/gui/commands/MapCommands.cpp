@@ -114,7 +114,7 @@ void TCommands::AskElementInfo()
         document.CommitDrawnElement();
         return;
     }
-    document.Map.DiscardElement();
+    document.DiscardDrawnElement();
     document.RedrawMap();
 }
 
@@ -127,13 +127,14 @@ void TCommands::EditElementInfo(std::int32_t k)
     form.mouseOverEdit->setText(Text(element.MouseOverText));
     form.altTextEdit->setText(Text(element.AltText));
     form.ShowCoordinates(&element);
-    if (form.exec() != QDialog::Accepted) {
+    if (form.exec() == QDialog::Accepted) {
+        TMapElement edited = *form.Reshaped();
+        StoreElementTexts(edited);
+        editor_.Document.ChangeElement(QStringLiteral("Edit Region %1").arg(k), k, edited);
+    } else {
         editor_.Document.RedrawMap();
-        return;
     }
-    TMapElement edited = *form.Reshaped();
-    StoreElementTexts(edited);
-    editor_.Document.ChangeElement(QStringLiteral("Edit Region %1").arg(k), k, edited);
+    editor_.Select(k); // the region edited stays the one to work on
 }
 
 void TCommands::DeleteElement()

@@ -28,7 +28,7 @@ void TBoxTool::FinishBox(TPoint end)
     TMapEditorDocument& document = context_.Document;
     document.Map.AddPoint(end.X, end.Y);
     if (std::abs(AnchorPoint.X - end.X) < 5 || std::abs(AnchorPoint.Y - end.Y) < 5) {
-        document.Map.DiscardElement();
+        document.DiscardDrawnElement();
         document.RedrawMap();
     } else {
         context_.AskElementInfo();

@@ -35,7 +35,7 @@ TElementList::TElementList(const TMapDocument& document, QAction* deleteElement,
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { elementMenu->popup(viewport()->mapToGlobal(at)); });
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
-        row->setSelected(true);
+        SelectElement(indexOfTopLevelItem(row) + 1); // the one selected, as the list selects one
         edit_->trigger();
     });
 }
@@ -49,13 +49,18 @@ void TElementList::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
-void TElementList::FillElementList()
+void TElementList::FillElementList(std::int32_t beingDrawn)
 {
     clear();
     for (std::int32_t k = 1; k <= document_.ElementCount; ++k) {
         const TMapElement& element = document_.Element(k);
-        auto* row = new QTreeWidgetItem(this, {Text(element.URL), Text(element.TargetFrame),
-                                               Text(element.MouseOverText), Text(element.AltText)});
+        auto* row = new QTreeWidgetItem(this);
+        if (k != beingDrawn) {
+            row->setText(0, Text(element.URL));
+            row->setText(1, Text(element.TargetFrame));
+            row->setText(2, Text(element.MouseOverText));
+            row->setText(3, Text(element.AltText));
+        }
         row->setIcon(0, ShapeIcon(element.Shape));
     }
     clearSelection();

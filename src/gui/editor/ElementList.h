@@ -19,8 +19,9 @@ public:
     TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
                  QWidget* parent = nullptr);
 
-    // Rebuilds the rows from the document, with no row selected.
-    void FillElementList();
+    // Rebuilds the rows from the document, with no row selected. The row of
+    // `beingDrawn` (0: none) shows only its shape: its texts are not yet given.
+    void FillElementList(std::int32_t beingDrawn = 0);
     // The 1-based element of the selected row, or 0.
     std::int32_t SelectedElement() const;
     // Selects the row of element k (1-based), or none for 0.

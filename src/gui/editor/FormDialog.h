@@ -55,7 +55,12 @@ protected:
         row->setContentsMargins(0, 0, 0, 0);
         edit = new QLineEdit(pathRow);
         edit->setMinimumWidth(313);
+        // Chosen with the button beside it, never typed: it looks so.
         edit->setReadOnly(true);
+        QPalette looks = edit->palette();
+        looks.setColor(QPalette::Base, looks.color(QPalette::Window));
+        edit->setPalette(looks);
+        edit->setPlaceholderText(QStringLiteral("Choose the picture with the button on the right"));
         browse = new QToolButton(pathRow);
         browse->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
         browse->setFocusPolicy(Qt::NoFocus);

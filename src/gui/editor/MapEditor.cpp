@@ -16,7 +16,9 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     MainImage->setEnabled(false);
     MainImage->SetOverlay(&Tool());
     connect(&Document, &TMapEditorDocument::Changed, MainImage, &TPictureView::RedrawMap);
-    connect(&Document, &TMapEditorDocument::Changed, elementList, &TElementList::FillElementList);
+    connect(&Document, &TMapEditorDocument::Changed, elementList,
+            [this] { elementList->FillElementList(Document.ElementBeingDrawn()); });
+    connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElement);
     connect(MainImage, &TPictureView::MouseDown, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, at); });
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });

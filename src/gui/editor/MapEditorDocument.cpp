@@ -5,15 +5,26 @@
 namespace {
 
 // One step of the history: a record edit, applied on redo and reverted on
-// undo, after which no element is being drawn.
+// undo, after which no element is being drawn. Undo and redo select the
+// element they touched, so that work on it goes on; the first redo, the
+// edit itself, leaves the selection to whoever made it.
 class TRecordStep : public QUndoCommand {
 public:
     TRecordStep(TMapEditorDocument& document, const QString& text, TRecordEdit edit, TMapEditorDocument::TMerge merge)
         : QUndoCommand(text), document_(document), edit_(std::move(edit)), merge_(merge)
     {
     }
-    void redo() override { Done([this] { edit_.Apply(document_.Record()); }); }
-    void undo() override { Done([this] { edit_.Revert(document_.Record()); }); }
+    void redo() override
+    {
+        Done([this] { edit_.Apply(document_.Record()); });
+        if (!firstRedo_) emit document_.SelectionRestored(edit_.Affected(true));
+        firstRedo_ = false;
+    }
+    void undo() override
+    {
+        Done([this] { edit_.Revert(document_.Record()); });
+        emit document_.SelectionRestored(edit_.Affected(false));
+    }
     int id() const override { return merge_ == TMapEditorDocument::TMerge::None ? -1 : static_cast<int>(merge_); }
     bool mergeWith(const QUndoCommand* other) override
     {
@@ -32,6 +43,7 @@ private:
     TMapEditorDocument& document_;
     TRecordEdit edit_;
     TMapEditorDocument::TMerge merge_;
+    bool firstRedo_ = true;
 };
 
 // One step of the history that sets the map's own fields.
@@ -67,6 +79,7 @@ void TMapEditorDocument::SetModified(bool modified)
 void TMapEditorDocument::StartHistory()
 {
     History.clear();
+    drawn_ = 0;
     SetModified(false);
     emit Started();
 }
@@ -110,11 +123,19 @@ void TMapEditorDocument::BeginElement(TRegionShape shape)
 {
     slotBeforeDrawing_ = Record().Element(Record().ElementCount + 1);
     Map.BeginElement(shape);
+    drawn_ = Map.CurrentIndex;
+}
+
+void TMapEditorDocument::DiscardDrawnElement()
+{
+    Map.DiscardElement();
+    drawn_ = 0;
 }
 
 void TMapEditorDocument::CommitDrawnElement()
 {
     const std::int32_t k = Map.CurrentIndex;
+    drawn_ = 0;
     Perform(QStringLiteral("Draw Region %1").arg(k),
             TRecordEdit::SetElement(k, slotBeforeDrawing_, Record().Element(k), k - 1, k));
 }

@@ -65,9 +65,14 @@ public:
     void ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
-    // so that the step CommitDrawnElement makes can give them back.
+    // so that the step CommitDrawnElement makes can give them back;
+    // DiscardDrawnElement drops the element instead.
     void BeginElement(TRegionShape shape);
     void CommitDrawnElement();
+    void DiscardDrawnElement();
+    // The element begun and neither committed nor discarded, or 0. Its texts
+    // are still the slot's old ones until the element dialog sets them.
+    std::int32_t ElementBeingDrawn() const { return drawn_; }
 
     // The map file saved to or opened from; empty for a map never saved.
     const std::string& FileName() const { return fileName_; }
@@ -90,6 +95,8 @@ signals:
     void NameChanged();
     // Map Properties, or undoing them, gave the map another picture path.
     void PictureChanged();
+    // Undo or redo of a region step: element k (0: none) is the one to select.
+    void SelectionRestored(std::int32_t k);
 
 private:
     void AnnounceModified();
@@ -97,5 +104,6 @@ private:
     bool changedOutsideHistory_ = false;
     bool announced_ = false; // the Modified() last announced
     TMapElement slotBeforeDrawing_{};
+    std::int32_t drawn_ = 0;
     std::string fileName_;
 };

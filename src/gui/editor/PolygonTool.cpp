@@ -42,7 +42,7 @@ void TPolygonTool::ClosePolygon()
     TMapEditorDocument& document = context_.Document;
     document.Map.AddPoint(StartPoint.X, StartPoint.Y);
     if (document.Record().Element(document.Map.CurrentIndex).LastPoint == 2) {
-        document.Map.DiscardElement();
+        document.DiscardDrawnElement();
         document.RedrawMap();
     } else {
         document.RedrawMap();

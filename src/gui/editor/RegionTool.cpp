@@ -27,7 +27,7 @@ void TRegionTool::DropElementBeingDrawn()
 {
     if (!ShapeInProgress()) return;
     Reset();
-    Map().DiscardElement();
+    context_.Document.DiscardDrawnElement();
     context_.Document.RedrawMap();
 }
 

@@ -32,8 +32,12 @@ std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
 
 void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
-    if (button != Qt::LeftButton || State_ != State::Idle) return;
+    if (State_ != State::Idle) return;
+    lastClick_ = p;
+    if (button != Qt::LeftButton) return;
     pressedAt_ = p;
+    pickBelowOnRelease_ = false;
+    pickedBelowFrom_ = 0;
     if (const auto handle = HandleAt(p)) {
         point_ = *handle;
         before_ = Record().Element(Selected());
@@ -43,37 +47,67 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         return;
     }
     corner_ = -1;
-    Pick(p);
+    const std::int32_t selected = Selected();
+    // Again on the selected region: it may be a drag of it, or a pick of the one below.
+    if (selected != 0 && !(View().Modifiers() & Qt::AltModifier) && SameSpot(lastPick_, p) &&
+        ElementContains(Record().Element(selected), p.X, p.Y))
+        pickBelowOnRelease_ = true;
+    else
+        Pick(p);
     const std::int32_t k = Selected();
     if (k == 0) return;
     before_ = Record().Element(k);
     State_ = State::Moving;
 }
 
-void TSelectTool::Pick(TPoint p)
+bool TSelectTool::SameSpot(const std::optional<TPoint>& spot, TPoint p) const
+{
+    // A hand does not hit the same picture pixel twice when zoomed out.
+    const std::int64_t reach = Reach() / 2;
+    return spot && std::abs(std::int64_t{spot->X} - p.X) <= reach && std::abs(std::int64_t{spot->Y} - p.Y) <= reach;
+}
+
+std::int32_t TSelectTool::NextRegionAt(TPoint p) const
 {
     const TMapDocument& record = Record();
-    const bool again = (View().Modifiers() & Qt::AltModifier) && lastPick_ && lastPick_->X == p.X &&
-                       lastPick_->Y == p.Y;
-    lastPick_ = p;
-    std::int32_t picked = 0;
-    if (again) {
-        // The next region stacked here after the selected one, round to the first.
-        const std::int32_t from = Selected();
-        for (std::int32_t step = 1; step <= record.ElementCount && picked == 0; ++step) {
-            const std::int32_t k = (from + step - 1) % record.ElementCount + 1;
-            if (ElementContains(record.Element(k), p.X, p.Y)) picked = k;
-        }
-    } else {
-        const THit hit = HitTest(record, p.X, p.Y);
-        if (hit.Kind == THit::TKind::Region) picked = hit.Region;
+    const std::int32_t from = Selected();
+    for (std::int32_t step = 1; step <= record.ElementCount; ++step) {
+        const std::int32_t k = (from + step - 1) % record.ElementCount + 1;
+        if (ElementContains(record.Element(k), p.X, p.Y)) return k;
     }
-    Select(picked);
+    return 0;
+}
+
+void TSelectTool::Pick(TPoint p)
+{
+    const bool again = (View().Modifiers() & Qt::AltModifier) && SameSpot(lastPick_, p);
+    lastPick_ = p;
+    if (again) {
+        Select(NextRegionAt(p));
+        return;
+    }
+    const THit hit = HitTest(Record(), p.X, p.Y);
+    Select(hit.Kind == THit::TKind::Region ? hit.Region : 0);
+}
+
+void TSelectTool::SelectRegionBelow()
+{
+    if (!lastClick_) {
+        context_.Note(QStringLiteral("Click on the picture first: the region below is taken at that spot."));
+        return;
+    }
+    corner_ = -1;
+    lastPick_ = lastClick_;
+    const std::int32_t next = NextRegionAt(*lastClick_);
+    if (next == 0) context_.Note(QStringLiteral("No region lies at the spot last clicked."));
+    else Select(next);
 }
 
 void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
 {
     if (button != Qt::LeftButton || State_ != State::Idle) return;
+    // The double click's first click went down the stack; the double click means the region it left.
+    if (pickedBelowFrom_ != 0) Select(pickedBelowFrom_);
     const std::int32_t k = Selected();
     if (k != 0 && !HandleAt(p)) {
         const TMapElement& element = Record().Element(k);
@@ -88,7 +122,7 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
             return;
         }
     }
-    Pick(p);
+    if (pickedBelowFrom_ == 0) Pick(p);
     if (Selected() != 0) context_.EditElement();
 }
 
@@ -120,7 +154,15 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     State_ = State::Idle;
     const std::int32_t k = Selected();
     TMapElement& shown = Record().Element(k);
-    if (std::memcmp(&shown, &before_, sizeof shown) == 0) return;
+    if (std::memcmp(&shown, &before_, sizeof shown) == 0) {
+        if (pickBelowOnRelease_) {
+            pickedBelowFrom_ = k;
+            Select(NextRegionAt(pressedAt_));
+        }
+        pickBelowOnRelease_ = false;
+        return;
+    }
+    pickBelowOnRelease_ = false;
     const TMapElement after = shown;
     shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
     Reshape((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k), after);

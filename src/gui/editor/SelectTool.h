@@ -6,8 +6,9 @@
 #include <optional>
 
 // Picking and reshaping regions on the picture. A click picks the region a
-// browser follows there (the first in the list); Alt and a click at the same
-// spot picks the next one stacked there. The selected region shows its
+// browser follows there (the first in the list); another click at the same
+// spot, released where it was pressed, picks the next one stacked there, as
+// do Alt and a click and Select Region Below. The selected region shows its
 // handles (see Handles), the same size on the screen at every zoom. Dragging
 // inside it moves it (Shift keeps the move level or upright), dragging a
 // handle reshapes it; each drag is one step of the history. The arrow keys
@@ -35,6 +36,9 @@ public:
     void DropElementBeingDrawn() override;
     // Removes the selected corner of the selected polygon, keeping 3.
     void RemoveSelectedCorner();
+    // Selects the next region stacked at the spot last clicked (with either
+    // button) after the selected one, round to the first.
+    void SelectRegionBelow();
     bool HasSelectedCorner() const { return corner_ >= 0; }
 
 protected:
@@ -46,6 +50,11 @@ private:
     // The selected region's handle under the picture point p, if any.
     std::optional<std::int32_t> HandleAt(TPoint p) const;
     void Pick(TPoint p);
+    // The next region stacked at p after the selected one, round to the
+    // first; 0 where there is none.
+    std::int32_t NextRegionAt(TPoint p) const;
+    // True when p is close enough to `spot` to count as a click there again.
+    bool SameSpot(const std::optional<TPoint>& spot, TPoint p) const;
     // Shows `changed` in place of the selected region while a drag lasts.
     void ShowDragged(const TMapElement& changed);
     void Nudge(std::int64_t dx, std::int64_t dy);
@@ -59,6 +68,9 @@ private:
     TPoint pressedAt_{};
     TMapElement before_{}; // the selected region as the drag found it
     std::int32_t point_ = 0; // the handle being dragged
-    std::optional<TPoint> lastPick_;
+    std::optional<TPoint> lastPick_; // the last left press that picked
+    std::optional<TPoint> lastClick_; // the last press of either button
+    bool pickBelowOnRelease_ = false; // a repeated click, unless it drags
+    std::int32_t pickedBelowFrom_ = 0; // the region the last release went down from
     std::int32_t corner_ = -1; // the selected polygon's selected corner
 };

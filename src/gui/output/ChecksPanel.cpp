@@ -12,6 +12,14 @@ namespace {
 constexpr int RegionRole = Qt::UserRole;
 constexpr int SettleMs = 150;
 
+// The panel's contents, as wide at first as a region, a check's name and a
+// short sentence need; the dock can be made narrower or wider.
+class TPanelWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {440, QWidget::sizeHint().height()}; }
+};
+
 } // namespace
 
 TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckInput>()> input)
@@ -23,13 +31,14 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckIn
     findingList->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
     findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    findingList->setMinimumWidth(160);
     statusLabel = new QLabel(QStringLiteral("Checking..."));
     statusLabel->hide();
     // The current finding's sentence in full, wrapped, under the list.
     detailsLabel = new QLabel;
     detailsLabel->setWordWrap(true);
     detailsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* panel = new QWidget(this);
+    auto* panel = new TPanelWidget(this);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(statusLabel);
