@@ -251,13 +251,21 @@ void DialogTest::longWorkShowsProgressAndEscapeCancelsIt()
 
     auto stopped = std::make_shared<std::atomic<bool>>(false);
     int shownValue = -1;
-    AnswerNextModal<QProgressDialog>([&](QProgressDialog* dialog) {
-        // Escape whatever happens, so that a fault fails the test rather than hang it.
-        for (QDeadlineTimer wait(10000); dialog->maximum() != 1000 && !wait.hasExpired();)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The dialog is looked for as the window's child, whatever else another
+    // test left active; Escape goes to it whatever happens, so that a fault
+    // fails the test rather than hang it.
+    QTimer answer;
+    QDeadlineTimer giveUp(30000);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = window.findChild<QProgressDialog*>();
+        const bool ready = dialog && dialog->isVisible() && dialog->maximum() == 1000;
+        if (!ready && !giveUp.hasExpired()) return;
+        answer.stop();
+        if (!dialog) return;
         shownValue = dialog->value();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
+    answer.start(5);
     const std::optional<int> result =
         RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
             progress.Report(0.25);

@@ -15,7 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTreeWidget>
+#include <QAbstractItemModel>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -211,7 +211,7 @@ void DrawingTest::gestures()
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, points.empty() ? 0 : 1);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, f.form.Editor().Document.Map.Document.ElementCount);
-    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), f.form.Editor().Document.Map.Document.ElementCount);
+    QCOMPARE(f.form.Editor().elementList->model()->rowCount(), f.form.Editor().Document.Map.Document.ElementCount);
     if (!points.empty()) {
         QCOMPARE(int(f.form.Editor().Document.Map.Document.Element(1).Shape), tool);
         QCOMPARE(StoredPoints(f.form.Editor().Document.Map.Document, 1), points);
@@ -259,8 +259,8 @@ void DrawingTest::redrawHatchesEveryElement()
     for (int y = 51; y < 70; ++y) QCOMPARE(bitmap.pixel(70, y), white);
     QCOMPARE(bitmap.pixel(95, 20), red);
     QCOMPARE(f.form.Editor().MainImage->Picture().pixel(10, 20), white);
-    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 3);
-    QVERIFY(f.form.Editor().elementList->selectedItems().isEmpty());
+    QCOMPARE(f.form.Editor().elementList->model()->rowCount(), 3);
+    QCOMPARE(f.form.Editor().elementList->SelectedElement(), 0);
 }
 
 void DrawingTest::popUpTextIsKeptAndTextsAreCut()
@@ -281,7 +281,7 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
     const TMapElement& one = f.form.Editor().Document.Map.Document.Element(1);
     QCOMPARE(QString::fromStdString(ReadText(one.MouseOverText)), QString(50, QLatin1Char('m')));
     QCOMPARE(QString::fromStdString(ReadText(one.TargetFrame)), QStringLiteral("_blank"));
-    QCOMPARE(f.form.Editor().elementList->topLevelItem(0)->text(3), QStringLiteral("Alt one"));
+    QCOMPARE(f.form.Editor().elementList->model()->index(0, 3).data().toString(), QStringLiteral("Alt one"));
 
     {
         ElementDialogAnswerer second(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("two")); });
@@ -295,7 +295,7 @@ void DrawingTest::popUpTextIsKeptAndTextsAreCut()
 
     // Edit shows the stored (cut) texts.
     ElementDialogAnswerer edit(false);
-    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(0 + 1);
     f.form.Action(QStringLiteral("editElement"))->trigger();
     QCOMPARE(edit.seenMouseOver, QString(50, QLatin1Char('m')));
 }
@@ -316,13 +316,13 @@ void DrawingTest::cancelledNewAndEditedElements()
         QCOMPARE(cancel.opened, 1);
     }
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
-    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 1);
+    QCOMPARE(f.form.Editor().elementList->model()->rowCount(), 1);
     QCOMPARE(Shown(f.form).pixel(50, 60), qRgb(255, 255, 255));
 
     f.form.Editor().Document.SetModified(false);
     {
         ElementDialogAnswerer cancelEdit(false, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
-        f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+        f.form.Editor().elementList->SelectElement(0 + 1);
         f.form.Commands().EditElement();
         QCOMPARE(cancelEdit.seenUrl, QStringLiteral("u1"));
     }
@@ -331,7 +331,7 @@ void DrawingTest::cancelledNewAndEditedElements()
     QCOMPARE(f.form.Editor().elementList->SelectedElement(), 1); // still the one to work on
 
     ElementDialogAnswerer okEdit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
-    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(0 + 1);
     f.form.Commands().EditElement();
     QCOMPARE(QString::fromStdString(ReadText(f.form.Editor().Document.Map.Document.Element(1).URL)), QStringLiteral("changed"));
     QCOMPARE(f.form.Editor().Document.Modified(), true);
@@ -359,20 +359,20 @@ void DrawingTest::deleteTheSecondOfThree()
     Forms f;
     DrawRectangles(f, {5, 35, 65});
     f.form.Editor().Document.SetModified(false);
-    f.form.Editor().elementList->topLevelItem(1)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(1 + 1);
     QString question;
     PressInNextBox(QMessageBox::Yes, &question);
     f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QCOMPARE(question, QStringLiteral("Are You Sure You want to Delete the Map Element?"));
-    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 2);
-    QCOMPARE(f.form.Editor().elementList->topLevelItem(1)->text(0), QStringLiteral("u3"));
+    QCOMPARE(f.form.Editor().elementList->model()->rowCount(), 2);
+    QCOMPARE(f.form.Editor().elementList->model()->index(1, 0).data().toString(), QStringLiteral("u3"));
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
     QCOMPARE(f.form.Editor().Document.Map.CurrentIndex, 2);
     QCOMPARE(f.form.Editor().Document.Modified(), true);
     QCOMPARE(Shown(f.form).pixel(35, 20), qRgb(255, 255, 255)); // the deleted region's edge
     QCOMPARE(Shown(f.form).pixel(65, 20), qRgb(255, 0, 0));
 
-    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(0 + 1);
     PressInNextBox(QMessageBox::No);
     f.form.Commands().DeleteElement();
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 2);
@@ -420,11 +420,11 @@ void DrawingTest::undoAndRedoEveryStep()
     }
     QCOMPARE(bytes(), start);
     QVERIFY(!document.Modified());
-    QCOMPARE(f.form.Editor().elementList->topLevelItemCount(), 0);
+    QCOMPARE(f.form.Editor().elementList->model()->rowCount(), 0);
     while (redo->isEnabled()) redo->trigger();
     QCOMPARE(bytes(), end);
     QVERIFY(document.Modified());
-    QCOMPARE(f.form.Editor().elementList->topLevelItem(0)->text(0), QStringLiteral("edited"));
+    QCOMPARE(f.form.Editor().elementList->model()->index(0, 0).data().toString(), QStringLiteral("edited"));
 
     // Saved here: one step back differs from the file, and coming back is clean again.
     document.SetModified(false);
@@ -434,7 +434,7 @@ void DrawingTest::undoAndRedoEveryStep()
     QVERIFY(!document.Modified());
     // A new step after an undo drops the steps that were undone.
     undo->trigger();
-    f.form.Editor().elementList->topLevelItem(0)->setSelected(true);
+    f.form.Editor().elementList->SelectElement(0 + 1);
     PressInNextBox(QMessageBox::Yes);
     f.form.Action(QStringLiteral("deleteElement"))->trigger();
     QVERIFY(!redo->isEnabled());
@@ -465,12 +465,12 @@ void DrawingTest::openPolygonIsDroppedByCommands()
     const std::vector<std::pair<const char*, std::function<void(TMainForm&)>>> commands = {
         {"tool change", [](TMainForm& form) { form.Action(QStringLiteral("rectangleTool"))->trigger(); }},
         {"delete", [](TMainForm& form) {
-             form.Editor().elementList->topLevelItem(0)->setSelected(true);
+             form.Editor().elementList->SelectElement(0 + 1);
              PressInNextBox(QMessageBox::Yes);
              form.Action(QStringLiteral("deleteElement"))->trigger();
          }},
         {"edit", [](TMainForm& form) {
-             form.Editor().elementList->topLevelItem(0)->setSelected(true);
+             form.Editor().elementList->SelectElement(0 + 1);
              AnswerNextModal<TElementDialog>([](TElementDialog* form) { form->cancelButton->click(); });
              form.Action(QStringLiteral("editElement"))->trigger();
          }},
@@ -539,11 +539,11 @@ void DrawingTest::listKeysAndDoubleClick()
     TElementList* list = f.form.Editor().elementList;
     {
         ElementDialogAnswerer edit(false);
-        list->setCurrentItem(list->topLevelItem(1));
+        list->setCurrentIndex(list->model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(edit.opened, 1);
         QCOMPARE(edit.seenUrl, QStringLiteral("u2"));
-        const QPoint onRow(20, list->visualItemRect(list->topLevelItem(0)).center().y());
+        const QPoint onRow(20, list->visualRect(list->model()->index(0, 0)).center().y());
         // A double click: a click, then the second press that the platform reports as a double click.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRow);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onRow);
@@ -551,13 +551,13 @@ void DrawingTest::listKeysAndDoubleClick()
         QCOMPARE(edit.seenUrl, QStringLiteral("u1"));
     }
     // The Delete key asks nothing: undo brings the region back.
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Delete);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
-    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u2"));
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("u2"));
     f.form.Action(QStringLiteral("undo"))->trigger();
-    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("u1"));
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("u1"));
 }
 
 // The order commands move the selected region in the list, which is the
@@ -569,7 +569,7 @@ void DrawingTest::orderCommands()
     TElementList* list = f.form.Editor().elementList;
     const auto order = [&] {
         QStringList urls;
-        for (int row = 0; row < list->topLevelItemCount(); ++row) urls << list->topLevelItem(row)->text(0);
+        for (int row = 0; row < list->model()->rowCount(); ++row) urls << list->model()->index(row, 0).data().toString();
         return urls.join(QLatin1Char(' '));
     };
     const struct {
@@ -930,8 +930,8 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     {
         QStringList listed; // the list's row while the dialog asks
         ElementDialogAnswerer cancel(false, [&](TElementDialog*) {
-            const QTreeWidgetItem* row = f.form.Editor().elementList->topLevelItem(0);
-            if (row) listed << row->text(0);
+            const QAbstractItemModel* rows = f.form.Editor().elementList->model();
+            if (rows->rowCount() > 0) listed << rows->index(0, 0).data().toString();
         });
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 40, 30});
         QCOMPARE(cancel.opened, 1);

@@ -79,7 +79,7 @@ void MainFormTest::startsInItsInitialState()
     QVERIFY(form.Editor().MainImage->Picture().isNull());
     QVERIFY(!form.Editor().MainImage->isEnabled());
     QCOMPARE(form.Editor().MainImage->size(), QSize(0, 0));
-    QCOMPARE(form.Editor().elementList->topLevelItemCount(), 0);
+    QCOMPARE(form.Editor().elementList->model()->rowCount(), 0);
     QVERIFY(form.Action(QStringLiteral("zoomTo1"))->isChecked());
     QVERIFY(forms.ElementDialog && forms.NewMapDialog && forms.GenerateWindow);
     QCOMPARE(forms.ElementDialog->parent(), &form);
@@ -127,9 +127,9 @@ void MainFormTest::toolBarAndMenus()
     QCOMPARE(form.Action(QStringLiteral("saveMapAs"))->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QCOMPARE(form.Action(QStringLiteral("generateImageMap"))->shortcut(), QKeySequence("Ctrl+G"));
     QCOMPARE(form.ZoomAction((6) + 1)->text(), QStringLiteral("Zoom *7"));
-    QCOMPARE(form.Editor().elementList->columnCount(), 4);
+    QCOMPARE(form.Editor().elementList->model()->columnCount(), 4);
     for (int column = 0; column < 4; ++column) QCOMPARE(form.Editor().elementList->columnWidth(column), 150);
-    QCOMPARE(form.Editor().elementList->headerItem()->text(2), QStringLiteral("OnMouseOver"));
+    QCOMPARE(form.Editor().elementList->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("OnMouseOver"));
     form.Editor().elementList->EnableRowCommands();
     QVERIFY(!form.Action(QStringLiteral("deleteElement"))->isEnabled() && !form.Action(QStringLiteral("editElement"))->isEnabled());
     QCOMPARE(form.Action(QStringLiteral("deleteElement"))->text(), QStringLiteral("Delete Map Element"));

@@ -24,7 +24,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QAbstractItemModel>
 #include <QtTest>
 
 #include <cstring>
@@ -136,8 +136,8 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     QCOMPARE(opened.form.Editor().Document.Modified(), false);
     QCOMPARE(opened.form.Editor().MainImage->Picture().width(), 40);
     QCOMPARE(opened.form.Editor().MainImage->size(), QSize(80, 60));
-    QCOMPARE(opened.form.Editor().elementList->topLevelItemCount(), 3);
-    QCOMPARE(opened.form.Editor().elementList->topLevelItem(2)->text(0), QStringLiteral("u3"));
+    QCOMPARE(opened.form.Editor().elementList->model()->rowCount(), 3);
+    QCOMPARE(opened.form.Editor().elementList->model()->index(2, 0).data().toString(), QStringLiteral("u3"));
 }
 
 void MapFileCommandsTest::saveNames()
@@ -159,7 +159,7 @@ void MapFileCommandsTest::saveNames()
     other.Start(dir.Path("blue.gif"), 2);
     AnswerFileDialog(dir.Path("typed.lwm"));
     other.form.Commands().OpenMap();
-    QCOMPARE(other.form.Editor().elementList->topLevelItemCount(), 0);
+    QCOMPARE(other.form.Editor().elementList->model()->rowCount(), 0);
     QCOMPARE(other.form.Editor().MainImage->Picture().width(), 40);
 }
 
@@ -277,7 +277,7 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
     QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is a GIF picture, not a map file. To draw a map over "
                                                                   "it, use File > New Image Map."));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
-    QCOMPARE(editor.form.Editor().elementList->topLevelItemCount(), 2);
+    QCOMPARE(editor.form.Editor().elementList->model()->rowCount(), 2);
 }
 
 // A map whose picture cannot be shown opens all the same: the user may locate
@@ -335,7 +335,7 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
         const TMapEditor& shown = editor.form.Editor();
         QVERIFY2(question.contains(c.question), c.name);
         QCOMPARE(shown.MainImage->Picture().size(), c.shown);
-        QCOMPARE(shown.elementList->topLevelItemCount(), 4);
+        QCOMPARE(shown.elementList->model()->rowCount(), 4);
         QCOMPARE(shown.Document.Map.CurrentIndex, 4);
         const bool located = !c.located.empty();
         QCOMPARE(shown.Document.Modified(), located);

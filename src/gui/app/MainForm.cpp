@@ -52,7 +52,7 @@ TMainForm::TMainForm(int splashMs)
     new TPlainKeyShortcuts(*this);
     for (const auto signal : {&TMapEditorDocument::Changed, &TMapEditorDocument::Started})
         connect(&editor_.Document, signal, this, &TMainForm::UpdateCommandStates);
-    connect(editor_.elementList, &QTreeWidget::itemSelectionChanged, this, &TMainForm::UpdateCommandStates);
+    connect(editor_.elementList, &TElementList::SelectionChanged, this, &TMainForm::UpdateCommandStates);
     connect(editor_.MainImage, &TPictureView::MouseUp, this, &TMainForm::UpdateCommandStates);
     UpdateCommandStates();
     editor_.MainImage->addActions(Actions({"editElement", "selectRegionBelow", "removeCorner", "deleteAtOnce"}));

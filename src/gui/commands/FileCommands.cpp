@@ -86,7 +86,7 @@ void TCommands::NewImageMap()
     editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
     editor_.MainImage->setFocus(); // where the tools' keys and the arrows work
     document.StartHistory();
-    editor_.elementList->clear();
+    editor_.elementList->ClearRows();
     TMapDocument& record = document.Record();
     StoreText(record.GraphicFile, wizard.picturePathEdit->text().toStdString());
     StoreText(record.DefaultURL, wizard.defaultUrlEdit->text().toStdString());

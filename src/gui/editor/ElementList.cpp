@@ -15,27 +15,78 @@ QIcon ShapeIcon(std::uint8_t shape)
     return shape <= rsPoly ? icons[shape] : QIcon();
 }
 
+constexpr int ColumnCount = 4;
+
 } // namespace
+
+TElementRows::TElementRows(const TMapDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document)
+{
+}
+
+void TElementRows::Reset(std::int32_t beingDrawn)
+{
+    beginResetModel();
+    rows_ = document_.ElementCount;
+    beingDrawn_ = beingDrawn;
+    endResetModel();
+}
+
+void TElementRows::Clear()
+{
+    beginResetModel();
+    rows_ = 0;
+    beingDrawn_ = 0;
+    endResetModel();
+}
+
+int TElementRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TElementRows::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TElementRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_) return {};
+    const std::int32_t k = index.row() + 1;
+    const TMapElement& element = document_.Element(k);
+    if (role == Qt::DecorationRole && index.column() == 0) return ShapeIcon(element.Shape);
+    if (role != Qt::DisplayRole || k == beingDrawn_) return {};
+    switch (index.column()) {
+    case 0: return Text(element.URL);
+    case 1: return Text(element.TargetFrame);
+    case 2: return Text(element.MouseOverText);
+    case 3: return Text(element.AltText);
+    default: return {};
+    }
+}
+
+QVariant TElementRows::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const char* const titles[ColumnCount] = {"URL", "Target Frame", "OnMouseOver", "ALT"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
+    return QString::fromLatin1(titles[section]);
+}
 
 TElementList::TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
                            QWidget* parent)
-    : QTreeWidget(parent), elementMenu(new QMenu(this)), document_(document), delete_(deleteElement),
+    : QTreeView(parent), elementMenu(new QMenu(this)), document_(document), rows_(document), delete_(deleteElement),
       edit_(editElement)
 {
     setObjectName(QStringLiteral("elementList"));
-    setHeaderLabels({QStringLiteral("URL"), QStringLiteral("Target Frame"), QStringLiteral("OnMouseOver"),
-                     QStringLiteral("ALT")});
-    for (int column = 0; column < 4; ++column) setColumnWidth(column, 150);
+    setModel(&rows_);
+    for (int column = 0; column < ColumnCount; ++column) setColumnWidth(column, 150);
     setRootIsDecorated(false);
+    setUniformRowHeights(true); // rows are measured once, not one by one
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::CustomContextMenu);
     elementMenu->addActions({delete_, edit_});
     connect(elementMenu, &QMenu::aboutToShow, this, [this] { EnableRowCommands(); });
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { elementMenu->popup(viewport()->mapToGlobal(at)); });
-    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) {
-        SelectElement(indexOfTopLevelItem(row) + 1); // the one selected, as the list selects one
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& row) {
+        SelectElement(row.row() + 1); // the one selected, as the list selects one
         edit_->trigger();
     });
 }
@@ -46,39 +97,44 @@ void TElementList::keyPressEvent(QKeyEvent* event)
         (deleteAtOnce_ ? deleteAtOnce_ : delete_)->trigger();
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
+}
+
+void TElementList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    emit SelectionChanged();
 }
 
 void TElementList::FillElementList(std::int32_t beingDrawn)
 {
-    clear();
-    for (std::int32_t k = 1; k <= document_.ElementCount; ++k) {
-        const TMapElement& element = document_.Element(k);
-        auto* row = new QTreeWidgetItem(this);
-        if (k != beingDrawn) {
-            row->setText(0, Text(element.URL));
-            row->setText(1, Text(element.TargetFrame));
-            row->setText(2, Text(element.MouseOverText));
-            row->setText(3, Text(element.AltText));
-        }
-        row->setIcon(0, ShapeIcon(element.Shape));
-    }
-    clearSelection();
-    setCurrentItem(nullptr);
+    const bool hadSelection = SelectedElement() > 0;
+    rows_.Reset(beingDrawn);
+    // A reset drops the selection without a word; the view follows it.
+    if (hadSelection) emit SelectionChanged();
+}
+
+void TElementList::ClearRows()
+{
+    const bool hadSelection = SelectedElement() > 0;
+    rows_.Clear();
+    if (hadSelection) emit SelectionChanged();
 }
 
 std::int32_t TElementList::SelectedElement() const
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? 0 : indexOfTopLevelItem(selected.constFirst()) + 1;
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? 0 : selected.constFirst().row() + 1;
 }
 
 void TElementList::SelectElement(std::int32_t k)
 {
-    clearSelection();
-    if (k < 1 || k > topLevelItemCount()) return;
-    topLevelItem(k - 1)->setSelected(true);
-    setCurrentItem(topLevelItem(k - 1));
+    if (k < 1 || k > rows_.rowCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex row = rows_.index(k - 1, 0);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TElementList::AddRowCommands(const QList<QAction*>& order, QAction* deleteAtOnce)

@@ -2,26 +2,53 @@
 
 #include "document/MapDocument.h"
 
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 
 class QAction;
 class QMenu;
 
-// The element list: one report row per element (URL, target frame, mouse-over
-// text, ALT text, with the shape's tool icon), single selection, and its
+// The element list's rows, read from the document when a row is shown, so a
+// rebuild costs nothing until the rows are painted. One row per element
+// (URL, target frame, mouse-over text, ALT text, with the shape's tool icon).
+class TElementRows : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TElementRows(const TMapDocument& document, QObject* parent = nullptr);
+
+    // The document changed: every row is read again when shown. The row of
+    // `beingDrawn` (0: none) shows only its shape: its texts are not yet given.
+    void Reset(std::int32_t beingDrawn);
+    // No rows until the next Reset, whatever the document holds.
+    void Clear();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const TMapDocument& document_;
+    std::int32_t rows_ = 0;
+    std::int32_t beingDrawn_ = 0;
+};
+
+// The element list: one report row per element, single selection, and its
 // pop-up menu with Delete, Edit and the order commands, enabled when the
 // document has elements. A double click or Enter on a row edits its element;
 // the Delete key deletes it at once (undo brings it back).
-class TElementList : public QTreeWidget {
+class TElementList : public QTreeView {
     Q_OBJECT
 
 public:
     TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
                  QWidget* parent = nullptr);
 
-    // Rebuilds the rows from the document, with no row selected. The row of
-    // `beingDrawn` (0: none) shows only its shape: its texts are not yet given.
+    // Shows the document's elements again, with no row selected.
     void FillElementList(std::int32_t beingDrawn = 0);
+    // Shows no rows, for a map being replaced.
+    void ClearRows();
     // The 1-based element of the selected row, or 0.
     std::int32_t SelectedElement() const;
     // Selects the row of element k (1-based), or none for 0.
@@ -34,11 +61,16 @@ public:
 
     QMenu* elementMenu;
 
+signals:
+    void SelectionChanged();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     const TMapDocument& document_;
+    TElementRows rows_;
     QAction* delete_;
     QAction* edit_;
     QList<QAction*> order_;

@@ -28,7 +28,7 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, at); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
-    connect(elementList, &QTreeWidget::itemSelectionChanged, MainImage, qOverload<>(&QWidget::update));
+    connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
 }
 
 void TMapEditor::SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note)
