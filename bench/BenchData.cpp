@@ -14,7 +14,7 @@ std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout)
         for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('a' + random() % 26);
         return s;
     };
-    TMapDocument& document = state->Document;
+    TImageMap& document = state->Document;
     StoreText(document.GraphicFile, "/home/user/pictures/" + text(235));
     StoreText(document.MapName, text(255));
     StoreText(document.DefaultURL, "https://www.example.org/" + text(231));
@@ -41,10 +41,36 @@ std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout)
     return state;
 }
 
+std::unique_ptr<TMapDocumentState> LargeDocument()
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    std::mt19937 random(5);
+    constexpr int Columns = 50, Rows = 40, Corners = 150;
+    StoreText(state->Document.GraphicFile, "/home/user/pictures/campus.png");
+    StoreText(state->Document.MapName, "campus");
+    for (int k = 1; k <= Columns * Rows; ++k) {
+        state->BeginElement(rsPoly);
+        const double centreX = 4000.0 * ((k - 1) % Columns * 2 + 1) / (2 * Columns);
+        const double centreY = 3000.0 * ((k - 1) / Columns * 2 + 1) / (2 * Rows);
+        for (int v = 0; v < Corners; ++v) {
+            const double angle = v * 2 * 3.14159265358979 / Corners;
+            const double radius = 26 + static_cast<double>(random() % 8);
+            state->AddPoint(static_cast<std::int32_t>(centreX + radius * std::cos(angle)),
+                            static_cast<std::int32_t>(centreY + radius * std::sin(angle)));
+        }
+        TMapElement& element = state->Document.Element(k);
+        state->AddPoint(element.Points[0].X, element.Points[0].Y);
+        StoreText(element.URL, "https://www.example.org/campus/room" + std::to_string(k) + ".html");
+        StoreText(element.TargetFrame, "_blank");
+        StoreText(element.AltText, "Room " + std::to_string(k));
+    }
+    return state;
+}
+
 std::unique_ptr<TMapDocumentState> WorstDocument()
 {
     auto state = FullDocument();
-    TMapDocument& document = state->Document;
+    TImageMap& document = state->Document;
     std::mt19937 random(3);
     const auto x = [&] { return static_cast<std::int32_t>(random() % 4000); };
     const auto y = [&] { return static_cast<std::int32_t>(random() % 3000); };
@@ -75,7 +101,7 @@ std::unique_ptr<TMapDocumentState> WorstDocument()
     return state;
 }
 
-std::vector<std::uint8_t> RecordBytes(const TMapDocument& document)
+std::vector<std::uint8_t> RecordBytes(const TImageMap& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);
     std::memcpy(bytes.data(), &document, sizeof document);

@@ -22,7 +22,12 @@ std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout = {}
 // up to the picture's size; every text at full length.
 std::unique_ptr<TMapDocumentState> WorstDocument();
 
-std::vector<std::uint8_t> RecordBytes(const TMapDocument& document);
+// A map past the record, as a campus plan or a seat map is: 2,000 regions on
+// a 4000 x 3000 picture, 50 by 40, each a ring of 150 corners (300,000 in
+// all) about 60 pixels across, with a link, a target and an ALT text.
+std::unique_ptr<TMapDocumentState> LargeDocument();
+
+std::vector<std::uint8_t> RecordBytes(const TImageMap& document);
 
 // About `size` bytes of text, binary structures, random bytes and long runs.
 std::vector<std::uint8_t> MixedData(std::size_t size);

@@ -2,7 +2,7 @@
 // (regions side by side), and with a rectangle over the whole picture in
 // front, which leaves every other region unreachable and makes the check
 // test each of their points against what lies before them; and the map at
-// its worst (WorstDocument).
+// its worst (WorstDocument); and a map past the record (LargeDocument).
 #include "BenchData.h"
 #include "html/MapCheck.h"
 
@@ -13,7 +13,7 @@ namespace {
 void CheckFullMap(benchmark::State& state)
 {
     auto map = FullDocument();
-    TMapDocument& record = map->Document;
+    TImageMap& record = map->Document;
     if (state.range(0) != 0) {
         TMapElement& first = record.Element(1);
         first.Shape = rsRect;
@@ -36,9 +36,19 @@ void CheckWorstMap(benchmark::State& state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+void CheckLargeMap(benchmark::State& state)
+{
+    const auto map = LargeDocument();
+    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
+    std::size_t findings = 0;
+    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckWorstMap)->Name("Check/worst_4000x3000")->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckLargeMap)->Name("Check/large_4000x3000")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// Save and Open of a map through real files: a document at every capacity
-// and the empty one.
+// Save and Open of a map through real files: the empty one (map 0), a
+// document at the record's every capacity (1) and a map past the record (2).
 #include "BenchData.h"
 #include "storage/MapFile.h"
 
@@ -9,9 +9,10 @@
 
 namespace {
 
-std::unique_ptr<TMapDocument> Document(bool full)
+std::unique_ptr<TImageMap> Document(std::int64_t which)
 {
-    return full ? std::make_unique<TMapDocument>(FullDocument()->Document) : std::make_unique<TMapDocument>();
+    if (which == 0) return std::make_unique<TImageMap>();
+    return std::make_unique<TImageMap>((which == 1 ? FullDocument() : LargeDocument())->Document);
 }
 
 std::string MapPath()
@@ -23,7 +24,7 @@ std::string MapPath()
 
 void SaveMap(benchmark::State& state)
 {
-    const auto document = Document(state.range(0) != 0);
+    const auto document = Document(state.range(0));
     const std::string path = MapPath();
     Tlzrw1 compressor;
     for (auto _ : state) SaveMapFile(*document, path, compressor);
@@ -34,11 +35,11 @@ void OpenMap(benchmark::State& state)
 {
     const std::string path = MapPath();
     Tlzrw1 compressor;
-    SaveMapFile(*Document(state.range(0) != 0), path, compressor);
+    SaveMapFile(*Document(state.range(0)), path, compressor);
     for (auto _ : state) benchmark::DoNotOptimize(LoadMapFile(path, compressor));
 }
 
 } // namespace
 
-BENCHMARK(SaveMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenMap)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveMap)->ArgName("map")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMap)->ArgName("map")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

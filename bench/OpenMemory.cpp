@@ -1,6 +1,9 @@
 // Peak resident memory of the editor opening a map on a 4000 x 3000 picture
-// (offscreen, painted once at zoom 1). Prints the peak and how many
-// picture-sized buffers it amounts to beyond the program's start.
+// (offscreen, painted once at zoom 1): a map without regions, or with
+// `open_memory large` the map past the record (LargeDocument). Prints the
+// peak and how many picture-sized buffers it amounts to beyond the
+// program's start.
+#include "BenchData.h"
 #include "ModalAnswer.h"
 #include "PictureFixtures.h"
 #include "TempDir.h"
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 
 #include <cstdio>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,7 +42,8 @@ int main(int argc, char** argv)
         QImage image(4000, 3000, QImage::Format_RGB32);
         image.fill(qRgb(120, 160, 200));
         WriteJpeg(picture, image, TJpegKind::Colour);
-        TMapDocument document{};
+        const bool large = argc > 1 && std::string_view(argv[1]) == "large";
+        TImageMap document = large ? LargeDocument()->Document : TImageMap{};
         StoreText(document.GraphicFile, picture);
         Tlzrw1 compressor;
         SaveMapFile(document, dir.Path("plan.lwm"), compressor);

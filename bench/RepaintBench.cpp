@@ -106,21 +106,18 @@ void RubberBandMoveAtZoom7(benchmark::State& state)
     }
 }
 
-// A drag with the Select tool on the full map over a 4000 x 3000 picture: each
-// move of the pointer, with the repaint it causes. Region 45 is dragged whole
-// (range 1 = 0) or by its first corner (range 1 = 1).
-void DragRegion(benchmark::State& state)
+// A drag with the Select tool over a 4000 x 3000 picture: each move of the
+// pointer, with the repaint it causes. Region k, around `centre`, is dragged
+// whole or by its first corner.
+void Drag(benchmark::State& state, const TMapDocumentState& map, std::int32_t k, TPoint centre, int zoom, bool corner)
 {
-    const int zoom = static_cast<int>(state.range(0));
-    const bool corner = state.range(1) == 1;
-    Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+    Editor editor(QSize(4000, 3000), map);
     editor.form.resize(ViewSize);
     editor.form.show();
     editor.form.SetZoom(zoom);
     editor.form.SetSelectTool();
     editor.editor.Document.RedrawMap(); // the list's rows, which hold the selection
-    const TMapElement& region = editor.editor.Document.Map.Document.Element(45);
-    const TPoint centre{4000 * 9 / 20, 3000 * 9 / 20}; // the middle of region 45's ring
+    const TMapElement& region = editor.editor.Document.Map.Document.Element(k);
     editor.form.scrollArea->ensureVisible(zoom * centre.X, zoom * centre.Y, ViewSize.width() / 2, ViewSize.height() / 2);
     QApplication::processEvents();
     TRegionTool& tool = editor.editor.Tool();
@@ -128,7 +125,7 @@ void DragRegion(benchmark::State& state)
     tool.MainImageMouseUp(Qt::LeftButton, centre);
     const TPoint from = corner ? region.Points[0] : centre;
     tool.MainImageMouseDown(Qt::LeftButton, from);
-    if (editor.editor.elementList->SelectedElement() != 45) state.SkipWithError("region 45 was not picked");
+    if (editor.editor.elementList->SelectedElement() != k) state.SkipWithError("the region was not picked");
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -137,6 +134,32 @@ void DragRegion(benchmark::State& state)
     }
     tool.MainImageMouseUp(Qt::LeftButton, from);
 }
+
+// On the full map, region 45 (zoom as range 0, by its corner when range 1 is 1).
+void DragRegion(benchmark::State& state)
+{
+    Drag(state, *FullDocument({4000, 3000, 200, 400}), 45, TPoint{4000 * 9 / 20, 3000 * 9 / 20},
+         static_cast<int>(state.range(0)), state.range(1) == 1);
+}
+
+// On the map past the record, region 1,025 in the middle, at zoom 1.
+void DragLargeRegion(benchmark::State& state)
+{
+    Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false);
+}
+
+// What the status bar says under the pointer, on the map past the record.
+void HoverLarge(benchmark::State& state)
+{
+    Editor editor(QSize(4000, 3000), *LargeDocument());
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        benchmark::DoNotOptimize(editor.editor.PointNote(TPoint{i * 37 % 4000, i * 23 % 3000}));
+    }
+}
+
+void LargeMap(benchmark::State& state) { Repaint(state, QSize(4000, 3000), *LargeDocument(), Times(state)); }
 
 // Undo and then redo of a step on the full map, the list's rebuild included
 // but not the repaint: deleting the first region (which moves every slot)
@@ -165,6 +188,9 @@ BENCHMARK(DragRegion)
     ->Args({1, 1})
     ->Args({7, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(HoverLarge)->Name("Hover/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeMap)->Name("Repaint/large_4000x3000")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticSmall)->Name("Repaint/realistic_640x480")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(WorstLarge)->Name("Repaint/worst_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);

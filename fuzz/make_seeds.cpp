@@ -3,6 +3,7 @@
 // and map files (our container).
 // Usage: make_seeds FOLDER; writes FOLDER/picture_load and FOLDER/map_open.
 #include "PictureFixtures.h"
+#include "document/MapExtension.h"
 #include "storage/LZRW1.h"
 
 #include <QImage>
@@ -83,6 +84,22 @@ void MapSeeds(const std::filesystem::path& folder)
     record[255] = 8; // a short picture name, as a saved map has
     for (const auto mode : {TCompressMode::Good, TCompressMode::Fast})
         Write(folder / (mode == TCompressMode::Good ? "empty_lzh.lwm" : "empty_lzrw.lwm"), EncodeContainer(record, mode));
+
+    // A map past the record: its block carries regions 101 and 102.
+    std::vector<TMapElement> regions(MaxElements + 2, TMapElement{});
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        regions[i].LastPoint = 1;
+        regions[i].Points[1] = {static_cast<std::int32_t>(i), 7};
+        StoreText(regions[i].URL, "r.html");
+    }
+    TImageMap map;
+    map.SetRegions(regions);
+    const TMapDocument stored = map.StoredRecord();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&stored);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof stored);
+    const std::vector<std::uint8_t> block = EncodeExtension({"a plan", "en"}, map.RegionsBeyond());
+    body.insert(body.end(), block.begin(), block.end());
+    Write(folder / "regions_past_the_record.lwm", EncodeContainer(body, TCompressMode::Good));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 struct StyledMap {
     TOutputStyle style;
-    std::unique_ptr<TMapDocument> document;
+    std::unique_ptr<TImageMap> document;
     TOutputContext context;
 };
 
@@ -27,7 +27,7 @@ std::string SystemLanguage()
 }
 
 // The picture's size, or nothing when it cannot be read.
-std::optional<TPictureSize> PictureSizeOf(const TMapDocument& document)
+std::optional<TPictureSize> PictureSizeOf(const TImageMap& document)
 {
     try {
         const QSize size = ReadPictureSize(ReadText(document.GraphicFile));

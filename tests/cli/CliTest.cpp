@@ -77,6 +77,26 @@ TEST(Cli, BuildDumpHtmlAndPage)
     EXPECT_EQ(Cli({"dump", dir.Path("again.lwm")}).out, dump.out);
 }
 
+// A map of more regions than the record holds: build, then dump, gives them
+// all back, and hit finds one past the record's last slot.
+TEST(Cli, ALargeMapRoundTrips)
+{
+    TempDir dir;
+    nlohmann::json elements = nlohmann::json::array();
+    for (int k = 0; k < 300; ++k)
+        elements.push_back({{"shape", "rect"}, {"url", "r" + std::to_string(k + 1)}, {"points", {{k * 10, 0}, {k * 10 + 9, 9}}}});
+    const std::string json = nlohmann::json{{"mapName", "row"}, {"elements", elements}}.dump();
+    WriteText(dir.Path("row.json"), json);
+    ASSERT_EQ(Cli({"build", dir.Path("row.json"), dir.Path("row.lwm")}).code, 0);
+    const auto dumped = nlohmann::json::parse(Cli({"dump", dir.Path("row.lwm")}).out);
+    ASSERT_EQ(dumped["elements"].size(), 300u);
+    for (std::size_t k = 0; k < 300; ++k) {
+        EXPECT_EQ(dumped["elements"][k]["url"], elements[k]["url"]) << k;
+        EXPECT_EQ(dumped["elements"][k]["points"], elements[k]["points"]) << k;
+    }
+    EXPECT_EQ(Cli({"hit", dir.Path("row.lwm")}, "2505 5\n5 5\n").out, "251\n1\n");
+}
+
 TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
 {
     TempDir dir;
@@ -89,7 +109,7 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
     EXPECT_EQ(dumped["elements"][0]["mouseOver"], std::string(50, 'm'));
 
     std::string many = R"({"elements": [)";
-    for (int i = 0; i < 101; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
+    for (int i = 0; i <= MaxRegions; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
     const std::string deep(200000, '[');
     const std::string file = dir.Path("bad.json");
     const std::string range = "must be a whole number from -2147483648 to 2147483647.\n";
@@ -98,7 +118,7 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
         std::string json;
         std::string error;
     } cases[] = {
-        {"101 elements", many + "]}", file + ": elements must be a list of at most 100 elements.\n"},
+        {"10,001 elements", many + "]}", file + ": elements must be a list of at most 10000 elements.\n"},
         {"no points", R"({"elements": [{"url": "x"}]})", file + ": element 1: points must be a list of 1 to 200 points.\n"},
         {"a shape out of range", R"({"elements": [{"shape": 300, "points": [[0, 0]]}]})",
          file + ": element 1: shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255.\n"},

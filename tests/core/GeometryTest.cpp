@@ -27,9 +27,9 @@ struct HitCase {
 
 void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
-std::unique_ptr<TMapDocument> Map(const HitCase& c)
+std::unique_ptr<TImageMap> Map(const HitCase& c)
 {
-    auto document = std::make_unique<TMapDocument>();
+    auto document = std::make_unique<TImageMap>();
     for (const Region& region : c.regions) {
         TMapElement& element = document->Element(++document->ElementCount);
         element.Shape = region.shape;

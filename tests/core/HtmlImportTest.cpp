@@ -50,7 +50,7 @@ TEST(HtmlImport, ShapesAndCoords)
         <area coords="1,2,3" href="too few">
         <area shape="circle" coords="5,5,-2" href="no radius">
         </map>)");
-    const TMapDocument& map = *imported.Record;
+    const TImageMap& map = *imported.Record;
     ASSERT_EQ(map.ElementCount, 4);
     EXPECT_EQ(map.Element(1).Shape, rsRect);
     EXPECT_EQ(Points(map.Element(1)), (TPoints{{40, 30}, {10, 11}})); // as given, rounded
@@ -75,7 +75,7 @@ TEST(HtmlImport, TextsEntitiesQuotesAndScripts)
         <area coords="0,0,9,9" href="b.html" title="A title &amp; more">
         <area coords="0,0,9,9" alt=")" + std::string(300, 'x') + R"(" title="€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€">
         </map>)");
-    const TMapDocument& map = *imported.Record;
+    const TImageMap& map = *imported.Record;
     EXPECT_EQ(ReadText(map.Element(1).URL), "a.html?x=1&y=2");
     EXPECT_EQ(ReadText(map.Element(1).TargetFrame), "_top");
     EXPECT_EQ(ReadText(map.Element(1).AltText), "Say \"hi\" <3 \xC3\xA9");
@@ -166,7 +166,7 @@ TEST(HtmlImport, ControlCharactersAreLeftOutWithANote)
 {
     const auto imported = Import(R"(<img src="p%00lan.gif" usemap="#m"><map name="m">
 <area coords="0,0,5,5" href="a&#1;.html" alt="a&#x1b;room" title="t&#127;"></map>)");
-    const TMapDocument& record = *imported.Record;
+    const TImageMap& record = *imported.Record;
     EXPECT_EQ(ReadText(record.GraphicFile), "/site/pages/plan.gif");
     EXPECT_EQ(ReadText(record.Element(1).URL), "a.html");
     EXPECT_EQ(ReadText(record.Element(1).AltText), "aroom");
@@ -315,9 +315,9 @@ TEST(HtmlImport, Refusals)
     EXPECT_EQ(Refusal(R"(<map name="m"><area coords="0,0,1,1"></map>)", "other"),
               "/site/pages/plan.html has no image map named \"other\".");
     std::string many = R"(<map name="big">)";
-    for (int i = 0; i < 105; ++i) many += R"(<area coords="0,0,1,1">)";
+    for (int i = 0; i < MaxRegions + 5; ++i) many += R"(<area coords="0,0,1,1">)";
     many += R"(<area shape="default" href="d"><area coords="1"></map>)";
-    EXPECT_EQ(Refusal(many), "/site/pages/plan.html: the map \"big\" has 105 areas, more than the 100 a map holds.");
+    EXPECT_EQ(Refusal(many), "/site/pages/plan.html: the map \"big\" has 10005 areas, more than the 10000 a map holds.");
     EXPECT_EQ(Refusal(std::string("GIF89a\0\0\x01", 9)), "/site/pages/plan.html is not a text file: it holds NUL bytes.");
 
     TempDir dir;
@@ -336,3 +336,16 @@ TEST(HtmlImport, RegionsFromPastedHtml)
 }
 
 } // namespace
+
+TEST(HtmlImport, AMapOfMoreAreasThanTheRecordHolds)
+{
+    std::string page = R"(<img src="p.gif" usemap="#m"><map name="m">)";
+    for (int i = 0; i < 300; ++i)
+        page += "<area coords=\"" + std::to_string(i * 10) + ",0," + std::to_string(i * 10 + 9) + ",9\" href=\"r" +
+                std::to_string(i + 1) + "\">";
+    const auto imported = Import(page + "</map>");
+    ASSERT_EQ(imported.Record->ElementCount, 300);
+    EXPECT_EQ(ReadText(imported.Record->Element(300).URL), "r300");
+    EXPECT_EQ(imported.Record->Element(300).Points[0].X, 2990);
+    EXPECT_EQ(imported.Record->RegionsBeyond().size(), 200u);
+}

@@ -52,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CoordsCase{"PolygonBeingBegun", rsPoly, {{7, 8}}, "\"\""}),
     [](const auto& info) { return info.param.name; });
 
-std::unique_ptr<TMapDocument> SampleMap()
+std::unique_ptr<TImageMap> SampleMap()
 {
     auto state = std::make_unique<TMapDocumentState>();
     const auto add = [&](TRegionShape shape, std::vector<TPoint> points) -> TMapElement& {
         return AddRegion(*state, shape, points);
     };
-    TMapDocument& d = state->Document;
+    TImageMap& d = state->Document;
     StoreText(d.GraphicFile, "C:\\My Pictures\\site plan.gif");
     StoreText(d.MapName, "plan");
     StoreText(add(rsRect, {{30, 40}, {10, 20}}).URL, "only.html");
@@ -69,7 +69,7 @@ std::unique_ptr<TMapDocument> SampleMap()
     StoreText(all.AltText, "<b>room</b>");
     add(static_cast<TRegionShape>(9), {{0, 0}, {1, 1}}); // foreign shape: no line
     StoreText(add(rsPoly, {{-1, 2}, {30, -4}, {5, 60}, {-1, 2}}).URL, "");
-    return std::make_unique<TMapDocument>(d);
+    return std::make_unique<TImageMap>(d);
 }
 
 TEST(ImageMapHtml, FragmentAsAWhole)

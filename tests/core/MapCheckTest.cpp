@@ -15,7 +15,7 @@ using TRegions = std::vector<std::pair<TRegionShape, std::vector<TPoint>>>;
 struct CheckCase {
     const char* name;
     TRegions regions;
-    std::function<void(TMapDocument&, TOutputContext&)> change;
+    std::function<void(TImageMap&, TOutputContext&)> change;
     TOutputStyle style;
     std::vector<std::pair<std::string, std::int32_t>> found; // code, region
 };
@@ -46,24 +46,24 @@ TEST(MapCheck, Findings)
         {"a clean map", OneRoom, nullptr, Modern, {}},
         {"a clean map, classic", OneRoom, nullptr, Classic, {}},
         {"no ALT text, no link", OneRoom,
-         [](TMapDocument& d, TOutputContext&) {
+         [](TImageMap& d, TOutputContext&) {
              d.Element(1).AltText.Length = 0;
              d.Element(1).URL.Length = 0;
          },
          Modern, {{"missing-alt", 1}, {"empty-link", 1}}},
-        {"no picture description", OneRoom, [](TMapDocument&, TOutputContext& c) { c.Extension.PictureAlt = ""; },
+        {"no picture description", OneRoom, [](TImageMap&, TOutputContext& c) { c.Extension.PictureAlt = ""; },
          TOutputStyle::Svg, {{"missing-picture-alt", 0}}},
         {"no picture description, classic", OneRoom,
-         [](TMapDocument&, TOutputContext& c) { c.Extension.PictureAlt = ""; }, Classic, {}},
+         [](TImageMap&, TOutputContext& c) { c.Extension.PictureAlt = ""; }, Classic, {}},
         {"quotes, classic", OneRoom,
-         [](TMapDocument& d, TOutputContext&) {
+         [](TImageMap& d, TOutputContext&) {
              StoreText(d.MapName, "the \"plan\"");
              StoreText(d.Element(1).AltText, "a \"room\"");
              StoreText(d.Element(1).MouseOverText, "Tom's");
          },
          Classic, {{"breaks-markup", 0}, {"status-script", 0}, {"breaks-markup", 1}, {"breaks-markup", 1}}},
         {"quotes, modern", OneRoom,
-         [](TMapDocument& d, TOutputContext&) { StoreText(d.Element(1).AltText, "a \"room\""); }, Modern, {}},
+         [](TImageMap& d, TOutputContext&) { StoreText(d.Element(1).AltText, "a \"room\""); }, Modern, {}},
         {"empty shapes",
          {{rsRect, {{10, 10}, {10, 50}}}, {rsCircle, {{10, 10}, {11, 11}}}, {rsPoly, {{1, 1}, {5, 5}, {1, 1}, {1, 1}}}},
          nullptr, Modern, {{"empty-shape", 1}, {"empty-shape", 2}, {"empty-shape", 3}}},
@@ -83,16 +83,16 @@ TEST(MapCheck, Findings)
          nullptr, Modern, {{"outside-picture", 3}}},
         {"mouse-over texts, classic",
          {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{100, 10}, {160, 50}}}},
-         [](TMapDocument& d, TOutputContext&) {
+         [](TImageMap& d, TOutputContext&) {
              StoreText(d.Element(1).MouseOverText, "one");
              StoreText(d.Element(2).MouseOverText, "two");
          },
          Classic, {{"status-script", 0}}},
         {"no picture", {{rsRect, {{300, 300}, {400, 400}}}},
-         [](TMapDocument&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
+         [](TImageMap&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
         {"control characters an older map carries, in every field and style",
          OneRoom,
-         [](TMapDocument& d, TOutputContext& c) {
+         [](TImageMap& d, TOutputContext& c) {
              StoreText(d.MapName, std::string("pl\0an", 5));
              StoreText(d.GraphicFile, "p\x01.gif");
              StoreText(d.DefaultURL, "d\x7f");
@@ -106,7 +106,7 @@ TEST(MapCheck, Findings)
          {{"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 1},
           {"breaks-markup", 1}, {"breaks-markup", 1}, {"breaks-markup", 1}}},
         {"a shape no browser knows", OneRoom,
-         [](TMapDocument& d, TOutputContext&) {
+         [](TImageMap& d, TOutputContext&) {
              d.Element(1).Shape = 9;
              d.Element(1).AltText.Length = 0;
          },

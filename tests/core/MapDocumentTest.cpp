@@ -104,7 +104,7 @@ TEST(MapDocument, DeleteMovesWholeElements)
 
 TEST(MapDocument, Capacities)
 {
-    auto state = StateWith(99);
+    auto state = StateWith(MaxRegions - 1);
     EXPECT_TRUE(state->CanBeginElement());
     state->BeginElement(rsPoly);
     EXPECT_FALSE(state->CanBeginElement());

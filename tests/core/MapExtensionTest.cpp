@@ -1,10 +1,14 @@
 #include "document/MapExtension.h"
+#include "document/RecordCheck.h"
 #include "storage/MapFile.h"
 
+#include "StoredBytes.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -24,11 +28,11 @@ TEST(MapExtension, SavedAfterTheRecordAndReadBack)
     StoreText(record.MapName, "plan");
     const TMapExtension extension{"Ein Lageplan mit \"Zitat\" und \xC3\xA9", "de-CH"};
     const Tlzrw1 compressor;
-    SaveMapFile(record, dir.Path("plan.lwm"), compressor, extension);
+    SaveMapFile(TImageMap(record), dir.Path("plan.lwm"), compressor, extension);
 
     TExtensionRead read;
     const auto opened = LoadMapFile(dir.Path("plan.lwm"), compressor, &read);
-    EXPECT_EQ(std::memcmp(opened.get(), &record, sizeof record), 0);
+    EXPECT_EQ(StoredBytes(*opened), StoredBytes(TImageMap(record)));
     EXPECT_EQ(read.Extension, extension);
     EXPECT_EQ(read.Note, "");
 
@@ -45,7 +49,7 @@ TEST(MapExtension, AMapWithoutOneIsSavedAsBefore)
     TMapDocument record{};
     StoreText(record.MapName, "plan");
     const Tlzrw1 compressor;
-    SaveMapFile(record, dir.Path("plan.lwm"), compressor, TMapExtension{});
+    SaveMapFile(TImageMap(record), dir.Path("plan.lwm"), compressor, TMapExtension{});
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
     EXPECT_EQ(ReadFileBytes(dir.Path("plan.lwm")), EncodeContainer({bytes, sizeof record}, TCompressMode::Good));
     EXPECT_TRUE(EncodeExtension({}).empty());
@@ -68,7 +72,7 @@ TEST(MapExtension, WhatFollowsTheRecord)
         {"cut in its head", {'L', 'W', 'X', 1, 9}, {}, "its extension block is cut short and was ignored"},
         {"cut in its text", [] { auto b = Block(R"({"lang": "fr"})"); b.pop_back(); return b; }(), {},
          "its extension block is cut short and was ignored"},
-        {"a later version", Block("{}", 2), {}, "its extension block is of version 2, which this Linkweave does "
+        {"a later version", Block("{}", 3), {}, "its extension block is of version 3, which this Linkweave does "
                                                 "not know, and was ignored"},
         {"no JSON", Block("{\"lang\""), {},
          "its extension block is damaged (parse error at line 1, column 8: syntax error while parsing object "
@@ -103,3 +107,107 @@ TEST(MapExtension, ADamagedBlockNeverStopsTheMapFromOpening)
 }
 
 } // namespace
+
+namespace {
+
+// 250 regions of every shape, texts at their capacities and coordinates at
+// the 32-bit extremes, so that the block's compact form is tried at its edges.
+TImageMap LargeMap()
+{
+    std::vector<TMapElement> regions(250, TMapElement{});
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        TMapElement& region = regions[i];
+        region.Shape = static_cast<std::uint8_t>(i % 4 == 3 ? 9 : i % 3);
+        StoreText(region.URL, "room" + std::to_string(i + 1) + ".html");
+        StoreText(region.TargetFrame, i % 2 ? "_blank" : "");
+        StoreText(region.AltText, std::string(i == 200 ? 255 : 3, 'a'));
+        StoreText(region.MouseOverText, std::string(i == 201 ? 50 : 0, 'm'));
+        region.LastPoint = static_cast<std::int32_t>(i % MaxPoints);
+        for (std::int32_t p = 0; p <= region.LastPoint; ++p)
+            region.Points[p] = {static_cast<std::int32_t>(i * 7 + p), static_cast<std::int32_t>(p * 3)};
+    }
+    regions[150].Points[0] = {INT32_MIN, INT32_MAX};
+    regions[150].Points[1] = {INT32_MAX, INT32_MIN};
+    TImageMap map;
+    StoreText(map.MapName, "campus");
+    map.SetRegions(regions);
+    return map;
+}
+
+bool SameRegion(const TMapElement& a, const TMapElement& b)
+{
+    if (a.Shape != b.Shape || a.LastPoint != b.LastPoint || ReadText(a.URL) != ReadText(b.URL) ||
+        ReadText(a.TargetFrame) != ReadText(b.TargetFrame) || ReadText(a.AltText) != ReadText(b.AltText) ||
+        ReadText(a.MouseOverText) != ReadText(b.MouseOverText))
+        return false;
+    return std::equal(a.Points, a.Points + a.LastPoint + 1, b.Points,
+                      [](TPoint p, TPoint q) { return p.X == q.X && p.Y == q.Y; });
+}
+
+} // namespace
+
+TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
+{
+    TempDir dir;
+    const TImageMap map = LargeMap();
+    const Tlzrw1 compressor;
+    SaveMapFile(map, dir.Path("campus.lwm"), compressor, {"a campus", ""});
+    TExtensionRead read;
+    const auto opened = LoadMapFile(dir.Path("campus.lwm"), compressor, &read);
+    EXPECT_EQ(read.Note, "");
+    EXPECT_EQ(read.Extension.PictureAlt, "a campus");
+    ASSERT_EQ(opened->ElementCount, 250);
+    EXPECT_EQ(StoredBytes(*opened), StoredBytes(map));
+    for (std::int32_t k = 1; k <= 250; ++k) EXPECT_TRUE(SameRegion(opened->Element(k), map.Element(k))) << k;
+
+    // An older program reads the record alone: the first 100 regions.
+    const std::vector<std::uint8_t> body = DecodeContainer(ReadFileBytes(dir.Path("campus.lwm")), 32 << 20, "campus");
+    TMapDocument record;
+    std::memcpy(&record, body.data(), sizeof record);
+    EXPECT_EQ(record.ElementCount, MaxElements);
+    EXPECT_EQ(FindRecordFault(record), "");
+    EXPECT_EQ(body[sizeof record + 3], 2) << "the block's version";
+    EXPECT_EQ(ReadText(record.Element(100).URL), "room100.html");
+}
+
+TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
+{
+    const TImageMap map = LargeMap();
+    const std::vector<std::uint8_t> whole = EncodeExtension({}, map.RegionsBeyond());
+    const auto withRegions = [](std::vector<std::uint8_t> regions) {
+        std::vector<std::uint8_t> block = Block("{}", 2);
+        block.insert(block.end(), regions.begin(), regions.end());
+        return block;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+    } cases[] = {
+        {"cut short", {whole.begin(), whole.end() - 3}, "its regions end too soon"},
+        {"too many", withRegions({0x90, 0x4E}), "it counts 10000 regions after the record, more than 9900"},
+        {"a long mouse-over text", withRegions({1, 0, 0, 0, 0, 51}), "a mouse-over text of 51 bytes is longer than 50"},
+        {"no points", withRegions({1, 0, 0, 0, 0, 0, 0}), "a region has 0 points, outside 1 to 200"},
+        {"a coordinate past 32 bits", withRegions({1, 0, 0, 0, 0, 0, 1, 0x80, 0x80, 0x80, 0x80, 0x10, 0}),
+         "a coordinate is outside 32 bits"},
+        {"a number that never ends", withRegions(std::vector<std::uint8_t>(11, 0xFF)), "a number in its regions is too long"},
+    };
+    for (const auto& c : cases) {
+        std::string note;
+        std::vector<TMapElement> beyond(1);
+        DecodeExtension(c.bytes, note, &beyond);
+        EXPECT_EQ(note, "its extension block is damaged (" + c.why + ") and was ignored") << c.name;
+        EXPECT_TRUE(beyond.empty()) << c.name;
+    }
+
+    // Regions after a record that is not full belong to no map.
+    TMapDocument record = map.StoredRecord();
+    record.ElementCount = 99;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof record);
+    body.insert(body.end(), whole.begin(), whole.end());
+    TExtensionRead read;
+    const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "campus.lwm", {}, &read);
+    EXPECT_EQ(opened->ElementCount, 99);
+    EXPECT_EQ(read.Note, "campus.lwm: its extension block holds regions after a record that is not full and was ignored");
+}

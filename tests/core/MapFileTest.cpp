@@ -1,5 +1,6 @@
 #include "storage/MapFile.h"
 
+#include "StoredBytes.h"
 #include "TempDir.h"
 #include "storage/InterruptCleanup.h"
 #include "storage/LZRW1KH.h"
@@ -20,7 +21,7 @@ namespace {
 
 // A record whose bytes without meaning are not zero: every byte patterned,
 // then the meaningful fields set to valid values.
-std::unique_ptr<TMapDocument> PatternedRecord(int elements)
+std::unique_ptr<TImageMap> PatternedRecord(int elements)
 {
     auto document = std::make_unique<TMapDocument>();
     auto* bytes = reinterpret_cast<unsigned char*>(document.get());
@@ -34,7 +35,7 @@ std::unique_ptr<TMapDocument> PatternedRecord(int elements)
         element.LastPoint = 1;
         element.MouseOverText.Length = 10;
     }
-    return document;
+    return std::make_unique<TImageMap>(*document);
 }
 
 class MapFile : public testing::Test {
@@ -73,7 +74,7 @@ TEST_F(MapFile, SaveThenOpenGivesBackEveryByte)
         EXPECT_EQ(std::vector<std::uint8_t>(container.begin(), container.begin() + 8),
                   (std::vector<std::uint8_t>{0x21, 0x48, 0x5A, 0x4C, 0xE4, 0xB5, 0x03, 0x00}));
         const auto opened = LoadMapFile(dir.Path("plan.lwm"), compressor);
-        EXPECT_EQ(std::memcmp(opened.get(), saved.get(), sizeof(TMapDocument)), 0) << elements << " elements";
+        EXPECT_EQ(StoredBytes(*opened), StoredBytes(*saved)) << elements << " elements";
     }
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"plan.lwm"});
 }
@@ -97,7 +98,7 @@ TEST_F(MapFile, OpensAnLzrw1khBody)
     compressor.OutputFile = dir.Path("fast.lwm");
     compressor.Compress();
     const auto opened = LoadMapFile(dir.Path("fast.lwm"), compressor);
-    EXPECT_EQ(std::memcmp(opened.get(), saved.get(), sizeof(TMapDocument)), 0);
+    EXPECT_EQ(StoredBytes(*opened), StoredBytes(*saved));
 }
 
 TEST_F(MapFile, RefusesWhatIsNoMap)
@@ -111,13 +112,13 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
         return dir.Path(name);
     };
     const auto record = [&](void (*damage)(TMapDocument&)) {
-        auto document = PatternedRecord(2);
-        damage(*document);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.get());
-        return std::vector<std::uint8_t>(bytes, bytes + sizeof(TMapDocument));
+        TMapDocument document = PatternedRecord(2)->StoredRecord();
+        damage(document);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&document);
+        return std::vector<std::uint8_t>(bytes, bytes + sizeof document);
     };
     WriteFileBytes(dir.Path("picture.gif"), Bytes("GIF89a\x01\x01"));
-    WriteFileBytes(dir.Path("huge.lwm"), {0x21, 0x48, 0x5A, 0x4C, 0x00, 0x00, 0x40, 0x01, 0xFF});
+    WriteFileBytes(dir.Path("huge.lwm"), {0x21, 0x48, 0x5A, 0x4C, 0x00, 0x00, 0x40, 0x02, 0xFF});
 
     EXPECT_EQ(LoadFailure(dir.Path("picture.gif")),
               dir.Path("picture.gif") + " is not a map file: it has no valid header.");
@@ -141,14 +142,15 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     EXPECT_EQ(LoadFailure(container("over.lwm", record([](TMapDocument& d) { d.Element(1).MouseOverText.Length = 60; }))),
               dir.Path("over.lwm") + damaged + "element 1: its mouse-over text is 60 characters long, more than its 50");
     EXPECT_EQ(LoadFailure(dir.Path("huge.lwm")),
-              dir.Path("huge.lwm") + " : this container declares 20971520 bytes, more than the 16777216 bytes allowed");
+              dir.Path("huge.lwm") + " : this container declares 37748736 bytes, more than the 33554432 bytes allowed");
     EXPECT_EQ(LoadFailure(dir.Path("")), dir.Path("") + " is not a regular file");
 
     // A longer payload: its first record is taken.
     auto longer = record([](TMapDocument&) {});
     longer.insert(longer.end(), 500, 9);
     const auto opened = LoadMapFile(container("long.lwm", longer), compressor);
-    EXPECT_EQ(std::memcmp(opened.get(), longer.data(), sizeof(TMapDocument)), 0);
+    longer.resize(sizeof(TMapDocument));
+    EXPECT_EQ(StoredBytes(*opened), longer);
 }
 
 // A map file cut anywhere in its last kilobyte opens as the map it was, or
@@ -163,7 +165,7 @@ TEST_F(MapFile, ACutMapNeverOpensAsAnotherMap)
     for (std::size_t cut = 1; cut <= std::min<std::size_t>(1024, whole.size() - 1); ++cut) {
         try {
             const auto opened = MapFromContainer(std::span(whole).first(whole.size() - cut), "cut.lwm", {}, nullptr);
-            ASSERT_EQ(std::memcmp(opened.get(), document.get(), sizeof(TMapDocument)), 0) << "cut " << cut;
+            ASSERT_EQ(StoredBytes(*opened), StoredBytes(*document)) << "cut " << cut;
         } catch (const std::exception& error) {
             ASSERT_NE(std::string(error.what()).find("cut.lwm is a damaged map file: it is cut short."),
                       std::string::npos) << error.what();
@@ -251,7 +253,7 @@ TEST_F(MapFile, LongNamesSaveAndLinkLoopsAreRefused)
 {
     const std::string longest = dir.Path(std::string(251, 'n') + ".lwm");
     SaveMapFile(*PatternedRecord(1), longest, compressor);
-    EXPECT_EQ(std::memcmp(LoadMapFile(longest, compressor).get(), PatternedRecord(1).get(), sizeof(TMapDocument)), 0);
+    EXPECT_EQ(StoredBytes(*LoadMapFile(longest, compressor)), StoredBytes(*PatternedRecord(1)));
     ::symlink(dir.Path("b.lwm").c_str(), dir.Path("a.lwm").c_str());
     ::symlink(dir.Path("a.lwm").c_str(), dir.Path("b.lwm").c_str());
     try {
@@ -287,7 +289,7 @@ TEST_F(MapFile, SaveKeepsReadOnlyFilesAndFollowsLinks)
     SaveMapFile(*saved, dir.Path("link.lwm"), compressor);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("link.lwm")));
     const auto opened = LoadMapFile(dir.Path("maps/real.lwm"), compressor);
-    EXPECT_EQ(std::memcmp(opened.get(), saved.get(), sizeof(TMapDocument)), 0);
+    EXPECT_EQ(StoredBytes(*opened), StoredBytes(*saved));
     struct stat info {};
     ::stat(dir.Path("maps/real.lwm").c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -13,7 +13,7 @@ struct Sample {
 
     Sample()
     {
-        TMapDocument& d = state.Document;
+        TImageMap& d = state.Document;
         StoreText(d.GraphicFile, "/pics/site plan.gif");
         StoreText(d.MapName, "plan");
         StoreText(d.DefaultURL, "index.html");
@@ -123,7 +123,7 @@ TEST(OutputStyle, NamesAndLanguages)
 TEST(OutputStyle, ControlCharactersAreLeftOut)
 {
     Sample sample;
-    TMapDocument& d = sample.state.Document;
+    TImageMap& d = sample.state.Document;
     StoreText(d.MapName, std::string("pl\0an", 5));
     StoreText(d.GraphicFile, "/pics/p\x01.gif");
     StoreText(d.DefaultURL, "in\x7f" "dex.html");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -12,59 +13,64 @@ namespace {
 
 // Five elements in use over a record whose every byte is patterned, so that
 // a slot moved, lost or left stale shows in the bytes.
-std::unique_ptr<TMapDocument> Patterned()
+std::unique_ptr<TImageMap> Patterned()
 {
-    auto record = std::make_unique<TMapDocument>();
-    auto* bytes = reinterpret_cast<unsigned char*>(record.get());
-    for (std::size_t i = 0; i < sizeof(TMapDocument); ++i) bytes[i] = static_cast<unsigned char>(i * 13 + i / 2424);
-    record->ElementCount = 5;
-    return record;
+    TMapDocument record;
+    auto* bytes = reinterpret_cast<unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<unsigned char>(i * 13 + i / 2424);
+    record.ElementCount = 5;
+    return std::make_unique<TImageMap>(record);
 }
 
-bool SameBytes(const TMapDocument& a, const TMapDocument& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBytes(const TImageMap& a, const TImageMap& b)
+{
+    const TMapDocument left = a.StoredRecord(), right = b.StoredRecord();
+    return std::memcmp(&left, &right, sizeof left) == 0;
+}
 
 struct EditCase {
     std::string name;
-    std::function<TRecordEdit(const TMapDocument&)> edit;
-    std::function<void(TMapDocument&, const TMapDocument&)> expect; // what Apply must make of the original
+    std::function<TRecordEdit(const TImageMap&)> edit;
+    std::function<void(TImageMap&, const TImageMap&)> expect; // what Apply must make of the original
 };
 
 std::vector<EditCase> Cases()
 {
-    const auto changed = [](const TMapDocument& record, std::int32_t k) {
+    const auto changed = [](const TImageMap& record, std::int32_t k) {
         TMapElement element = record.Element(k);
         element.LastPoint = 77;
         return element;
     };
-    const auto rotated = [](TMapDocument& r, const TMapDocument& o, std::int32_t from, std::int32_t to) {
-        std::vector<TMapElement> list(o.Elements, o.Elements + o.ElementCount);
+    const auto rotated = [](TImageMap& r, const TImageMap& o, std::int32_t from, std::int32_t to) {
+        std::vector<TMapElement> list;
+        for (std::int32_t k = 1; k <= o.ElementCount; ++k) list.push_back(o.Element(k));
         const TMapElement moving = list[static_cast<std::size_t>(from - 1)];
         list.erase(list.begin() + from - 1);
         list.insert(list.begin() + to - 1, moving);
-        std::copy(list.begin(), list.end(), r.Elements);
+        for (std::int32_t k = 1; k <= o.ElementCount; ++k) r.Element(k) = list[static_cast<std::size_t>(k - 1)];
     };
-    const auto removed = [](TMapDocument& r, const TMapDocument& o, std::int32_t k) {
+    const auto removed = [](TImageMap& r, const TImageMap& o, std::int32_t k) {
         for (std::int32_t i = k; i < o.ElementCount; ++i) r.Element(i) = o.Element(i + 1);
         r.ElementCount = o.ElementCount - 1; // slot 5 keeps its old bytes
     };
     return {
-        {"set the third", [=](const TMapDocument& o) { return TRecordEdit::SetElement(3, o.Element(3), changed(o, 3), 5, 5); },
-         [=](TMapDocument& r, const TMapDocument& o) { r.Element(3) = changed(o, 3); }},
-        {"append a sixth", [=](const TMapDocument& o) { return TRecordEdit::SetElement(6, o.Element(6), changed(o, 1), 5, 6); },
-         [=](TMapDocument& r, const TMapDocument& o) {
+        {"set the third", [=](const TImageMap& o) { return TRecordEdit::SetElement(3, o.Element(3), changed(o, 3), 5, 5); },
+         [=](TImageMap& r, const TImageMap& o) { r.Element(3) = changed(o, 3); }},
+        {"append a sixth", [=](const TImageMap& o) { return TRecordEdit::SetElement(6, o.Element(6), changed(o, 1), 5, 6); },
+         [=](TImageMap& r, const TImageMap& o) {
              r.Element(6) = changed(o, 1);
              r.ElementCount = 6;
          }},
-        {"remove the first", [](const TMapDocument& o) { return TRecordEdit::RemoveElement(o, 1); },
-         [=](TMapDocument& r, const TMapDocument& o) { removed(r, o, 1); }},
-        {"remove the last", [](const TMapDocument& o) { return TRecordEdit::RemoveElement(o, 5); },
-         [=](TMapDocument& r, const TMapDocument& o) { removed(r, o, 5); }},
-        {"move the second to the end", [](const TMapDocument&) { return TRecordEdit::MoveElement(2, 5); },
-         [=](TMapDocument& r, const TMapDocument& o) { rotated(r, o, 2, 5); }},
-        {"move the last to the front", [](const TMapDocument&) { return TRecordEdit::MoveElement(5, 1); },
-         [=](TMapDocument& r, const TMapDocument& o) { rotated(r, o, 5, 1); }},
-        {"move in place", [](const TMapDocument&) { return TRecordEdit::MoveElement(3, 3); },
-         [](TMapDocument&, const TMapDocument&) {}},
+        {"remove the first", [](const TImageMap& o) { return TRecordEdit::RemoveElement(o, 1); },
+         [=](TImageMap& r, const TImageMap& o) { removed(r, o, 1); }},
+        {"remove the last", [](const TImageMap& o) { return TRecordEdit::RemoveElement(o, 5); },
+         [=](TImageMap& r, const TImageMap& o) { removed(r, o, 5); }},
+        {"move the second to the end", [](const TImageMap&) { return TRecordEdit::MoveElement(2, 5); },
+         [=](TImageMap& r, const TImageMap& o) { rotated(r, o, 2, 5); }},
+        {"move the last to the front", [](const TImageMap&) { return TRecordEdit::MoveElement(5, 1); },
+         [=](TImageMap& r, const TImageMap& o) { rotated(r, o, 5, 1); }},
+        {"move in place", [](const TImageMap&) { return TRecordEdit::MoveElement(3, 3); },
+         [](TImageMap&, const TImageMap&) {}},
     };
 }
 
@@ -74,9 +80,9 @@ TEST(RecordEdit, ApplyChangesWhatItSaysAndRevertGivesBackEveryByte)
 {
     for (const EditCase& c : Cases()) {
         const auto original = Patterned();
-        auto expected = std::make_unique<TMapDocument>(*original);
+        auto expected = std::make_unique<TImageMap>(*original);
         c.expect(*expected, *original);
-        auto record = std::make_unique<TMapDocument>(*original);
+        auto record = std::make_unique<TImageMap>(*original);
         const TRecordEdit edit = c.edit(*record);
         edit.Apply(*record);
         EXPECT_TRUE(SameBytes(*record, *expected)) << c.name << ": applied";
@@ -88,7 +94,7 @@ TEST(RecordEdit, ApplyChangesWhatItSaysAndRevertGivesBackEveryByte)
 TEST(RecordEdit, AChainRevertedBackwardsGivesBackTheRecord)
 {
     const auto original = Patterned();
-    auto record = std::make_unique<TMapDocument>(*original);
+    auto record = std::make_unique<TImageMap>(*original);
     std::vector<TRecordEdit> done;
     for (const EditCase& c : Cases()) {
         done.push_back(c.edit(*record));
@@ -110,4 +116,60 @@ TEST(RecordEdit, DeletingAnElementLeavesTheSlotBytesItAlwaysHas)
     EXPECT_EQ(std::memcmp(&state.Document.Element(2), &original->Element(3), sizeof(TMapElement)), 0);
     EXPECT_EQ(std::memcmp(&state.Document.Element(5), &original->Element(5), sizeof(TMapElement)), 0);
     EXPECT_EQ(state.CurrentIndex, 4);
+}
+
+namespace {
+
+// A map of 150 regions named by their place, so that a region lost, doubled
+// or out of place across the record's last slot shows in the names.
+TImageMap NamedRegions(int count)
+{
+    std::vector<TMapElement> regions(static_cast<std::size_t>(count), TMapElement{});
+    for (int k = 1; k <= count; ++k) {
+        StoreText(regions[static_cast<std::size_t>(k - 1)].URL, "r" + std::to_string(k));
+        regions[static_cast<std::size_t>(k - 1)].LastPoint = 1;
+    }
+    TImageMap map;
+    map.SetRegions(regions);
+    return map;
+}
+
+std::vector<std::string> Names(const TImageMap& map)
+{
+    std::vector<std::string> names;
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k) names.emplace_back(ReadText(map.Element(k).URL));
+    return names;
+}
+
+} // namespace
+
+TEST(RecordEdit, EditsAcrossTheRecordsLastSlotKeepEveryRegion)
+{
+    const TImageMap original = NamedRegions(150);
+    const std::vector<std::string> names = Names(original);
+    TMapElement added{};
+    StoreText(added.URL, "new");
+    const struct {
+        const char* name;
+        TRecordEdit edit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"remove the 50th", TRecordEdit::RemoveElement(original, 50),
+         [&] { auto n = names; n.erase(n.begin() + 49); return n; }()},
+        {"move the last to the front", TRecordEdit::MoveElement(150, 1),
+         [&] { auto n = names; std::rotate(n.begin(), n.end() - 1, n.end()); return n; }()},
+        {"move the first to the end", TRecordEdit::MoveElement(1, 150),
+         [&] { auto n = names; std::rotate(n.begin(), n.begin() + 1, n.end()); return n; }()},
+        {"append a 151st", TRecordEdit::SetElement(151, TMapElement{}, added, 150, 151),
+         [&] { auto n = names; n.push_back("new"); return n; }()},
+    };
+    for (const auto& c : cases) {
+        TImageMap map = original;
+        c.edit.Apply(map);
+        EXPECT_EQ(Names(map), c.expected) << c.name;
+        EXPECT_EQ(map.RegionsBeyond().size(), c.expected.size() - MaxElements) << c.name;
+        c.edit.Revert(map);
+        EXPECT_EQ(Names(map), names) << c.name << ": undone";
+        EXPECT_TRUE(SameBytes(map, original)) << c.name << ": undone";
+    }
 }

@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "StoredRecord.h"
 
 #include "app/Forms.h"
 #include "editor/ElementList.h"
@@ -128,7 +129,7 @@ void DrawRectangles(Forms& f, std::initializer_list<int> lefts)
     }
 }
 
-Points StoredPoints(const TMapDocument& document, int k)
+Points StoredPoints(const TImageMap& document, int k)
 {
     Points points;
     const TMapElement& element = document.Element(k);
@@ -386,7 +387,7 @@ void DrawingTest::undoAndRedoEveryStep()
     Forms f;
     TMapEditorDocument& document = f.form.Editor().Document;
     const auto bytes = [&] {
-        return QByteArray(reinterpret_cast<const char*>(&document.Map.Document), sizeof(TMapDocument));
+        return Stored(document.Map.Document);
     };
     const QByteArray start = bytes();
     QAction* undo = f.form.Action(QStringLiteral("undo"));
@@ -524,12 +525,13 @@ void DrawingTest::capacitiesAreRefused()
     Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 0, 0});
     QCOMPARE(f.form.Editor().Document.Map.Document.Element(1).LastPoint, 199);
 
-    f.form.Editor().Document.Map.Document.ElementCount = 100;
-    f.form.Editor().Document.Map.CurrentIndex = 100;
+    f.form.Editor().Document.Map.Document.ReserveSlots(MaxRegions);
+    f.form.Editor().Document.Map.Document.ElementCount = MaxRegions;
+    f.form.Editor().Document.Map.CurrentIndex = MaxRegions;
     Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 5});
     QCOMPARE(f.form.Editor().Tool().ShapeInProgress(), false);
-    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 100);
-    QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("100")));
+    QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, MaxRegions);
+    QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("10,000")));
 }
 
 void DrawingTest::listKeysAndDoubleClick()
@@ -752,7 +754,7 @@ void DrawingTest::clipboardAndDuplicate()
     StoreText(map.Document.Element(1).URL, "one.html");
     AddElement(map, rsPoly, {{50, 50}, {90, 50}, {70, 80}, {50, 50}});
     document.RedrawMap();
-    const QByteArray start(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument));
+    const QByteArray start = Stored(map.Document);
     TElementList* list = f.form.Editor().elementList;
     const auto run = [&](const char* command) { f.form.Action(QLatin1String(command))->trigger(); };
     const auto same = [&](int a, int b) {
@@ -780,11 +782,11 @@ void DrawingTest::clipboardAndDuplicate()
     QCOMPARE(document.History.undoText(), QStringLiteral("Cut Region 1"));
 
     // A full map takes no more; a clipboard that holds no regions pastes nothing.
-    while (map.Document.ElementCount < MaxElements) AddElement(map, rsRect, {{0, 0}, {5, 5}});
+    while (map.Document.ElementCount < MaxRegions) AddElement(map, rsRect, {{0, 0}, {5, 5}});
     document.RedrawMap();
     run("paste");
-    QCOMPARE(map.Document.ElementCount, MaxElements);
-    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A map holds at most 100 regions."));
+    QCOMPARE(map.Document.ElementCount, MaxRegions);
+    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A map holds at most 10,000 regions."));
     while (map.Document.ElementCount > 3) map.DeleteElement(map.Document.ElementCount);
     auto* damaged = new QMimeData;
     damaged->setData(TCommands::RegionsMimeType, "{\"elements\": [{\"points\": 5}]}");
@@ -797,7 +799,7 @@ void DrawingTest::clipboardAndDuplicate()
 
     while (document.History.canUndo()) document.History.undo();
     map.Document.ElementCount = 2; // the regions added by hand above went round the history
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&map.Document), sizeof(TMapDocument)).left(4 + 3 * 256 + 2 * 2424),
+    QCOMPARE(Stored(map.Document).left(4 + 3 * 256 + 2 * 2424),
              start.left(4 + 3 * 256 + 2 * 2424));
 }
 
@@ -925,7 +927,7 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     f.form.Editor().ShowPicture(picture);
     f.form.Action(QStringLiteral("traceTool"))->trigger();
     QVERIFY(f.form.Editor().Tracing());
-    TMapDocument& record = f.form.Editor().Document.Map.Document;
+    TImageMap& record = f.form.Editor().Document.Map.Document;
     StoreText(record.Element(1).URL, "room2.html"); // left in the free slot by an earlier map
     {
         QStringList listed; // the list's row while the dialog asks

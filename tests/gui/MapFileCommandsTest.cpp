@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "StoredRecord.h"
 #include "PictureFixtures.h"
 #include "TempDir.h"
 
@@ -94,6 +95,7 @@ private slots:
     void rememberedBetweenRuns();
     void mapPropertiesAreOneStepAndTravelWithTheMap();
     void aDamagedExtensionIsIgnoredWithANote();
+    void aMapPastTheRecordOpensWholeWithANote();
     void importAskWhichMapAndShowsTheNotes();
     void pastedHtmlAddsItsAreas();
 
@@ -131,7 +133,7 @@ void MapFileCommandsTest::saveAndOpenThroughTheDialogs()
     opened.form.ZoomAction((1) + 1)->trigger();
     AnswerFileDialog(dir.Path("first.lwm"));
     opened.form.Action(QStringLiteral("openMap"))->trigger();
-    QCOMPARE(std::memcmp(&opened.form.Editor().Document.Map.Document, &saved.form.Editor().Document.Map.Document, sizeof(TMapDocument)), 0);
+    QCOMPARE(Stored(opened.form.Editor().Document.Map.Document), Stored(saved.form.Editor().Document.Map.Document));
     QCOMPARE(opened.form.Editor().Document.Map.CurrentIndex, 3);
     QCOMPARE(opened.form.Editor().Document.Modified(), false);
     QCOMPARE(opened.form.Editor().MainImage->Picture().width(), 40);
@@ -269,14 +271,14 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
 {
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 2);
-    const QByteArray before(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument));
+    const QByteArray before = Stored(editor.form.Editor().Document.Map.Document);
     QString error;
     AnswerFileDialog(dir.Path("blue.gif"));
     QTimer::singleShot(100, [&] { PressInNextBox(QMessageBox::Ok, &error); });
     editor.form.Action(QStringLiteral("openMap"))->trigger();
     QCOMPARE(error, QString::fromStdString(dir.Path("blue.gif") + " is a GIF picture, not a map file. To draw a map over "
                                                                   "it, use File > New Image Map."));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&editor.form.Editor().Document.Map.Document), sizeof(TMapDocument)), before);
+    QCOMPARE(Stored(editor.form.Editor().Document.Map.Document), before);
     QCOMPARE(editor.form.Editor().elementList->model()->rowCount(), 2);
 }
 
@@ -285,7 +287,7 @@ void MapFileCommandsTest::openRefusesAGifAndLeavesTheMap()
 void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
 {
     QDir().mkpath(QString::fromStdString(dir.Path("maps")));
-    auto document = std::make_unique<TMapDocument>();
+    auto document = std::make_unique<TImageMap>();
     document->ElementCount = 4;
     for (int k = 1; k <= 4; ++k) {
         document->Element(k).LastPoint = 1;
@@ -506,6 +508,34 @@ void MapFileCommandsTest::aDamagedExtensionIsIgnoredWithANote()
     QVERIFY(editor.form.statusBar()->currentMessage().contains(QStringLiteral("its extension block is damaged")));
 }
 
+// A map of more regions than the record holds opens with all of them, says
+// what older programs see, and saves them all again.
+void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
+{
+    std::vector<TMapElement> regions(150, TMapElement{});
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        StoreText(regions[i].URL, "r" + std::to_string(i + 1));
+        regions[i].LastPoint = 1;
+        regions[i].Points[1] = {static_cast<std::int32_t>(i), 5};
+    }
+    TImageMap map;
+    StoreText(map.GraphicFile, dir.Path("red.jpg"));
+    map.SetRegions(regions);
+    SaveMapFile(map, dir.Path("large.lwm"), Tlzrw1());
+
+    Editor editor;
+    editor.form.Commands().OpenGivenFile(dir.Path("large.lwm"));
+    QCOMPARE(editor.form.Editor().elementList->model()->rowCount(), 150);
+    QCOMPARE(editor.form.statusBar()->currentMessage(), QString::fromLatin1(PastRecordText));
+    editor.form.Editor().elementList->SelectElement(150);
+    editor.form.Action(QStringLiteral("deleteAtOnce"))->trigger();
+    AnswerFileDialog(dir.Path("again"));
+    editor.form.Action(QStringLiteral("saveMapAs"))->trigger();
+    const auto again = LoadMapFile(dir.Path("again.lwm"), Tlzrw1());
+    QCOMPARE(again->ElementCount, 149);
+    QCOMPARE(ReadText(again->Element(149).URL), std::string("r149"));
+}
+
 // File > Import HTML Map: the page's two maps are offered by name, area
 // count and picture; the chosen one opens as a new map never saved, and the
 // notes come in one box.
@@ -547,7 +577,7 @@ void MapFileCommandsTest::pastedHtmlAddsItsAreas()
         <area shape="poly" coords="1,1,20,1,20,20" href="p.html"></map>)"));
     QApplication::clipboard()->setMimeData(data);
     editor.form.Action(QStringLiteral("paste"))->trigger();
-    const TMapDocument& record = editor.form.Editor().Document.Map.Document;
+    const TImageMap& record = editor.form.Editor().Document.Map.Document;
     QCOMPARE(record.ElementCount, 3);
     QCOMPARE(record.Element(2).Shape, std::uint8_t{rsCircle});
     QCOMPARE(ReadText(record.Element(3).URL), std::string("p.html"));

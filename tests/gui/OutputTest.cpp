@@ -284,7 +284,7 @@ void OutputTest::generateAndPreviewWriteTheChosenStyle()
         window->accept();
     });
     editor.form.Commands().GenerateImageMap();
-    const TMapDocument& record = editor.form.Editor().Document.Map.Document;
+    const TImageMap& record = editor.form.Editor().Document.Map.Document;
     QCOMPARE(classic, Expected(FragmentLines(record)));
     QCOMPARE(modern, Expected(StyledFragmentLines(TOutputStyle::Modern, record, editor.form.Commands().OutputContext())));
     QVERIFY(modern.startsWith(QStringLiteral("<img src=\"plan.jpg\" width=\"50\" height=\"40\" alt=\"a plan\"")));
@@ -360,7 +360,7 @@ void OutputTest::aStaleCheckIsStoppedAndDropped()
 {
     // Copies of one outline over a large picture: each copy is checked
     // row by row to its last row, seconds of work in all.
-    auto slow = std::make_shared<TMapDocument>();
+    auto slow = std::make_shared<TImageMap>();
     TMapElement tangle{};
     tangle.Shape = rsPoly;
     tangle.LastPoint = MaxPoints - 1;
@@ -369,11 +369,11 @@ void OutputTest::aStaleCheckIsStoppedAndDropped()
     StoreText(tangle.URL, "a.html");
     StoreText(tangle.AltText, "a");
     for (slow->ElementCount = 0; slow->ElementCount < MaxElements;) slow->Element(++slow->ElementCount) = tangle;
-    auto quick = std::make_shared<TMapDocument>();
+    auto quick = std::make_shared<TImageMap>();
     quick->Element(++quick->ElementCount) = tangle;
     quick->Element(1).AltText.Length = 0;
 
-    std::shared_ptr<const TMapDocument> map = slow;
+    std::shared_ptr<const TImageMap> map = slow;
     TChecksPanel checks(nullptr, [&]() -> std::optional<TCheckInput> {
         return TCheckInput{TOutputStyle::Modern, map, {{"a plan", ""}, TPictureSize{20000, 20000}, "en"}};
     });

@@ -2,13 +2,47 @@
 
 #include "document/RecordEdit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+
+TImageMap::TImageMap(const TMapDocument& record, std::span<const TMapElement> beyond)
+    : TMapDocument(record), beyond_(beyond.begin(), beyond.end())
+{
+    if (!beyond_.empty()) ElementCount = MaxElements + static_cast<std::int32_t>(beyond_.size());
+}
+
+void TImageMap::ReserveSlots(std::int32_t count)
+{
+    if (count > SlotCount()) beyond_.resize(static_cast<std::size_t>(count - MaxElements), TMapElement{});
+}
+
+void TImageMap::SetRegions(std::span<const TMapElement> regions)
+{
+    const auto count = static_cast<std::int32_t>(regions.size());
+    ReserveSlots(count);
+    for (std::int32_t k = 1; k <= count; ++k) Element(k) = regions[static_cast<std::size_t>(k - 1)];
+    ElementCount = count;
+}
+
+TMapDocument TImageMap::StoredRecord() const
+{
+    TMapDocument stored = *this;
+    stored.ElementCount = std::min(ElementCount, MaxElements);
+    return stored;
+}
+
+std::span<const TMapElement> TImageMap::RegionsBeyond() const
+{
+    if (ElementCount <= MaxElements) return {};
+    return std::span(beyond_).first(static_cast<std::size_t>(ElementCount - MaxElements));
+}
 
 void TMapDocumentState::BeginElement(TRegionShape shape)
 {
     CurrentIndex = CurrentIndex + 1;
     PointCount = 0;
+    Document.ReserveSlots(CurrentIndex);
     Document.ElementCount = CurrentIndex;
     Document.Element(CurrentIndex).Shape = shape;
 }

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little,
               "the map record is little-endian and is used as it lies in memory");
@@ -16,8 +18,13 @@ enum TRegionShape : std::uint8_t {
     rsPoly = 2,
 };
 
-inline constexpr std::int32_t MaxElements = 100;
+inline constexpr std::int32_t MaxElements = 100; // the record's slots
 inline constexpr std::int32_t MaxPoints = 200;
+inline constexpr std::int32_t MaxRegions = 10'000; // what a map holds in all
+inline constexpr const char* FullMapText = "A map holds at most 10,000 regions.";
+inline constexpr const char* PastRecordText =
+    "This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they "
+    "write links those alone.";
 
 #pragma pack(push, 1)
 
@@ -67,13 +74,56 @@ static_assert(offsetof(TMapDocument, DefaultURL) == 516);
 static_assert(offsetof(TMapDocument, Elements) == 772);
 static_assert(sizeof(TMapDocument) == 243172);
 
+// The map as the editor and the commands hold it: the record, whose slots
+// hold regions 1 to 100 as older programs read them, and further slots for
+// the regions after those. ElementCount counts every region; the record a
+// map file stores says at most 100 (StoredRecord) and the rest travel in the
+// extension block. Slots past ElementCount keep their bytes, as the record's
+// unused slots do, so a map within the record's capacity is saved byte for
+// byte as the record alone would be.
+class TImageMap : private TMapDocument {
+public:
+    using TMapDocument::DefaultURL;
+    using TMapDocument::ElementCount;
+    using TMapDocument::GraphicFile;
+    using TMapDocument::MapName;
+
+    TImageMap() : TMapDocument{} {}
+    // A stored record with the regions after its slots (a record that counts
+    // 100 regions), in order.
+    explicit TImageMap(const TMapDocument& record, std::span<const TMapElement> beyond = {});
+
+    // Slot k (1-based) of the SlotCount() that exist.
+    TMapElement& Element(std::int32_t k) { return k <= MaxElements ? Elements[k - 1] : beyond_[Beyond(k)]; }
+    const TMapElement& Element(std::int32_t k) const
+    {
+        return k <= MaxElements ? Elements[k - 1] : beyond_[Beyond(k)];
+    }
+    std::int32_t SlotCount() const { return MaxElements + static_cast<std::int32_t>(beyond_.size()); }
+    // Makes slots 1 to `count` exist (at most MaxRegions); new ones are zero.
+    void ReserveSlots(std::int32_t count);
+    // The regions become `regions` (at most MaxRegions), in their order.
+    void SetRegions(std::span<const TMapElement> regions);
+
+    // The record as a map file stores it: every slot's bytes, and an
+    // ElementCount of at most 100.
+    TMapDocument StoredRecord() const;
+    // Regions 101 to ElementCount, which the record has no slot for.
+    std::span<const TMapElement> RegionsBeyond() const;
+
+private:
+    static std::size_t Beyond(std::int32_t k) { return static_cast<std::size_t>(k - MaxElements - 1); }
+
+    std::vector<TMapElement> beyond_;
+};
+
 // The record together with the two counters of the element being drawn, and
 // the four operations that change the element list. The operations check
 // nothing: callers keep the arguments in range (see CanBeginElement and
 // CanAddPoint for the capacities).
 class TMapDocumentState {
 public:
-    TMapDocument Document{};
+    TImageMap Document;
     std::int32_t CurrentIndex = 0; // element being drawn, else the last one
     std::int32_t PointCount = 0;   // points added to the element being drawn
 
@@ -84,7 +134,7 @@ public:
     // last element keeps a copy of the old last element.
     void DeleteElement(std::int32_t k);
 
-    bool CanBeginElement() const { return Document.ElementCount < MaxElements; }
+    bool CanBeginElement() const { return Document.ElementCount < MaxRegions; }
     bool CanAddPoint() const { return PointCount < MaxPoints; }
     // A new or opened map: no element is being drawn.
     void ResetCounters();

@@ -124,7 +124,7 @@ std::vector<TMapElement> ElementsFromJson(const json& list, const std::string& n
     return elements;
 }
 
-json DocumentToJson(const TMapDocument& document, const TMapExtension& extension)
+json DocumentToJson(const TImageMap& document, const TMapExtension& extension)
 {
     json elements = json::array();
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) elements.push_back(ElementToJson(document.Element(k)));
@@ -149,19 +149,17 @@ TMapExtension ExtensionFromJson(const json& document, const std::string& name)
     return bounded;
 }
 
-std::unique_ptr<TMapDocument> DocumentFromJson(const json& document, const std::string& name)
+std::unique_ptr<TImageMap> DocumentFromJson(const json& document, const std::string& name)
 {
     const Place top{name, {}};
     if (!document.is_object()) top.Refuse("the document must be a JSON object");
-    auto stored = std::make_unique<TMapDocument>();
+    auto stored = std::make_unique<TImageMap>();
     StoreText(stored->GraphicFile, TextOf(document, "graphicFile", top));
     StoreText(stored->MapName, TextOf(document, "mapName", top));
     StoreText(stored->DefaultURL, TextOf(document, "defaultURL", top));
     const auto elements = document.find("elements");
     if (elements == document.end()) return stored;
-    const std::vector<TMapElement> read = ElementsFromJson(*elements, name, MaxElements);
-    std::copy(read.begin(), read.end(), stored->Elements);
-    stored->ElementCount = static_cast<std::int32_t>(read.size());
+    stored->SetRegions(ElementsFromJson(*elements, name, MaxRegions));
     return stored;
 }
 

@@ -16,7 +16,7 @@
 // "mouseOver", "points": [[x, y], ...]}]}, the points being the stored
 // points 0 to LastPoint, then "pictureAlt" and "lang" from the extension
 // when they are not empty.
-nlohmann::json DocumentToJson(const TMapDocument& document, const TMapExtension& extension = {});
+nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& extension = {});
 
 // One element as it stands in "elements".
 nlohmann::json ElementToJson(const TMapElement& element);
@@ -30,7 +30,7 @@ std::vector<TMapElement> ElementsFromJson(const nlohmann::json& list, const std:
 // error for what the record cannot hold, naming `name` (the file), the
 // element, the point and the field: "map.json: element 3, point 2: x must be
 // a whole number from -2147483648 to 2147483647".
-std::unique_ptr<TMapDocument> DocumentFromJson(const nlohmann::json& json, const std::string& name);
+std::unique_ptr<TImageMap> DocumentFromJson(const nlohmann::json& json, const std::string& name);
 
 // The extension of that JSON: "pictureAlt" and "lang", bounded as
 // BoundedExtension bounds them; errors name `name`.

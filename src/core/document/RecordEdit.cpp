@@ -1,26 +1,25 @@
 #include "document/RecordEdit.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
 // Moves the element in slot `from` to slot `to`, shifting those between.
-void RotateSlot(TMapDocument& record, std::int32_t from, std::int32_t to)
+void RotateSlot(TImageMap& map, std::int32_t from, std::int32_t to)
 {
-    TMapElement* slots = record.Elements;
-    if (from < to) std::rotate(slots + from - 1, slots + from, slots + to);
-    else if (from > to) std::rotate(slots + to - 1, slots + from - 1, slots + from);
+    const TMapElement moving = map.Element(from);
+    const std::int32_t step = from < to ? 1 : -1;
+    for (std::int32_t k = from; k != to; k += step) map.Element(k) = map.Element(k + step);
+    map.Element(to) = moving;
 }
 
 } // namespace
 
-void RemoveElementSlot(TMapDocument& record, std::int32_t k)
+void RemoveElementSlot(TImageMap& map, std::int32_t k)
 {
-    const std::int32_t count = record.ElementCount;
-    std::memmove(&record.Element(k), &record.Element(k) + 1, sizeof(TMapElement) * static_cast<std::size_t>(count - k));
-    // memmove left slot `count` as it was: a copy of the old last element.
-    record.ElementCount = count - 1;
+    const std::int32_t count = map.ElementCount;
+    for (std::int32_t i = k; i < count; ++i) map.Element(i) = map.Element(i + 1);
+    // Slot `count` is left as it was: a copy of the old last element.
+    map.ElementCount = count - 1;
 }
 
 TRecordEdit TRecordEdit::SetElement(std::int32_t k, const TMapElement& before, const TMapElement& after,
@@ -30,16 +29,17 @@ TRecordEdit TRecordEdit::SetElement(std::int32_t k, const TMapElement& before, c
                            std::make_shared<const TMapElement>(after)});
 }
 
-TRecordEdit TRecordEdit::RemoveElement(const TMapDocument& record, std::int32_t k)
+TRecordEdit TRecordEdit::RemoveElement(const TImageMap& record, std::int32_t k)
 {
     return TRecordEdit(Remove{k, std::make_shared<const TMapElement>(record.Element(k))});
 }
 
 TRecordEdit TRecordEdit::MoveElement(std::int32_t from, std::int32_t to) { return TRecordEdit(Move{from, to}); }
 
-void TRecordEdit::Apply(TMapDocument& record) const
+void TRecordEdit::Apply(TImageMap& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {
+        record.ReserveSlots(set->k);
         record.Element(set->k) = *set->after;
         record.ElementCount = set->countAfter;
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
@@ -69,7 +69,7 @@ bool TRecordEdit::Absorb(const TRecordEdit& later)
     return true;
 }
 
-void TRecordEdit::Revert(TMapDocument& record) const
+void TRecordEdit::Revert(TImageMap& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {
         record.Element(set->k) = *set->before;
@@ -77,8 +77,7 @@ void TRecordEdit::Revert(TMapDocument& record) const
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
         // Slots k to the old last move back up; the last one's bytes were never lost.
         const std::int32_t count = record.ElementCount + 1;
-        std::memmove(&record.Element(remove->k) + 1, &record.Element(remove->k),
-                     sizeof(TMapElement) * static_cast<std::size_t>(count - remove->k));
+        for (std::int32_t i = count; i > remove->k; --i) record.Element(i) = record.Element(i - 1);
         record.Element(remove->k) = *remove->removed;
         record.ElementCount = count;
     } else {

@@ -20,13 +20,13 @@ public:
                                   std::int32_t countBefore, std::int32_t countAfter);
     // Removes element k of `record` and closes the gap, as
     // TMapDocumentState::DeleteElement does.
-    static TRecordEdit RemoveElement(const TMapDocument& record, std::int32_t k);
+    static TRecordEdit RemoveElement(const TImageMap& record, std::int32_t k);
     // Element `from` goes to place `to` (both 1 to ElementCount); those
     // between move one place towards `from`.
     static TRecordEdit MoveElement(std::int32_t from, std::int32_t to);
 
-    void Apply(TMapDocument& record) const;
-    void Revert(TMapDocument& record) const;
+    void Apply(TImageMap& record) const;
+    void Revert(TImageMap& record) const;
     // The element the edit leaves in view after Apply (`applied`) or after
     // Revert, for the editor to select: the one set, moved or given back; 0
     // where none is left (an element removed, or one drawn and undone).
@@ -55,4 +55,4 @@ private:
 
 // Removes element k (1 to ElementCount) and closes the gap; the slot after
 // the new last element keeps its bytes, a copy of the old last element.
-void RemoveElementSlot(TMapDocument& record, std::int32_t k);
+void RemoveElementSlot(TImageMap& record, std::int32_t k);

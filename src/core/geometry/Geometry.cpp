@@ -129,7 +129,7 @@ bool ElementContains(const TMapElement& element, double x, double y)
     return winding.onCurve % 2 == 1;
 }
 
-THit HitTest(const TMapDocument& document, double x, double y)
+THit HitTest(const TImageMap& document, double x, double y)
 {
     for (std::int32_t k = 1; k <= document.ElementCount; ++k)
         if (ElementContains(document.Element(k), x, y)) return {THit::TKind::Region, k};

@@ -48,4 +48,4 @@ struct THit {
     TKind Kind = TKind::None;
     std::int32_t Region = 0; // 1-based, for TKind::Region
 };
-THit HitTest(const TMapDocument& document, double x, double y);
+THit HitTest(const TImageMap& document, double x, double y);

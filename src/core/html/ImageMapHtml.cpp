@@ -18,7 +18,7 @@ std::string Quoted(const std::vector<std::int64_t>& numbers)
     return text + "\"";
 }
 
-std::vector<std::string> MapBlock(const TMapDocument& document)
+std::vector<std::string> MapBlock(const TImageMap& document)
 {
     const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->", "<MAP NAME=\"" + mapName + "\">"};
@@ -56,7 +56,7 @@ std::string PolyCoords(std::int32_t count, const TPoint* points)
     return Quoted(numbers);
 }
 
-std::string ImgLine(const TMapDocument& document)
+std::string ImgLine(const TImageMap& document)
 {
     const std::string path = OutputText(document.GraphicFile);
     return "<IMG SRC=\"" + std::string(FileNameOf(path)) + "\" USEMAP=\"" + UsemapOf(OutputText(document.MapName)) +
@@ -81,7 +81,7 @@ std::string AreaLine(const TMapElement& element)
     return line + ">";
 }
 
-std::vector<std::string> FragmentLines(const TMapDocument& document)
+std::vector<std::string> FragmentLines(const TImageMap& document)
 {
     std::vector<std::string> lines = {"<!-- Created by Talvex Linkweave 1.1 -->", ImgLine(document), ""};
     const auto block = MapBlock(document);
@@ -89,7 +89,7 @@ std::vector<std::string> FragmentLines(const TMapDocument& document)
     return lines;
 }
 
-std::vector<std::string> PageLines(const TMapDocument& document)
+std::vector<std::string> PageLines(const TImageMap& document)
 {
     std::vector<std::string> lines = {
         "<HTML>",

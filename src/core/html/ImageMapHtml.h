@@ -16,12 +16,12 @@ std::string CircleCoords(TPoint p0, TPoint p1);
 // The first `count` points; `""` when count is below 1, at most 200 points.
 std::string PolyCoords(std::int32_t count, const TPoint* points);
 
-std::string ImgLine(const TMapDocument& document);
+std::string ImgLine(const TImageMap& document);
 // The AREA line of an element, or nothing for a shape other than 0, 1, 2.
 std::string AreaLine(const TMapElement& element);
 
-std::vector<std::string> FragmentLines(const TMapDocument& document);
-std::vector<std::string> PageLines(const TMapDocument& document);
+std::vector<std::string> FragmentLines(const TImageMap& document);
+std::vector<std::string> PageLines(const TImageMap& document);
 
 // The lines as one text, CR LF after every line, the last one too.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -78,7 +78,7 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // scanned at most once a row, whatever is asked.
 class TCoverage {
 public:
-    TCoverage(const TMapDocument& document, const TBounds& picture, std::stop_token stop)
+    TCoverage(const TImageMap& document, const TBounds& picture, std::stop_token stop)
         : document_(document), picture_(picture), stop_(std::move(stop)),
           rows_(static_cast<std::size_t>(picture.Bottom - picture.Top + 1)),
           scanners_(static_cast<std::size_t>(document.ElementCount))
@@ -138,7 +138,7 @@ private:
         return *scanner;
     }
 
-    const TMapDocument& document_;
+    const TImageMap& document_;
     TBounds picture_;
     std::stop_token stop_;
     std::vector<TRow> rows_;
@@ -148,7 +148,7 @@ private:
 
 struct Checker {
     TOutputStyle style;
-    const TMapDocument& document;
+    const TImageMap& document;
     const TOutputContext& context;
     std::stop_token stop;
     std::vector<TFinding> findings;
@@ -246,7 +246,7 @@ struct Checker {
 
 } // namespace
 
-std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context,
+std::vector<TFinding> CheckMap(TOutputStyle style, const TImageMap& document, const TOutputContext& context,
                                std::stop_token stop)
 {
     Checker checker{style, document, context, stop, {}, {}};

@@ -23,7 +23,7 @@ struct TFinding {
 // hit test browsers follow: a region whose points all go to earlier regions
 // is "unreachable". When `stop` is requested the check ends between rows of
 // the picture, and what it returns then is incomplete.
-std::vector<TFinding> CheckMap(TOutputStyle style, const TMapDocument& document, const TOutputContext& context,
+std::vector<TFinding> CheckMap(TOutputStyle style, const TImageMap& document, const TOutputContext& context,
                                std::stop_token stop = {});
 
 // "region 3: missing-alt: ..." or "map: status-script: ...".

@@ -26,7 +26,7 @@ std::string ShapeAttributes(const TMapElement& element)
 
 } // namespace
 
-std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const TOutputContext& context)
+std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TOutputContext& context)
 {
     const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {

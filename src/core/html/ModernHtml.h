@@ -9,4 +9,4 @@
 // the picture description, then the map block. Every area carries an alt,
 // empty or not; other empty texts write no attribute; the default area comes
 // last, described by the picture description.
-std::vector<std::string> ModernFragmentLines(const TMapDocument& document, const TOutputContext& context);
+std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TOutputContext& context);

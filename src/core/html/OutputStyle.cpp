@@ -10,14 +10,14 @@ namespace {
 const char* const StyleNames[] = {"classic", "modern", "svg"};
 
 // The heading and title of a page: the map's name, or words for a map without one.
-std::string PageTitle(const TMapDocument& document)
+std::string PageTitle(const TImageMap& document)
 {
     const std::string name = OutputText(document.MapName);
     return EscapeMarkup(name.empty() ? "Image map" : name);
 }
 
 // The HTML5 page around a modern or svg fragment.
-std::vector<std::string> Html5Page(const TMapDocument& document, const TOutputContext& context,
+std::vector<std::string> Html5Page(const TImageMap& document, const TOutputContext& context,
                                    const std::vector<std::string>& fragment)
 {
     const std::string lang = context.Extension.Lang.empty() ? context.DefaultLang : context.Extension.Lang;
@@ -51,7 +51,7 @@ std::optional<TOutputStyle> OutputStyleNamed(std::string_view name)
 
 const char* OutputStyleName(TOutputStyle style) { return StyleNames[static_cast<int>(style)]; }
 
-std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TMapDocument& document,
+std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TImageMap& document,
                                              const TOutputContext& context)
 {
     switch (style) {
@@ -62,7 +62,7 @@ std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TMapDocum
     return FragmentLines(document);
 }
 
-std::vector<std::string> StyledPageLines(TOutputStyle style, const TMapDocument& document,
+std::vector<std::string> StyledPageLines(TOutputStyle style, const TImageMap& document,
                                          const TOutputContext& context)
 {
     if (style == TOutputStyle::Classic) return PageLines(document);

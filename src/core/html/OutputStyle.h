@@ -32,9 +32,9 @@ struct TOutputContext {
 
 // The fragment the user pastes into a page, and the whole preview page, in a
 // style. CR LF goes between the lines when they are joined (JoinLines).
-std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TMapDocument& document,
+std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TImageMap& document,
                                              const TOutputContext& context);
-std::vector<std::string> StyledPageLines(TOutputStyle style, const TMapDocument& document,
+std::vector<std::string> StyledPageLines(TOutputStyle style, const TImageMap& document,
                                          const TOutputContext& context);
 
 // A language tag made of a POSIX locale name: "pt_BR.UTF-8" gives "pt-BR";

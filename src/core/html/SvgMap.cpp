@@ -50,7 +50,7 @@ std::string RegionLink(const TMapElement& element)
 }
 
 // The picture's size, or the regions' extent from (0, 0), at least 1 x 1.
-TPictureSize ViewSize(const TMapDocument& document, const TOutputContext& context)
+TPictureSize ViewSize(const TImageMap& document, const TOutputContext& context)
 {
     if (context.PictureSize) return *context.PictureSize;
     TPictureSize size{1, 1};
@@ -62,7 +62,7 @@ TPictureSize ViewSize(const TMapDocument& document, const TOutputContext& contex
 
 } // namespace
 
-std::vector<std::string> SvgFragmentLines(const TMapDocument& document, const TOutputContext& context)
+std::vector<std::string> SvgFragmentLines(const TImageMap& document, const TOutputContext& context)
 {
     const TPictureSize size = ViewSize(document, context);
     const std::string width = Number(size.Width), height = Number(size.Height);

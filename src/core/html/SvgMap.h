@@ -12,4 +12,4 @@
 // accessible name is the picture description; each link's is its ALT text,
 // with the mouse-over text as its title. Without the picture's size the
 // view box spans the regions' extent from (0, 0).
-std::vector<std::string> SvgFragmentLines(const TMapDocument& document, const TOutputContext& context);
+std::vector<std::string> SvgFragmentLines(const TImageMap& document, const TOutputContext& context);

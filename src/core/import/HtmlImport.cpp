@@ -153,7 +153,7 @@ struct Importer {
     }
 
     // The regions of `areas` into `record`; the first default area gives the default URL.
-    void Regions(const std::vector<TTag>& areas, std::vector<TMapElement>& regions, TMapDocument* record)
+    void Regions(const std::vector<TTag>& areas, std::vector<TMapElement>& regions, TImageMap* record)
     {
         bool defaultSeen = false;
         for (std::size_t n = 1; n <= areas.size(); ++n) {
@@ -303,7 +303,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     Importer importer;
     importer.page = &tags;
     const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
-    auto record = std::make_unique<TMapDocument>();
+    auto record = std::make_unique<TImageMap>();
     importer.Store(record->MapName, MapName(map.Map), 0, "its name");
     if (const TTag* picture = PictureOf(tags, map)) {
         const std::string src = picture->Get("src");
@@ -320,16 +320,15 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     }
     // Counted before anything is made of them.
     const auto count = std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
-    if (count > MaxElements)
+    if (count > MaxRegions)
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) + "\" has " + std::to_string(count) +
-                        " areas, more than the " + std::to_string(MaxElements) + " a map holds.");
+                        " areas, more than the " + std::to_string(MaxRegions) + " a map holds.");
     std::vector<TMapElement> regions;
     importer.Regions(map.Areas, regions, record.get());
     if (regions.empty())
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
                         "\" has no area a browser finds a shape in, so it would make an empty map.");
-    std::copy(regions.begin(), regions.end(), record->Elements);
-    record->ElementCount = static_cast<std::int32_t>(regions.size());
+    record->SetRegions(regions);
     return {std::move(record), std::move(importer.notes)};
 }
 
@@ -345,9 +344,9 @@ TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::
     const TPageTags tags = ReadPage(html, name);
     std::size_t count = std::count_if(tags.LooseAreas.begin(), tags.LooseAreas.end(), HasRegion);
     for (const TMapTag& map : tags.Maps) count += std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
-    if (count > static_cast<std::size_t>(MaxElements))
+    if (count > static_cast<std::size_t>(MaxRegions))
         throw Exception(name + " holds " + std::to_string(count) + " areas, more than the " +
-                        std::to_string(MaxElements) + " a map holds.");
+                        std::to_string(MaxRegions) + " a map holds.");
     Importer importer;
     importer.page = &tags;
     std::vector<TMapElement> regions;

@@ -24,7 +24,7 @@ struct TPageMap {
 };
 
 struct TImportedMap {
-    std::unique_ptr<TMapDocument> Record;
+    std::unique_ptr<TImageMap> Record;
     std::vector<std::string> Notes;
 };
 

@@ -16,19 +16,20 @@ std::string WithMapExtension(const std::string& name)
     return extension == ".LWM" ? name : name + ".lwm";
 }
 
-void SaveMapFile(const TMapDocument& document, const std::string& path, const Tlzrw1& compressor,
+void SaveMapFile(const TImageMap& map, const std::string& path, const Tlzrw1& compressor,
                  const TMapExtension& extension)
 {
-    const auto* record = reinterpret_cast<const std::uint8_t*>(&document);
-    std::vector<std::uint8_t> body(record, record + sizeof document);
-    const std::vector<std::uint8_t> block = EncodeExtension(extension);
+    const TMapDocument stored = map.StoredRecord();
+    const auto* record = reinterpret_cast<const std::uint8_t*>(&stored);
+    std::vector<std::uint8_t> body(record, record + sizeof stored);
+    const std::vector<std::uint8_t> block = EncodeExtension(extension, map.RegionsBeyond());
     body.insert(body.end(), block.begin(), block.end());
     const std::vector<std::uint8_t> container =
         EncodeContainer(body, TCompressMode::Good, compressor.OnProcessMessages);
     SaveFileAtomically(path, container);
 }
 
-std::unique_ptr<TMapDocument> LoadMapFile(const std::string& path, const Tlzrw1& compressor,
+std::unique_ptr<TImageMap> LoadMapFile(const std::string& path, const Tlzrw1& compressor,
                                           TExtensionRead* extension)
 {
     const std::vector<std::uint8_t> file = ReadRegularFile(
@@ -64,20 +65,25 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
 
 } // namespace
 
-std::unique_ptr<TMapDocument> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
-                                               const std::function<void()>& onPiece, TExtensionRead* extension)
+std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
+                                            const std::function<void()>& onPiece, TExtensionRead* extension)
 {
     const std::vector<std::uint8_t> data = DecodeMapContainer(container, name, onPiece);
     if (data.size() < sizeof(TMapDocument))
         ThrowMapFileFault(name, "is a damaged map file: it holds less than a whole map.", "Read beyond end of file");
-    auto document = std::make_unique<TMapDocument>();
-    std::memcpy(document.get(), data.data(), sizeof(TMapDocument));
-    const std::string fault = FindRecordFault(*document);
+    auto record = std::make_unique<TMapDocument>();
+    std::memcpy(record.get(), data.data(), sizeof(TMapDocument));
+    const std::string fault = FindRecordFault(*record);
     if (!fault.empty()) throw Exception(name + " is a damaged map file: " + fault);
-    if (extension) {
-        extension->Extension =
-            DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), extension->Note);
-        if (!extension->Note.empty()) extension->Note = name + ": " + extension->Note;
+    TExtensionRead read;
+    std::vector<TMapElement> beyond;
+    read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), read.Note, &beyond);
+    if (!beyond.empty() && record->ElementCount < MaxElements) {
+        read.Note = "its extension block holds regions after a record that is not full and was ignored";
+        read.Extension = {};
+        beyond.clear();
     }
-    return document;
+    if (!read.Note.empty()) read.Note = name + ": " + read.Note;
+    if (extension) *extension = std::move(read);
+    return std::make_unique<TImageMap>(*record, beyond);
 }

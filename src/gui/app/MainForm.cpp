@@ -50,8 +50,10 @@ TMainForm::TMainForm(int splashMs)
     FollowHistory();
     AddAlternateShortcuts();
     new TPlainKeyShortcuts(*this);
-    for (const auto signal : {&TMapEditorDocument::Changed, &TMapEditorDocument::Started})
+    for (const auto signal : {&TMapEditorDocument::Changed, &TMapEditorDocument::Started}) {
         connect(&editor_.Document, signal, this, &TMainForm::UpdateCommandStates);
+        connect(&editor_.Document, signal, this, &TMainForm::NoteRecordCapacity);
+    }
     connect(editor_.elementList, &TElementList::SelectionChanged, this, &TMainForm::UpdateCommandStates);
     connect(editor_.MainImage, &TPictureView::MouseUp, this, &TMainForm::UpdateCommandStates);
     UpdateCommandStates();
@@ -230,6 +232,13 @@ void TMainForm::CreateCentralArea()
     statusBar()->addPermanentWidget(pointerNote);
     connect(editor_.MainImage, &TPictureView::MouseMove, pointerNote,
             [this](TPoint at) { pointerNote->setText(editor_.PointNote(at)); });
+}
+
+void TMainForm::NoteRecordCapacity()
+{
+    const bool past = editor_.Record().ElementCount > MaxElements;
+    if (past && !pastRecord_) statusBar()->showMessage(QString::fromLatin1(PastRecordText), 10000);
+    pastRecord_ = past;
 }
 
 void TMainForm::UpdateCommandStates()

@@ -93,6 +93,9 @@ private:
     // Duplicate with a region selected; Remove Corner with a polygon's
     // corner selected. Kept current as the map, the selection and the tool change.
     void UpdateCommandStates();
+    // Says once, as a map comes to hold more regions than the record has
+    // slots, what older programs will see of it.
+    void NoteRecordCapacity();
     QList<QAction*> Actions(std::initializer_list<const char*> names) const;
 
     QHash<QString, QAction*> actions_;
@@ -100,4 +103,5 @@ private:
     TCommands commands_;
     TRemembered* remembered_ = nullptr;
     int splashMs_;
+    bool pastRecord_ = false; // the map holds more regions than the record
 };

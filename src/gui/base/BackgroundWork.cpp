@@ -44,7 +44,8 @@ bool WaitInBackground(QWidget* parent, const QString& label, const QFuture<void>
     // dialog, modal, takes the input.
     while (!watcher.isFinished() && !dialog.isVisible())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    if (!watcher.isFinished()) loop.exec();
+    // A cancel while the dialog came up has quit no loop yet: it must not start.
+    if (!cancelled && !watcher.isFinished()) loop.exec();
     if (cancelled && !watcher.isFinished()) {
         progress.RequestStop();
         return false;

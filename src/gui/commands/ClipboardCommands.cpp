@@ -23,7 +23,7 @@
 
 namespace {
 
-// Far more than 100 regions of 199 corners need in this form.
+// Far more than the regions a copy holds need in this form.
 constexpr qsizetype MaxClipboardBytes = 16 << 20;
 
 // The history's name for pasting `count` regions.
@@ -70,7 +70,7 @@ void TCommands::Paste()
     const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
     const auto list = regions.is_object() ? regions.find("elements") : regions.end();
     if (list == regions.end()) throw Exception("The clipboard holds no regions");
-    const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxElements);
+    const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxRegions);
     AddElements(pasted, PasteStep(pasted.size()));
 }
 
@@ -102,10 +102,11 @@ void TCommands::AddElements(const std::vector<TMapElement>& elements, const QStr
     TMapEditorDocument& document = editor_.Document;
     const std::int32_t count = document.Record().ElementCount;
     if (elements.empty()) return;
-    if (count + static_cast<std::int32_t>(elements.size()) > MaxElements) {
-        window_.statusBar()->showMessage(QStringLiteral("A map holds at most 100 regions."), 5000);
+    if (count + static_cast<std::int32_t>(elements.size()) > MaxRegions) {
+        window_.statusBar()->showMessage(QString::fromLatin1(FullMapText), 5000);
         return;
     }
+    document.Record().ReserveSlots(count + static_cast<std::int32_t>(elements.size()));
     document.History.beginMacro(step);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);

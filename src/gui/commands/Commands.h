@@ -154,7 +154,7 @@ private:
     QImage LoadPicture(const std::string& path);
     // An opened or imported map replaces the document: no element is being
     // drawn, the history starts again, the status bar is cleared.
-    void StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName);
+    void StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName);
     // Shows the map's picture; returns why it cannot be shown, or nothing
     // (also when the user cancelled its reading: the plain canvas shows then).
     QString TryShowMapPicture();

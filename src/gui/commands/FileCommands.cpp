@@ -87,7 +87,7 @@ void TCommands::NewImageMap()
     editor_.MainImage->setFocus(); // where the tools' keys and the arrows work
     document.StartHistory();
     editor_.elementList->ClearRows();
-    TMapDocument& record = document.Record();
+    TImageMap& record = document.Record();
     StoreText(record.GraphicFile, wizard.picturePathEdit->text().toStdString());
     StoreText(record.DefaultURL, wizard.defaultUrlEdit->text().toStdString());
     StoreText(record.MapName, wizard.mapNameEdit->text().toStdString());
@@ -238,7 +238,7 @@ void TCommands::OpenGivenFile(const std::string& path)
 void TCommands::OpenMapFile(const std::string& path)
 {
     TExtensionRead extension;
-    std::unique_ptr<TMapDocument> opened;
+    std::unique_ptr<TImageMap> opened;
     try {
         opened = LoadMapFile(path, Compressor, &extension);
     } catch (const ELzrw1Exception&) {
@@ -256,7 +256,7 @@ void TCommands::OpenMapFile(const std::string& path)
     editor_.Document.RedrawMap();
 }
 
-void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extension, const std::string& fileName)
+void TCommands::StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName)
 {
     TMapEditorDocument& document = editor_.Document;
     document.Record() = record;
@@ -266,8 +266,8 @@ void TCommands::StartMap(const TMapDocument& record, const TMapExtension& extens
     document.Map.ResetCounters();
     editor_.MainImage->setEnabled(true); // before the start, which sets what the commands may do
     editor_.MainImage->setFocus(); // where the tools' keys and the arrows work
+    window_.statusBar()->clearMessage(); // before the start, whose notes stay
     document.StartHistory();
-    window_.statusBar()->clearMessage();
 }
 
 void TCommands::ShowPlainCanvas()
@@ -322,7 +322,7 @@ bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& fail
     PictureDialog->Title = title;
     if (!chosen) return false;
     const std::string picturePath = PictureDialog->FileName.toStdString();
-    TMapDocument& record = editor_.Record();
+    TImageMap& record = editor_.Record();
     if (picturePath.size() > sizeof record.GraphicFile.Chars) {
         ShowError(&window_, QString::fromStdString(picturePath + " is a longer path than the 255 bytes a map holds"));
         return false;

@@ -49,7 +49,7 @@ void TCommands::PreviewInBrowser()
 {
     editor_.DropElementBeingDrawn();
     if (!HasMapElements()) return;
-    const TMapDocument& record = editor_.Record();
+    const TImageMap& record = editor_.Record();
     const std::string folder = GetTempDir();
     const std::string pagePath = folder + "/linkweave.html";
     const std::string picture = ReadText(record.GraphicFile);
@@ -89,7 +89,7 @@ TOutputContext TCommands::OutputContext() const
 
 TCheckInput TCommands::CheckInput() const
 {
-    return {Output.Style(), std::make_shared<const TMapDocument>(editor_.Record()), OutputContext()};
+    return {Output.Style(), std::make_shared<const TImageMap>(editor_.Record()), OutputContext()};
 }
 
 void TCommands::StoreElementTexts(TMapElement& element)

@@ -19,7 +19,7 @@ constexpr int ColumnCount = 4;
 
 } // namespace
 
-TElementRows::TElementRows(const TMapDocument& document, QObject* parent)
+TElementRows::TElementRows(const TImageMap& document, QObject* parent)
     : QAbstractTableModel(parent), document_(document)
 {
 }
@@ -67,7 +67,7 @@ QVariant TElementRows::headerData(int section, Qt::Orientation orientation, int 
     return QString::fromLatin1(titles[section]);
 }
 
-TElementList::TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
+TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QAction* editElement,
                            QWidget* parent)
     : QTreeView(parent), elementMenu(new QMenu(this)), document_(document), rows_(document), delete_(deleteElement),
       edit_(editElement)

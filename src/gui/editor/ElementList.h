@@ -15,7 +15,7 @@ class TElementRows : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TElementRows(const TMapDocument& document, QObject* parent = nullptr);
+    explicit TElementRows(const TImageMap& document, QObject* parent = nullptr);
 
     // The document changed: every row is read again when shown. The row of
     // `beingDrawn` (0: none) shows only its shape: its texts are not yet given.
@@ -29,7 +29,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const TMapDocument& document_;
+    const TImageMap& document_;
     std::int32_t rows_ = 0;
     std::int32_t beingDrawn_ = 0;
 };
@@ -42,7 +42,7 @@ class TElementList : public QTreeView {
     Q_OBJECT
 
 public:
-    TElementList(const TMapDocument& document, QAction* deleteElement, QAction* editElement,
+    TElementList(const TImageMap& document, QAction* deleteElement, QAction* editElement,
                  QWidget* parent = nullptr);
 
     // Shows the document's elements again, with no row selected.
@@ -69,7 +69,7 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
-    const TMapDocument& document_;
+    const TImageMap& document_;
     TElementRows rows_;
     QAction* delete_;
     QAction* edit_;

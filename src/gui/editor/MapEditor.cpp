@@ -64,7 +64,7 @@ void TMapEditor::SetTraceTool()
 
 QString TMapEditor::PointNote(TPoint p) const
 {
-    const TMapDocument& record = Document.Record();
+    const TImageMap& record = Document.Record();
     const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
     const THit hit = HitTest(record, p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
@@ -79,7 +79,7 @@ void TMapEditor::ShowPlainCanvas()
 {
     constexpr std::int64_t Smallest = 16, Largest = 4096;
     std::int64_t right = 0, bottom = 0;
-    const TMapDocument& record = Document.Record();
+    const TImageMap& record = Document.Record();
     for (std::int32_t k = 1; k <= record.ElementCount; ++k)
         if (const auto bounds = ElementBounds(record.Element(k))) {
             right = std::max<std::int64_t>(right, bounds->Right);

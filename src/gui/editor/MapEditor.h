@@ -31,8 +31,8 @@ public:
 
     // What the commands work on, each in one step: the record, and the
     // selected region (the list's selected row; 0 for none).
-    TMapDocument& Record() { return Document.Record(); }
-    const TMapDocument& Record() const { return Document.Record(); }
+    TImageMap& Record() { return Document.Record(); }
+    const TImageMap& Record() const { return Document.Record(); }
     std::int32_t Selected() const { return elementList->SelectedElement(); }
     void Select(std::int32_t k) { elementList->SelectElement(k); }
 

@@ -97,7 +97,7 @@ void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, cons
 
 TMapProperties TMapEditorDocument::Properties() const
 {
-    const TMapDocument& record = Record();
+    const TImageMap& record = Record();
     return {record.GraphicFile, record.MapName, record.DefaultURL, Extension};
 }
 
@@ -108,7 +108,7 @@ void TMapEditorDocument::ChangeProperties(const TMapProperties& changed)
 
 void TMapEditorDocument::SetProperties(const TMapProperties& properties)
 {
-    TMapDocument& record = Record();
+    TImageMap& record = Record();
     const bool newPicture = record.GraphicFile.Bytes() != properties.GraphicFile.Bytes();
     record.GraphicFile = properties.GraphicFile;
     record.MapName = properties.MapName;
@@ -121,6 +121,7 @@ void TMapEditorDocument::SetProperties(const TMapProperties& properties)
 
 void TMapEditorDocument::BeginElement(TRegionShape shape)
 {
+    Record().ReserveSlots(Record().ElementCount + 1);
     slotBeforeDrawing_ = Record().Element(Record().ElementCount + 1);
     Map.BeginElement(shape);
     drawn_ = Map.CurrentIndex;

@@ -35,8 +35,8 @@ public:
     QUndoStack History;
 
     // The record itself, for those that read or change the regions.
-    TMapDocument& Record() { return Map.Document; }
-    const TMapDocument& Record() const { return Map.Document; }
+    TImageMap& Record() { return Map.Document; }
+    const TImageMap& Record() const { return Map.Document; }
 
     // True when the map differs from the one last created, opened or saved:
     // the history is away from its clean point, or a change it does not hold

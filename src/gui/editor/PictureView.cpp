@@ -10,7 +10,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-TPictureView::TPictureView(const TMapDocument& document, QWidget* parent) : QWidget(parent), document_(document)
+TPictureView::TPictureView(const TImageMap& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus); // the select tool's keys

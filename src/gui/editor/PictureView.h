@@ -34,7 +34,7 @@ class TPictureView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPictureView(const TMapDocument& document, QWidget* parent = nullptr);
+    explicit TPictureView(const TImageMap& document, QWidget* parent = nullptr);
 
     void SetPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
@@ -85,7 +85,7 @@ private:
     // The event's point in picture pixels; keeps its modifiers for Modifiers().
     TPoint PicturePoint(const QMouseEvent* event);
 
-    const TMapDocument& document_;
+    const TImageMap& document_;
     const TViewOverlay* overlay_ = nullptr;
     Qt::KeyboardModifiers modifiers_;
     QImage picture_;

@@ -15,7 +15,7 @@ QRect FigureArea(TPoint a, TPoint b)
 
 } // namespace
 
-TMapDocument& TRegionTool::Record() const { return context_.Document.Record(); }
+TImageMap& TRegionTool::Record() const { return context_.Document.Record(); }
 
 TMapDocumentState& TRegionTool::Map() const { return context_.Document.Map; }
 
@@ -47,7 +47,7 @@ bool TRegionTool::BeginRegion(TRegionShape shape, TPoint p)
 {
     TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
-        context_.Note(QStringLiteral("A map holds at most 100 regions."));
+        context_.Note(QString::fromLatin1(FullMapText));
         return false;
     }
     context_.Document.BeginElement(shape);

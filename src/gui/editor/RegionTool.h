@@ -54,7 +54,7 @@ protected:
     // What the tools work on, each in one step: the record, with the
     // counters of the element being drawn; the selected region (0 for none);
     // the view.
-    TMapDocument& Record() const;
+    TImageMap& Record() const;
     TMapDocumentState& Map() const;
     std::int32_t Selected() const;
     void Select(std::int32_t k) const;

@@ -69,7 +69,7 @@ bool TSelectTool::SameSpot(const std::optional<TPoint>& spot, TPoint p) const
 
 std::int32_t TSelectTool::NextRegionAt(TPoint p) const
 {
-    const TMapDocument& record = Record();
+    const TImageMap& record = Record();
     const std::int32_t from = Selected();
     for (std::int32_t step = 1; step <= record.ElementCount; ++step) {
         const std::int32_t k = (from + step - 1) % record.ElementCount + 1;

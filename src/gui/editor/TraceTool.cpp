@@ -10,7 +10,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     if (button != Qt::LeftButton) return;
     TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
-        context_.Note(QStringLiteral("A map holds at most 100 regions."));
+        context_.Note(QString::fromLatin1(FullMapText));
         return;
     }
     std::optional<std::vector<TPoint>> corners;

@@ -18,7 +18,7 @@ class QTreeWidget;
 // thread while the map goes on changing.
 struct TCheckInput {
     TOutputStyle Style;
-    std::shared_ptr<const TMapDocument> Record;
+    std::shared_ptr<const TImageMap> Record;
     TOutputContext Context;
 };
 

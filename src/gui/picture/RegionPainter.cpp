@@ -377,7 +377,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
     }
 }
 
-void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, TZoom zoom, const QColor& colour,
+void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, TZoom zoom, const QColor& colour,
                   std::int32_t skip)
 {
     const QRect shown(origin, frame.size());

@@ -40,7 +40,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
 // `colour`. Shapes other than the three are not drawn. The cost follows the
 // frame's area and the elements in it, not the picture: hatch pixels are set
 // directly, span by span, where a pattern brush would blend every pixel.
-void PaintRegions(QImage& frame, QPoint origin, const TMapDocument& document, TZoom zoom, const QColor& colour,
+void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, TZoom zoom, const QColor& colour,
                   std::int32_t skip = 0);
 
 // The outline of a figure being drawn, as dark and light dashes that show

@@ -1,0 +1,138 @@
+#include "document/RegionCodec.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+std::uint64_t ZigZag(std::int64_t value)
+{
+    return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+}
+
+std::int64_t UnZigZag(std::uint64_t value)
+{
+    return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
+}
+
+template <std::size_t Capacity>
+void PutText(std::vector<std::uint8_t>& out, const TShortString<Capacity>& text)
+{
+    const std::uint8_t length = std::min<std::uint8_t>(text.Length, Capacity);
+    out.push_back(length);
+    out.insert(out.end(), text.Chars, text.Chars + length);
+}
+
+class TReader {
+public:
+    explicit TReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::uint8_t Byte()
+    {
+        if (at_ >= bytes_.size()) throw std::runtime_error("its regions end too soon");
+        return bytes_[at_++];
+    }
+
+    std::uint64_t Varint()
+    {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t byte = Byte();
+            value |= std::uint64_t{byte & 0x7Fu} << shift;
+            if (byte < 0x80) return value;
+        }
+        throw std::runtime_error("a number in its regions is too long");
+    }
+
+    template <std::size_t Capacity>
+    void Text(TShortString<Capacity>& text, const char* what)
+    {
+        const std::uint8_t length = Byte();
+        if (length > Capacity)
+            throw std::runtime_error(std::string(what) + " of " + std::to_string(length) + " bytes is longer than " +
+                                     std::to_string(Capacity));
+        if (bytes_.size() - at_ < length) throw std::runtime_error("its regions end too soon");
+        text.Length = length;
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), length, text.Chars);
+        at_ += length;
+    }
+
+    std::size_t Used() const { return at_; }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+// The coordinate a stored difference leads to from `from`.
+std::int32_t NextCoordinate(std::int64_t from, std::uint64_t stored)
+{
+    // Two 32-bit coordinates differ by less than 2^32, stored as less than 2^33.
+    const std::int64_t value = stored < (1ull << 33) ? from + UnZigZag(stored) : std::int64_t{INT64_MAX};
+    if (value < INT32_MIN || value > INT32_MAX) throw std::runtime_error("a coordinate is outside 32 bits");
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+void AppendRegions(std::vector<std::uint8_t>& block, std::span<const TMapElement> regions)
+{
+    PutVarint(block, regions.size());
+    for (const TMapElement& region : regions) {
+        block.push_back(region.Shape);
+        PutText(block, region.URL);
+        PutText(block, region.TargetFrame);
+        PutText(block, region.AltText);
+        PutText(block, region.MouseOverText);
+        const std::int32_t count = std::clamp(region.LastPoint + 1, 1, MaxPoints);
+        PutVarint(block, static_cast<std::uint64_t>(count));
+        std::int64_t x = 0, y = 0;
+        for (std::int32_t i = 0; i < count; ++i) {
+            PutVarint(block, ZigZag(region.Points[i].X - x));
+            PutVarint(block, ZigZag(region.Points[i].Y - y));
+            x = region.Points[i].X;
+            y = region.Points[i].Y;
+        }
+    }
+}
+
+std::vector<TMapElement> ReadRegions(std::span<const std::uint8_t> bytes, std::size_t most, std::size_t& used)
+{
+    TReader in(bytes);
+    const std::uint64_t count = in.Varint();
+    if (count > most)
+        throw std::runtime_error("it counts " + std::to_string(count) + " regions after the record, more than " +
+                                 std::to_string(most));
+    std::vector<TMapElement> regions(static_cast<std::size_t>(count), TMapElement{});
+    for (TMapElement& region : regions) {
+        region.Shape = in.Byte();
+        in.Text(region.URL, "a URL");
+        in.Text(region.TargetFrame, "a target frame");
+        in.Text(region.AltText, "an ALT text");
+        in.Text(region.MouseOverText, "a mouse-over text");
+        const std::uint64_t points = in.Varint();
+        if (points < 1 || points > static_cast<std::uint64_t>(MaxPoints))
+            throw std::runtime_error("a region has " + std::to_string(points) + " points, outside 1 to " +
+                                     std::to_string(MaxPoints));
+        region.LastPoint = static_cast<std::int32_t>(points) - 1;
+        std::int64_t x = 0, y = 0;
+        for (std::int32_t i = 0; i <= region.LastPoint; ++i) {
+            x = NextCoordinate(x, in.Varint());
+            y = NextCoordinate(y, in.Varint());
+            region.Points[i] = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+        }
+    }
+    used = in.Used();
+    return regions;
+}
