@@ -2,7 +2,7 @@
 #include "CommandParts.h"
 
 #include "base/Exception.h"
-#include "geometry/Geometry.h"
+#include "geometry/RegionIndex.h"
 #include "storage/MapFile.h"
 
 #include <charconv>
@@ -49,12 +49,13 @@ int Hit(const std::vector<std::string>& args, const TStreams& io)
     if (args.size() != 1) throw WrongCall{};
     const Tlzrw1 compressor;
     const auto document = LoadMapFile(args[0], compressor);
+    const TRegionIndex index(*document);
     std::string line;
     for (std::size_t number = 1; ReadLine(io.In, line, number); ++number) {
         double x = 0, y = 0;
         if (!ParsePoint(line, x, y))
             throw Exception("line " + std::to_string(number) + " is not a point \"x y\": " + line);
-        const THit hit = HitTest(*document, x, y);
+        const THit hit = HitTest(*document, index, x, y);
         if (hit.Kind == THit::TKind::Region) io.Out << hit.Region << "\n";
         else io.Out << (hit.Kind == THit::TKind::Default ? "default\n" : "none\n");
     }

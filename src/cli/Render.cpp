@@ -51,7 +51,7 @@ int Render(const std::vector<std::string>& args, const TStreams&)
                  picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
     else PaintPicture(frame, QPoint(0, 0), picture, zoom.Times);
-    PaintRegions(frame, QPoint(0, 0), *document, zoom, QColor(255, 0, 0));
+    PaintRegions(frame, QPoint(0, 0), *document, TRegionIndex(*document), zoom, QColor(255, 0, 0));
 
     QBuffer png;
     png.open(QIODevice::WriteOnly);

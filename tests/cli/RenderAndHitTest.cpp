@@ -80,13 +80,13 @@ TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
     const QPoint wholeOrigin(-20, -20);
     QImage whole(160, 130, QImage::Format_RGB32);
     whole.fill(Qt::white);
-    PaintRegions(whole, wholeOrigin, map->Document, zoom, Qt::red);
+    PaintRegions(whole, wholeOrigin, map->Document, TRegionIndex(map->Document), zoom, Qt::red);
     for (int y = wholeOrigin.y(); y < wholeOrigin.y() + whole.height(); y += 19)
         for (int x = wholeOrigin.x(); x < wholeOrigin.x() + whole.width(); x += 23) {
             const QRect part = QRect(x, y, 29, 17) & QRect(wholeOrigin, whole.size());
             QImage frame(part.size(), QImage::Format_RGB32);
             frame.fill(Qt::white);
-            PaintRegions(frame, part.topLeft(), map->Document, zoom, Qt::red);
+            PaintRegions(frame, part.topLeft(), map->Document, TRegionIndex(map->Document), zoom, Qt::red);
             ASSERT_EQ(frame, whole.copy(part.translated(-wholeOrigin))) << "the part at " << x << ", " << y;
         }
 }

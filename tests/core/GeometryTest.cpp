@@ -1,8 +1,10 @@
 #include "geometry/Geometry.h"
+#include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <random>
 #include <ostream>
@@ -49,7 +51,8 @@ class HitCases : public testing::TestWithParam<HitCase> {};
 
 TEST_P(HitCases, FollowsWhatABrowserFollows)
 {
-    EXPECT_EQ(Answer(HitTest(*Map(GetParam()), GetParam().x, GetParam().y)), GetParam().expected);
+    const auto map = Map(GetParam());
+    EXPECT_EQ(Answer(HitTest(*map, TRegionIndex(*map), GetParam().x, GetParam().y)), GetParam().expected);
 }
 
 const Region Rect{rsRect, {{20, 20}, {10, 10}}}; // stored with its corners swapped
@@ -163,3 +166,37 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
 }
 
 } // namespace
+
+// The index answers as a look at every region does: on a map past the record
+// with every shape, circles whose stored corners are no square, reversed
+// rectangles, foreign shapes, and last a rectangle from one 32-bit extreme to
+// the other.
+TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
+{
+    std::mt19937 random(11);
+    const auto coordinate = [&] { return static_cast<std::int32_t>(random() % 700) - 50; };
+    std::vector<TMapElement> regions(300, TMapElement{});
+    for (TMapElement& region : regions) {
+        region.Shape = static_cast<std::uint8_t>(random() % 4 == 3 ? 7 : random() % 3);
+        region.LastPoint = region.Shape == rsPoly ? static_cast<std::int32_t>(3 + random() % 8) : 1;
+        for (std::int32_t p = 0; p <= region.LastPoint; ++p) region.Points[p] = {coordinate(), coordinate()};
+    }
+    regions[0].Shape = rsCircle;
+    regions[0].Points[0] = {100, 100};
+    regions[0].Points[1] = {300, 110}; // a radius of 100, far above and below its corners
+    regions[299].Shape = rsRect;
+    regions[299].Points[0] = {INT32_MAX, INT32_MAX};
+    regions[299].Points[1] = {INT32_MIN, INT32_MIN};
+    TImageMap map;
+    map.SetRegions(regions);
+    const TRegionIndex index(map);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = static_cast<double>(random() % 8000) / 10 - 100, y = static_cast<double>(random() % 8000) / 10 - 100;
+        std::int32_t first = 0;
+        for (std::int32_t k = 1; k <= map.ElementCount && first == 0; ++k)
+            if (ElementContains(map.Element(k), x, y)) first = k;
+        ASSERT_EQ(HitTest(map, index, x, y).Region, first) << x << ", " << y;
+    }
+    EXPECT_EQ(HitTest(map, index, 200, 20).Region, 1) << "the circle, above its stored corners";
+    EXPECT_EQ(index.Meeting({-10, -10, 10, 10}).back(), 300);
+}

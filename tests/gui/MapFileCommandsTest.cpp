@@ -514,7 +514,7 @@ void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
 {
     std::vector<TMapElement> regions(150, TMapElement{});
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        StoreText(regions[i].URL, "r" + std::to_string(i + 1));
+        StoreText(regions[i].URL, std::to_string(i + 1));
         regions[i].LastPoint = 1;
         regions[i].Points[1] = {static_cast<std::int32_t>(i), 5};
     }
@@ -533,7 +533,7 @@ void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
     editor.form.Action(QStringLiteral("saveMapAs"))->trigger();
     const auto again = LoadMapFile(dir.Path("again.lwm"), Tlzrw1());
     QCOMPARE(again->ElementCount, 149);
-    QCOMPARE(ReadText(again->Element(149).URL), std::string("r149"));
+    QCOMPARE(ReadText(again->Element(149).URL), std::string("149"));
 }
 
 // File > Import HTML Map: the page's two maps are offered by name, area

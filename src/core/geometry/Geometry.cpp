@@ -129,10 +129,3 @@ bool ElementContains(const TMapElement& element, double x, double y)
     return winding.onCurve % 2 == 1;
 }
 
-THit HitTest(const TImageMap& document, double x, double y)
-{
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k)
-        if (ElementContains(document.Element(k), x, y)) return {THit::TKind::Region, k};
-    if (document.DefaultURL.Length > 0) return {THit::TKind::Default, 0};
-    return {};
-}

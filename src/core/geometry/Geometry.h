@@ -42,10 +42,9 @@ bool ElementContains(const TMapElement& element, double x, double y);
 
 // What a browser follows at (x, y): the first region in document order that
 // contains the point, else the default link when there is one, else nothing.
-// Inside or outside the picture alike.
+// Inside or outside the picture alike (HitTest, with the map's TRegionIndex).
 struct THit {
     enum class TKind { None, Region, Default };
     TKind Kind = TKind::None;
     std::int32_t Region = 0; // 1-based, for TKind::Region
 };
-THit HitTest(const TImageMap& document, double x, double y);

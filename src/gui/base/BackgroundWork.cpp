@@ -28,10 +28,14 @@ bool WaitInBackground(QWidget* parent, const QString& label, const QFuture<void>
     dialog.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below, not by its estimate
     QTimer::singleShot(ShowAfterMs, &dialog, [&dialog] { dialog.show(); });
     bool cancelled = false;
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+    const auto cancel = [&] {
         cancelled = true;
         loop.quit();
-    });
+    };
+    // Cancel, Escape while the dialog is active, and a dialog dismissed any
+    // other way (Escape reaching it before it is active rejects it) all stop.
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&dialog, &QDialog::rejected, &loop, cancel);
     QTimer update;
     QObject::connect(&update, &QTimer::timeout, &dialog, [&] {
         const int permille = progress.Permille();

@@ -1,11 +1,11 @@
 #include "editor/MapEditor.h"
 
-#include "geometry/Geometry.h"
+#include "geometry/RegionIndex.h"
 
 #include <algorithm>
 
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* deleteAtOnce)
-    : MainImage(new TPictureView(Document.Record())),
+    : MainImage(new TPictureView(Document)),
       elementList(new TElementList(Document.Record(), deleteElement, editElement)),
       context_{Document, *MainImage, {}, {}, *elementList, [editElement] { editElement->trigger(); },
                [deleteAtOnce] { deleteAtOnce->trigger(); }}, rectangle_(context_), circle_(context_), polygon_(context_),
@@ -66,7 +66,7 @@ QString TMapEditor::PointNote(TPoint p) const
 {
     const TImageMap& record = Document.Record();
     const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
-    const THit hit = HitTest(record, p.X, p.Y);
+    const THit hit = HitTest(record, Document.Index(), p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
         return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.Element(hit.Region).URL));
     if (hit.Kind == THit::TKind::Default)

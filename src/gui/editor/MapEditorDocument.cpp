@@ -79,9 +79,16 @@ void TMapEditorDocument::SetModified(bool modified)
 void TMapEditorDocument::StartHistory()
 {
     History.clear();
+    index_.reset();
     drawn_ = 0;
     SetModified(false);
     emit Started();
+}
+
+const TRegionIndex& TMapEditorDocument::Index() const
+{
+    if (!index_) index_.emplace(Record());
+    return *index_;
 }
 
 void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge merge)

@@ -3,9 +3,12 @@
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "document/RecordEdit.h"
+#include "geometry/RegionIndex.h"
 
 #include <QObject>
 #include <QUndoStack>
+
+#include <optional>
 
 #include <string>
 
@@ -84,7 +87,14 @@ public:
 
     // Announces a change of the regions or their texts: the element list is
     // rebuilt and the view repaints.
-    void RedrawMap() { emit Changed(); }
+    void RedrawMap()
+    {
+        index_.reset();
+        emit Changed();
+    }
+    // The regions found by their boxes, as the map now is (made when first
+    // asked after a change).
+    const TRegionIndex& Index() const;
 
 signals:
     void Changed();
@@ -99,6 +109,7 @@ signals:
     void SelectionRestored(std::int32_t k);
 
 private:
+    mutable std::optional<TRegionIndex> index_;
     void AnnounceModified();
 
     bool changedOutsideHistory_ = false;

@@ -1,4 +1,5 @@
 #include "editor/PictureView.h"
+#include "editor/MapEditorDocument.h"
 
 #include "picture/RegionPainter.h"
 
@@ -10,7 +11,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-TPictureView::TPictureView(const TImageMap& document, QWidget* parent) : QWidget(parent), document_(document)
+TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus); // the select tool's keys
@@ -78,7 +79,8 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
     if (zoom_.Divisor == 1) PaintPicture(frame, exposed.topLeft(), picture_, zoom_.Times);
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
-    PaintRegions(frame, exposed.topLeft(), document_, zoom_, ShapeColor, overlay_ ? overlay_->ElementBeingDrawn() : 0);
+    PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor,
+                 overlay_ ? overlay_->ElementBeingDrawn() : 0);
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());

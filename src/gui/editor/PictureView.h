@@ -10,6 +10,8 @@
 #include <functional>
 
 // What the active tool adds to the view: its figure being drawn.
+class TMapEditorDocument;
+
 class TViewOverlay {
 public:
     virtual ~TViewOverlay() = default;
@@ -34,7 +36,7 @@ class TPictureView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPictureView(const TImageMap& document, QWidget* parent = nullptr);
+    explicit TPictureView(const TMapEditorDocument& document, QWidget* parent = nullptr);
 
     void SetPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
@@ -85,7 +87,7 @@ private:
     // The event's point in picture pixels; keeps its modifiers for Modifiers().
     TPoint PicturePoint(const QMouseEvent* event);
 
-    const TImageMap& document_;
+    const TMapEditorDocument& document_;
     const TViewOverlay* overlay_ = nullptr;
     Qt::KeyboardModifiers modifiers_;
     QImage picture_;

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,12 +70,13 @@ bool TSelectTool::SameSpot(const std::optional<TPoint>& spot, TPoint p) const
 
 std::int32_t TSelectTool::NextRegionAt(TPoint p) const
 {
-    const TImageMap& record = Record();
-    const std::int32_t from = Selected();
-    for (std::int32_t step = 1; step <= record.ElementCount; ++step) {
-        const std::int32_t k = (from + step - 1) % record.ElementCount + 1;
-        if (ElementContains(record.Element(k), p.X, p.Y)) return k;
-    }
+    // The regions there after the selected one, then from the first on.
+    const std::vector<std::int32_t> there = context_.Document.Index().At(p.X, p.Y);
+    const auto after = std::upper_bound(there.begin(), there.end(), Selected());
+    std::vector<std::int32_t> order(after, there.end());
+    order.insert(order.end(), there.begin(), after);
+    for (const std::int32_t k : order)
+        if (ElementContains(Record().Element(k), p.X, p.Y)) return k;
     return 0;
 }
 
@@ -86,7 +88,7 @@ void TSelectTool::Pick(TPoint p)
         Select(NextRegionAt(p));
         return;
     }
-    const THit hit = HitTest(Record(), p.X, p.Y);
+    const THit hit = HitTest(Record(), context_.Document.Index(), p.X, p.Y);
     Select(hit.Kind == THit::TKind::Region ? hit.Region : 0);
 }
 

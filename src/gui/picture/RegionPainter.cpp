@@ -377,17 +377,20 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
     }
 }
 
-void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, TZoom zoom, const QColor& colour,
-                  std::int32_t skip)
+void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const TRegionIndex& index, TZoom zoom,
+                  const QColor& colour, std::int32_t skip)
 {
     const QRect shown(origin, frame.size());
+    // The picture pixels the frame shows, one more all round for the outlines' width.
+    const TBounds pictureShown{zoom.ToPicture(shown.left()) - 1, zoom.ToPicture(shown.top()) - 1,
+                               zoom.ToPicture(shown.right()) + 1, zoom.ToPicture(shown.bottom()) + 1};
     FrameWriter hatch(frame, origin, colour.rgb());
     QPainter painter(&frame);
     painter.translate(-origin);
     painter.setPen(QPen(colour, 0));
     painter.setBrush(Qt::NoBrush);
     std::vector<std::unique_ptr<RegionSpans>> hatches;
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
+    for (const std::int32_t k : index.Meeting(pictureShown)) {
         const TMapElement& element = document.Element(k);
         const auto bounds = ElementBounds(element);
         if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;

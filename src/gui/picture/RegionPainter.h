@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "geometry/RegionIndex.h"
 #include "picture/Zoom.h"
 
 #include <QColor>
@@ -34,14 +35,15 @@ void PaintPicture(QImage& frame, QPoint origin, const QImage& shown, int times);
 void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom zoom);
 
 // Draws onto `frame`, whose pixel (0, 0) is view pixel `origin`, every
-// element of `document` that shows in the frame, except element `skip`
+// element of `document` that shows in the frame (found through `index`, an
+// index of the same map), except element `skip`
 // (1-based; 0 for none): a transparent diagonal-cross hatch (every eighth
 // diagonal each way, aligned to view pixel (0, 0)) and the outline, both in
 // `colour`. Shapes other than the three are not drawn. The cost follows the
 // frame's area and the elements in it, not the picture: hatch pixels are set
 // directly, span by span, where a pattern brush would blend every pixel.
-void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, TZoom zoom, const QColor& colour,
-                  std::int32_t skip = 0);
+void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const TRegionIndex& index, TZoom zoom,
+                  const QColor& colour, std::int32_t skip = 0);
 
 // The outline of a figure being drawn, as dark and light dashes that show
 // over any picture.

@@ -1,0 +1,85 @@
+#include "geometry/RegionIndex.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace {
+
+using TCorner = bg::model::point<double, 2, bg::cs::cartesian>;
+using TBox = bg::model::box<TCorner>;
+using TEntry = std::pair<TBox, std::int32_t>;
+
+TBox BoxOf(const TBounds& bounds)
+{
+    return {TCorner(static_cast<double>(bounds.Left), static_cast<double>(bounds.Top)),
+            TCorner(static_cast<double>(bounds.Right), static_cast<double>(bounds.Bottom))};
+}
+
+// Where region k may be followed or drawn, one pixel wider all round so that
+// rounding at the edges never leaves a point out.
+std::optional<TBox> ReachOf(const TMapElement& element)
+{
+    std::optional<TBounds> bounds = ElementBounds(element);
+    if (!bounds) return std::nullopt;
+    if (element.Shape == rsCircle) {
+        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
+        bounds = TBounds{std::min(bounds->Left, circle.X - circle.Radius), std::min(bounds->Top, circle.Y - circle.Radius),
+                         std::max(bounds->Right, circle.X + circle.Radius),
+                         std::max(bounds->Bottom, circle.Y + circle.Radius)};
+    }
+    return BoxOf({bounds->Left - 1, bounds->Top - 1, bounds->Right + 1, bounds->Bottom + 1});
+}
+
+template <class Predicate>
+std::vector<std::int32_t> Query(const bgi::rtree<TEntry, bgi::rstar<16>>& tree, const Predicate& predicate)
+{
+    std::vector<std::int32_t> regions;
+    for (auto found = tree.qbegin(predicate); found != tree.qend(); ++found) regions.push_back(found->second);
+    std::sort(regions.begin(), regions.end());
+    return regions;
+}
+
+} // namespace
+
+struct TRegionIndex::TTree {
+    bgi::rtree<TEntry, bgi::rstar<16>> Boxes;
+};
+
+TRegionIndex::TRegionIndex(const TImageMap& map) : tree_(std::make_unique<TTree>())
+{
+    std::vector<TEntry> entries;
+    entries.reserve(static_cast<std::size_t>(map.ElementCount));
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k)
+        if (const auto box = ReachOf(map.Element(k))) entries.emplace_back(*box, k);
+    tree_->Boxes = bgi::rtree<TEntry, bgi::rstar<16>>(entries); // packed in one pass
+}
+
+TRegionIndex::~TRegionIndex() = default;
+TRegionIndex::TRegionIndex(TRegionIndex&&) noexcept = default;
+TRegionIndex& TRegionIndex::operator=(TRegionIndex&&) noexcept = default;
+
+std::vector<std::int32_t> TRegionIndex::At(double x, double y) const
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) return {};
+    return Query(tree_->Boxes, bgi::covers(TCorner(x, y)));
+}
+
+std::vector<std::int32_t> TRegionIndex::Meeting(const TBounds& box) const
+{
+    return Query(tree_->Boxes, bgi::intersects(BoxOf(box)));
+}
+
+THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y)
+{
+    for (const std::int32_t k : index.At(x, y))
+        if (ElementContains(document.Element(k), x, y)) return {THit::TKind::Region, k};
+    if (document.DefaultURL.Length > 0) return {THit::TKind::Default, 0};
+    return {};
+}
