@@ -27,18 +27,10 @@ void CheckFullMap(benchmark::State& state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 
-void CheckWorstMap(benchmark::State& state)
+// The map `make` makes, on a 4000 x 3000 picture.
+void CheckMapOf(benchmark::State& state, std::unique_ptr<TMapDocumentState> (*make)())
 {
-    const auto map = WorstDocument();
-    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
-    std::size_t findings = 0;
-    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
-    state.counters["findings"] = static_cast<double>(findings);
-}
-
-void CheckLargeMap(benchmark::State& state)
-{
-    const auto map = LargeDocument();
+    const auto map = make();
     const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
     std::size_t findings = 0;
     for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
@@ -48,7 +40,7 @@ void CheckLargeMap(benchmark::State& state)
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckWorstMap)->Name("Check/worst_4000x3000")->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckLargeMap)->Name("Check/large_4000x3000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckMapOf, worst, WorstDocument)->Name("Check/worst_4000x3000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckMapOf, large, LargeDocument)->Name("Check/large_4000x3000")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -291,6 +291,18 @@ bool HasAlpha(const QImage& picture)
     return false;
 }
 
+// libwebp's picture of `argb` (ARGB32), to be freed with WebPPictureFree.
+WebPPicture WebpPictureOf(const QImage& argb)
+{
+    WebPPicture input;
+    WebPPictureInit(&input);
+    input.use_argb = 1;
+    input.width = argb.width();
+    input.height = argb.height();
+    WebPPictureImportBGRA(&input, argb.constBits(), static_cast<int>(argb.bytesPerLine()));
+    return input;
+}
+
 } // namespace
 
 void WriteWebp(const std::string& path, const QImage& picture, bool lossless)
@@ -301,12 +313,7 @@ void WriteWebp(const std::string& path, const QImage& picture, bool lossless)
     config.lossless = lossless ? 1 : 0;
     config.quality = lossless ? 100 : 90;
     config.exact = 1; // the colour under transparent pixels is kept
-    WebPPicture input;
-    WebPPictureInit(&input);
-    input.use_argb = 1;
-    input.width = argb.width();
-    input.height = argb.height();
-    WebPPictureImportBGRA(&input, argb.constBits(), static_cast<int>(argb.bytesPerLine()));
+    WebPPicture input = WebpPictureOf(argb);
     if (!HasAlpha(picture)) WebPCleanupTransparentArea(&input);
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
@@ -345,12 +352,7 @@ void WriteAnimatedWebp(const std::string& path, const std::vector<QImage>& frame
     int timestamp = 0;
     for (const QImage& frame : frames) {
         const QImage argb = frame.convertToFormat(QImage::Format_ARGB32);
-        WebPPicture input;
-        WebPPictureInit(&input);
-        input.use_argb = 1;
-        input.width = argb.width();
-        input.height = argb.height();
-        WebPPictureImportBGRA(&input, argb.constBits(), static_cast<int>(argb.bytesPerLine()));
+        WebPPicture input = WebpPictureOf(argb);
         WebPAnimEncoderAdd(encoder, &input, timestamp, &config);
         WebPPictureFree(&input);
         timestamp += 100;
