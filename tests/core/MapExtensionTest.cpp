@@ -186,8 +186,9 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
     } cases[] = {
         {"cut short", {whole.begin(), whole.end() - 3}, "its regions end too soon"},
         {"too many", withRegions({0x90, 0x4E}), "it counts 10000 regions after the record, more than 9900"},
-        {"a long mouse-over text", withRegions({1, 0, 0, 0, 0, 51}), "a mouse-over text of 51 bytes is longer than 50"},
-        {"no points", withRegions({1, 0, 0, 0, 0, 0, 0}), "a region has 0 points, outside 1 to 200"},
+        {"more than the bytes hold", withRegions({0xA8, 0x46, 1, 0, 0, 0, 0, 1, 0, 0}), "its regions end too soon"},
+        {"a long mouse-over text", withRegions({1, 0, 0, 0, 0, 51, 0, 0, 0}), "a mouse-over text of 51 bytes is longer than 50"},
+        {"no points", withRegions({1, 0, 0, 0, 0, 0, 0, 0, 0}), "a region has 0 points, outside 1 to 200"},
         {"a coordinate past 32 bits", withRegions({1, 0, 0, 0, 0, 0, 1, 0x80, 0x80, 0x80, 0x80, 0x10, 0}),
          "a coordinate is outside 32 bits"},
         {"a number that never ends", withRegions(std::vector<std::uint8_t>(11, 0xFF)), "a number in its regions is too long"},

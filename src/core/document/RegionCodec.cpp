@@ -69,6 +69,7 @@ public:
     }
 
     std::size_t Used() const { return at_; }
+    std::size_t Left() const { return bytes_.size() - at_; }
 
 private:
     std::span<const std::uint8_t> bytes_;
@@ -114,6 +115,10 @@ std::vector<TMapElement> ReadRegions(std::span<const std::uint8_t> bytes, std::s
     if (count > most)
         throw std::runtime_error("it counts " + std::to_string(count) + " regions after the record, more than " +
                                  std::to_string(most));
+    // Each region takes at least 8 bytes (a shape, four lengths, a count and
+    // one point), so a count the bytes cannot hold is refused before the
+    // regions are allocated.
+    if (count > in.Left() / 8) throw std::runtime_error("its regions end too soon");
     std::vector<TMapElement> regions(static_cast<std::size_t>(count), TMapElement{});
     for (TMapElement& region : regions) {
         region.Shape = in.Byte();
