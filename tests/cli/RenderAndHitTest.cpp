@@ -76,19 +76,27 @@ TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
     add(rsPoly, {{3, -1500000000}, {7, 1500000000}, {36, 25}, {3, -1500000000}});
     add(rsRect, {{-100000, -5}, {25, 1000000}});
     add(rsCircle, {{5, 5}, {35, 28}});
-    const int zoom = 3;
-    const QPoint wholeOrigin(-20, -20);
-    QImage whole(160, 130, QImage::Format_RGB32);
-    whole.fill(Qt::white);
-    PaintRegions(whole, wholeOrigin, map->Document, TRegionIndex(map->Document), zoom, Qt::red);
-    for (int y = wholeOrigin.y(); y < wholeOrigin.y() + whole.height(); y += 19)
-        for (int x = wholeOrigin.x(); x < wholeOrigin.x() + whole.width(); x += 23) {
-            const QRect part = QRect(x, y, 29, 17) & QRect(wholeOrigin, whole.size());
-            QImage frame(part.size(), QImage::Format_RGB32);
-            frame.fill(Qt::white);
-            PaintRegions(frame, part.topLeft(), map->Document, TRegionIndex(map->Document), zoom, Qt::red);
-            ASSERT_EQ(frame, whole.copy(part.translated(-wholeOrigin))) << "the part at " << x << ", " << y;
-        }
+    const auto compare = [&](TZoom zoom) {
+        const TRegionIndex index(map->Document);
+        const QPoint wholeOrigin(-20, -20);
+        QImage whole(160, 130, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        PaintRegions(whole, wholeOrigin, map->Document, index, zoom, Qt::red);
+        for (int y = wholeOrigin.y(); y < wholeOrigin.y() + whole.height(); y += 19)
+            for (int x = wholeOrigin.x(); x < wholeOrigin.x() + whole.width(); x += 23) {
+                const QRect part = QRect(x, y, 29, 17) & QRect(wholeOrigin, whole.size());
+                QImage frame(part.size(), QImage::Format_RGB32);
+                frame.fill(Qt::white);
+                PaintRegions(frame, part.topLeft(), map->Document, index, zoom, Qt::red);
+                ASSERT_EQ(frame, whole.copy(part.translated(-wholeOrigin)))
+                    << "the part at " << x << ", " << y << " at " << zoom.Factor();
+            }
+    };
+    compare(3);
+    // Below 1x a view pixel shows several picture pixels: small regions in
+    // those at a frame's edge are painted too.
+    for (std::int32_t x = 0; x < 400; x += 3) add(rsRect, {{x, x / 3}, {x + 1, x / 3 + 1}});
+    compare(TZoom::Reduced(4));
 }
 
 // Below 1x the rendering is ceil(size x zoom) pixels; a picture's

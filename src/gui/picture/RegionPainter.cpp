@@ -381,9 +381,10 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
                   const QColor& colour, std::int32_t skip)
 {
     const QRect shown(origin, frame.size());
-    // The picture pixels the frame shows, one more all round for the outlines' width.
-    const TBounds pictureShown{zoom.ToPicture(shown.left()) - 1, zoom.ToPicture(shown.top()) - 1,
-                               zoom.ToPicture(shown.right()) + 1, zoom.ToPicture(shown.bottom()) + 1};
+    // The picture pixels the frame shows, with the view pixel all round that
+    // an outline may reach in from (below 1x a view pixel shows several).
+    const TBounds pictureShown{zoom.ToPicture(shown.left() - 1), zoom.ToPicture(shown.top() - 1),
+                               zoom.ToPicture(shown.right() + 2), zoom.ToPicture(shown.bottom() + 2)};
     FrameWriter hatch(frame, origin, colour.rgb());
     QPainter painter(&frame);
     painter.translate(-origin);
