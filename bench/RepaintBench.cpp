@@ -196,13 +196,3 @@ BENCHMARK(RealisticSmall)->Name("Repaint/realistic_640x480")->Arg(1)->Arg(7)->Un
 BENCHMARK(WorstLarge)->Name("Repaint/worst_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomedOutLarge)->Name("Repaint/zoomed_out_4000x3000")->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(RubberBandMoveAtZoom7)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,7 @@
 #include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -185,13 +185,3 @@ STEP(repaint, Repaint);
 STALL(drag_20_moves, TGesture::Drag);
 STALL(nudges_10, TGesture::Nudges);
 STALL(undo, TGesture::Undo);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -70,6 +70,13 @@ TCircle CircleOf(TPoint p0, TPoint p1)
     return {centreX, centreY, centreX > p0.X ? centreX - p0.X : p0.X - centreX};
 }
 
+std::optional<TBounds> FollowedBounds(const TMapElement& element)
+{
+    if (element.Shape != rsCircle) return ElementBounds(element);
+    const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
+    return TBounds{circle.X - circle.Radius, circle.Y - circle.Radius, circle.X + circle.Radius, circle.Y + circle.Radius};
+}
+
 TOutline TOutline::Of(const TMapElement& element)
 {
     TOutline outline;

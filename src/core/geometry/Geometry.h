@@ -24,6 +24,11 @@ struct TBounds {
 // three, or a polygon without points.
 std::optional<TBounds> ElementBounds(const TMapElement& element);
 
+// The box within which a browser may follow the element: ElementBounds, but
+// a circle's around its centre (CircleOf), which its stored corners need not
+// hold. Nothing where ElementBounds gives nothing.
+std::optional<TBounds> FollowedBounds(const TMapElement& element);
+
 // The circle a circle element stands for, as the writers put it in its
 // COORDS: the centre halfway between the two stored corners (rounded towards
 // zero) and the horizontal distance from it to the first corner. In 64

@@ -26,15 +26,10 @@ TBox BoxOf(const TBounds& bounds)
 // rounding at the edges never leaves a point out.
 std::optional<TBox> ReachOf(const TMapElement& element)
 {
-    std::optional<TBounds> bounds = ElementBounds(element);
-    if (!bounds) return std::nullopt;
-    if (element.Shape == rsCircle) {
-        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
-        bounds = TBounds{std::min(bounds->Left, circle.X - circle.Radius), std::min(bounds->Top, circle.Y - circle.Radius),
-                         std::max(bounds->Right, circle.X + circle.Radius),
-                         std::max(bounds->Bottom, circle.Y + circle.Radius)};
-    }
-    return BoxOf({bounds->Left - 1, bounds->Top - 1, bounds->Right + 1, bounds->Bottom + 1});
+    const std::optional<TBounds> drawn = ElementBounds(element), followed = FollowedBounds(element);
+    if (!drawn || !followed) return std::nullopt;
+    return BoxOf({std::min(drawn->Left, followed->Left) - 1, std::min(drawn->Top, followed->Top) - 1,
+                  std::max(drawn->Right, followed->Right) + 1, std::max(drawn->Bottom, followed->Bottom) + 1});
 }
 
 template <class Predicate>

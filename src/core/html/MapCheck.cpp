@@ -14,13 +14,8 @@ namespace {
 
 bool IsWritten(const TMapElement& element) { return element.Shape <= rsPoly; }
 
-// The box a region's shape covers (a circle's around its centre).
-TBounds ShapeBox(const TMapElement& element)
-{
-    if (element.Shape != rsCircle) return *ElementBounds(element);
-    const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
-    return {circle.X - circle.Radius, circle.Y - circle.Radius, circle.X + circle.Radius, circle.Y + circle.Radius};
-}
+// The box a written region's shape covers.
+TBounds ShapeBox(const TMapElement& element) { return *FollowedBounds(element); }
 
 // Why a browser never follows the region whatever lies around it, or nothing.
 std::optional<std::string> EmptyShape(const TMapElement& element)

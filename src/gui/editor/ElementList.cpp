@@ -24,19 +24,11 @@ TElementRows::TElementRows(const TImageMap& document, QObject* parent)
 {
 }
 
-void TElementRows::Reset(std::int32_t beingDrawn)
+void TElementRows::Reset(std::int32_t rows, std::int32_t beingDrawn)
 {
     beginResetModel();
-    rows_ = document_.ElementCount;
+    rows_ = rows;
     beingDrawn_ = beingDrawn;
-    endResetModel();
-}
-
-void TElementRows::Clear()
-{
-    beginResetModel();
-    rows_ = 0;
-    beingDrawn_ = 0;
     endResetModel();
 }
 
@@ -106,18 +98,14 @@ void TElementList::selectionChanged(const QItemSelection& selected, const QItemS
     emit SelectionChanged();
 }
 
-void TElementList::FillElementList(std::int32_t beingDrawn)
-{
-    const bool hadSelection = SelectedElement() > 0;
-    rows_.Reset(beingDrawn);
-    // A reset drops the selection without a word; the view follows it.
-    if (hadSelection) emit SelectionChanged();
-}
+void TElementList::FillElementList(std::int32_t beingDrawn) { ResetRows(document_.ElementCount, beingDrawn); }
 
-void TElementList::ClearRows()
+void TElementList::ClearRows() { ResetRows(0, 0); }
+
+void TElementList::ResetRows(std::int32_t rows, std::int32_t beingDrawn)
 {
     const bool hadSelection = SelectedElement() > 0;
-    rows_.Clear();
+    rows_.Reset(rows, beingDrawn);
     if (hadSelection) emit SelectionChanged();
 }
 

@@ -17,11 +17,10 @@ class TElementRows : public QAbstractTableModel {
 public:
     explicit TElementRows(const TImageMap& document, QObject* parent = nullptr);
 
-    // The document changed: every row is read again when shown. The row of
-    // `beingDrawn` (0: none) shows only its shape: its texts are not yet given.
-    void Reset(std::int32_t beingDrawn);
-    // No rows until the next Reset, whatever the document holds.
-    void Clear();
+    // The first `rows` elements are shown, every row read again when shown.
+    // The row of `beingDrawn` (0: none) shows only its shape: its texts are
+    // not yet given.
+    void Reset(std::int32_t rows, std::int32_t beingDrawn);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -69,6 +68,9 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
+    // A reset drops the selection without a word; the list says so.
+    void ResetRows(std::int32_t rows, std::int32_t beingDrawn);
+
     const TImageMap& document_;
     TElementRows rows_;
     QAction* delete_;
