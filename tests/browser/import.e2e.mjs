@@ -53,26 +53,32 @@ const pages = {
     <area shape="default" href="d.html"></map>`),
   textsAndEntities: page(`<map name="plan"><area coords="10,10,100,100" href="a.html?x=1&amp;y=2#top" alt='Say "hi"'
     onmouseover="window.status='It\\'s'; return true" target="_top"><area coords="100,10,190,140" href="b&#46;html" title="b"></map>`),
-  noLink: page(`<map name="plan"><area coords="10,10,100,100"><area coords="50,50,150,140" href="r.html"></map>`),
+  noLink: page(`<map name="plan"><area coords="10,10,100,100"><area coords="50,50,150,140" href="r.html">
+    <area shape="circle" coords="150,40,30" nohref><area coords="0,0,200,150" href=""></map>`),
+  defaultNoLink: page(`<map name="plan"><area coords="10,10,60,50" href="r.html"><area shape="default" nohref></map>`),
   hashName: page(`<map name="#plan"><area coords="10,10,60,50" href="r.html"><area shape="default" href="d.html"></map>`),
   secondMap: page(`<map name="first"><area coords="0,0,200,150" href="wrong.html"></map>
     <map name="plan"><area coords="10,10,60,50" href="r.html"></map>`),
   manyCorners: page(`<map name="plan"><area shape="poly" coords="${round.flat().join(',')}" href="round.html"><area shape="default" href="d.html"></map>`),
 };
+pages.defaultNoLinkExpected = page(`<map name="plan"><area coords="10,10,60,50" href="r.html"></map>`);
 pages.defaultFirstExpected = page(`<map name="plan"><area coords="10,10,60,50" href="r.html"><area shape="default" href="d.html"></map>`);
 pages.fractionsExpected = page(`<map name="plan"><area coords="10,10,60,50" href="r.html">
     <area shape="circle" coords="120,40,30" href="c.html"><area shape="poly" coords="20,140,80,70,140,140" href="p.html"></map>`);
-const expected = { defaultFirst: 'defaultFirstExpected', fractions: 'fractionsExpected' };
+const expected = { defaultFirst: 'defaultFirstExpected', fractions: 'fractionsExpected',
+                   defaultNoLink: 'defaultNoLinkExpected' };
 
 for (const [name, html] of Object.entries(pages)) writeFileSync(join(work, `${name}.html`), html);
 
-// The href (an empty one where there is none) of the area each point leads to.
+// The href of the area each point leads to, "(no link)" for an area without
+// one, "none" where no area is found.
 async function linksAt(tab, points) {
   return tab.evaluate((points) => {
     const img = document.querySelector('img').getBoundingClientRect();
     return points.map(([x, y]) => {
       const hit = document.elementFromPoint(img.left + x, img.top + y);
-      return hit && hit.tagName === 'AREA' ? hit.getAttribute('href') ?? '' : 'none';
+      if (!hit || hit.tagName !== 'AREA') return 'none';
+      return hit.hasAttribute('href') ? hit.getAttribute('href') : '(no link)';
     });
   }, points);
 }

@@ -77,14 +77,17 @@ TEST(Cli, BuildDumpHtmlAndPage)
     EXPECT_EQ(Cli({"dump", dir.Path("again.lwm")}).out, dump.out);
 }
 
-// A map of more regions than the record holds: build, then dump, gives them
-// all back, and hit finds one past the record's last slot.
+// A map of more regions than the record holds, every seventh without a
+// link: build, then dump, gives them all back, and hit finds one past the
+// record's last slot.
 TEST(Cli, ALargeMapRoundTrips)
 {
     TempDir dir;
     nlohmann::json elements = nlohmann::json::array();
-    for (int k = 0; k < 300; ++k)
-        elements.push_back({{"shape", "rect"}, {"url", "r" + std::to_string(k + 1)}, {"points", {{k * 10, 0}, {k * 10 + 9, 9}}}});
+    for (int k = 0; k < 300; ++k) {
+        elements.push_back({{"shape", "rect"}, {"url", std::string("r").append(std::to_string(k + 1))}, {"points", {{k * 10, 0}, {k * 10 + 9, 9}}}});
+        if (k % 7 == 0) elements.back().update({{"url", ""}, {"noLink", true}});
+    }
     const std::string json = nlohmann::json{{"mapName", "row"}, {"elements", elements}}.dump();
     WriteText(dir.Path("row.json"), json);
     ASSERT_EQ(Cli({"build", dir.Path("row.json"), dir.Path("row.lwm")}).code, 0);
@@ -92,6 +95,7 @@ TEST(Cli, ALargeMapRoundTrips)
     ASSERT_EQ(dumped["elements"].size(), 300u);
     for (std::size_t k = 0; k < 300; ++k) {
         EXPECT_EQ(dumped["elements"][k]["url"], elements[k]["url"]) << k;
+        EXPECT_EQ(dumped["elements"][k].value("noLink", false), k % 7 == 0) << k;
         EXPECT_EQ(dumped["elements"][k]["points"], elements[k]["points"]) << k;
     }
     EXPECT_EQ(Cli({"hit", dir.Path("row.lwm")}, "2505 5\n5 5\n").out, "251\n1\n");
@@ -124,6 +128,10 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
          file + ": element 1: shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255.\n"},
         {"a text that is no text", R"({"elements": [{"alt": 5, "points": [[0, 0]]}]})",
          file + ": element 1: alt must be a text.\n"},
+        {"noLink that is no flag", R"({"elements": [{"noLink": 1, "points": [[0, 0]]}]})",
+         file + ": element 1: noLink must be true or false.\n"},
+        {"noLink with a link", R"({"elements": [{"url": "a.html", "noLink": true, "points": [[0, 0]]}]})",
+         file + ": element 1: a region with noLink has no url.\n"},
         {"y above 32 bits", R"({"elements": [{"points": [[0, 0], [0, 4294967296]]}]})",
          file + ": element 1, point 2: y " + range},
         {"x as the largest unsigned number", R"({"elements": [{"points": [[18446744073709551615, 0]]}]})",

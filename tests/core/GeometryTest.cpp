@@ -2,6 +2,8 @@
 #include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
 
+#include "AddRegion.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -188,7 +190,7 @@ TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
     regions[299].Points[0] = {INT32_MAX, INT32_MAX};
     regions[299].Points[1] = {INT32_MIN, INT32_MIN};
     TImageMap map;
-    map.SetRegions(regions);
+    map.SetRegions(PlainRegions(regions));
     const TRegionIndex index(map);
     for (int i = 0; i < 20000; ++i) {
         const double x = static_cast<double>(random() % 8000) / 10 - 100, y = static_cast<double>(random() % 8000) / 10 - 100;

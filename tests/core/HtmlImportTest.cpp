@@ -86,7 +86,6 @@ TEST(HtmlImport, TextsEntitiesQuotesAndScripts)
     for (int i = 0; i < 16; ++i) sixteenEuros += "\xE2\x82\xAC";
     EXPECT_EQ(ReadText(map.Element(3).MouseOverText), sixteenEuros); // whole characters, 48 of the 50 bytes
     EXPECT_EQ(imported.Notes, (std::vector<std::string>{
-                                  "area 3: it has no link (href); it was imported with an empty one.",
                                   "area 3: its ALT text is longer than the 255 bytes a map holds; it was cut to 255.",
                                   "area 3: its mouse-over text is longer than the 50 bytes a map holds; it was cut "
                                   "to 48."}));
@@ -133,6 +132,28 @@ TEST(HtmlImport, TheDefaultArea)
     EXPECT_EQ(first.Notes[0], "area 1: the default area comes before other areas, so in the page it wins over "
                               "them; the map writes it last, where they win over it.");
     EXPECT_EQ(first.Notes[1], "area 3: a second default area, which a browser never reaches; it was left out.");
+}
+
+// A browser follows an area's href, an empty one too, whatever else the
+// area says; an area without one is no link.
+TEST(HtmlImport, EachKindOfLink)
+{
+    const auto imported = Import(R"(<img src="p.gif" usemap="#m"><map name="m">
+        <area coords="0,0,1,1" href="a.html"><area coords="0,0,1,1" href=""><area coords="0,0,1,1">
+        <area coords="0,0,1,1" nohref><area coords="0,0,1,1" nohref href="b.html"><area shape="default" nohref></map>)");
+    const TImageMap& map = *imported.Record;
+    const struct {
+        std::string url;
+        bool noLink;
+    } expected[] = {{"a.html", false}, {"", false}, {"", true}, {"", true}, {"b.html", false}};
+    ASSERT_EQ(map.ElementCount, 5);
+    for (std::int32_t k = 1; k <= 5; ++k) {
+        EXPECT_EQ(ReadText(map.Element(k).URL), expected[k - 1].url) << k;
+        EXPECT_EQ(map.Extra(k).NoLink, expected[k - 1].noLink) << k;
+    }
+    EXPECT_EQ(map.DefaultURL.Length, 0);
+    EXPECT_EQ(imported.Notes, std::vector<std::string>{
+                                  "area 6: the default area has no link (href); the map has no default URL."});
 }
 
 TEST(HtmlImport, ManyCornersAreSimplified)
@@ -330,8 +351,9 @@ TEST(HtmlImport, RegionsFromPastedHtml)
    <AREA SHAPE="default" HREF="d.html">
 <map><area shape=circle coords="5,5,2" alt="c"></map>)"), "The clipboard");
     ASSERT_EQ(pasted.Regions.size(), 2u);
-    EXPECT_EQ(pasted.Regions[0].Shape, rsCircle); // the maps' areas first, then the loose ones
-    EXPECT_EQ(ReadText(pasted.Regions[1].URL), "a.html");
+    EXPECT_EQ(pasted.Regions[0].Element.Shape, rsCircle); // the maps' areas first, then the loose ones
+    EXPECT_TRUE(pasted.Regions[0].Extra.NoLink);
+    EXPECT_EQ(ReadText(pasted.Regions[1].Element.URL), "a.html");
     EXPECT_THROW(RegionsFromHtml(Bytes("<p>text</p>"), "The clipboard"), std::exception);
 }
 

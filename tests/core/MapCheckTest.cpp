@@ -51,6 +51,15 @@ TEST(MapCheck, Findings)
              d.Element(1).URL.Length = 0;
          },
          Modern, {{"missing-alt", 1}, {"empty-link", 1}}},
+        {"no ALT text, no link, meant so", OneRoom,
+         [](TImageMap& d, TOutputContext&) {
+             d.Element(1).AltText.Length = 0;
+             d.Element(1).URL.Length = 0;
+             d.Extra(1).NoLink = true;
+         },
+         Classic, {}},
+        {"covered by a region without a link", {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{20, 20}, {30, 30}}}},
+         [](TImageMap& d, TOutputContext&) { d.Extra(1).NoLink = true; }, Modern, {{"unreachable", 2}}},
         {"no picture description", OneRoom, [](TImageMap&, TOutputContext& c) { c.Extension.PictureAlt = ""; },
          TOutputStyle::Svg, {{"missing-picture-alt", 0}}},
         {"no picture description, classic", OneRoom,

@@ -81,6 +81,10 @@ TEST(MapExtension, WhatFollowsTheRecord)
         {"no object", Block("[1]"), {}, "its extension block is damaged (it holds no JSON object) and was ignored"},
         {"a field of the wrong type", Block(R"({"lang": 3})"), {},
          "its extension block is damaged (lang is not a text) and was ignored"},
+        {"regions without a link out of order", Block(R"({"lang": "fr", "noLink": [3, 2]})"), {},
+         "its extension block is damaged (noLink holds 2, which is no region after the one before) and was ignored"},
+        {"no list of regions without a link", Block(R"({"noLink": 3})"), {},
+         "its extension block is damaged (noLink is not a list of regions) and was ignored"},
     };
     for (const auto& c : cases) {
         std::string note = "stale";
@@ -114,9 +118,10 @@ namespace {
 // the 32-bit extremes, so that the block's compact form is tried at its edges.
 TImageMap LargeMap()
 {
-    std::vector<TMapElement> regions(250, TMapElement{});
+    std::vector<TRegion> regions(250);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        TMapElement& region = regions[i];
+        regions[i].Extra.NoLink = i % 7 == 0;
+        TMapElement& region = regions[i].Element;
         region.Shape = static_cast<std::uint8_t>(i % 4 == 3 ? 9 : i % 3);
         StoreText(region.URL, "room" + std::to_string(i + 1) + ".html");
         StoreText(region.TargetFrame, i % 2 ? "_blank" : "");
@@ -126,17 +131,18 @@ TImageMap LargeMap()
         for (std::int32_t p = 0; p <= region.LastPoint; ++p)
             region.Points[p] = {static_cast<std::int32_t>(i * 7 + p), static_cast<std::int32_t>(p * 3)};
     }
-    regions[150].Points[0] = {INT32_MIN, INT32_MAX};
-    regions[150].Points[1] = {INT32_MAX, INT32_MIN};
+    regions[150].Element.Points[0] = {INT32_MIN, INT32_MAX};
+    regions[150].Element.Points[1] = {INT32_MAX, INT32_MIN};
     TImageMap map;
     StoreText(map.MapName, "campus");
     map.SetRegions(regions);
     return map;
 }
 
-bool SameRegion(const TMapElement& a, const TMapElement& b)
+bool SameRegion(const TRegion& whole, const TRegion& other)
 {
-    if (a.Shape != b.Shape || a.LastPoint != b.LastPoint || ReadText(a.URL) != ReadText(b.URL) ||
+    const TMapElement &a = whole.Element, &b = other.Element;
+    if (whole.Extra != other.Extra || a.Shape != b.Shape || a.LastPoint != b.LastPoint || ReadText(a.URL) != ReadText(b.URL) ||
         ReadText(a.TargetFrame) != ReadText(b.TargetFrame) || ReadText(a.AltText) != ReadText(b.AltText) ||
         ReadText(a.MouseOverText) != ReadText(b.MouseOverText))
         return false;
@@ -158,7 +164,7 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
     EXPECT_EQ(read.Extension.PictureAlt, "a campus");
     ASSERT_EQ(opened->ElementCount, 250);
     EXPECT_EQ(StoredBytes(*opened), StoredBytes(map));
-    for (std::int32_t k = 1; k <= 250; ++k) EXPECT_TRUE(SameRegion(opened->Element(k), map.Element(k))) << k;
+    for (std::int32_t k = 1; k <= 250; ++k) EXPECT_TRUE(SameRegion(opened->Region(k), map.Region(k))) << k;
 
     // An older program reads the record alone: the first 100 regions.
     const std::vector<std::uint8_t> body = DecodeContainer(ReadFileBytes(dir.Path("campus.lwm")), 32 << 20, "campus");
@@ -173,7 +179,7 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
 TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
 {
     const TImageMap map = LargeMap();
-    const std::vector<std::uint8_t> whole = EncodeExtension({}, map.RegionsBeyond());
+    const std::vector<std::uint8_t> whole = EncodeExtension({}, map);
     const auto withRegions = [](std::vector<std::uint8_t> regions) {
         std::vector<std::uint8_t> block = Block("{}", 2);
         block.insert(block.end(), regions.begin(), regions.end());
@@ -195,10 +201,10 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
     };
     for (const auto& c : cases) {
         std::string note;
-        std::vector<TMapElement> beyond(1);
-        DecodeExtension(c.bytes, note, &beyond);
+        TBlockRegions regions{std::vector<TMapElement>(1), {1}};
+        DecodeExtension(c.bytes, note, &regions);
         EXPECT_EQ(note, "its extension block is damaged (" + c.why + ") and was ignored") << c.name;
-        EXPECT_TRUE(beyond.empty()) << c.name;
+        EXPECT_TRUE(regions.Beyond.empty() && regions.NoLink.empty()) << c.name;
     }
 
     // Regions after a record that is not full belong to no map.
@@ -211,4 +217,20 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
     const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "campus.lwm", {}, &read);
     EXPECT_EQ(opened->ElementCount, 99);
     EXPECT_EQ(read.Note, "campus.lwm: its extension block holds regions after a record that is not full and was ignored");
+}
+
+TEST(MapExtension, ARegionWithoutALinkPastTheLastIgnoresTheBlock)
+{
+    TMapDocument record{};
+    record.ElementCount = 2;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof record);
+    const std::vector<std::uint8_t> block = Block(R"({"lang": "fr", "noLink": [2, 3]})");
+    body.insert(body.end(), block.begin(), block.end());
+    TExtensionRead read;
+    const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &read);
+    EXPECT_EQ(opened->ElementCount, 2);
+    EXPECT_FALSE(opened->Extra(2).NoLink);
+    EXPECT_TRUE(read.Extension.IsEmpty());
+    EXPECT_EQ(read.Note, "plan.lwm: its extension block names a region without a link past the last and was ignored");
 }

@@ -24,7 +24,12 @@ struct Sample {
         StoreText(rect.TargetFrame, "_top");
         StoreText(AddRegion(state, rsCircle, {{10, 10}, {15, 15}}).URL, "c.html");
         AddRegion(state, static_cast<TRegionShape>(9), {{0, 0}, {1, 1}}); // no browser knows it
-        StoreText(AddRegion(state, rsPoly, {{-1, 2}, {30, -4}, {5, 60}, {-1, 2}}).AltText, "no link");
+        StoreText(AddRegion(state, rsPoly, {{-1, 2}, {30, -4}, {5, 60}, {-1, 2}}).AltText, "empty link");
+        TMapElement& closed = AddRegion(state, rsRect, {{0, 0}, {5, 5}});
+        StoreText(closed.AltText, "closed");
+        StoreText(closed.MouseOverText, "Closed");
+        StoreText(closed.TargetFrame, "_top");
+        d.Extra(state.CurrentIndex).NoLink = true;
     }
     std::string Fragment(TOutputStyle style) const
     {
@@ -41,7 +46,8 @@ TEST(OutputStyle, ModernFragment)
               "  <area shape=\"rect\" coords=\"10,20,30,40\" href=\"a.html?x=1&amp;y=2\" "
               "alt=\"Say &quot;hi&quot; &lt;now&gt;\" title=\"Tom's room\" target=\"_top\">\r\n"
               "  <area shape=\"circle\" coords=\"12,12,2\" href=\"c.html\" alt=\"\">\r\n"
-              "  <area shape=\"poly\" coords=\"-1,2,30,-4,5,60\" alt=\"no link\">\r\n"
+              "  <area shape=\"poly\" coords=\"-1,2,30,-4,5,60\" href=\"\" alt=\"empty link\">\r\n"
+              "  <area shape=\"rect\" coords=\"0,0,5,5\" title=\"Closed\">\r\n"
               "  <area shape=\"default\" href=\"index.html\" alt=\"Plan of &quot;A &amp; B&quot;\">\r\n"
               "</map>\r\n");
 }
@@ -54,13 +60,21 @@ TEST(OutputStyle, SvgFragmentPaintsTheFirstRegionLast)
               "  <image href=\"site plan.gif\" width=\"200\" height=\"150\" aria-hidden=\"true\"/>\r\n"
               "  <a href=\"index.html\" aria-label=\"Plan of &quot;A &amp; B&quot;\"><rect width=\"200\" "
               "height=\"150\" fill=\"transparent\"/></a>\r\n"
-              "  <a aria-label=\"no link\"><polygon points=\"-1,2 30,-4 5,60\" fill-rule=\"evenodd\" "
+              "  <g><title>Closed</title><rect x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"transparent\"/></g>\r\n"
+              "  <a href=\"\" aria-label=\"empty link\"><polygon points=\"-1,2 30,-4 5,60\" fill-rule=\"evenodd\" "
               "fill=\"transparent\"/></a>\r\n"
               "  <a href=\"c.html\"><circle cx=\"12\" cy=\"12\" r=\"2\" fill=\"transparent\"/></a>\r\n"
               "  <a href=\"a.html?x=1&amp;y=2\" aria-label=\"Say &quot;hi&quot; &lt;now&gt;\" target=\"_top\">"
               "<title>Tom's room</title><rect x=\"10\" y=\"20\" width=\"20\" height=\"20\" fill=\"transparent\"/>"
               "</a>\r\n"
               "</svg>\r\n");
+}
+
+TEST(OutputStyle, ClassicWritesNohrefForARegionWithoutALink)
+{
+    EXPECT_EQ(StyledFragmentLines(TOutputStyle::Classic, Sample().state.Document, {})[8],
+              "   <AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" NOHREF TARGET=\"_top\" OnMouseOver=\"window.status='Closed'; "
+              "return true\" OnMouseOut=\"window.status=''; return true\" ALT=\"closed\">");
 }
 
 TEST(OutputStyle, WithoutPictureSizeOrDescription)

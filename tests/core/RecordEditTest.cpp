@@ -37,9 +37,9 @@ struct EditCase {
 std::vector<EditCase> Cases()
 {
     const auto changed = [](const TImageMap& record, std::int32_t k) {
-        TMapElement element = record.Element(k);
-        element.LastPoint = 77;
-        return element;
+        TRegion region = record.Region(k);
+        region.Element.LastPoint = 77;
+        return region;
     };
     const auto rotated = [](TImageMap& r, const TImageMap& o, std::int32_t from, std::int32_t to) {
         std::vector<TMapElement> list;
@@ -54,11 +54,11 @@ std::vector<EditCase> Cases()
         r.ElementCount = o.ElementCount - 1; // slot 5 keeps its old bytes
     };
     return {
-        {"set the third", [=](const TImageMap& o) { return TRecordEdit::SetElement(3, o.Element(3), changed(o, 3), 5, 5); },
-         [=](TImageMap& r, const TImageMap& o) { r.Element(3) = changed(o, 3); }},
-        {"append a sixth", [=](const TImageMap& o) { return TRecordEdit::SetElement(6, o.Element(6), changed(o, 1), 5, 6); },
+        {"set the third", [=](const TImageMap& o) { return TRecordEdit::SetElement(3, o.Region(3), changed(o, 3), 5, 5); },
+         [=](TImageMap& r, const TImageMap& o) { r.Element(3) = changed(o, 3).Element; }},
+        {"append a sixth", [=](const TImageMap& o) { return TRecordEdit::SetElement(6, o.Region(6), changed(o, 1), 5, 6); },
          [=](TImageMap& r, const TImageMap& o) {
-             r.Element(6) = changed(o, 1);
+             r.Element(6) = changed(o, 1).Element;
              r.ElementCount = 6;
          }},
         {"remove the first", [](const TImageMap& o) { return TRecordEdit::RemoveElement(o, 1); },
@@ -120,14 +120,17 @@ TEST(RecordEdit, DeletingAnElementLeavesTheSlotBytesItAlwaysHas)
 
 namespace {
 
-// A map of 150 regions named by their place, so that a region lost, doubled
-// or out of place across the record's last slot shows in the names.
+// A map of 150 regions named by their place, every third without a link,
+// so that a region lost, doubled or out of place across the record's last
+// slot, or an extra left behind by its slot, shows in the names.
 TImageMap NamedRegions(int count)
 {
-    std::vector<TMapElement> regions(static_cast<std::size_t>(count), TMapElement{});
+    std::vector<TRegion> regions(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        StoreText(regions[static_cast<std::size_t>(k - 1)].URL, "r" + std::to_string(k));
-        regions[static_cast<std::size_t>(k - 1)].LastPoint = 1;
+        TRegion& region = regions[static_cast<std::size_t>(k - 1)];
+        StoreText(region.Element.URL, "r" + std::to_string(k));
+        region.Element.LastPoint = 1;
+        region.Extra.NoLink = k % 3 == 0;
     }
     TImageMap map;
     map.SetRegions(regions);
@@ -137,7 +140,8 @@ TImageMap NamedRegions(int count)
 std::vector<std::string> Names(const TImageMap& map)
 {
     std::vector<std::string> names;
-    for (std::int32_t k = 1; k <= map.ElementCount; ++k) names.emplace_back(ReadText(map.Element(k).URL));
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k)
+        names.emplace_back(ReadText(map.Element(k).URL) + (map.Extra(k).NoLink ? " (no link)" : ""));
     return names;
 }
 
@@ -147,8 +151,8 @@ TEST(RecordEdit, EditsAcrossTheRecordsLastSlotKeepEveryRegion)
 {
     const TImageMap original = NamedRegions(150);
     const std::vector<std::string> names = Names(original);
-    TMapElement added{};
-    StoreText(added.URL, "new");
+    TRegion added;
+    StoreText(added.Element.URL, "new");
     const struct {
         const char* name;
         TRecordEdit edit;
@@ -160,7 +164,7 @@ TEST(RecordEdit, EditsAcrossTheRecordsLastSlotKeepEveryRegion)
          [&] { auto n = names; std::rotate(n.begin(), n.end() - 1, n.end()); return n; }()},
         {"move the first to the end", TRecordEdit::MoveElement(1, 150),
          [&] { auto n = names; std::rotate(n.begin(), n.begin() + 1, n.end()); return n; }()},
-        {"append a 151st", TRecordEdit::SetElement(151, TMapElement{}, added, 150, 151),
+        {"append a 151st", TRecordEdit::SetElement(151, TRegion{}, added, 150, 151),
          [&] { auto n = names; n.push_back("new"); return n; }()},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "editor/ElementDialog.h"
 #include "geometry/Reshape.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -154,6 +155,7 @@ private slots:
     void popUpTextIsKeptAndTextsAreCut();
     void cancelledNewAndEditedElements();
     void emptyAndBlankLinks();
+    void noLinkIsAnUndoableEdit();
     void deleteTheSecondOfThree();
     void undoAndRedoEveryStep();
     void orderCommands();
@@ -353,6 +355,50 @@ void DrawingTest::emptyAndBlankLinks()
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QVERIFY(*seen);
     QCOMPARE(refusal, QStringLiteral("You Must Specify a Link"));
+}
+
+// "No link" needs no URL, stores none, and is one step that undo takes back
+// with the URL the region had; a new region's dialog opens without it.
+void DrawingTest::noLinkIsAnUndoableEdit()
+{
+    Forms f;
+    TMapEditorDocument& document = f.form.Editor().Document;
+    const auto url = [&] { return ReadText(document.Map.Document.Element(1).URL); };
+    const auto listed = [&] { return f.form.Editor().elementList->model()->index(0, 0).data().toString(); };
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 10});
+        Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 40, 30});
+    }
+    {
+        ElementDialogAnswerer noLink(true, [](TElementDialog* form) {
+            form->urlEdit->clear();
+            form->noLinkCheck->setChecked(true);
+            QVERIFY(!form->urlEdit->isEnabled());
+        });
+        f.form.Commands().EditElementInfo(1);
+    }
+    QVERIFY(document.Map.Document.Extra(1).NoLink);
+    QCOMPARE(url(), std::string());
+    QCOMPARE(listed(), QStringLiteral("(no link)"));
+    QCOMPARE(document.History.undoText(), QStringLiteral("Edit Region 1"));
+
+    f.form.Action(QStringLiteral("undo"))->trigger();
+    QVERIFY(!document.Map.Document.Extra(1).NoLink);
+    QCOMPARE(url(), std::string("u1"));
+    QCOMPARE(listed(), QStringLiteral("u1"));
+    f.form.Action(QStringLiteral("redo"))->trigger();
+    QVERIFY(document.Map.Document.Extra(1).NoLink);
+
+    bool ticked = true;
+    ElementDialogAnswerer next(true, [&](TElementDialog* form) {
+        ticked = form->noLinkCheck->isChecked();
+        form->urlEdit->setText(QStringLiteral("two.html"));
+    });
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 10});
+    Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 80, 30});
+    QVERIFY(!ticked);
+    QVERIFY(!document.Map.Document.Extra(2).NoLink);
 }
 
 void DrawingTest::deleteTheSecondOfThree()

@@ -512,11 +512,11 @@ void MapFileCommandsTest::aDamagedExtensionIsIgnoredWithANote()
 // what older programs see, and saves them all again.
 void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
 {
-    std::vector<TMapElement> regions(150, TMapElement{});
+    std::vector<TRegion> regions(150);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        StoreText(regions[i].URL, std::to_string(i + 1));
-        regions[i].LastPoint = 1;
-        regions[i].Points[1] = {static_cast<std::int32_t>(i), 5};
+        StoreText(regions[i].Element.URL, std::to_string(i + 1));
+        regions[i].Element.LastPoint = 1;
+        regions[i].Element.Points[1] = {static_cast<std::int32_t>(i), 5};
     }
     TImageMap map;
     StoreText(map.GraphicFile, dir.Path("red.jpg"));

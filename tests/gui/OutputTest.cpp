@@ -322,8 +322,8 @@ void OutputTest::checksFollowTheMapAndLeadToTheRegion()
     covered.Points[0] = {5, 5};
     covered.Points[1] = {10, 10};
     StoreText(covered.AltText, "inside");
-    document.Perform(QStringLiteral("Draw Region 2"), TRecordEdit::SetElement(2, document.Map.Document.Element(2),
-                                                                               covered, 1, 2));
+    document.Perform(QStringLiteral("Draw Region 2"),
+                     TRecordEdit::SetElement(2, document.Map.Document.Region(2), {covered, {}}, 1, 2));
     QTRY_COMPARE(rows(), QStringList({"Region 1 missing-alt", "Region 2 unreachable"}));
     QVERIFY(checks.windowTitle().contains(QStringLiteral("2 found")));
 

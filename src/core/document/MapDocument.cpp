@@ -9,20 +9,42 @@
 TImageMap::TImageMap(const TMapDocument& record, std::span<const TMapElement> beyond)
     : TMapDocument(record), beyond_(beyond.begin(), beyond.end())
 {
+    extras_.resize(static_cast<std::size_t>(SlotCount()));
     if (!beyond_.empty()) ElementCount = MaxElements + static_cast<std::int32_t>(beyond_.size());
+}
+
+void TImageMap::SetRegion(std::int32_t k, const TRegion& region)
+{
+    Element(k) = region.Element;
+    Extra(k) = region.Extra;
+}
+
+void TImageMap::CopySlot(std::int32_t to, std::int32_t from)
+{
+    Element(to) = Element(from);
+    Extra(to) = Extra(from);
 }
 
 void TImageMap::ReserveSlots(std::int32_t count)
 {
-    if (count > SlotCount()) beyond_.resize(static_cast<std::size_t>(count - MaxElements), TMapElement{});
+    if (count <= SlotCount()) return;
+    beyond_.resize(static_cast<std::size_t>(count - MaxElements), TMapElement{});
+    extras_.resize(static_cast<std::size_t>(count));
 }
 
-void TImageMap::SetRegions(std::span<const TMapElement> regions)
+void TImageMap::SetRegions(std::span<const TRegion> regions)
 {
     const auto count = static_cast<std::int32_t>(regions.size());
     ReserveSlots(count);
-    for (std::int32_t k = 1; k <= count; ++k) Element(k) = regions[static_cast<std::size_t>(k - 1)];
+    for (std::int32_t k = 1; k <= count; ++k) SetRegion(k, regions[static_cast<std::size_t>(k - 1)]);
     ElementCount = count;
+}
+
+bool TImageMap::HasExtras() const
+{
+    for (std::int32_t k = 1; k <= ElementCount; ++k)
+        if (Extra(k) != TRegionExtra{}) return true;
+    return false;
 }
 
 TMapDocument TImageMap::StoredRecord() const
@@ -45,6 +67,7 @@ void TMapDocumentState::BeginElement(TRegionShape shape)
     Document.ReserveSlots(CurrentIndex);
     Document.ElementCount = CurrentIndex;
     Document.Element(CurrentIndex).Shape = shape;
+    Document.Extra(CurrentIndex) = {};
 }
 
 void TMapDocumentState::AddPoint(std::int32_t x, std::int32_t y)

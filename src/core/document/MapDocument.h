@@ -74,13 +74,30 @@ static_assert(offsetof(TMapDocument, DefaultURL) == 516);
 static_assert(offsetof(TMapDocument, Elements) == 772);
 static_assert(sizeof(TMapDocument) == 243172);
 
+// What a region holds that its slot has no room for.
+struct TRegionExtra {
+    // An area without a link (NOHREF), as against a link to the page itself
+    // (an empty URL). Such a region's URL is empty.
+    bool NoLink = false;
+
+    bool operator==(const TRegionExtra&) const = default;
+};
+
+// A region whole: its slot's bytes and its extra.
+struct TRegion {
+    TMapElement Element{};
+    TRegionExtra Extra;
+};
+
 // The map as the editor and the commands hold it: the record, whose slots
 // hold regions 1 to 100 as older programs read them, and further slots for
 // the regions after those. ElementCount counts every region; the record a
 // map file stores says at most 100 (StoredRecord) and the rest travel in the
 // extension block. Slots past ElementCount keep their bytes, as the record's
 // unused slots do, so a map within the record's capacity is saved byte for
-// byte as the record alone would be.
+// byte as the record alone would be. Every slot has its TRegionExtra, which
+// moves with the slot's bytes wherever a region moves (Region, SetRegion,
+// CopySlot).
 class TImageMap : private TMapDocument {
 public:
     using TMapDocument::DefaultURL;
@@ -100,10 +117,18 @@ public:
         return k <= MaxElements ? Elements[k - 1] : beyond_[Beyond(k)];
     }
     std::int32_t SlotCount() const { return MaxElements + static_cast<std::int32_t>(beyond_.size()); }
+    TRegionExtra& Extra(std::int32_t k) { return extras_[static_cast<std::size_t>(k - 1)]; }
+    const TRegionExtra& Extra(std::int32_t k) const { return extras_[static_cast<std::size_t>(k - 1)]; }
+    TRegion Region(std::int32_t k) const { return {Element(k), Extra(k)}; }
+    void SetRegion(std::int32_t k, const TRegion& region);
+    // Slot `to` becomes a copy of slot `from`, its extra included.
+    void CopySlot(std::int32_t to, std::int32_t from);
     // Makes slots 1 to `count` exist (at most MaxRegions); new ones are zero.
     void ReserveSlots(std::int32_t count);
     // The regions become `regions` (at most MaxRegions), in their order.
-    void SetRegions(std::span<const TMapElement> regions);
+    void SetRegions(std::span<const TRegion> regions);
+    // Whether some region has something only the extension block holds.
+    bool HasExtras() const;
 
     // The record as a map file stores it: every slot's bytes, and an
     // ElementCount of at most 100.
@@ -115,6 +140,7 @@ private:
     static std::size_t Beyond(std::int32_t k) { return static_cast<std::size_t>(k - MaxElements - 1); }
 
     std::vector<TMapElement> beyond_;
+    std::vector<TRegionExtra> extras_ = std::vector<TRegionExtra>(MaxElements); // one per slot
 };
 
 // The record together with the two counters of the element being drawn, and

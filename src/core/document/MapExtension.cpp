@@ -15,8 +15,9 @@ constexpr std::uint8_t Magic[] = {'L', 'W', 'X'};
 constexpr std::uint8_t FieldsVersion = 1;  // the JSON text alone
 constexpr std::uint8_t RegionsVersion = 2; // then the regions after the record
 constexpr std::size_t HeadSize = sizeof Magic + 1 + 4;
-// Far above what the two bounded fields need, even with every character escaped.
-constexpr std::uint32_t MaxJsonBytes = 64 << 10;
+// Far above what the bounded fields need, even with every character escaped
+// and every region without a link.
+constexpr std::uint32_t MaxJsonBytes = 256 << 10;
 
 bool IsLanguageTag(const std::string& text)
 {
@@ -31,6 +32,39 @@ std::string TextField(const nlohmann::json& object, const char* key)
     return found->get<std::string>();
 }
 
+// The numbers of "noLink": whole numbers from 1 to MaxRegions, ascending.
+std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
+{
+    const auto found = object.find("noLink");
+    if (found == object.end()) return {};
+    if (!found->is_array() || found->size() > MaxRegions) throw std::runtime_error("noLink is not a list of regions");
+    std::vector<std::int32_t> numbers;
+    for (const nlohmann::json& number : *found) {
+        if (!number.is_number_unsigned() || number.get<std::uint64_t>() > MaxRegions ||
+            number.get<std::uint64_t>() <= static_cast<std::uint64_t>(numbers.empty() ? 0 : numbers.back()))
+            throw std::runtime_error("noLink holds " + number.dump() + ", which is no region after the one before");
+        numbers.push_back(number.get<std::int32_t>());
+    }
+    return numbers;
+}
+
+std::vector<std::uint8_t> Block(const TMapExtension& extension, const std::vector<std::int32_t>& noLink,
+                                std::span<const TMapElement> beyond)
+{
+    if (extension.IsEmpty() && noLink.empty() && beyond.empty()) return {};
+    nlohmann::json fields = nlohmann::json::object();
+    if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
+    if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
+    if (!noLink.empty()) fields["noLink"] = noLink;
+    const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
+    block.push_back(beyond.empty() ? FieldsVersion : RegionsVersion);
+    for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<std::uint8_t>(text.size() >> shift));
+    block.insert(block.end(), text.begin(), text.end());
+    if (!beyond.empty()) AppendRegions(block, beyond);
+    return block;
+}
+
 } // namespace
 
 TMapExtension BoundedExtension(TMapExtension extension)
@@ -41,26 +75,20 @@ TMapExtension BoundedExtension(TMapExtension extension)
     return extension;
 }
 
-std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, std::span<const TMapElement> beyond)
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension) { return Block(extension, {}, {}); }
+
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map)
 {
-    if (extension.IsEmpty() && beyond.empty()) return {};
-    nlohmann::json fields = nlohmann::json::object();
-    if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
-    if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
-    const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
-    block.push_back(beyond.empty() ? FieldsVersion : RegionsVersion);
-    for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<std::uint8_t>(text.size() >> shift));
-    block.insert(block.end(), text.begin(), text.end());
-    if (!beyond.empty()) AppendRegions(block, beyond);
-    return block;
+    std::vector<std::int32_t> noLink;
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k)
+        if (map.Extra(k).NoLink) noLink.push_back(k);
+    return Block(extension, noLink, map.RegionsBeyond());
 }
 
-TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note,
-                              std::vector<TMapElement>* beyond)
+TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note, TBlockRegions* regions)
 {
     note.clear();
-    if (beyond) beyond->clear();
+    if (regions) *regions = {};
     if (bytes.size() < sizeof Magic || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin())) return {};
     const auto ignored = [&](const std::string& why) {
         note = "its extension block " + why + " and was ignored";
@@ -77,12 +105,12 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
         const nlohmann::json fields = nlohmann::json::parse(text.begin(), text.end());
         if (!fields.is_object()) return ignored("is damaged (it holds no JSON object)");
         TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang")});
+        TBlockRegions read{{}, NoLinkList(fields)};
         if (bytes[3] == RegionsVersion) {
             std::size_t used = 0;
-            std::vector<TMapElement> regions =
-                ReadRegions(bytes.subspan(HeadSize + length), MaxRegions - MaxElements, used);
-            if (beyond) *beyond = std::move(regions);
+            read.Beyond = ReadRegions(bytes.subspan(HeadSize + length), MaxRegions - MaxElements, used);
         }
+        if (regions) *regions = std::move(read);
         return extension;
     } catch (const nlohmann::json::exception& error) {
         return ignored("is damaged (" + JsonErrorText(error) + ")");

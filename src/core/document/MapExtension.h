@@ -27,19 +27,28 @@ inline constexpr std::size_t MaxLangBytes = 35;
 // letters, digits and hyphens.
 TMapExtension BoundedExtension(TMapExtension extension);
 
-// The block: the magic "LWX", a version byte, the JSON text's length (4
-// bytes, little-endian), then the JSON text {"pictureAlt", "lang"}. Version
-// 1 ends there; version 2, written only for a map of more regions than the
-// record has slots, goes on with `beyond`, the regions after the record, as
-// AppendRegions writes them. Nothing at all for an empty extension without
-// such regions, so that a map without them is saved exactly as before.
-std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, std::span<const TMapElement> beyond = {});
+// What the block holds of the regions: those after the record's slots, and
+// the numbers (1-based, ascending) of the regions without a link.
+struct TBlockRegions {
+    std::vector<TMapElement> Beyond;
+    std::vector<std::int32_t> NoLink;
+};
 
-// The extension in the bytes after the record, and the regions after the
-// record's slots into `beyond` when it is given. Bytes that do not start with
-// the magic are no block and give an empty extension. A block that is
-// damaged or of a later version gives an empty extension and no regions, and
-// `note` says why ("its extension block is damaged (...) and was ignored");
-// it stays empty otherwise.
+// The block: the magic "LWX", a version byte, the JSON text's length (4
+// bytes, little-endian), then the JSON text {"pictureAlt", "lang",
+// "noLink": [region numbers]}. Version 1 ends there; version 2, written only
+// for a map of more regions than the record has slots, goes on with the
+// regions after the record, as AppendRegions writes them. Nothing at all for
+// an empty extension of a map without such regions and without extras, so
+// that such a map is saved exactly as before.
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension);
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map);
+
+// The extension in the bytes after the record, and what it holds of the
+// regions into `regions` when it is given. Bytes that do not start with the
+// magic are no block and give an empty extension. A block that is damaged or
+// of a later version gives an empty extension and no regions, and `note`
+// says why ("its extension block is damaged (...) and was ignored"); it
+// stays empty otherwise.
 TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note,
-                              std::vector<TMapElement>* beyond = nullptr);
+                              TBlockRegions* regions = nullptr);

@@ -88,46 +88,60 @@ void PointsFromJson(const json& element, TMapElement& stored, const Place& place
     stored.LastPoint = static_cast<std::int32_t>(points->size()) - 1;
 }
 
-void ElementFromJson(const json& element, TMapElement& stored, const Place& place)
+bool NoLinkOf(const json& element, const Place& place)
+{
+    const auto found = element.find("noLink");
+    if (found == element.end()) return false;
+    if (!found->is_boolean()) place.Refuse("noLink must be true or false");
+    return found->get<bool>();
+}
+
+void RegionFromJson(const json& element, TRegion& region, const Place& place)
 {
     if (!element.is_object()) place.Refuse("an element must be an object");
+    TMapElement& stored = region.Element;
     stored.Shape = ShapeFromJson(element, place);
     StoreText(stored.URL, TextOf(element, "url", place));
     StoreText(stored.TargetFrame, TextOf(element, "target", place));
     StoreText(stored.AltText, TextOf(element, "alt", place));
     StoreText(stored.MouseOverText, TextOf(element, "mouseOver", place));
     PointsFromJson(element, stored, place);
+    region.Extra.NoLink = NoLinkOf(element, place);
+    if (region.Extra.NoLink && stored.URL.Length > 0) place.Refuse("a region with noLink has no url");
 }
 
 } // namespace
 
-json ElementToJson(const TMapElement& element)
+json RegionToJson(const TRegion& region)
 {
+    const TMapElement& element = region.Element;
     json points = json::array();
     for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.push_back({element.Points[i].X, element.Points[i].Y});
-    return {{"shape", ShapeToJson(element.Shape)},
-            {"url", ReadText(element.URL)},
-            {"target", ReadText(element.TargetFrame)},
-            {"alt", ReadText(element.AltText)},
-            {"mouseOver", ReadText(element.MouseOverText)},
-            {"points", points}};
+    json text = {{"shape", ShapeToJson(element.Shape)},
+                 {"url", ReadText(element.URL)},
+                 {"target", ReadText(element.TargetFrame)},
+                 {"alt", ReadText(element.AltText)},
+                 {"mouseOver", ReadText(element.MouseOverText)},
+                 {"points", points}};
+    if (region.Extra.NoLink) text["noLink"] = true;
+    return text;
 }
 
-std::vector<TMapElement> ElementsFromJson(const json& list, const std::string& name, std::size_t most)
+std::vector<TRegion> RegionsFromJson(const json& list, const std::string& name, std::size_t most)
 {
     const Place top{name, {}};
     if (!list.is_array() || list.size() > most)
         top.Refuse("elements must be a list of at most " + std::to_string(most) + " elements");
-    std::vector<TMapElement> elements(list.size(), TMapElement{});
+    std::vector<TRegion> regions(list.size());
     for (std::size_t i = 0; i < list.size(); ++i)
-        ElementFromJson(list[i], elements[i], Place{name, "element " + std::to_string(i + 1)});
-    return elements;
+        RegionFromJson(list[i], regions[i], Place{name, "element " + std::to_string(i + 1)});
+    return regions;
 }
 
 json DocumentToJson(const TImageMap& document, const TMapExtension& extension)
 {
     json elements = json::array();
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) elements.push_back(ElementToJson(document.Element(k)));
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k) elements.push_back(RegionToJson(document.Region(k)));
     json text = {{"graphicFile", ReadText(document.GraphicFile)},
                  {"mapName", ReadText(document.MapName)},
                  {"defaultURL", ReadText(document.DefaultURL)},
@@ -159,7 +173,7 @@ std::unique_ptr<TImageMap> DocumentFromJson(const json& document, const std::str
     StoreText(stored->DefaultURL, TextOf(document, "defaultURL", top));
     const auto elements = document.find("elements");
     if (elements == document.end()) return stored;
-    stored->SetRegions(ElementsFromJson(*elements, name, MaxRegions));
+    stored->SetRegions(RegionsFromJson(*elements, name, MaxRegions));
     return stored;
 }
 

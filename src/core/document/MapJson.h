@@ -13,17 +13,18 @@
 
 // The document as JSON: {"graphicFile", "mapName", "defaultURL", "elements":
 // [{"shape": "rect"|"circle"|"poly"|<number>, "url", "target", "alt",
-// "mouseOver", "points": [[x, y], ...]}]}, the points being the stored
-// points 0 to LastPoint, then "pictureAlt" and "lang" from the extension
-// when they are not empty.
+// "mouseOver", "points": [[x, y], ...], "noLink": true}]}, the points being
+// the stored points 0 to LastPoint and "noLink" there only for a region
+// without a link, then "pictureAlt" and "lang" from the extension when they
+// are not empty.
 nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& extension = {});
 
-// One element as it stands in "elements".
-nlohmann::json ElementToJson(const TMapElement& element);
+// One region as it stands in "elements".
+nlohmann::json RegionToJson(const TRegion& region);
 
-// The elements of a JSON list of them, as "elements" holds them, checked as
+// The regions of a JSON list of them, as "elements" holds them, checked as
 // DocumentFromJson checks them; at most `most` of them. Errors name `name`.
-std::vector<TMapElement> ElementsFromJson(const nlohmann::json& list, const std::string& name, std::size_t most);
+std::vector<TRegion> RegionsFromJson(const nlohmann::json& list, const std::string& name, std::size_t most);
 
 // A record built from that JSON on a zero record, texts cut as the editor
 // cuts them. Reads the JSON in place, never copying a nested value. Raises an

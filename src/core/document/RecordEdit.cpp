@@ -6,10 +6,10 @@ namespace {
 // Moves the element in slot `from` to slot `to`, shifting those between.
 void RotateSlot(TImageMap& map, std::int32_t from, std::int32_t to)
 {
-    const TMapElement moving = map.Element(from);
+    const TRegion moving = map.Region(from);
     const std::int32_t step = from < to ? 1 : -1;
-    for (std::int32_t k = from; k != to; k += step) map.Element(k) = map.Element(k + step);
-    map.Element(to) = moving;
+    for (std::int32_t k = from; k != to; k += step) map.CopySlot(k, k + step);
+    map.SetRegion(to, moving);
 }
 
 } // namespace
@@ -17,21 +17,21 @@ void RotateSlot(TImageMap& map, std::int32_t from, std::int32_t to)
 void RemoveElementSlot(TImageMap& map, std::int32_t k)
 {
     const std::int32_t count = map.ElementCount;
-    for (std::int32_t i = k; i < count; ++i) map.Element(i) = map.Element(i + 1);
+    for (std::int32_t i = k; i < count; ++i) map.CopySlot(i, i + 1);
     // Slot `count` is left as it was: a copy of the old last element.
     map.ElementCount = count - 1;
 }
 
-TRecordEdit TRecordEdit::SetElement(std::int32_t k, const TMapElement& before, const TMapElement& after,
+TRecordEdit TRecordEdit::SetElement(std::int32_t k, const TRegion& before, const TRegion& after,
                                     std::int32_t countBefore, std::int32_t countAfter)
 {
-    return TRecordEdit(Set{k, countBefore, countAfter, std::make_shared<const TMapElement>(before),
-                           std::make_shared<const TMapElement>(after)});
+    return TRecordEdit(Set{k, countBefore, countAfter, std::make_shared<const TRegion>(before),
+                           std::make_shared<const TRegion>(after)});
 }
 
 TRecordEdit TRecordEdit::RemoveElement(const TImageMap& record, std::int32_t k)
 {
-    return TRecordEdit(Remove{k, std::make_shared<const TMapElement>(record.Element(k))});
+    return TRecordEdit(Remove{k, std::make_shared<const TRegion>(record.Region(k))});
 }
 
 TRecordEdit TRecordEdit::MoveElement(std::int32_t from, std::int32_t to) { return TRecordEdit(Move{from, to}); }
@@ -40,7 +40,7 @@ void TRecordEdit::Apply(TImageMap& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {
         record.ReserveSlots(set->k);
-        record.Element(set->k) = *set->after;
+        record.SetRegion(set->k, *set->after);
         record.ElementCount = set->countAfter;
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
         RemoveElementSlot(record, remove->k);
@@ -72,13 +72,13 @@ bool TRecordEdit::Absorb(const TRecordEdit& later)
 void TRecordEdit::Revert(TImageMap& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {
-        record.Element(set->k) = *set->before;
+        record.SetRegion(set->k, *set->before);
         record.ElementCount = set->countBefore;
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
         // Slots k to the old last move back up; the last one's bytes were never lost.
         const std::int32_t count = record.ElementCount + 1;
-        for (std::int32_t i = count; i > remove->k; --i) record.Element(i) = record.Element(i - 1);
-        record.Element(remove->k) = *remove->removed;
+        for (std::int32_t i = count; i > remove->k; --i) record.CopySlot(i, i - 1);
+        record.SetRegion(remove->k, *remove->removed);
         record.ElementCount = count;
     } else {
         const auto& move = std::get<Move>(change_);

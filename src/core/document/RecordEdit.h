@@ -6,8 +6,8 @@
 #include <memory>
 #include <variant>
 
-// One reversible change of a record's elements. It holds only the element
-// slots it touches, never a copy of the record, and Revert gives back every
+// One reversible change of a record's elements. It holds only the regions
+// (slots with their extras) it touches, never a copy of the record, and Revert gives back every
 // byte Apply changed, the slots beyond ElementCount included (they are saved
 // to map files as they lie). Applying an edit to a record in the state it was
 // made for, or reverting it from the state Apply leaves, is the caller's
@@ -16,7 +16,7 @@ class TRecordEdit {
 public:
     // Slot k becomes `after` and the record counts `countAfter` elements;
     // `before` and `countBefore` are what the record held before.
-    static TRecordEdit SetElement(std::int32_t k, const TMapElement& before, const TMapElement& after,
+    static TRecordEdit SetElement(std::int32_t k, const TRegion& before, const TRegion& after,
                                   std::int32_t countBefore, std::int32_t countAfter);
     // Removes element k of `record` and closes the gap, as
     // TMapDocumentState::DeleteElement does.
@@ -39,11 +39,11 @@ public:
 private:
     struct Set {
         std::int32_t k, countBefore, countAfter;
-        std::shared_ptr<const TMapElement> before, after;
+        std::shared_ptr<const TRegion> before, after;
     };
     struct Remove {
         std::int32_t k;
-        std::shared_ptr<const TMapElement> removed;
+        std::shared_ptr<const TRegion> removed;
     };
     struct Move {
         std::int32_t from, to;

@@ -23,7 +23,7 @@ std::vector<std::string> MapBlock(const TImageMap& document)
     const std::string mapName = OutputText(document.MapName);
     std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->", "<MAP NAME=\"" + mapName + "\">"};
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
-        const std::string area = AreaLine(document.Element(k));
+        const std::string area = AreaLine(document.Element(k), document.Extra(k));
         if (!area.empty()) lines.push_back(area);
     }
     if (document.DefaultURL.Length > 0)
@@ -63,7 +63,7 @@ std::string ImgLine(const TImageMap& document)
            "\" BORDER=\"0\">";
 }
 
-std::string AreaLine(const TMapElement& element)
+std::string AreaLine(const TMapElement& element, const TRegionExtra& extra)
 {
     std::string line;
     switch (element.Shape) {
@@ -72,7 +72,7 @@ std::string AreaLine(const TMapElement& element)
     case rsPoly: line = "   <AREA SHAPE=\"POLY\" COORDS=" + PolyCoords(element.LastPoint, element.Points); break;
     default: return {};
     }
-    line += " HREF=\"" + OutputText(element.URL) + "\"";
+    line += extra.NoLink ? " NOHREF" : " HREF=\"" + OutputText(element.URL) + "\"";
     if (element.TargetFrame.Length > 0) line += " TARGET=\"" + OutputText(element.TargetFrame) + "\"";
     if (element.MouseOverText.Length > 0)
         line += " OnMouseOver=\"window.status='" + OutputText(element.MouseOverText) +

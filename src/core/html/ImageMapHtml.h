@@ -17,8 +17,9 @@ std::string CircleCoords(TPoint p0, TPoint p1);
 std::string PolyCoords(std::int32_t count, const TPoint* points);
 
 std::string ImgLine(const TImageMap& document);
-// The AREA line of an element, or nothing for a shape other than 0, 1, 2.
-std::string AreaLine(const TMapElement& element);
+// The AREA line of an element, or nothing for a shape other than 0, 1, 2;
+// NOHREF in place of its HREF for a region without a link.
+std::string AreaLine(const TMapElement& element, const TRegionExtra& extra);
 
 std::vector<std::string> FragmentLines(const TImageMap& document);
 std::vector<std::string> PageLines(const TImageMap& document);

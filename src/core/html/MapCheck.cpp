@@ -229,8 +229,11 @@ struct Checker {
         const TMapElement& element = document.Element(k);
         if (!IsWritten(element)) return;
         CheckPlace(k, element);
-        if (element.AltText.Length == 0) Add("missing-alt", k, "It has no ALT text, which screen readers need.");
-        if (element.URL.Length == 0) Add("empty-link", k, "Its link is empty.");
+        // A region without a link is meant so, and screen readers pass it by.
+        if (!document.Extra(k).NoLink) {
+            if (element.AltText.Length == 0) Add("missing-alt", k, "It has no ALT text, which screen readers need.");
+            if (element.URL.Length == 0) Add("empty-link", k, "Its link is empty.");
+        }
         if (style == TOutputStyle::Classic) CheckMarkup(k, element);
         ControlsIn(k, "link", ReadText(element.URL));
         ControlsIn(k, "target frame", ReadText(element.TargetFrame));

@@ -38,10 +38,15 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
         const TMapElement& element = document.Element(k);
         const std::string shape = ShapeAttributes(element);
         if (shape.empty()) continue;
-        lines.push_back("  <area" + shape + Attribute("href", OutputText(element.URL)) +
-                        Attribute("alt", OutputText(element.AltText), true) +
-                        Attribute("title", OutputText(element.MouseOverText)) +
-                        Attribute("target", OutputText(element.TargetFrame)) + ">");
+        // An area without href is no link: HTML has it carry no alt and no target.
+        const std::string link = document.Extra(k).NoLink
+                                     ? std::string()
+                                     : Attribute("href", OutputText(element.URL), true) +
+                                           Attribute("alt", OutputText(element.AltText), true);
+        const std::string target = document.Extra(k).NoLink ? std::string()
+                                                            : Attribute("target", OutputText(element.TargetFrame));
+        lines.push_back("  <area" + shape + link + Attribute("title", OutputText(element.MouseOverText)) + target +
+                        ">");
     }
     if (document.DefaultURL.Length > 0)
         lines.push_back("  <area shape=\"default\"" + Attribute("href", OutputText(document.DefaultURL)) +

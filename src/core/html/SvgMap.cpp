@@ -39,14 +39,17 @@ std::string ShapeElement(const TMapElement& element)
     }
 }
 
-std::string RegionLink(const TMapElement& element)
+// A link, or for a region without one a group that only covers what lies below.
+std::string RegionLink(const TMapElement& element, const TRegionExtra& extra)
 {
     const std::string shape = ShapeElement(element);
     if (shape.empty()) return {};
     const std::string title = OutputText(element.MouseOverText);
-    return "  <a" + Attribute("href", OutputText(element.URL)) + Attribute("aria-label", OutputText(element.AltText)) +
-           Attribute("target", OutputText(element.TargetFrame)) + ">" +
-           (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape + "</a>";
+    const std::string inside = (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape;
+    if (extra.NoLink) return "  <g>" + inside + "</g>";
+    return "  <a" + Attribute("href", OutputText(element.URL), true) +
+           Attribute("aria-label", OutputText(element.AltText)) + Attribute("target", OutputText(element.TargetFrame)) +
+           ">" + inside + "</a>";
 }
 
 // The picture's size, or the regions' extent from (0, 0), at least 1 x 1.
@@ -78,7 +81,7 @@ std::vector<std::string> SvgFragmentLines(const TImageMap& document, const TOutp
                         Attribute("aria-label", context.Extension.PictureAlt) + "><rect" +
                         Attribute("width", width) + Attribute("height", height) + " fill=\"transparent\"/></a>");
     for (std::int32_t k = document.ElementCount; k >= 1; --k) {
-        const std::string link = RegionLink(document.Element(k));
+        const std::string link = RegionLink(document.Element(k), document.Extra(k));
         if (!link.empty()) lines.push_back(link);
     }
     lines.push_back("</svg>");

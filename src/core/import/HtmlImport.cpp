@@ -139,21 +139,25 @@ struct Importer {
         return true;
     }
 
-    std::optional<TMapElement> Region(const TTag& tag, std::size_t area)
+    // A browser follows an area's href whatever else it says (an obsolete
+    // nohref included); without one the area is no link, though it still
+    // covers what lies below it.
+    std::optional<TRegion> Region(const TTag& tag, std::size_t area)
     {
-        TMapElement region{};
+        TRegion whole;
+        TMapElement& region = whole.Element;
         if (!Shape(region, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
-        if (!tag.Has("href")) Note(area, "it has no link (href); it was imported with an empty one.");
+        whole.Extra.NoLink = !tag.Has("href");
         Store(region.URL, tag.Get("href"), area, "its link");
         Store(region.TargetFrame, tag.Get("target"), area, "its target frame");
         Store(region.AltText, tag.Get("alt"), area, "its ALT text");
         const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
         Store(region.MouseOverText, status.value_or(tag.Get("title")), area, "its mouse-over text");
-        return region;
+        return whole;
     }
 
     // The regions of `areas` into `record`; the first default area gives the default URL.
-    void Regions(const std::vector<TTag>& areas, std::vector<TMapElement>& regions, TImageMap* record)
+    void Regions(const std::vector<TTag>& areas, std::vector<TRegion>& regions, TImageMap* record)
     {
         bool defaultSeen = false;
         for (std::size_t n = 1; n <= areas.size(); ++n) {
@@ -169,6 +173,9 @@ struct Importer {
             }
             defaultSeen = true;
             Store(record->DefaultURL, tag.Get("href"), n, "its link");
+            if (tag.Get("href").empty())
+                Note(n, tag.Has("href") ? "the default area's link is empty; the map has no default URL."
+                                        : "the default area has no link (href); the map has no default URL.");
             if (n < areas.size())
                 Note(n, "the default area comes before other areas, so in the page it wins over them; "
                         "the map writes it last, where they win over it.");
@@ -323,7 +330,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     if (count > MaxRegions)
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) + "\" has " + std::to_string(count) +
                         " areas, more than the " + std::to_string(MaxRegions) + " a map holds.");
-    std::vector<TMapElement> regions;
+    std::vector<TRegion> regions;
     importer.Regions(map.Areas, regions, record.get());
     if (regions.empty())
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
@@ -349,7 +356,7 @@ TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::
                         std::to_string(MaxRegions) + " a map holds.");
     Importer importer;
     importer.page = &tags;
-    std::vector<TMapElement> regions;
+    std::vector<TRegion> regions;
     for (const TMapTag& map : tags.Maps) importer.Regions(map.Areas, regions, nullptr);
     importer.Regions(tags.LooseAreas, regions, nullptr);
     if (regions.empty()) throw Exception(name + " holds no image map areas.");

@@ -52,7 +52,7 @@ TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapN
 // pasted), default areas left out, with the notes. Raises an error for a
 // text without areas.
 struct TImportedRegions {
-    std::vector<TMapElement> Regions;
+    std::vector<TRegion> Regions;
     std::vector<std::string> Notes;
 };
 TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name);

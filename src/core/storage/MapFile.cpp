@@ -22,7 +22,7 @@ void SaveMapFile(const TImageMap& map, const std::string& path, const Tlzrw1& co
     const TMapDocument stored = map.StoredRecord();
     const auto* record = reinterpret_cast<const std::uint8_t*>(&stored);
     std::vector<std::uint8_t> body(record, record + sizeof stored);
-    const std::vector<std::uint8_t> block = EncodeExtension(extension, map.RegionsBeyond());
+    const std::vector<std::uint8_t> block = EncodeExtension(extension, map);
     body.insert(body.end(), block.begin(), block.end());
     const std::vector<std::uint8_t> container =
         EncodeContainer(body, TCompressMode::Good, compressor.OnProcessMessages);
@@ -76,14 +76,20 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
     const std::string fault = FindRecordFault(*record);
     if (!fault.empty()) throw Exception(name + " is a damaged map file: " + fault);
     TExtensionRead read;
-    std::vector<TMapElement> beyond;
-    read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), read.Note, &beyond);
-    if (!beyond.empty() && record->ElementCount < MaxElements) {
-        read.Note = "its extension block holds regions after a record that is not full and was ignored";
+    TBlockRegions regions;
+    read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), read.Note, &regions);
+    const auto ignore = [&](const char* why) {
+        read.Note = std::string("its extension block ") + why + " and was ignored";
         read.Extension = {};
-        beyond.clear();
-    }
+        regions = {};
+    };
+    if (!regions.Beyond.empty() && record->ElementCount < MaxElements)
+        ignore("holds regions after a record that is not full");
+    const std::int32_t count = record->ElementCount + static_cast<std::int32_t>(regions.Beyond.size());
+    if (!regions.NoLink.empty() && regions.NoLink.back() > count) ignore("names a region without a link past the last");
     if (!read.Note.empty()) read.Note = name + ": " + read.Note;
     if (extension) *extension = std::move(read);
-    return std::make_unique<TImageMap>(*record, beyond);
+    auto map = std::make_unique<TImageMap>(*record, regions.Beyond);
+    for (const std::int32_t k : regions.NoLink) map->Extra(k).NoLink = true;
+    return map;
 }

@@ -38,11 +38,11 @@ void TCommands::Copy()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
-    const TMapElement& element = editor_.Record().Element(k);
+    const TRegion region = editor_.Record().Region(k);
     auto data = std::make_unique<QMimeData>();
-    const nlohmann::json regions = {{"elements", nlohmann::json::array({ElementToJson(element)})}};
+    const nlohmann::json regions = {{"elements", nlohmann::json::array({RegionToJson(region)})}};
     data->setData(RegionsMimeType, QByteArray::fromStdString(regions.dump()));
-    data->setText(QString::fromStdString(AreaLine(element) + "\r\n"));
+    data->setText(QString::fromStdString(AreaLine(region.Element, region.Extra) + "\r\n"));
     QApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -70,7 +70,7 @@ void TCommands::Paste()
     const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
     const auto list = regions.is_object() ? regions.find("elements") : regions.end();
     if (list == regions.end()) throw Exception("The clipboard holds no regions");
-    const std::vector<TMapElement> pasted = ElementsFromJson(*list, "The clipboard", MaxRegions);
+    const std::vector<TRegion> pasted = RegionsFromJson(*list, "The clipboard", MaxRegions);
     AddElements(pasted, PasteStep(pasted.size()));
 }
 
@@ -93,11 +93,12 @@ void TCommands::Duplicate()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
-    const TMapElement copy = MovedElement(editor_.Record().Element(k), DuplicateOffset, DuplicateOffset);
+    TRegion copy = editor_.Record().Region(k);
+    copy.Element = MovedElement(copy.Element, DuplicateOffset, DuplicateOffset);
     AddElements({copy}, QStringLiteral("Duplicate Region %1").arg(k));
 }
 
-void TCommands::AddElements(const std::vector<TMapElement>& elements, const QString& step)
+void TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
 {
     TMapEditorDocument& document = editor_.Document;
     const std::int32_t count = document.Record().ElementCount;
@@ -110,7 +111,7 @@ void TCommands::AddElements(const std::vector<TMapElement>& elements, const QStr
     document.History.beginMacro(step);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);
-        document.Perform(step, TRecordEdit::SetElement(k, document.Record().Element(k), elements[i], k - 1, k));
+        document.Perform(step, TRecordEdit::SetElement(k, document.Record().Region(k), elements[i], k - 1, k));
     }
     document.History.endMacro();
     editor_.Select(count + static_cast<std::int32_t>(elements.size()));

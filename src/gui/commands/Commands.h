@@ -127,8 +127,8 @@ private:
     std::int32_t SelectedRegion();
     void RemoveRegion(std::int32_t k);
     // Appends `elements` as one step named `step`, and selects the last.
-    void AddElements(const std::vector<TMapElement>& elements, const QString& step);
-    void StoreElementTexts(TMapElement& element);
+    void AddElements(const std::vector<TRegion>& elements, const QString& step);
+    void StoreElementTexts(TMapElement& element, TRegionExtra& extra);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.
     void SuggestSaveName();

@@ -3,6 +3,7 @@
 // element, Edit and Delete.
 #include "commands/Commands.h"
 
+#include "base/FieldText.h"
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
 #include "document/PathName.h"
@@ -13,6 +14,7 @@
 #include "output/GenerateWindow.h"
 #include "output/Preview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,12 +24,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
-namespace {
-
-QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
-
-} // namespace
 
 bool TCommands::HasMapElements()
 {
@@ -92,10 +88,11 @@ TCheckInput TCommands::CheckInput() const
     return {Output.Style(), std::make_shared<const TImageMap>(editor_.Record()), OutputContext()};
 }
 
-void TCommands::StoreElementTexts(TMapElement& element)
+void TCommands::StoreElementTexts(TMapElement& element, TRegionExtra& extra)
 {
     TElementDialog& form = *Dialogs.ElementDialog;
-    StoreText(element.URL, form.urlEdit->text().toStdString());
+    extra.NoLink = form.noLinkCheck->isChecked();
+    StoreText(element.URL, form.StoredUrl().toStdString());
     StoreText(element.TargetFrame, form.targetFrameCombo->currentText().toStdString());
     StoreText(element.MouseOverText, form.mouseOverEdit->text().toStdString());
     StoreText(element.AltText, form.altTextEdit->text().toStdString());
@@ -105,12 +102,14 @@ void TCommands::AskElementInfo()
 {
     TElementDialog& form = *Dialogs.ElementDialog;
     form.urlEdit->clear();
+    form.noLinkCheck->setChecked(false);
     form.targetFrameCombo->setEditText(QString());
     form.mouseOverEdit->clear();
     form.ShowCoordinates(nullptr);
     TMapEditorDocument& document = editor_.Document;
     if (form.exec() == QDialog::Accepted) {
-        StoreElementTexts(document.Record().Element(document.Map.CurrentIndex));
+        const std::int32_t k = document.Map.CurrentIndex;
+        StoreElementTexts(document.Record().Element(k), document.Record().Extra(k));
         document.CommitDrawnElement();
         return;
     }
@@ -123,14 +122,15 @@ void TCommands::EditElementInfo(std::int32_t k)
     TElementDialog& form = *Dialogs.ElementDialog;
     const TMapElement& element = editor_.Record().Element(k);
     form.urlEdit->setText(Text(element.URL));
+    form.noLinkCheck->setChecked(editor_.Record().Extra(k).NoLink);
     form.targetFrameCombo->setEditText(Text(element.TargetFrame));
     form.mouseOverEdit->setText(Text(element.MouseOverText));
     form.altTextEdit->setText(Text(element.AltText));
     form.ShowCoordinates(&element);
     if (form.exec() == QDialog::Accepted) {
-        TMapElement edited = *form.Reshaped();
-        StoreElementTexts(edited);
-        editor_.Document.ChangeElement(QStringLiteral("Edit Region %1").arg(k), k, edited);
+        TRegion edited{*form.Reshaped(), {}};
+        StoreElementTexts(edited.Element, edited.Extra);
+        editor_.Document.ChangeRegion(QStringLiteral("Edit Region %1").arg(k), k, edited);
     } else {
         editor_.Document.RedrawMap();
     }

@@ -5,7 +5,9 @@
 #include "document/MapDocument.h"
 #include "editor/CoordinateTable.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +16,16 @@
 TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Map Element Information"));
+    auto* urlRow = new QWidget(this);
+    auto* urlLine = new QHBoxLayout(urlRow);
+    urlLine->setContentsMargins(0, 0, 0, 0);
     urlEdit = NewEdit();
-    urlLabel = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), urlEdit, LimitBytes(urlEdit, decltype(TMapElement::URL)::MaxBytes));
+    noLinkCheck = new QCheckBox(QStringLiteral("No link"), urlRow);
+    noLinkCheck->setToolTip(QStringLiteral("An area that links nowhere and covers what lies below it"));
+    urlLine->addWidget(urlEdit);
+    urlLine->addWidget(noLinkCheck);
+    connect(noLinkCheck, &QCheckBox::toggled, urlEdit, &QWidget::setDisabled);
+    urlLabel = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), urlRow, LimitBytes(urlEdit, decltype(TMapElement::URL)::MaxBytes));
     targetFrameCombo = new QComboBox(this);
     targetFrameCombo->setEditable(true);
     targetFrameCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -32,13 +42,16 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     coordinatesLabel = AddQuestion(QStringLiteral("coordinateTable in picture pixels"), coordinateTable);
     ShowCoordinates(nullptr);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
-    SetTabOrder({urlEdit, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, okButton, cancelButton});
+    SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, okButton, cancelButton});
 }
+
+QString TElementDialog::StoredUrl() const { return noLinkCheck->isChecked() ? QString() : urlEdit->text(); }
 
 void TElementDialog::showEvent(QShowEvent* event)
 {
     DeselectTexts();
-    urlEdit->setFocus();
+    if (noLinkCheck->isChecked()) targetFrameCombo->setFocus();
+    else urlEdit->setFocus();
     QDialog::showEvent(event);
 }
 
@@ -70,7 +83,7 @@ void TElementDialog::ShowCoordinates(const TMapElement* element)
 
 void TElementDialog::Accept()
 {
-    if (urlEdit->text().isEmpty()) {
+    if (!noLinkCheck->isChecked() && urlEdit->text().isEmpty()) {
         ShowMessage(this, TMessageKind::Error, QStringLiteral("You Must Specify a Link"));
         return;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class TCoordinateTable;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,9 @@ class QPushButton;
 // pop-up (ALT) text of one element. Created once; its fields keep their texts
 // from one showing to the next. It always opens in the URL field, with no
 // text selected, so typing never wipes a text carried over. Editing a region,
-// it also shows the region's coordinates, checked on OK.
+// it also shows the region's coordinates, checked on OK. "No link" makes the
+// region an area without a link: the URL field is set aside (its text kept
+// for unticking) and no link is asked for.
 class TElementDialog : public TFormDialog {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ public:
 
     QLabel* urlLabel;
     QLineEdit* urlEdit;
+    QCheckBox* noLinkCheck;
     QLabel* targetFrameLabel;
     QComboBox* targetFrameCombo;
     QLabel* mouseOverLabel;
@@ -34,6 +38,9 @@ public:
     QPushButton* cancelButton;
     QLabel* coordinatesLabel;
     TCoordinateTable* coordinateTable;
+
+    // The URL as stored: empty for a region without a link.
+    QString StoredUrl() const;
 
     // Shows `element`'s coordinates for editing, or hides them for none.
     void ShowCoordinates(const TMapElement* element);

@@ -1,11 +1,11 @@
 #include "editor/ElementList.h"
 
+#include "base/FieldText.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace {
-
-QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
 
 // The tool button's image of the element's shape; none for a foreign shape.
 QIcon ShapeIcon(std::uint8_t shape)
@@ -44,7 +44,7 @@ QVariant TElementRows::data(const QModelIndex& index, int role) const
     if (role == Qt::DecorationRole && index.column() == 0) return ShapeIcon(element.Shape);
     if (role != Qt::DisplayRole || k == beingDrawn_) return {};
     switch (index.column()) {
-    case 0: return Text(element.URL);
+    case 0: return document_.Extra(k).NoLink ? NoLinkText() : Text(element.URL);
     case 1: return Text(element.TargetFrame);
     case 2: return Text(element.MouseOverText);
     case 3: return Text(element.AltText);

@@ -1,5 +1,6 @@
 #include "editor/MapEditor.h"
 
+#include "base/FieldText.h"
 #include "geometry/RegionIndex.h"
 
 #include <algorithm>
@@ -68,7 +69,9 @@ QString TMapEditor::PointNote(TPoint p) const
     const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
     const THit hit = HitTest(record, Document.Index(), p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
-        return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.Element(hit.Region).URL));
+        return at + QStringLiteral(": ") +
+               (record.Extra(hit.Region).NoLink ? NoLinkText()
+                                                : QString::fromStdString(ReadText(record.Element(hit.Region).URL)));
     if (hit.Kind == THit::TKind::Default)
         return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.DefaultURL)) +
                QStringLiteral(" (default)");

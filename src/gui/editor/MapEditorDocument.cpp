@@ -98,8 +98,13 @@ void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge m
 
 void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge)
 {
+    ChangeRegion(text, k, {changed, Record().Extra(k)}, merge);
+}
+
+void TMapEditorDocument::ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge)
+{
     const std::int32_t count = Record().ElementCount;
-    Perform(text, TRecordEdit::SetElement(k, Record().Element(k), changed, count, count), merge);
+    Perform(text, TRecordEdit::SetElement(k, Record().Region(k), changed, count, count), merge);
 }
 
 TMapProperties TMapEditorDocument::Properties() const
@@ -129,7 +134,7 @@ void TMapEditorDocument::SetProperties(const TMapProperties& properties)
 void TMapEditorDocument::BeginElement(TRegionShape shape)
 {
     Record().ReserveSlots(Record().ElementCount + 1);
-    slotBeforeDrawing_ = Record().Element(Record().ElementCount + 1);
+    slotBeforeDrawing_ = Record().Region(Record().ElementCount + 1);
     Map.BeginElement(shape);
     drawn_ = Map.CurrentIndex;
 }
@@ -145,7 +150,7 @@ void TMapEditorDocument::CommitDrawnElement()
     const std::int32_t k = Map.CurrentIndex;
     drawn_ = 0;
     Perform(QStringLiteral("Draw Region %1").arg(k),
-            TRecordEdit::SetElement(k, slotBeforeDrawing_, Record().Element(k), k - 1, k));
+            TRecordEdit::SetElement(k, slotBeforeDrawing_, Record().Region(k), k - 1, k));
 }
 
 void TMapEditorDocument::AnnounceModified()

@@ -64,8 +64,10 @@ public:
     void ChangeProperties(const TMapProperties& changed);
     void SetProperties(const TMapProperties& properties);
 
-    // The step that makes element k (1 to ElementCount) `changed`.
+    // The step that makes element k (1 to ElementCount) `changed`; its extra
+    // stays as it is unless the whole region is given.
     void ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge = TMerge::None);
+    void ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
     // so that the step CommitDrawnElement makes can give them back;
@@ -114,7 +116,7 @@ private:
 
     bool changedOutsideHistory_ = false;
     bool announced_ = false; // the Modified() last announced
-    TMapElement slotBeforeDrawing_{};
+    TRegion slotBeforeDrawing_{};
     std::int32_t drawn_ = 0;
     std::string fileName_;
 };

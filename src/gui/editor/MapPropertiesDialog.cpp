@@ -1,14 +1,13 @@
 #include "editor/MapPropertiesDialog.h"
 
 #include "base/ByteLimit.h"
+#include "base/FieldText.h"
 #include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 
 #include <QRegularExpressionValidator>
 
 namespace {
-
-QString Text(const auto& field) { return QString::fromStdString(ReadText(field)); }
 
 // Stores `edited` unless it reads as the field already does, so that an
 // unchanged text keeps its bytes (a Windows-1252 text, say).

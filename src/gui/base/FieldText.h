@@ -1,0 +1,15 @@
+#pragma once
+
+#include "document/ShortString.h"
+
+#include <QString>
+
+// A stored text as the widgets show it (read as UTF-8, see ReadText).
+template <std::size_t Capacity>
+QString Text(const TShortString<Capacity>& field)
+{
+    return QString::fromStdString(ReadText(field));
+}
+
+// What the list and the status bar show in place of a link for a region without one.
+inline QString NoLinkText() { return QStringLiteral("(no link)"); }
