@@ -85,19 +85,21 @@ void MapSeeds(const std::filesystem::path& folder)
     for (const auto mode : {TCompressMode::Good, TCompressMode::Fast})
         Write(folder / (mode == TCompressMode::Good ? "empty_lzh.lwm" : "empty_lzrw.lwm"), EncodeContainer(record, mode));
 
-    // A map past the record: its block carries regions 101 and 102.
-    std::vector<TMapElement> regions(MaxElements + 2, TMapElement{});
+    // A map past the record: its block carries regions 101 and 102, and
+    // names the regions without a link.
+    std::vector<TRegion> regions(MaxElements + 2);
     for (std::size_t i = 0; i < regions.size(); ++i) {
-        regions[i].LastPoint = 1;
-        regions[i].Points[1] = {static_cast<std::int32_t>(i), 7};
-        StoreText(regions[i].URL, "r.html");
+        regions[i].Element.LastPoint = 1;
+        regions[i].Element.Points[1] = {static_cast<std::int32_t>(i), 7};
+        regions[i].Extra.NoLink = i % 50 == 0;
+        if (!regions[i].Extra.NoLink) StoreText(regions[i].Element.URL, "r.html");
     }
     TImageMap map;
     map.SetRegions(regions);
     const TMapDocument stored = map.StoredRecord();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&stored);
     std::vector<std::uint8_t> body(bytes, bytes + sizeof stored);
-    const std::vector<std::uint8_t> block = EncodeExtension({"a plan", "en"}, map.RegionsBeyond());
+    const std::vector<std::uint8_t> block = EncodeExtension({"a plan", "en"}, map);
     body.insert(body.end(), block.begin(), block.end());
     Write(folder / "regions_past_the_record.lwm", EncodeContainer(body, TCompressMode::Good));
 }
