@@ -20,7 +20,7 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     auto* urlLine = new QHBoxLayout(urlRow);
     urlLine->setContentsMargins(0, 0, 0, 0);
     urlEdit = NewEdit();
-    noLinkCheck = new QCheckBox(QStringLiteral("No link"), urlRow);
+    noLinkCheck = new QCheckBox(QStringLiteral("&No link"), urlRow);
     noLinkCheck->setToolTip(QStringLiteral("An area that links nowhere and covers what lies below it"));
     urlLine->addWidget(urlEdit);
     urlLine->addWidget(noLinkCheck);
@@ -39,7 +39,7 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     altTextEdit = NewEdit();
     altTextLabel = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), altTextEdit, LimitBytes(altTextEdit, decltype(TMapElement::AltText)::MaxBytes));
     coordinateTable = new TCoordinateTable(this);
-    coordinatesLabel = AddQuestion(QStringLiteral("coordinateTable in picture pixels"), coordinateTable);
+    coordinatesLabel = AddQuestion(QStringLiteral("Coordinates in picture pixels"), coordinateTable);
     ShowCoordinates(nullptr);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
     SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, okButton, cancelButton});
