@@ -99,14 +99,14 @@ TEST(ElementBounds, CoversEveryStoredPoint)
     element.Points[1] = {-2147483647 - 1, 8};
     element.Points[2] = {9, 2147483647};
     element.Points[3] = {5, -3};
-    const auto bounds = ElementBounds(element);
+    const auto bounds = ElementBounds(TShape(element));
     ASSERT_TRUE(bounds);
     EXPECT_EQ(bounds->Left, -2147483648LL);
     EXPECT_EQ(bounds->Top, -3);
     EXPECT_EQ(bounds->Right, 9);
     EXPECT_EQ(bounds->Bottom, 2147483647);
     element.Shape = 9;
-    EXPECT_FALSE(ElementBounds(element));
+    EXPECT_FALSE(ElementBounds(TShape(element)));
 }
 
 // Long self-crossing outlines: 199 corners drawn at random, many on one
@@ -158,11 +158,11 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
         for (std::int64_t y = -2; y <= 32; ++y) {
             std::vector<TSpan> expected;
             for (std::int64_t x = -2; x <= 32; ++x) {
-                if (!ElementContains(element, static_cast<double>(x), static_cast<double>(y))) continue;
+                if (!ElementContains(TShape(element), static_cast<double>(x), static_cast<double>(y))) continue;
                 if (!expected.empty() && expected.back().Last + 1 == x) expected.back().Last = x;
                 else expected.push_back({x, x});
             }
-            ASSERT_EQ(RowSpans(element, y, -2, 32), expected) << "shape " << n << ", row " << y;
+            ASSERT_EQ(RowSpans(TShape(element), y, -2, 32), expected) << "shape " << n << ", row " << y;
         }
     }
 }
@@ -196,7 +196,7 @@ TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
         const double x = static_cast<double>(random() % 8000) / 10 - 100, y = static_cast<double>(random() % 8000) / 10 - 100;
         std::int32_t first = 0;
         for (std::int32_t k = 1; k <= map.ElementCount && first == 0; ++k)
-            if (ElementContains(map.Element(k), x, y)) first = k;
+            if (ElementContains(map.Shape(k), x, y)) first = k;
         ASSERT_EQ(HitTest(map, index, x, y).Region, first) << x << ", " << y;
     }
     EXPECT_EQ(HitTest(map, index, 200, 20).Region, 1) << "the circle, above its stored corners";

@@ -23,7 +23,7 @@ std::string Coords(const CoordsCase& c)
     switch (c.shape) {
     case rsRect: return RectCoords(c.points[0], c.points[1]);
     case rsCircle: return CircleCoords(c.points[0], c.points[1]);
-    default: return PolyCoords(static_cast<std::int32_t>(c.points.size()) - 1, c.points.data());
+    default: return PolyCoords(std::span(c.points).first(c.points.size() - 1));
     }
 }
 

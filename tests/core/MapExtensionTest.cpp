@@ -1,5 +1,6 @@
 #include "document/MapExtension.h"
 #include "document/RecordCheck.h"
+#include "geometry/Simplify.h"
 #include "storage/MapFile.h"
 
 #include "StoredBytes.h"
@@ -72,7 +73,7 @@ TEST(MapExtension, WhatFollowsTheRecord)
         {"cut in its head", {'L', 'W', 'X', 1, 9}, {}, "its extension block is cut short and was ignored"},
         {"cut in its text", [] { auto b = Block(R"({"lang": "fr"})"); b.pop_back(); return b; }(), {},
          "its extension block is cut short and was ignored"},
-        {"a later version", Block("{}", 3), {}, "its extension block is of version 3, which this Linkweave does "
+        {"a later version", Block("{}", 4), {}, "its extension block is of version 4, which this Linkweave does "
                                                 "not know, and was ignored"},
         {"no JSON", Block("{\"lang\""), {},
          "its extension block is damaged (parse error at line 1, column 8: syntax error while parsing object "
@@ -114,8 +115,19 @@ TEST(MapExtension, ADamagedBlockNeverStopsTheMapFromOpening)
 
 namespace {
 
+// A polygon of `corners` corners (a saw), closed by a copy of the first.
+TOutlinePoints Saw(int corners, std::int32_t at)
+{
+    TOutlinePoints points;
+    for (int i = 0; i < corners; ++i) points.push_back({at + i, i % 2 ? 0 : 50 + i % 7});
+    points.push_back(points.front());
+    return points;
+}
+
 // 250 regions of every shape, texts at their capacities and coordinates at
-// the 32-bit extremes, so that the block's compact form is tried at its edges.
+// the 32-bit extremes, and polygons of more corners than a slot holds before
+// the record's last slot and after it, so that the block's compact form is
+// tried at its edges.
 TImageMap LargeMap()
 {
     std::vector<TRegion> regions(250);
@@ -133,6 +145,8 @@ TImageMap LargeMap()
     }
     regions[150].Element.Points[0] = {INT32_MIN, INT32_MAX};
     regions[150].Element.Points[1] = {INT32_MAX, INT32_MIN};
+    SetPolygonPoints(regions[4], Saw(300, 0));
+    SetPolygonPoints(regions[160], Saw(MaxCorners, -5000));
     TImageMap map;
     StoreText(map.MapName, "campus");
     map.SetRegions(regions);
@@ -172,8 +186,14 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
     std::memcpy(&record, body.data(), sizeof record);
     EXPECT_EQ(record.ElementCount, MaxElements);
     EXPECT_EQ(FindRecordFault(record), "");
-    EXPECT_EQ(body[sizeof record + 3], 2) << "the block's version";
+    EXPECT_EQ(body[sizeof record + 3], 3) << "the block's version";
     EXPECT_EQ(ReadText(record.Element(100).URL), "room100.html");
+    EXPECT_EQ(record.Element(5).Shape, rsPoly);
+    EXPECT_LE(record.Element(5).LastPoint, SlotCorners);
+    ASSERT_TRUE(opened->Extra(5).Outline && opened->Extra(161).Outline);
+    EXPECT_EQ(opened->Extra(5).Outline->size(), 301u);
+    EXPECT_EQ(opened->Extra(161).Outline->size(), static_cast<std::size_t>(MaxCorners) + 1);
+    EXPECT_EQ(record.Element(5).Points[0], opened->Extra(5).Outline->front());
 }
 
 TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
@@ -185,12 +205,26 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
         block.insert(block.end(), regions.begin(), regions.end());
         return block;
     };
+    const auto withOutlines = [](std::vector<std::vector<std::uint8_t>> pieces) {
+        std::vector<std::uint8_t> block = Block("{}", 3);
+        block.push_back(0); // no regions after the record
+        for (const auto& piece : pieces) block.insert(block.end(), piece.begin(), piece.end());
+        return block;
+    };
+    const std::vector<std::uint8_t> zeroPoints(402, 0); // 201 points at (0, 0)
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
         std::string why;
     } cases[] = {
         {"cut short", {whole.begin(), whole.end() - 3}, "its regions end too soon"},
+        {"outlines past the bytes", withOutlines({{1, 1, 0xC9, 0x01}}), "it counts 1 outlines, more than its regions or bytes hold"},
+        {"an outline of 200 points", withOutlines({{1, 1, 0xC8, 0x01}, zeroPoints}),
+         "an outline has 200 points, outside 201 to 10001"},
+        {"outlines out of order", withOutlines({{2, 5, 0xC9, 0x01}, zeroPoints, {3, 0xC9, 0x01}, zeroPoints}),
+         "an outline names region 3, which is no region after the one before"},
+        {"an outline cut short", withOutlines({{1, 1, 0xC9, 0x01}, {zeroPoints.begin(), zeroPoints.end() - 1}}),
+         "its regions end too soon"},
         {"too many", withRegions({0x90, 0x4E}), "it counts 10000 regions after the record, more than 9900"},
         {"more than the bytes hold", withRegions({0xA8, 0x46, 1, 0, 0, 0, 0, 1, 0, 0}), "its regions end too soon"},
         {"a long mouse-over text", withRegions({1, 0, 0, 0, 0, 51, 0, 0, 0}), "a mouse-over text of 51 bytes is longer than 50"},
@@ -201,10 +235,10 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
     };
     for (const auto& c : cases) {
         std::string note;
-        TBlockRegions regions{std::vector<TMapElement>(1), {1}};
+        TBlockRegions regions{std::vector<TMapElement>(1), {1}, {}};
         DecodeExtension(c.bytes, note, &regions);
         EXPECT_EQ(note, "its extension block is damaged (" + c.why + ") and was ignored") << c.name;
-        EXPECT_TRUE(regions.Beyond.empty() && regions.NoLink.empty()) << c.name;
+        EXPECT_TRUE(regions.Beyond.empty() && regions.NoLink.empty() && regions.Outlines.empty()) << c.name;
     }
 
     // Regions after a record that is not full belong to no map.
@@ -233,4 +267,22 @@ TEST(MapExtension, ARegionWithoutALinkPastTheLastIgnoresTheBlock)
     EXPECT_FALSE(opened->Extra(2).NoLink);
     EXPECT_TRUE(read.Extension.IsEmpty());
     EXPECT_EQ(read.Note, "plan.lwm: its extension block names a region without a link past the last and was ignored");
+}
+
+TEST(MapExtension, AnOutlineForARegionThatIsNoPolygonIgnoresTheBlock)
+{
+    TMapDocument record{};
+    record.ElementCount = 2;
+    record.Element(1).Shape = rsRect;
+    record.Element(1).LastPoint = 1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof record);
+    std::vector<std::uint8_t> block = Block("{}", 3);
+    block.insert(block.end(), {0, 1, 1, 0xC9, 0x01});
+    block.resize(block.size() + 402, 0);
+    body.insert(body.end(), block.begin(), block.end());
+    TExtensionRead read;
+    const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &read);
+    EXPECT_FALSE(opened->Extra(1).Outline);
+    EXPECT_EQ(read.Note, "plan.lwm: its extension block holds an outline for a region that is no polygon and was ignored");
 }

@@ -60,9 +60,9 @@ void DialogTest::textsFitAtAnyFontSize()
         font.setPointSize(points);
         QApplication::setFont(font);
         Forms forms;
-        TMapElement square{};
-        square.Shape = rsRect;
-        square.LastPoint = 1;
+        TRegion square;
+        square.Element.Shape = rsRect;
+        square.Element.LastPoint = 1;
         forms.element.ShowCoordinates(&square); // the element dialog at its fullest, as Edit shows it
         for (QDialog* dialog : forms.All()) {
             dialog->show();
@@ -183,15 +183,16 @@ void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
 void DialogTest::coordinatesAreEditedAndBadOnesRefused()
 {
     const auto element = [](TRegionShape shape, std::initializer_list<TPoint> points) {
-        TMapElement e{};
+        TRegion region;
+        TMapElement& e = region.Element;
         e.Shape = shape;
         e.LastPoint = static_cast<std::int32_t>(points.size()) - 1;
         std::copy(points.begin(), points.end(), e.Points);
-        return e;
+        return region;
     };
     struct Case {
         const char* name;
-        TMapElement before;
+        TRegion before;
         QStringList shown; // "x y" per row
         int row, column;
         QString typed;
@@ -229,8 +230,8 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
         QCOMPARE(error, c.error);
         if (c.after.empty()) continue;
         for (std::size_t i = 0; i < c.after.size(); ++i) {
-            QCOMPARE(form.Reshaped()->Points[i].X, c.after[i].X);
-            QCOMPARE(form.Reshaped()->Points[i].Y, c.after[i].Y);
+            QCOMPARE(form.Reshaped()->Element.Points[i].X, c.after[i].X);
+            QCOMPARE(form.Reshaped()->Element.Points[i].Y, c.after[i].Y);
         }
     }
 }

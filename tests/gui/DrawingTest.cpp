@@ -876,7 +876,7 @@ void DrawingTest::polygonCornersAddedAndRemoved()
         mouse(QEvent::MouseButtonDblClick, at);
         mouse(QEvent::MouseButtonRelease, at);
     };
-    const auto corners = [&](int k) { return CornerCount(map.Document.Element(k)); };
+    const auto corners = [&](int k) { return CornerCount(map.Document.Shape(k)); };
     QUndoStack& history = f.form.Editor().Document.History;
 
     click({50, 50});
@@ -894,12 +894,18 @@ void DrawingTest::polygonCornersAddedAndRemoved()
     QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A polygon keeps at least 3 corners."));
     QCOMPARE(map.Document.Element(1).Points[map.Document.Element(1).LastPoint].X, map.Document.Element(1).Points[0].X);
 
-    // A polygon of 199 corners takes no more.
+    // A polygon of 199 corners takes a 200th, which its whole outline keeps
+    // beside the slot's simplification; undo gives the slot back whole.
     const TPoint a = map.Document.Element(2).Points[0], b = map.Document.Element(2).Points[1];
     click({550, 550});
     doubleClick({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
-    QCOMPARE(corners(2), MaxPoints - 1);
-    QCOMPARE(f.form.statusBar()->currentMessage(), QStringLiteral("A polygon holds at most 199 corners."));
+    QCOMPARE(corners(2), SlotCorners + 1);
+    QVERIFY(map.Document.Extra(2).Outline);
+    QVERIFY(map.Document.Element(2).LastPoint <= SlotCorners);
+    history.undo();
+    QCOMPARE(corners(2), SlotCorners);
+    QVERIFY(!map.Document.Extra(2).Outline);
+    QCOMPARE(map.Document.Element(2).LastPoint, SlotCorners);
 
     // With no corner chosen, Delete removes the region at once.
     click({550, 550});

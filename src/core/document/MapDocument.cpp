@@ -40,11 +40,46 @@ void TImageMap::SetRegions(std::span<const TRegion> regions)
     ElementCount = count;
 }
 
-bool TImageMap::HasExtras() const
+namespace {
+
+std::int64_t CornersOf(const TShape& shape)
+{
+    return shape.Kind == rsPoly ? std::max<std::int64_t>(shape.LastPoint(), 0) : 0;
+}
+
+} // namespace
+
+std::int64_t TImageMap::CornerTotal() const
+{
+    std::int64_t total = 0;
+    for (std::int32_t k = 1; k <= ElementCount; ++k) total += CornersOf(Shape(k));
+    return total;
+}
+
+bool TImageMap::HasOutlines() const
 {
     for (std::int32_t k = 1; k <= ElementCount; ++k)
-        if (Extra(k) != TRegionExtra{}) return true;
+        if (Extra(k).Outline) return true;
     return false;
+}
+
+TShape::TShape(const TMapElement& element) : Kind(element.Shape)
+{
+    if (Kind != rsPoly) Points = std::span(element.Points, 2);
+    else if (element.LastPoint >= 0 && element.LastPoint < MaxPoints)
+        Points = std::span(element.Points, static_cast<std::size_t>(element.LastPoint) + 1);
+}
+
+TShape::TShape(const TMapElement& element, const TRegionExtra& extra) : TShape(element)
+{
+    if (Kind == rsPoly && extra.Outline) Points = *extra.Outline;
+}
+
+std::int64_t CornerTotal(std::span<const TRegion> regions)
+{
+    std::int64_t total = 0;
+    for (const TRegion& region : regions) total += CornersOf(TShape(region));
+    return total;
 }
 
 TMapDocument TImageMap::StoredRecord() const

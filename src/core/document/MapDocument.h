@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,12 @@ enum TRegionShape : std::uint8_t {
 inline constexpr std::int32_t MaxElements = 100; // the record's slots
 inline constexpr std::int32_t MaxPoints = 200;
 inline constexpr std::int32_t MaxRegions = 10'000; // what a map holds in all
+inline constexpr std::int32_t SlotCorners = MaxPoints - 1; // a polygon's in a slot, the closing copy aside
+inline constexpr std::int32_t MaxCorners = 10'000;         // a polygon's in all
+inline constexpr std::int64_t MaxMapCorners = 1'000'000;   // all polygons' of a map together
 inline constexpr const char* FullMapText = "A map holds at most 10,000 regions.";
+inline constexpr const char* FullPolygonText =
+    "A polygon holds at most 10,000 corners, and a map 1,000,000 in all.";
 inline constexpr const char* PastRecordText =
     "This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they "
     "write links those alone.";
@@ -32,6 +38,8 @@ inline constexpr const char* PastRecordText =
 struct TPoint {
     std::int32_t X;
     std::int32_t Y;
+
+    bool operator==(const TPoint&) const = default;
 };
 
 struct TMapElement {
@@ -74,13 +82,25 @@ static_assert(offsetof(TMapDocument, DefaultURL) == 516);
 static_assert(offsetof(TMapDocument, Elements) == 772);
 static_assert(sizeof(TMapDocument) == 243172);
 
+// The points of a polygon as a slot lays them out: its corners, then a copy
+// of the first that closes it.
+using TOutlinePoints = std::vector<TPoint>;
+
 // What a region holds that its slot has no room for.
 struct TRegionExtra {
     // An area without a link (NOHREF), as against a link to the page itself
     // (an empty URL). Such a region's URL is empty.
     bool NoLink = false;
+    // The whole outline of a polygon of more than SlotCorners corners, whose
+    // slot holds a simplification of it (see SetPolygonPoints); null for
+    // every other region. Shared, as undo steps and copies hold it too.
+    std::shared_ptr<const TOutlinePoints> Outline;
 
-    bool operator==(const TRegionExtra&) const = default;
+    bool operator==(const TRegionExtra& other) const
+    {
+        return NoLink == other.NoLink &&
+               (Outline == other.Outline || (Outline && other.Outline && *Outline == *other.Outline));
+    }
 };
 
 // A region whole: its slot's bytes and its extra.
@@ -88,6 +108,28 @@ struct TRegion {
     TMapElement Element{};
     TRegionExtra Extra;
 };
+
+// A region's geometry as browsers follow it and the editor draws it: the
+// shape byte and the points, laid out as a slot lays them out (a
+// rectangle's or circle's two corners; a polygon's corners and the closing
+// copy). Made from a region it reads a polygon's whole outline; made from a
+// slot alone, what the slot holds. A polygon whose last point lies outside
+// the slot has no points.
+struct TShape {
+    std::uint8_t Kind;
+    std::span<const TPoint> Points;
+
+    explicit TShape(const TMapElement& element);
+    TShape(const TMapElement& element, const TRegionExtra& extra);
+    explicit TShape(const TRegion& region) : TShape(region.Element, region.Extra) {}
+
+    std::int32_t LastPoint() const { return static_cast<std::int32_t>(Points.size()) - 1; }
+    // A polygon's points but the last, which closes a finished one: what its COORDS list.
+    std::span<const TPoint> Corners() const { return Points.first(Points.empty() ? 0 : Points.size() - 1); }
+};
+
+// The corners of all polygons of the map together, as MaxMapCorners bounds them.
+std::int64_t CornerTotal(std::span<const TRegion> regions);
 
 // The map as the editor and the commands hold it: the record, whose slots
 // hold regions 1 to 100 as older programs read them, and further slots for
@@ -120,6 +162,7 @@ public:
     TRegionExtra& Extra(std::int32_t k) { return extras_[static_cast<std::size_t>(k - 1)]; }
     const TRegionExtra& Extra(std::int32_t k) const { return extras_[static_cast<std::size_t>(k - 1)]; }
     TRegion Region(std::int32_t k) const { return {Element(k), Extra(k)}; }
+    TShape Shape(std::int32_t k) const { return {Element(k), Extra(k)}; }
     void SetRegion(std::int32_t k, const TRegion& region);
     // Slot `to` becomes a copy of slot `from`, its extra included.
     void CopySlot(std::int32_t to, std::int32_t from);
@@ -127,8 +170,10 @@ public:
     void ReserveSlots(std::int32_t count);
     // The regions become `regions` (at most MaxRegions), in their order.
     void SetRegions(std::span<const TRegion> regions);
-    // Whether some region has something only the extension block holds.
-    bool HasExtras() const;
+    // The corners of its polygons together (see CornerTotal).
+    std::int64_t CornerTotal() const;
+    // Whether some polygon's slot holds a simplification of its outline.
+    bool HasOutlines() const;
 
     // The record as a map file stores it: every slot's bytes, and an
     // ElementCount of at most 100.

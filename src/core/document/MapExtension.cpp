@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint8_t Magic[] = {'L', 'W', 'X'};
 constexpr std::uint8_t FieldsVersion = 1;  // the JSON text alone
-constexpr std::uint8_t RegionsVersion = 2; // then the regions after the record
+constexpr std::uint8_t RegionsVersion = 2;  // then the regions after the record
+constexpr std::uint8_t OutlinesVersion = 3; // then the polygons' whole outlines
 constexpr std::size_t HeadSize = sizeof Magic + 1 + 4;
 // Far above what the bounded fields need, even with every character escaped
 // and every region without a link.
@@ -49,19 +50,20 @@ std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
 }
 
 std::vector<std::uint8_t> Block(const TMapExtension& extension, const std::vector<std::int32_t>& noLink,
-                                std::span<const TMapElement> beyond)
+                                std::span<const TMapElement> beyond, const TImageMap* outlines)
 {
-    if (extension.IsEmpty() && noLink.empty() && beyond.empty()) return {};
+    if (extension.IsEmpty() && noLink.empty() && beyond.empty() && !outlines) return {};
     nlohmann::json fields = nlohmann::json::object();
     if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
     if (!noLink.empty()) fields["noLink"] = noLink;
     const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
-    block.push_back(beyond.empty() ? FieldsVersion : RegionsVersion);
+    block.push_back(outlines ? OutlinesVersion : beyond.empty() ? FieldsVersion : RegionsVersion);
     for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<std::uint8_t>(text.size() >> shift));
     block.insert(block.end(), text.begin(), text.end());
-    if (!beyond.empty()) AppendRegions(block, beyond);
+    if (outlines || !beyond.empty()) AppendRegions(block, beyond);
+    if (outlines) AppendOutlines(block, *outlines);
     return block;
 }
 
@@ -75,14 +77,17 @@ TMapExtension BoundedExtension(TMapExtension extension)
     return extension;
 }
 
-std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension) { return Block(extension, {}, {}); }
+std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension)
+{
+    return Block(extension, {}, {}, nullptr);
+}
 
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map)
 {
     std::vector<std::int32_t> noLink;
     for (std::int32_t k = 1; k <= map.ElementCount; ++k)
         if (map.Extra(k).NoLink) noLink.push_back(k);
-    return Block(extension, noLink, map.RegionsBeyond());
+    return Block(extension, noLink, map.RegionsBeyond(), map.HasOutlines() ? &map : nullptr);
 }
 
 TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note, TBlockRegions* regions)
@@ -95,7 +100,7 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
         return TMapExtension{};
     };
     if (bytes.size() < HeadSize) return ignored("is cut short");
-    if (bytes[3] != FieldsVersion && bytes[3] != RegionsVersion)
+    if (bytes[3] < FieldsVersion || bytes[3] > OutlinesVersion)
         return ignored("is of version " + std::to_string(bytes[3]) + ", which this Linkweave does not know,");
     std::uint32_t length = 0;
     for (int i = 0; i < 4; ++i) length |= std::uint32_t{bytes[4 + i]} << (8 * i);
@@ -105,10 +110,13 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
         const nlohmann::json fields = nlohmann::json::parse(text.begin(), text.end());
         if (!fields.is_object()) return ignored("is damaged (it holds no JSON object)");
         TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang")});
-        TBlockRegions read{{}, NoLinkList(fields)};
-        if (bytes[3] == RegionsVersion) {
+        TBlockRegions read;
+        read.NoLink = NoLinkList(fields);
+        if (bytes[3] >= RegionsVersion) {
             std::size_t used = 0;
-            read.Beyond = ReadRegions(bytes.subspan(HeadSize + length), MaxRegions - MaxElements, used);
+            const auto regions = bytes.subspan(HeadSize + length);
+            read.Beyond = ReadRegions(regions, MaxRegions - MaxElements, used);
+            if (bytes[3] == OutlinesVersion) read.Outlines = ReadOutlines(regions.subspan(used), MaxRegions);
         }
         if (regions) *regions = std::move(read);
         return extension;

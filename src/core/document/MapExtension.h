@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/RegionCodec.h"
 
 #include <cstdint>
 #include <span>
@@ -27,20 +28,24 @@ inline constexpr std::size_t MaxLangBytes = 35;
 // letters, digits and hyphens.
 TMapExtension BoundedExtension(TMapExtension extension);
 
-// What the block holds of the regions: those after the record's slots, and
-// the numbers (1-based, ascending) of the regions without a link.
+// What the block holds of the regions: those after the record's slots, the
+// numbers (1-based, ascending) of the regions without a link, and the whole
+// outlines of polygons whose slots hold simplifications.
 struct TBlockRegions {
     std::vector<TMapElement> Beyond;
     std::vector<std::int32_t> NoLink;
+    std::vector<TNumberedOutline> Outlines;
 };
 
 // The block: the magic "LWX", a version byte, the JSON text's length (4
 // bytes, little-endian), then the JSON text {"pictureAlt", "lang",
 // "noLink": [region numbers]}. Version 1 ends there; version 2, written only
 // for a map of more regions than the record has slots, goes on with the
-// regions after the record, as AppendRegions writes them. Nothing at all for
-// an empty extension of a map without such regions and without extras, so
-// that such a map is saved exactly as before.
+// regions after the record, as AppendRegions writes them; version 3, written
+// only for a map with whole outlines, goes on with those regions (perhaps
+// none) and then the outlines, as AppendOutlines writes them. Nothing at all
+// for an empty extension of a map without such regions and without extras,
+// so that such a map is saved exactly as before.
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension);
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map);
 

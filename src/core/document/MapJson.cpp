@@ -1,6 +1,7 @@
 #include "document/MapJson.h"
 
 #include "base/Exception.h"
+#include "geometry/Simplify.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,19 +74,26 @@ std::int32_t Coordinate(const json& value, const char* axis, const Place& place)
     return static_cast<std::int32_t>(*number);
 }
 
-void PointsFromJson(const json& element, TMapElement& stored, const Place& place)
+// A polygon's points past a slot's go whole into its outline.
+void PointsFromJson(const json& element, TRegion& region, const Place& place)
 {
+    const std::size_t most = region.Element.Shape == rsPoly ? MaxCorners + 1 : MaxPoints;
     const auto points = element.find("points");
-    if (points == element.end() || !points->is_array() || points->empty() ||
-        points->size() > static_cast<std::size_t>(MaxPoints))
-        place.Refuse("points must be a list of 1 to " + std::to_string(MaxPoints) + " points");
+    if (points == element.end() || !points->is_array() || points->empty() || points->size() > most)
+        place.Refuse("points must be a list of 1 to " + std::to_string(most) + " points");
+    TOutlinePoints read(points->size());
     for (std::size_t i = 0; i < points->size(); ++i) {
         const json& point = (*points)[i];
         const Place at{place.file, place.within + ", point " + std::to_string(i + 1)};
         if (!point.is_array() || point.size() != 2) at.Refuse("a point must be [x, y]");
-        stored.Points[i] = TPoint{Coordinate(point[0], "x", at), Coordinate(point[1], "y", at)};
+        read[i] = TPoint{Coordinate(point[0], "x", at), Coordinate(point[1], "y", at)};
     }
-    stored.LastPoint = static_cast<std::int32_t>(points->size()) - 1;
+    if (region.Element.Shape == rsPoly) {
+        SetPolygonPoints(region, std::move(read));
+        return;
+    }
+    std::copy(read.begin(), read.end(), region.Element.Points);
+    region.Element.LastPoint = static_cast<std::int32_t>(read.size()) - 1;
 }
 
 bool NoLinkOf(const json& element, const Place& place)
@@ -105,7 +113,7 @@ void RegionFromJson(const json& element, TRegion& region, const Place& place)
     StoreText(stored.TargetFrame, TextOf(element, "target", place));
     StoreText(stored.AltText, TextOf(element, "alt", place));
     StoreText(stored.MouseOverText, TextOf(element, "mouseOver", place));
-    PointsFromJson(element, stored, place);
+    PointsFromJson(element, region, place);
     region.Extra.NoLink = NoLinkOf(element, place);
     if (region.Extra.NoLink && stored.URL.Length > 0) place.Refuse("a region with noLink has no url");
 }
@@ -116,7 +124,7 @@ json RegionToJson(const TRegion& region)
 {
     const TMapElement& element = region.Element;
     json points = json::array();
-    for (std::int32_t i = 0; i <= element.LastPoint; ++i) points.push_back({element.Points[i].X, element.Points[i].Y});
+    for (const TPoint p : TShape(region).Points) points.push_back({p.X, p.Y});
     json text = {{"shape", ShapeToJson(element.Shape)},
                  {"url", ReadText(element.URL)},
                  {"target", ReadText(element.TargetFrame)},
@@ -133,8 +141,13 @@ std::vector<TRegion> RegionsFromJson(const json& list, const std::string& name, 
     if (!list.is_array() || list.size() > most)
         top.Refuse("elements must be a list of at most " + std::to_string(most) + " elements");
     std::vector<TRegion> regions(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
+    std::int64_t corners = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         RegionFromJson(list[i], regions[i], Place{name, "element " + std::to_string(i + 1)});
+        corners += CornerTotal(std::span(regions).subspan(i, 1));
+        if (corners > MaxMapCorners)
+            top.Refuse("the polygons hold more than " + std::to_string(MaxMapCorners) + " corners in all");
+    }
     return regions;
 }
 

@@ -14,9 +14,11 @@
 // The document as JSON: {"graphicFile", "mapName", "defaultURL", "elements":
 // [{"shape": "rect"|"circle"|"poly"|<number>, "url", "target", "alt",
 // "mouseOver", "points": [[x, y], ...], "noLink": true}]}, the points being
-// the stored points 0 to LastPoint and "noLink" there only for a region
-// without a link, then "pictureAlt" and "lang" from the extension when they
-// are not empty.
+// the stored points 0 to LastPoint (a polygon's whole outline, up to
+// MaxCorners + 1 points, which a build simplifies into its slot as
+// SetPolygonPoints does) and "noLink" there only for a region without a
+// link, then "pictureAlt" and "lang" from the extension when they are not
+// empty.
 nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& extension = {});
 
 // One region as it stands in "elements".

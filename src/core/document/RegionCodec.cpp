@@ -85,6 +85,30 @@ std::int32_t NextCoordinate(std::int64_t from, std::uint64_t stored)
     return static_cast<std::int32_t>(value);
 }
 
+// Points as differences from the point before (from 0, 0 for the first).
+void PutPoints(std::vector<std::uint8_t>& out, std::span<const TPoint> points)
+{
+    PutVarint(out, points.size());
+    std::int64_t x = 0, y = 0;
+    for (const TPoint p : points) {
+        PutVarint(out, ZigZag(p.X - x));
+        PutVarint(out, ZigZag(p.Y - y));
+        x = p.X;
+        y = p.Y;
+    }
+}
+
+// Reads `count` points as PutPoints wrote them into `points`.
+void ReadPoints(TReader& in, std::size_t count, TPoint* points)
+{
+    std::int64_t x = 0, y = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        x = NextCoordinate(x, in.Varint());
+        y = NextCoordinate(y, in.Varint());
+        points[i] = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    }
+}
+
 } // namespace
 
 void AppendRegions(std::vector<std::uint8_t>& block, std::span<const TMapElement> regions)
@@ -97,14 +121,7 @@ void AppendRegions(std::vector<std::uint8_t>& block, std::span<const TMapElement
         PutText(block, region.AltText);
         PutText(block, region.MouseOverText);
         const std::int32_t count = std::clamp(region.LastPoint + 1, 1, MaxPoints);
-        PutVarint(block, static_cast<std::uint64_t>(count));
-        std::int64_t x = 0, y = 0;
-        for (std::int32_t i = 0; i < count; ++i) {
-            PutVarint(block, ZigZag(region.Points[i].X - x));
-            PutVarint(block, ZigZag(region.Points[i].Y - y));
-            x = region.Points[i].X;
-            y = region.Points[i].Y;
-        }
+        PutPoints(block, std::span(region.Points, static_cast<std::size_t>(count)));
     }
 }
 
@@ -131,13 +148,49 @@ std::vector<TMapElement> ReadRegions(std::span<const std::uint8_t> bytes, std::s
             throw std::runtime_error("a region has " + std::to_string(points) + " points, outside 1 to " +
                                      std::to_string(MaxPoints));
         region.LastPoint = static_cast<std::int32_t>(points) - 1;
-        std::int64_t x = 0, y = 0;
-        for (std::int32_t i = 0; i <= region.LastPoint; ++i) {
-            x = NextCoordinate(x, in.Varint());
-            y = NextCoordinate(y, in.Varint());
-            region.Points[i] = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-        }
+        ReadPoints(in, static_cast<std::size_t>(points), region.Points);
     }
     used = in.Used();
     return regions;
+}
+
+void AppendOutlines(std::vector<std::uint8_t>& block, const TImageMap& map)
+{
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k)
+        if (map.Element(k).Shape == rsPoly && map.Extra(k).Outline) numbers.push_back(k);
+    PutVarint(block, numbers.size());
+    for (const std::int32_t k : numbers) {
+        PutVarint(block, static_cast<std::uint64_t>(k));
+        PutPoints(block, *map.Extra(k).Outline);
+    }
+}
+
+std::vector<TNumberedOutline> ReadOutlines(std::span<const std::uint8_t> bytes, std::int32_t regions)
+{
+    TReader in(bytes);
+    const std::uint64_t count = in.Varint();
+    // Each outline takes at least a number, a count and two bytes a point.
+    if (count > static_cast<std::uint64_t>(regions) || count > in.Left() / (2 * (MaxPoints + 1)))
+        throw std::runtime_error("it counts " + std::to_string(count) + " outlines, more than its regions or bytes hold");
+    std::vector<TNumberedOutline> outlines(static_cast<std::size_t>(count));
+    std::int64_t corners = 0, previous = 0;
+    for (TNumberedOutline& outline : outlines) {
+        const std::uint64_t k = in.Varint();
+        if (k <= static_cast<std::uint64_t>(previous) || k > static_cast<std::uint64_t>(regions))
+            throw std::runtime_error("an outline names region " + std::to_string(k) + ", which is no region after the one before");
+        const std::uint64_t points = in.Varint();
+        if (points <= static_cast<std::uint64_t>(MaxPoints) || points > static_cast<std::uint64_t>(MaxCorners) + 1)
+            throw std::runtime_error("an outline has " + std::to_string(points) + " points, outside " +
+                                     std::to_string(MaxPoints + 1) + " to " + std::to_string(MaxCorners + 1));
+        corners += static_cast<std::int64_t>(points) - 1;
+        if (corners > MaxMapCorners)
+            throw std::runtime_error("its outlines hold more than " + std::to_string(MaxMapCorners) + " corners");
+        if (points > in.Left() / 2) throw std::runtime_error("its regions end too soon");
+        previous = static_cast<std::int64_t>(k);
+        outline.Region = static_cast<std::int32_t>(k);
+        outline.Points.resize(static_cast<std::size_t>(points));
+        ReadPoints(in, outline.Points.size(), outline.Points.data());
+    }
+    return outlines;
 }

@@ -47,16 +47,16 @@ void AddEdge(Winding& winding, Vertex a, Vertex b, double x, double y)
 
 } // namespace
 
-std::optional<TBounds> ElementBounds(const TMapElement& element)
+std::optional<TBounds> ElementBounds(const TShape& element)
 {
     const auto box = [](TPoint a, TPoint b) {
         return TBounds{std::min<std::int64_t>(a.X, b.X), std::min<std::int64_t>(a.Y, b.Y),
                        std::max<std::int64_t>(a.X, b.X), std::max<std::int64_t>(a.Y, b.Y)};
     };
-    if (element.Shape == rsRect || element.Shape == rsCircle) return box(element.Points[0], element.Points[1]);
-    if (element.Shape != rsPoly || element.LastPoint < 0 || element.LastPoint >= MaxPoints) return std::nullopt;
+    if (element.Kind == rsRect || element.Kind == rsCircle) return box(element.Points[0], element.Points[1]);
+    if (element.Kind != rsPoly || element.Points.empty()) return std::nullopt;
     TBounds bounds = box(element.Points[0], element.Points[0]);
-    for (std::int32_t i = 1; i <= element.LastPoint; ++i) {
+    for (std::size_t i = 1; i < element.Points.size(); ++i) {
         const TBounds corner = box(element.Points[i], element.Points[i]);
         bounds = {std::min(bounds.Left, corner.Left), std::min(bounds.Top, corner.Top),
                   std::max(bounds.Right, corner.Right), std::max(bounds.Bottom, corner.Bottom)};
@@ -70,18 +70,19 @@ TCircle CircleOf(TPoint p0, TPoint p1)
     return {centreX, centreY, centreX > p0.X ? centreX - p0.X : p0.X - centreX};
 }
 
-std::optional<TBounds> FollowedBounds(const TMapElement& element)
+std::optional<TBounds> FollowedBounds(const TShape& element)
 {
-    if (element.Shape != rsCircle) return ElementBounds(element);
+    if (element.Kind != rsCircle) return ElementBounds(element);
     const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
     return TBounds{circle.X - circle.Radius, circle.Y - circle.Radius, circle.X + circle.Radius, circle.Y + circle.Radius};
 }
 
-TOutline TOutline::Of(const TMapElement& element)
+TOutline TOutline::Of(const TShape& element)
 {
     TOutline outline;
-    const TPoint p0 = element.Points[0], p1 = element.Points[1];
-    switch (element.Shape) {
+    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
+    const TPoint p1 = element.Points.size() < 2 ? p0 : element.Points[1];
+    switch (element.Kind) {
     case rsRect: {
         const double left = std::min(p0.X, p1.X), right = std::max(p0.X, p1.X);
         const double top = std::min(p0.Y, p1.Y), bottom = std::max(p0.Y, p1.Y);
@@ -97,11 +98,11 @@ TOutline TOutline::Of(const TMapElement& element)
         break;
     }
     case rsPoly: {
-        const std::int32_t corners = std::clamp(element.LastPoint, 0, MaxPoints);
+        const std::int32_t corners = std::max(element.LastPoint(), 0);
         if (corners < 3) break;
         outline.Kind = TKind::Outline;
         outline.EvenOdd = true;
-        outline.corners_ = std::span(element.Points, static_cast<std::size_t>(corners));
+        outline.corners_ = element.Points.first(static_cast<std::size_t>(corners));
         break;
     }
     default: break; // no AREA is written for other shapes
@@ -119,7 +120,7 @@ TOutline TOutline::Of(const TMapElement& element)
     return outline;
 }
 
-bool ElementContains(const TMapElement& element, double x, double y)
+bool ElementContains(const TShape& element, double x, double y)
 {
     const TOutline outline = TOutline::Of(element);
     if (outline.Kind == TOutline::TKind::Circle) return outline.CircleHolds(x, y);

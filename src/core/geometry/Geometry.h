@@ -22,12 +22,12 @@ struct TBounds {
 // The box an element is drawn in: the two stored corners of a rectangle or a
 // circle, all the corners of a polygon. Nothing for a shape other than the
 // three, or a polygon without points.
-std::optional<TBounds> ElementBounds(const TMapElement& element);
+std::optional<TBounds> ElementBounds(const TShape& element);
 
 // The box within which a browser may follow the element: ElementBounds, but
 // a circle's around its centre (CircleOf), which its stored corners need not
 // hold. Nothing where ElementBounds gives nothing.
-std::optional<TBounds> FollowedBounds(const TMapElement& element);
+std::optional<TBounds> FollowedBounds(const TShape& element);
 
 // The circle a circle element stands for, as the writers put it in its
 // COORDS: the centre halfway between the two stored corners (rounded towards
@@ -43,7 +43,7 @@ TCircle CircleOf(TPoint p0, TPoint p1);
 // the shape's outline passes through it, except where two edges of one shape
 // overlap or cross; polygons fill by the even-odd rule; a circle of radius 0
 // or a polygon of fewer than three corners covers nothing.
-bool ElementContains(const TMapElement& element, double x, double y);
+bool ElementContains(const TShape& element, double x, double y);
 
 // What a browser follows at (x, y): the first region in document order that
 // contains the point, else the default link when there is one, else nothing.

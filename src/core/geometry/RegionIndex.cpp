@@ -24,7 +24,7 @@ TBox BoxOf(const TBounds& bounds)
 
 // Where region k may be followed or drawn, one pixel wider all round so that
 // rounding at the edges never leaves a point out.
-std::optional<TBox> ReachOf(const TMapElement& element)
+std::optional<TBox> ReachOf(const TShape& element)
 {
     const std::optional<TBounds> drawn = ElementBounds(element), followed = FollowedBounds(element);
     if (!drawn || !followed) return std::nullopt;
@@ -52,7 +52,7 @@ TRegionIndex::TRegionIndex(const TImageMap& map) : tree_(std::make_unique<TTree>
     std::vector<TEntry> entries;
     entries.reserve(static_cast<std::size_t>(map.ElementCount));
     for (std::int32_t k = 1; k <= map.ElementCount; ++k)
-        if (const auto box = ReachOf(map.Element(k))) entries.emplace_back(*box, k);
+        if (const auto box = ReachOf(map.Shape(k))) entries.emplace_back(*box, k);
     tree_->Boxes = bgi::rtree<TEntry, bgi::rstar<16>>(entries); // packed in one pass
 }
 
@@ -74,7 +74,7 @@ std::vector<std::int32_t> TRegionIndex::Meeting(const TBounds& box) const
 THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y)
 {
     for (const std::int32_t k : index.At(x, y))
-        if (ElementContains(document.Element(k), x, y)) return {THit::TKind::Region, k};
+        if (ElementContains(document.Shape(k), x, y)) return {THit::TKind::Region, k};
     if (document.DefaultURL.Length > 0) return {THit::TKind::Default, 0};
     return {};
 }

@@ -75,7 +75,7 @@ void TRowScanner::ScanCircle(double y, std::int64_t left, std::int64_t right, st
     AddSpan(spans, first, end - 1);
 }
 
-TRowScanner::TRowScanner(const TMapElement& element) : outline_(TOutline::Of(element))
+TRowScanner::TRowScanner(const TShape& element) : outline_(TOutline::Of(element))
 {
     if (outline_.Kind != TOutline::TKind::Outline) return;
     const std::size_t corners = outline_.CornerCount();
@@ -170,7 +170,7 @@ void TRowScanner::ScanOutline(double y, std::int64_t left, std::int64_t right, s
     }
 }
 
-std::vector<TSpan> RowSpans(const TMapElement& element, std::int64_t y, std::int64_t left, std::int64_t right)
+std::vector<TSpan> RowSpans(const TShape& element, std::int64_t y, std::int64_t left, std::int64_t right)
 {
     std::vector<TSpan> spans;
     if (left <= right) TRowScanner(element).Scan(y, left, right, spans);

@@ -22,7 +22,7 @@ struct TSpan {
 // keeps what it needs between rows, so one scanner serves one thread.
 class TRowScanner {
 public:
-    explicit TRowScanner(const TMapElement& element);
+    explicit TRowScanner(const TShape& element);
 
     // Appends the points of row y from `left` to `right` to `spans`, as
     // sorted, separate spans.
@@ -52,4 +52,4 @@ private:
 };
 
 // The spans of one row of `element`, as TRowScanner finds them.
-std::vector<TSpan> RowSpans(const TMapElement& element, std::int64_t y, std::int64_t left, std::int64_t right);
+std::vector<TSpan> RowSpans(const TShape& element, std::int64_t y, std::int64_t left, std::int64_t right);

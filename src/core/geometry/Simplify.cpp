@@ -68,3 +68,21 @@ TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most
     result.MostMoved = MostMoved(outline, simplified);
     return result;
 }
+
+void SetPolygonPoints(TRegion& region, TOutlinePoints points)
+{
+    TMapElement& slot = region.Element;
+    slot.Shape = rsPoly;
+    if (points.size() <= static_cast<std::size_t>(MaxPoints)) {
+        std::copy(points.begin(), points.end(), slot.Points);
+        slot.LastPoint = static_cast<std::int32_t>(points.size()) - 1;
+        region.Extra.Outline.reset();
+        return;
+    }
+    const std::vector<TPoint> corners(points.begin(), points.end() - 1);
+    const TSimplified simplified = SimplifyOutline(corners, SlotCorners, 0);
+    std::copy(simplified.Corners.begin(), simplified.Corners.end(), slot.Points);
+    slot.Points[simplified.Corners.size()] = simplified.Corners.front();
+    slot.LastPoint = static_cast<std::int32_t>(simplified.Corners.size());
+    region.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(points));
+}

@@ -46,9 +46,9 @@ struct TOutline {
         return Radius > 0 && dx * dx + dy * dy <= Radius * Radius;
     }
 
-    static TOutline Of(const TMapElement& element);
+    static TOutline Of(const TShape& element);
 
 private:
     std::array<TVertex, 4> box_{};
-    std::span<const TPoint> corners_; // a polygon's, in the element
+    std::span<const TPoint> corners_; // a polygon's, in its slot or outline
 };

@@ -46,12 +46,13 @@ std::string CircleCoords(TPoint p0, TPoint p1)
     return Quoted({circle.X, circle.Y, circle.Radius});
 }
 
-std::string PolyCoords(std::int32_t count, const TPoint* points)
+std::string PolyCoords(std::span<const TPoint> corners)
 {
     std::vector<std::int64_t> numbers;
-    for (std::int32_t i = 0; i < std::min(count, MaxPoints); ++i) {
-        numbers.push_back(points[i].X);
-        numbers.push_back(points[i].Y);
+    numbers.reserve(corners.size() * 2);
+    for (const TPoint corner : corners) {
+        numbers.push_back(corner.X);
+        numbers.push_back(corner.Y);
     }
     return Quoted(numbers);
 }
@@ -69,7 +70,7 @@ std::string AreaLine(const TMapElement& element, const TRegionExtra& extra)
     switch (element.Shape) {
     case rsRect: line = "   <AREA SHAPE=\"RECT\" COORDS=" + RectCoords(element.Points[0], element.Points[1]); break;
     case rsCircle: line = "   <AREA SHAPE=\"CIRCLE\" COORDS=" + CircleCoords(element.Points[0], element.Points[1]); break;
-    case rsPoly: line = "   <AREA SHAPE=\"POLY\" COORDS=" + PolyCoords(element.LastPoint, element.Points); break;
+    case rsPoly: line = "   <AREA SHAPE=\"POLY\" COORDS=" + PolyCoords(TShape(element, extra).Corners()); break;
     default: return {};
     }
     line += extra.NoLink ? " NOHREF" : " HREF=\"" + OutputText(element.URL) + "\"";

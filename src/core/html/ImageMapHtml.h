@@ -2,6 +2,7 @@
 
 #include "document/MapDocument.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,13 @@
 // COORDS values, their double quotes included.
 std::string RectCoords(TPoint p0, TPoint p1);
 std::string CircleCoords(TPoint p0, TPoint p1);
-// The first `count` points; `""` when count is below 1, at most 200 points.
-std::string PolyCoords(std::int32_t count, const TPoint* points);
+// The corners given, `""` for none.
+std::string PolyCoords(std::span<const TPoint> corners);
 
 std::string ImgLine(const TImageMap& document);
-// The AREA line of an element, or nothing for a shape other than 0, 1, 2;
-// NOHREF in place of its HREF for a region without a link.
+// The AREA line of a region, or nothing for a shape other than 0, 1, 2;
+// a polygon's whole outline; NOHREF in place of its HREF for a region
+// without a link.
 std::string AreaLine(const TMapElement& element, const TRegionExtra& extra);
 
 std::vector<std::string> FragmentLines(const TImageMap& document);

@@ -15,12 +15,12 @@ namespace {
 bool IsWritten(const TMapElement& element) { return element.Shape <= rsPoly; }
 
 // The box a written region's shape covers.
-TBounds ShapeBox(const TMapElement& element) { return *FollowedBounds(element); }
+TBounds ShapeBox(const TShape& element) { return *FollowedBounds(element); }
 
 // Why a browser never follows the region whatever lies around it, or nothing.
-std::optional<std::string> EmptyShape(const TMapElement& element)
+std::optional<std::string> EmptyShape(const TShape& element)
 {
-    switch (element.Shape) {
+    switch (element.Kind) {
     case rsRect: {
         const TBounds box = ShapeBox(element);
         if (box.Left == box.Right || box.Top == box.Bottom) return "Its rectangle has no width or no height";
@@ -31,8 +31,7 @@ std::optional<std::string> EmptyShape(const TMapElement& element)
         return std::nullopt;
     default: {
         std::set<std::pair<std::int32_t, std::int32_t>> corners;
-        for (std::int32_t i = 0; i < std::clamp(element.LastPoint, 0, MaxPoints); ++i)
-            corners.emplace(element.Points[i].X, element.Points[i].Y);
+        for (const TPoint corner : element.Corners()) corners.emplace(corner.X, corner.Y);
         if (corners.size() < 3) return "Its polygon has fewer than 3 distinct corners";
         return std::nullopt;
     }
@@ -129,7 +128,7 @@ private:
     const TRowScanner& Scanner(std::int32_t k)
     {
         std::optional<TRowScanner>& scanner = scanners_[static_cast<std::size_t>(k - 1)];
-        if (!scanner) scanner.emplace(document_.Element(k));
+        if (!scanner) scanner.emplace(document_.Shape(k));
         return *scanner;
     }
 
@@ -207,7 +206,7 @@ struct Checker {
         ControlsIn(0, "picture description", context.Extension.PictureAlt);
     }
 
-    void CheckPlace(std::int32_t k, const TMapElement& element)
+    void CheckPlace(std::int32_t k, const TShape& element)
     {
         if (const auto empty = EmptyShape(element)) {
             Add("empty-shape", k, *empty + "; a browser never follows it.");
@@ -228,7 +227,7 @@ struct Checker {
     {
         const TMapElement& element = document.Element(k);
         if (!IsWritten(element)) return;
-        CheckPlace(k, element);
+        CheckPlace(k, document.Shape(k));
         // A region without a link is meant so, and screen readers pass it by.
         if (!document.Extra(k).NoLink) {
             if (element.AltText.Length == 0) Add("missing-alt", k, "It has no ALT text, which screen readers need.");

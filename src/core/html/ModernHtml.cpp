@@ -14,12 +14,12 @@ std::string SizeAttributes(const TOutputContext& context)
 }
 
 // The shape and coords attributes, or nothing for a shape no browser knows.
-std::string ShapeAttributes(const TMapElement& element)
+std::string ShapeAttributes(const TShape& element)
 {
-    switch (element.Shape) {
+    switch (element.Kind) {
     case rsRect: return " shape=\"rect\" coords=" + RectCoords(element.Points[0], element.Points[1]);
     case rsCircle: return " shape=\"circle\" coords=" + CircleCoords(element.Points[0], element.Points[1]);
-    case rsPoly: return " shape=\"poly\" coords=" + PolyCoords(element.LastPoint, element.Points);
+    case rsPoly: return " shape=\"poly\" coords=" + PolyCoords(element.Corners());
     default: return {};
     }
 }
@@ -36,7 +36,7 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
     };
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const TMapElement& element = document.Element(k);
-        const std::string shape = ShapeAttributes(element);
+        const std::string shape = ShapeAttributes(document.Shape(k));
         if (shape.empty()) continue;
         // An area without href is no link: HTML has it carry no alt and no target.
         const std::string link = document.Extra(k).NoLink

@@ -11,11 +11,12 @@ namespace {
 std::string Number(std::int64_t value) { return std::to_string(value); }
 
 // The shape element of a region, or nothing for a shape no browser knows.
-std::string ShapeElement(const TMapElement& element)
+std::string ShapeElement(const TShape& element)
 {
     const std::string fill = " fill=\"transparent\"/>";
-    const TPoint p0 = element.Points[0], p1 = element.Points[1];
-    switch (element.Shape) {
+    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
+    const TPoint p1 = element.Points.size() < 2 ? p0 : element.Points[1];
+    switch (element.Kind) {
     case rsRect: {
         const TBounds box = *ElementBounds(element);
         return "<rect" + Attribute("x", Number(box.Left)) + Attribute("y", Number(box.Top)) +
@@ -29,9 +30,9 @@ std::string ShapeElement(const TMapElement& element)
     }
     case rsPoly: {
         std::string points;
-        for (std::int32_t i = 0; i < std::clamp(element.LastPoint, 0, MaxPoints); ++i) {
-            if (i > 0) points += ' ';
-            points.append(Number(element.Points[i].X)).append(",").append(Number(element.Points[i].Y));
+        for (const TPoint corner : element.Corners()) {
+            if (!points.empty()) points += ' ';
+            points.append(Number(corner.X)).append(",").append(Number(corner.Y));
         }
         return "<polygon" + Attribute("points", points, true) + " fill-rule=\"evenodd\"" + fill;
     }
@@ -42,7 +43,7 @@ std::string ShapeElement(const TMapElement& element)
 // A link, or for a region without one a group that only covers what lies below.
 std::string RegionLink(const TMapElement& element, const TRegionExtra& extra)
 {
-    const std::string shape = ShapeElement(element);
+    const std::string shape = ShapeElement(TShape(element, extra));
     if (shape.empty()) return {};
     const std::string title = OutputText(element.MouseOverText);
     const std::string inside = (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape;
@@ -58,7 +59,7 @@ TPictureSize ViewSize(const TImageMap& document, const TOutputContext& context)
     if (context.PictureSize) return *context.PictureSize;
     TPictureSize size{1, 1};
     for (std::int32_t k = 1; k <= document.ElementCount; ++k)
-        if (const auto box = ElementBounds(document.Element(k)))
+        if (const auto box = ElementBounds(document.Shape(k)))
             size = {std::max(size.Width, box->Right), std::max(size.Height, box->Bottom)};
     return size;
 }

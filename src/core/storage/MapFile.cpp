@@ -63,6 +63,23 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
     }
 }
 
+// Why the block's regions belong to no region of the record and those after
+// it, or nothing when they all do.
+std::string BlockRegionsFault(const TMapDocument& record, const TBlockRegions& regions)
+{
+    if (!regions.Beyond.empty() && record.ElementCount < MaxElements)
+        return "holds regions after a record that is not full";
+    const std::int32_t count = record.ElementCount + static_cast<std::int32_t>(regions.Beyond.size());
+    if (!regions.NoLink.empty() && regions.NoLink.back() > count) return "names a region without a link past the last";
+    const auto shapeOf = [&](std::int32_t k) {
+        return k <= MaxElements ? record.Element(k).Shape : regions.Beyond[static_cast<std::size_t>(k - MaxElements - 1)].Shape;
+    };
+    for (const TNumberedOutline& outline : regions.Outlines)
+        if (outline.Region > count || shapeOf(outline.Region) != rsPoly)
+            return "holds an outline for a region that is no polygon";
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> container, const std::string& name,
@@ -78,18 +95,17 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
     TExtensionRead read;
     TBlockRegions regions;
     read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), read.Note, &regions);
-    const auto ignore = [&](const char* why) {
-        read.Note = std::string("its extension block ") + why + " and was ignored";
+    const std::string blockFault = BlockRegionsFault(*record, regions);
+    if (!blockFault.empty()) {
+        read.Note = "its extension block " + blockFault + " and was ignored";
         read.Extension = {};
         regions = {};
-    };
-    if (!regions.Beyond.empty() && record->ElementCount < MaxElements)
-        ignore("holds regions after a record that is not full");
-    const std::int32_t count = record->ElementCount + static_cast<std::int32_t>(regions.Beyond.size());
-    if (!regions.NoLink.empty() && regions.NoLink.back() > count) ignore("names a region without a link past the last");
+    }
     if (!read.Note.empty()) read.Note = name + ": " + read.Note;
     if (extension) *extension = std::move(read);
     auto map = std::make_unique<TImageMap>(*record, regions.Beyond);
     for (const std::int32_t k : regions.NoLink) map->Extra(k).NoLink = true;
+    for (TNumberedOutline& outline : regions.Outlines)
+        map->Extra(outline.Region).Outline = std::make_shared<const TOutlinePoints>(std::move(outline.Points));
     return map;
 }

@@ -93,9 +93,8 @@ void TCommands::Duplicate()
 {
     const std::int32_t k = SelectedRegion();
     if (k == 0) return;
-    TRegion copy = editor_.Record().Region(k);
-    copy.Element = MovedElement(copy.Element, DuplicateOffset, DuplicateOffset);
-    AddElements({copy}, QStringLiteral("Duplicate Region %1").arg(k));
+    AddElements({MovedRegion(editor_.Record().Region(k), DuplicateOffset, DuplicateOffset)},
+                QStringLiteral("Duplicate Region %1").arg(k));
 }
 
 void TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
@@ -105,6 +104,10 @@ void TCommands::AddElements(const std::vector<TRegion>& elements, const QString&
     if (elements.empty()) return;
     if (count + static_cast<std::int32_t>(elements.size()) > MaxRegions) {
         window_.statusBar()->showMessage(QString::fromLatin1(FullMapText), 5000);
+        return;
+    }
+    if (document.Record().CornerTotal() + CornerTotal(elements) > MaxMapCorners) {
+        window_.statusBar()->showMessage(QString::fromLatin1(FullPolygonText), 5000);
         return;
     }
     document.Record().ReserveSlots(count + static_cast<std::int32_t>(elements.size()));

@@ -120,15 +120,16 @@ void TCommands::AskElementInfo()
 void TCommands::EditElementInfo(std::int32_t k)
 {
     TElementDialog& form = *Dialogs.ElementDialog;
-    const TMapElement& element = editor_.Record().Element(k);
+    const TRegion region = editor_.Record().Region(k);
+    const TMapElement& element = region.Element;
     form.urlEdit->setText(Text(element.URL));
-    form.noLinkCheck->setChecked(editor_.Record().Extra(k).NoLink);
+    form.noLinkCheck->setChecked(region.Extra.NoLink);
     form.targetFrameCombo->setEditText(Text(element.TargetFrame));
     form.mouseOverEdit->setText(Text(element.MouseOverText));
     form.altTextEdit->setText(Text(element.AltText));
-    form.ShowCoordinates(&element);
+    form.ShowCoordinates(&region);
     if (form.exec() == QDialog::Accepted) {
-        TRegion edited{*form.Reshaped(), {}};
+        TRegion edited = *form.Reshaped();
         StoreElementTexts(edited.Element, edited.Extra);
         editor_.Document.ChangeRegion(QStringLiteral("Edit Region %1").arg(k), k, edited);
     } else {

@@ -1,6 +1,7 @@
 #include "editor/CoordinateTable.h"
 
 #include "geometry/Reshape.h"
+#include "geometry/Simplify.h"
 
 #include <QHeaderView>
 
@@ -23,16 +24,17 @@ TCoordinateTable::TCoordinateTable(QWidget* parent) : QTableWidget(parent)
     setMinimumHeight(120);
 }
 
-void TCoordinateTable::ShowElement(const TMapElement& element)
+void TCoordinateTable::ShowElement(const TShape& element)
 {
-    shape_ = element.Shape;
-    const TPoint p0 = element.Points[0], p1 = element.Points[1];
+    shape_ = element.Kind;
+    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
+    const TPoint p1 = element.Points.size() > 1 ? element.Points[1] : p0;
     QList<std::pair<QString, std::pair<qint64, std::optional<qint64>>>> rows;
-    if (element.Shape == rsRect) {
+    if (element.Kind == rsRect) {
         rows = {{QStringLiteral("Left, top"), {std::min(p0.X, p1.X), std::min(p0.Y, p1.Y)}},
                 {QStringLiteral("Width, height"),
                  {std::abs(qint64{p1.X} - p0.X), std::abs(qint64{p1.Y} - p0.Y)}}};
-    } else if (element.Shape == rsCircle) {
+    } else if (element.Kind == rsCircle) {
         const std::vector<THandle> ring = Handles(element);
         rows = {{QStringLiteral("Centre"), {ring[2].At.X, ring[0].At.Y}},
                 {QStringLiteral("Radius"), {(qint64{ring[1].At.X} - ring[0].At.X) / 2, std::nullopt}}};
@@ -69,9 +71,10 @@ std::optional<std::int64_t> TCoordinateTable::Number(int row, int column, std::i
     return std::nullopt;
 }
 
-std::optional<TMapElement> TCoordinateTable::Apply(const TMapElement& element, QString& error) const
+std::optional<TRegion> TCoordinateTable::Apply(const TRegion& region, QString& error) const
 {
-    TMapElement changed = element;
+    TRegion changedRegion = region;
+    TMapElement& changed = changedRegion.Element;
     if (shape_ == rsRect || shape_ == rsCircle) {
         // A rectangle: left, top, then width and height. A circle: centre, then radius.
         const bool box = shape_ == rsRect;
@@ -87,12 +90,17 @@ std::optional<TMapElement> TCoordinateTable::Apply(const TMapElement& element, Q
         }
         changed.Points[0] = TPoint{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};
         changed.Points[1] = TPoint{static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
-        return changed;
+        return changedRegion;
     }
+    // The corners, then the closing copy of the first where the polygon has one.
+    const TShape shape(region);
+    TOutlinePoints points(shape.Points.begin(), shape.Points.end());
     for (int row = 0; row < rowCount(); ++row) {
         const auto x = Number(row, 0, Lowest, error), y = x ? Number(row, 1, Lowest, error) : std::nullopt;
         if (!y) return std::nullopt;
-        changed = WithHandleAt(changed, row, TPoint{static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
+        points[static_cast<std::size_t>(row)] = TPoint{static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)};
     }
-    return changed;
+    if (points.size() > static_cast<std::size_t>(rowCount())) points.back() = points.front();
+    SetPolygonPoints(changedRegion, std::move(points));
+    return changedRegion;
 }

@@ -13,12 +13,12 @@ class TCoordinateTable : public QTableWidget {
 public:
     explicit TCoordinateTable(QWidget* parent = nullptr);
 
-    // Shows the coordinates of `element`.
-    void ShowElement(const TMapElement& element);
-    // `element` with the coordinates as typed; nothing, with `error` saying
+    // Shows the coordinates of `element` (a polygon's whole outline).
+    void ShowElement(const TShape& element);
+    // `region` with the coordinates as typed; nothing, with `error` saying
     // what is wrong ("Corner 2: Y must be a whole number from ..."), when an
     // entry cannot be one.
-    std::optional<TMapElement> Apply(const TMapElement& element, QString& error) const;
+    std::optional<TRegion> Apply(const TRegion& region, QString& error) const;
 
 private:
     // What the entry in row `row`, column `column` is: "Width", "Corner 2: Y".

@@ -69,16 +69,16 @@ void TElementDialog::DeselectTexts()
     for (QLineEdit* edit : {urlEdit, targetFrameCombo->lineEdit(), mouseOverEdit, altTextEdit}) edit->deselect();
 }
 
-void TElementDialog::ShowCoordinates(const TMapElement* element)
+void TElementDialog::ShowCoordinates(const TRegion* region)
 {
     editing_.reset();
     reshaped_.reset();
-    if (element) {
-        editing_ = *element;
-        coordinateTable->ShowElement(*element);
+    if (region) {
+        editing_ = *region;
+        coordinateTable->ShowElement(TShape(*region));
     }
-    coordinateTable->setVisible(element != nullptr);
-    coordinatesLabel->setVisible(element != nullptr);
+    coordinateTable->setVisible(region != nullptr);
+    coordinatesLabel->setVisible(region != nullptr);
 }
 
 void TElementDialog::Accept()

@@ -42,10 +42,10 @@ public:
     // The URL as stored: empty for a region without a link.
     QString StoredUrl() const;
 
-    // Shows `element`'s coordinates for editing, or hides them for none.
-    void ShowCoordinates(const TMapElement* element);
-    // After OK with the coordinates shown: the element with them applied.
-    const std::optional<TMapElement>& Reshaped() const { return reshaped_; }
+    // Shows `region`'s coordinates for editing, or hides them for none.
+    void ShowCoordinates(const TRegion* region);
+    // After OK with the coordinates shown: the region with them applied.
+    const std::optional<TRegion>& Reshaped() const { return reshaped_; }
 
     void Accept();
 
@@ -55,5 +55,5 @@ protected:
 
 private:
     void DeselectTexts();
-    std::optional<TMapElement> editing_, reshaped_;
+    std::optional<TRegion> editing_, reshaped_;
 };

@@ -84,7 +84,7 @@ void TMapEditor::ShowPlainCanvas()
     std::int64_t right = 0, bottom = 0;
     const TImageMap& record = Document.Record();
     for (std::int32_t k = 1; k <= record.ElementCount; ++k)
-        if (const auto bounds = ElementBounds(record.Element(k))) {
+        if (const auto bounds = ElementBounds(record.Shape(k))) {
             right = std::max<std::int64_t>(right, bounds->Right);
             bottom = std::max<std::int64_t>(bottom, bounds->Bottom);
         }

@@ -23,9 +23,8 @@ std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
 {
     const std::int32_t k = Selected();
     if (k == 0) return std::nullopt;
-    const TMapElement& element = Record().Element(k);
     const std::int64_t reach = Reach();
-    for (const THandle& handle : Handles(element))
+    for (const THandle& handle : Handles(Record().Shape(k)))
         if (std::abs(std::int64_t{handle.At.X} - p.X) <= reach && std::abs(std::int64_t{handle.At.Y} - p.Y) <= reach)
             return handle.Index;
     return std::nullopt;
@@ -41,8 +40,8 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     pickedBelowFrom_ = 0;
     if (const auto handle = HandleAt(p)) {
         point_ = *handle;
-        before_ = Record().Element(Selected());
-        corner_ = before_.Shape == rsPoly ? *handle : -1;
+        before_ = Record().Region(Selected());
+        corner_ = before_.Element.Shape == rsPoly ? *handle : -1;
         State_ = State::MovingPoint;
         View().update();
         return;
@@ -51,13 +50,13 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     const std::int32_t selected = Selected();
     // Again on the selected region: it may be a drag of it, or a pick of the one below.
     if (selected != 0 && !(View().Modifiers() & Qt::AltModifier) && SameSpot(lastPick_, p) &&
-        ElementContains(Record().Element(selected), p.X, p.Y))
+        ElementContains(Record().Shape(selected), p.X, p.Y))
         pickBelowOnRelease_ = true;
     else
         Pick(p);
     const std::int32_t k = Selected();
     if (k == 0) return;
-    before_ = Record().Element(k);
+    before_ = Record().Region(k);
     State_ = State::Moving;
 }
 
@@ -76,7 +75,7 @@ std::int32_t TSelectTool::NextRegionAt(TPoint p) const
     std::vector<std::int32_t> order(after, there.end());
     order.insert(order.end(), there.begin(), after);
     for (const std::int32_t k : order)
-        if (ElementContains(Record().Element(k), p.X, p.Y)) return k;
+        if (ElementContains(Record().Shape(k), p.X, p.Y)) return k;
     return 0;
 }
 
@@ -112,14 +111,14 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
     if (pickedBelowFrom_ != 0) Select(pickedBelowFrom_);
     const std::int32_t k = Selected();
     if (k != 0 && !HandleAt(p)) {
-        const TMapElement& element = Record().Element(k);
-        const std::int32_t edge = element.Shape == rsPoly ? EdgeNear(element, p, static_cast<double>(Reach())) : -1;
+        const TShape shape = Record().Shape(k);
+        const std::int32_t edge = shape.Kind == rsPoly ? EdgeNear(shape, p, static_cast<double>(Reach())) : -1;
         if (edge >= 0) {
-            if (CornerCount(element) >= MaxPoints - 1) {
-                context_.Note(QStringLiteral("A polygon holds at most 199 corners."));
+            if (CornerCount(shape) >= MaxCorners || Record().CornerTotal() >= MaxMapCorners) {
+                context_.Note(QString::fromLatin1(FullPolygonText));
                 return;
             }
-            Reshape(QStringLiteral("Add Corner to Region %1").arg(k), WithCornerInserted(element, edge, p));
+            Reshape(QStringLiteral("Add Corner to Region %1").arg(k), WithCornerInserted(Record().Region(k), edge, p));
             corner_ = edge + 1;
             return;
         }
@@ -140,12 +139,12 @@ void TSelectTool::MainImageMouseMove(TPoint p)
     }
     std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
     if (View().Modifiers() & Qt::ShiftModifier) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
-    ShowDragged(MovedElement(before_, dx, dy));
+    ShowDragged(MovedRegion(before_, dx, dy));
 }
 
-void TSelectTool::ShowDragged(const TMapElement& changed)
+void TSelectTool::ShowDragged(const TRegion& changed)
 {
-    Record().Element(Selected()) = changed;
+    Record().SetRegion(Selected(), changed);
     View().update();
 }
 
@@ -155,8 +154,8 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     const bool wholeRegion = State_ == State::Moving;
     State_ = State::Idle;
     const std::int32_t k = Selected();
-    TMapElement& shown = Record().Element(k);
-    if (std::memcmp(&shown, &before_, sizeof shown) == 0) {
+    const TRegion shown = Record().Region(k);
+    if (std::memcmp(&shown.Element, &before_.Element, sizeof shown.Element) == 0 && shown.Extra == before_.Extra) {
         if (pickBelowOnRelease_) {
             pickedBelowFrom_ = k;
             Select(NextRegionAt(pressedAt_));
@@ -165,23 +164,23 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
         return;
     }
     pickBelowOnRelease_ = false;
-    const TMapElement after = shown;
-    shown = before_; // the step makes the change again, so that undo finds the record as the drag found it
-    Reshape((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k), after);
+    // The step makes the change again, so that undo finds the record as the drag found it.
+    Record().SetRegion(k, before_);
+    Reshape((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k), shown);
 }
 
 void TSelectTool::DropElementBeingDrawn()
 {
     if (State_ == State::Idle) return;
     State_ = State::Idle;
-    Record().Element(Selected()) = before_;
+    Record().SetRegion(Selected(), before_);
     View().update();
 }
 
-void TSelectTool::Reshape(const QString& step, const TMapElement& changed, TMapEditorDocument::TMerge merge)
+void TSelectTool::Reshape(const QString& step, const TRegion& changed, TMapEditorDocument::TMerge merge)
 {
     const std::int32_t k = Selected();
-    context_.Document.ChangeElement(step, k, changed, merge);
+    context_.Document.ChangeRegion(step, k, changed, merge);
     Select(k);
 }
 
@@ -189,19 +188,18 @@ void TSelectTool::RemoveSelectedCorner()
 {
     const std::int32_t k = Selected();
     if (k == 0 || corner_ < 0) return;
-    const TMapElement& element = Record().Element(k);
-    if (CornerCount(element) <= MinCorners) {
+    if (CornerCount(Record().Shape(k)) <= MinCorners) {
         context_.Note(QStringLiteral("A polygon keeps at least 3 corners."));
         return;
     }
-    Reshape(QStringLiteral("Remove Corner of Region %1").arg(k), WithCornerRemoved(element, corner_));
+    Reshape(QStringLiteral("Remove Corner of Region %1").arg(k), WithCornerRemoved(Record().Region(k), corner_));
     corner_ = -1;
 }
 
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::int32_t k = Selected();
-    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedElement(Record().Element(k), dx, dy),
+    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedRegion(Record().Region(k), dx, dy),
             TMapEditorDocument::TMerge::NudgesOf);
 }
 
@@ -233,12 +231,12 @@ void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
     const std::int32_t k = Selected();
     if (k == 0) return;
-    const TMapElement& element = Record().Element(k);
+    const TShape shape = Record().Shape(k);
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
-    for (const THandle& handle : Handles(element)) {
+    for (const THandle& handle : Handles(shape)) {
         const QPoint centre = ViewPoint(handle.At, zoom);
-        painter.setBrush(element.Shape == rsPoly && handle.Index == corner_ ? Qt::black : Qt::white);
+        painter.setBrush(shape.Kind == rsPoly && handle.Index == corner_ ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
     }
     painter.restore();

@@ -16,7 +16,7 @@
 // region is one step. Escape clears the selection; Delete removes the region.
 // On a polygon, a click on a corner's handle selects that corner, which Delete
 // (or Remove Corner) removes, and a double click on an edge adds a corner
-// there; a polygon keeps 3 to 199 corners.
+// there; a polygon keeps 3 to 10,000 corners.
 class TSelectTool : public TRegionTool {
 public:
     // A handle's side on the screen, in view pixels.
@@ -56,17 +56,17 @@ private:
     // True when p is close enough to `spot` to count as a click there again.
     bool SameSpot(const std::optional<TPoint>& spot, TPoint p) const;
     // Shows `changed` in place of the selected region while a drag lasts.
-    void ShowDragged(const TMapElement& changed);
+    void ShowDragged(const TRegion& changed);
     void Nudge(std::int64_t dx, std::int64_t dy);
     // Makes `changed` the selected region, as one step named `step`.
-    void Reshape(const QString& step, const TMapElement& changed,
+    void Reshape(const QString& step, const TRegion& changed,
                  TMapEditorDocument::TMerge merge = TMapEditorDocument::TMerge::None);
     // How far from a point a click still reaches it, in picture pixels.
     std::int64_t Reach() const;
 
     State State_ = State::Idle;
     TPoint pressedAt_{};
-    TMapElement before_{}; // the selected region as the drag found it
+    TRegion before_{}; // the selected region as the drag found it
     std::int32_t point_ = 0; // the handle being dragged
     std::optional<TPoint> lastPick_; // the last left press that picked
     std::optional<TPoint> lastClick_; // the last press of either button

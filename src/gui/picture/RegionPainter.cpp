@@ -317,10 +317,11 @@ void OverChecks(QRgb* out, const QRgb* in, int y, int first, int last, int times
     }
 }
 
-QPolygon ViewPolygon(const TMapElement& element, TZoom zoom)
+QPolygon ViewPolygon(const TShape& element, TZoom zoom)
 {
-    QPolygon polygon(element.LastPoint);
-    for (std::int32_t i = 0; i < element.LastPoint; ++i) polygon.setPoint(i, ViewPoint(element.Points[i], zoom));
+    const std::span<const TPoint> corners = element.Corners();
+    QPolygon polygon(static_cast<int>(corners.size()));
+    for (std::size_t i = 0; i < corners.size(); ++i) polygon.setPoint(static_cast<int>(i), ViewPoint(corners[i], zoom));
     return polygon;
 }
 
@@ -392,15 +393,15 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
     painter.setBrush(Qt::NoBrush);
     std::vector<std::unique_ptr<RegionSpans>> hatches;
     for (const std::int32_t k : index.Meeting(pictureShown)) {
-        const TMapElement& element = document.Element(k);
+        const TShape element = document.Shape(k);
         const auto bounds = ElementBounds(element);
         if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;
-        if (element.Shape == rsRect || element.Shape == rsCircle) {
+        if (element.Kind == rsRect || element.Kind == rsCircle) {
             const QRect box = OutlineBox(ViewPoint(element.Points[0], zoom), ViewPoint(element.Points[1], zoom));
-            if (element.Shape == rsRect) hatches.push_back(std::make_unique<BoxSpans>(box));
+            if (element.Kind == rsRect) hatches.push_back(std::make_unique<BoxSpans>(box));
             else hatches.push_back(std::make_unique<EllipseSpans>(box));
-            DrawFigure(painter, static_cast<TRegionShape>(element.Shape), element.Points[0], element.Points[1], zoom);
-        } else if (element.LastPoint >= 1) {
+            DrawFigure(painter, static_cast<TRegionShape>(element.Kind), element.Points[0], element.Points[1], zoom);
+        } else if (element.LastPoint() >= 1) {
             const QPolygon polygon = ViewPolygon(element, zoom);
             hatches.push_back(std::make_unique<PolygonSpans>(polygon, hatch));
             for (int i = 0; i < polygon.size(); ++i) DrawSegment(hatch, polygon[i], polygon[(i + 1) % polygon.size()]);
