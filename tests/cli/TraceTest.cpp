@@ -170,13 +170,15 @@ TEST(Trace, StopsAtThinWalls)
     }
 }
 
-TEST(Trace, NeverMoreThan199Corners)
+// A detailed outline keeps the corners it needs to stay within a pixel,
+// more than a slot holds, up to MaxTracedCorners.
+TEST(Trace, ADetailedOutlineKeepsItsCorners)
 {
     const QPainterPath flower = Flower();
     const std::vector<TPoint> traced = TraceRegion(Drawn(flower), QPoint(200, 150), DefaultTraceTolerance);
-    EXPECT_LE(traced.size(), 199u);
-    EXPECT_GE(traced.size(), 160u); // the corners go where they serve most
-    EXPECT_GE(IntersectionOverUnion(flower, traced), 0.95);
+    EXPECT_GT(traced.size(), static_cast<std::size_t>(SlotCorners));
+    EXPECT_LE(traced.size(), MaxTracedCorners);
+    EXPECT_GE(IntersectionOverUnion(flower, traced), 0.97);
 }
 
 TEST(Trace, Refusals)

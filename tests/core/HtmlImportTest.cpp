@@ -156,29 +156,42 @@ TEST(HtmlImport, EachKindOfLink)
                                   "area 6: the default area has no link (href); the map has no default URL."});
 }
 
-TEST(HtmlImport, ManyCornersAreSimplified)
+namespace {
+
+// The coords of a circle drawn with `corners` corners.
+std::string RoundCoords(int corners, double radius)
 {
-    // A circle of radius 1000 drawn with 720 corners.
     std::string coords;
-    for (int i = 0; i < 720; ++i) {
-        const double angle = i * 3.14159265358979 / 360;
-        coords += std::to_string(1500 + 1000 * std::cos(angle)) + "," + std::to_string(1500 + 1000 * std::sin(angle)) + ",";
+    for (int i = 0; i < corners; ++i) {
+        const double angle = i * 2 * 3.14159265358979 / corners;
+        coords += std::to_string(radius + 10 + radius * std::cos(angle)) + "," +
+                  std::to_string(radius + 10 + radius * std::sin(angle)) + ",";
     }
-    const auto imported = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area shape="poly" coords=")" + coords + R"(" href="x"></map>)");
-    const TMapElement& ring = imported.Record->Element(1);
-    EXPECT_LE(ring.LastPoint, 199);
-    EXPECT_GE(ring.LastPoint, 150);
-    EXPECT_EQ(Points(ring).front(), Points(ring).back());
-    ASSERT_EQ(imported.Notes.size(), 2u);
-    EXPECT_EQ(imported.Notes[0], "area 1: its coords hold fractions, rounded to whole pixels.");
-    EXPECT_EQ(imported.Notes[1].rfind("area 1: its polygon of 720 corners was simplified to " +
-                                          std::to_string(ring.LastPoint) + "; no point of its outline moved more than ",
-                                      0),
-              0u);
-    // Within a pixel and a half of the true circle: a 199-gon of radius 1000 strays about 0.12 px.
-    const double moved = std::stod(imported.Notes[1].substr(imported.Notes[1].rfind("than ") + 5));
+    return coords;
+}
+
+} // namespace
+
+// An outline is kept whole up to the corners a polygon holds, its slot
+// holding a simplification; past them it is simplified, with a note.
+TEST(HtmlImport, ManyCornersAreKeptWhole)
+{
+    const auto page = [](const std::string& coords) {
+        return R"(<img src="p.gif" usemap="#m"><map name="m"><area shape="poly" coords=")" + coords + R"(" href="x"></map>)";
+    };
+    const auto imported = Import(page(RoundCoords(720, 1000)));
+    const TShape ring = imported.Record->Shape(1);
+    EXPECT_EQ(ring.Points.size(), 721u);
+    EXPECT_EQ(ring.Points.front(), ring.Points.back());
+    EXPECT_LE(imported.Record->Element(1).LastPoint, SlotCorners);
+    EXPECT_EQ(imported.Notes, std::vector<std::string>{"area 1: its coords hold fractions, rounded to whole pixels."});
+
+    const auto past = Import(page(RoundCoords(MaxCorners + 50, 5000)));
+    EXPECT_LE(past.Record->Shape(1).Points.size(), static_cast<std::size_t>(MaxCorners) + 1);
+    ASSERT_EQ(past.Notes.size(), 2u);
+    EXPECT_EQ(past.Notes[1].rfind("area 1: its polygon of 10050 corners was simplified to ", 0), 0u) << past.Notes[1];
+    const double moved = std::stod(past.Notes[1].substr(past.Notes[1].rfind("than ") + 5));
     EXPECT_LT(moved, 1.5);
-    EXPECT_GT(moved, 0);
 }
 
 // Control characters, from character references or a percent-encoded path,

@@ -128,7 +128,7 @@ TImageMap NamedRegions(int count)
     std::vector<TRegion> regions(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
         TRegion& region = regions[static_cast<std::size_t>(k - 1)];
-        StoreText(region.Element.URL, "r" + std::to_string(k));
+        StoreText(region.Element.URL, std::string("r").append(std::to_string(k)));
         region.Element.LastPoint = 1;
         region.Extra.NoLink = k % 3 == 0;
     }

@@ -25,6 +25,9 @@ inline constexpr std::int32_t MaxRegions = 10'000; // what a map holds in all
 inline constexpr std::int32_t SlotCorners = MaxPoints - 1; // a polygon's in a slot, the closing copy aside
 inline constexpr std::int32_t MaxCorners = 10'000;         // a polygon's in all
 inline constexpr std::int64_t MaxMapCorners = 1'000'000;   // all polygons' of a map together
+inline constexpr const char* PastSlotText =
+    "This map has polygons of more than 199 corners. Older versions of Linkweave open them simplified to 199, and "
+    "the HTML they write follows the simplified outlines.";
 inline constexpr const char* FullMapText = "A map holds at most 10,000 regions.";
 inline constexpr const char* FullPolygonText =
     "A polygon holds at most 10,000 corners, and a map 1,000,000 in all.";

@@ -83,12 +83,12 @@ struct Importer {
     }
 
     // The corners of a polygon: pairs of numbers, the last of an odd count
-    // dropped, at most as many as a region holds.
+    // dropped, at most as many as a polygon holds.
     std::vector<TPoint> Corners(const std::vector<double>& numbers, std::size_t area)
     {
         std::vector<TPoint> corners;
         for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) corners.push_back({Whole(numbers[i]), Whole(numbers[i + 1])});
-        constexpr std::size_t Most = MaxPoints - 1; // the last point closes the ring
+        constexpr std::size_t Most = MaxCorners;
         if (corners.size() <= Most) return corners;
         const TSimplified simplified = SimplifyOutline(corners, Most, 0);
         char moved[32];
@@ -100,8 +100,9 @@ struct Importer {
     }
 
     // The shape of an area from its numbers; false when a browser finds no shape in them.
-    bool Shape(TMapElement& region, TAreaShape shape, const std::vector<double>& numbers, std::size_t area)
+    bool Shape(TRegion& whole, TAreaShape shape, const std::vector<double>& numbers, std::size_t area)
     {
+        TMapElement& region = whole.Element;
         const std::size_t needed = NumbersNeeded(shape);
         if (numbers.size() < needed) {
             Note(area, "its coords hold " + std::to_string(numbers.size()) + " numbers, fewer than the " +
@@ -130,11 +131,9 @@ struct Importer {
             region.Points[0] = {centre.X - radius, centre.Y - radius};
             region.Points[1] = {centre.X + radius, centre.Y + radius};
         } else {
-            const std::vector<TPoint> corners = Corners(numbers, area);
-            region.Shape = rsPoly;
-            std::copy(corners.begin(), corners.end(), region.Points);
-            region.Points[corners.size()] = corners.front();
-            region.LastPoint = static_cast<std::int32_t>(corners.size());
+            TOutlinePoints points = Corners(numbers, area);
+            points.push_back(points.front());
+            SetPolygonPoints(whole, std::move(points));
         }
         return true;
     }
@@ -146,7 +145,7 @@ struct Importer {
     {
         TRegion whole;
         TMapElement& region = whole.Element;
-        if (!Shape(region, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
+        if (!Shape(whole, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
         whole.Extra.NoLink = !tag.Has("href");
         Store(region.URL, tag.Get("href"), area, "its link");
         Store(region.TargetFrame, tag.Get("target"), area, "its target frame");
@@ -189,6 +188,15 @@ bool Names(const TTag& map, const std::string& name)
 {
     const std::string own = map.Has("name") ? map.Get("name") : map.Get("id");
     return (own.starts_with('#') ? own.substr(1) : own) == name;
+}
+
+// Refuses regions whose polygons hold more corners than a map; `what` names them.
+void RefusePastTheCorners(const std::vector<TRegion>& regions, const std::string& what)
+{
+    const std::int64_t corners = CornerTotal(regions);
+    if (corners > MaxMapCorners)
+        throw Exception(what + "'s polygons have " + std::to_string(corners) + " corners, more than the " +
+                        std::to_string(MaxMapCorners) + " a map holds.");
 }
 
 std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
@@ -335,6 +343,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     if (regions.empty())
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
                         "\" has no area a browser finds a shape in, so it would make an empty map.");
+    RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");
     record->SetRegions(regions);
     return {std::move(record), std::move(importer.notes)};
 }
@@ -360,5 +369,6 @@ TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::
     for (const TMapTag& map : tags.Maps) importer.Regions(map.Areas, regions, nullptr);
     importer.Regions(tags.LooseAreas, regions, nullptr);
     if (regions.empty()) throw Exception(name + " holds no image map areas.");
+    RefusePastTheCorners(regions, name);
     return {std::move(regions), std::move(importer.notes)};
 }

@@ -236,9 +236,13 @@ void TMainForm::CreateCentralArea()
 
 void TMainForm::NoteRecordCapacity()
 {
-    const bool past = editor_.Record().ElementCount > MaxElements;
-    if (past && !pastRecord_) statusBar()->showMessage(QString::fromLatin1(PastRecordText), 10000);
+    const bool past = editor_.Record().ElementCount > MaxElements, outlines = editor_.Record().HasOutlines();
+    QStringList notes;
+    if (past && !pastRecord_) notes << QString::fromLatin1(PastRecordText);
+    if (outlines && !pastSlots_) notes << QString::fromLatin1(PastSlotText);
+    if (!notes.isEmpty()) statusBar()->showMessage(notes.join(QLatin1Char(' ')), 10000);
     pastRecord_ = past;
+    pastSlots_ = outlines;
 }
 
 void TMainForm::UpdateCommandStates()

@@ -104,4 +104,5 @@ private:
     TRemembered* remembered_ = nullptr;
     int splashMs_;
     bool pastRecord_ = false; // the map holds more regions than the record
+    bool pastSlots_ = false;  // and polygons of more corners than a slot
 };

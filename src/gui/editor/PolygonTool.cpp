@@ -28,7 +28,8 @@ void TPolygonTool::AddVertex(TPoint p)
     TMapDocumentState& map = Map();
     // Room must stay for the copy of the first corner that closes the ring.
     if (map.PointCount >= MaxPoints - 1) {
-        context_.Note(QStringLiteral("A polygon holds at most 199 corners."));
+        context_.Note(QStringLiteral("A polygon drawn corner by corner holds at most 199 corners; with the Select "
+                                     "tool, a double click on an edge adds more."));
         return;
     }
     DrawRubberBand(p);

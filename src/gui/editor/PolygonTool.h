@@ -4,7 +4,7 @@
 
 // Polygons: each left press adds a corner (the second press of a double
 // click too), a right press closes the ring by repeating the first corner. A
-// ring of two corners is dropped; a polygon holds at most 199 corners.
+// ring of two corners is dropped; a polygon drawn so holds at most 199 corners.
 class TPolygonTool : public TRegionTool {
 public:
     using TRegionTool::TRegionTool;

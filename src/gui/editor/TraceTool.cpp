@@ -2,6 +2,7 @@
 
 #include "base/BackgroundWork.h"
 #include "editor/MapEditorDocument.h"
+#include "geometry/Simplify.h"
 
 #include <QApplication>
 
@@ -27,9 +28,16 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     }
     QApplication::restoreOverrideCursor();
     if (!corners || corners->empty()) return;
+    if (Record().CornerTotal() + static_cast<std::int64_t>(corners->size()) > MaxMapCorners) {
+        context_.Note(QString::fromLatin1(FullPolygonText));
+        return;
+    }
     context_.Document.BeginElement(rsPoly);
-    for (const TPoint corner : *corners) map.AddPoint(corner.X, corner.Y);
-    map.AddPoint(corners->front().X, corners->front().Y); // closes the ring
+    TOutlinePoints points = std::move(*corners);
+    points.push_back(points.front()); // closes the ring
+    TRegion traced = Record().Region(map.CurrentIndex);
+    SetPolygonPoints(traced, std::move(points));
+    Record().SetRegion(map.CurrentIndex, traced);
     context_.Document.RedrawMap();
     context_.AskElementInfo();
 }

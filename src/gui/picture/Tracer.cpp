@@ -113,7 +113,7 @@ std::vector<TPoint> TraceRegion(const QImage& picture, QPoint seed, int toleranc
                                                                     : picture.convertToFormat(QImage::Format_RGB32);
     cv::Rect filled;
     const cv::Mat mask = FillMask(pixels, seed, tolerance, filled);
-    const TSimplified simplified = SimplifyOutline(PixelEdgeOutline(mask, filled), MaxPoints - 1, 1.0 * Quarters);
+    const TSimplified simplified = SimplifyOutline(PixelEdgeOutline(mask, filled), MaxTracedCorners, 1.0 * Quarters);
     if (simplified.Corners.size() < 3) throw ETraceRefused();
     std::vector<TPoint> corners;
     for (const TPoint p : simplified.Corners)

@@ -25,7 +25,9 @@ public:
 // after a light blur that keeps JPEG noise and soft edges from leaking the
 // fill or stopping it short (OpenCV's floodFill). Holes are ignored. The
 // outline runs along the region's pixel edges, in picture pixels, and is
-// simplified to the fewest corners within 1 pixel of it, at most 199 (more
-// than 1 pixel away only where 199 corners cannot hold 1). Raises
-// ETraceRefused when the fill takes almost nothing or almost everything.
+// simplified to the fewest corners within 1 pixel of it, at most
+// MaxTracedCorners (more than 1 pixel away only where that many cannot hold
+// 1). Raises ETraceRefused when the fill takes almost nothing or almost
+// everything.
+inline constexpr std::size_t MaxTracedCorners = 1000;
 std::vector<TPoint> TraceRegion(const QImage& picture, QPoint seed, int tolerance);
