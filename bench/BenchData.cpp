@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "geometry/Simplify.h"
+
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -45,25 +47,30 @@ std::unique_ptr<TMapDocumentState> LargeDocument()
 {
     auto state = std::make_unique<TMapDocumentState>();
     std::mt19937 random(5);
-    constexpr int Columns = 50, Rows = 40, Corners = 150;
+    constexpr int Columns = 50, Rows = 40, Corners = 53, DetailedCorners = 2000;
     StoreText(state->Document.GraphicFile, "/home/user/pictures/campus.png");
     StoreText(state->Document.MapName, "campus");
+    std::vector<TRegion> regions(Columns * Rows);
     for (int k = 1; k <= Columns * Rows; ++k) {
-        state->BeginElement(rsPoly);
         const double centreX = 4000.0 * ((k - 1) % Columns * 2 + 1) / (2 * Columns);
         const double centreY = 3000.0 * ((k - 1) / Columns * 2 + 1) / (2 * Rows);
-        for (int v = 0; v < Corners; ++v) {
-            const double angle = v * 2 * 3.14159265358979 / Corners;
+        const int corners = k % 20 == 0 ? DetailedCorners : Corners;
+        TOutlinePoints points;
+        for (int v = 0; v < corners; ++v) {
+            const double angle = v * 2 * 3.14159265358979 / corners;
             const double radius = 26 + static_cast<double>(random() % 8);
-            state->AddPoint(static_cast<std::int32_t>(centreX + radius * std::cos(angle)),
-                            static_cast<std::int32_t>(centreY + radius * std::sin(angle)));
+            points.push_back({static_cast<std::int32_t>(centreX + radius * std::cos(angle)),
+                              static_cast<std::int32_t>(centreY + radius * std::sin(angle))});
         }
-        TMapElement& element = state->Document.Element(k);
-        state->AddPoint(element.Points[0].X, element.Points[0].Y);
-        StoreText(element.URL, "https://www.example.org/campus/room" + std::to_string(k) + ".html");
-        StoreText(element.TargetFrame, "_blank");
-        StoreText(element.AltText, "Room " + std::to_string(k));
+        points.push_back(points.front());
+        TRegion& region = regions[static_cast<std::size_t>(k - 1)];
+        SetPolygonPoints(region, std::move(points));
+        StoreText(region.Element.URL, "https://www.example.org/campus/room" + std::to_string(k) + ".html");
+        StoreText(region.Element.TargetFrame, "_blank");
+        StoreText(region.Element.AltText, "Room " + std::to_string(k));
     }
+    state->Document.SetRegions(regions);
+    state->ResetCounters();
     return state;
 }
 

@@ -23,8 +23,9 @@ std::unique_ptr<TMapDocumentState> FullDocument(const TRegionLayout& layout = {}
 std::unique_ptr<TMapDocumentState> WorstDocument();
 
 // A map past the record, as a campus plan or a seat map is: 2,000 regions on
-// a 4000 x 3000 picture, 50 by 40, each a ring of 150 corners (300,000 in
-// all) about 60 pixels across, with a link, a target and an ALT text.
+// a 4000 x 3000 picture, 50 by 40, each a ring about 60 pixels across with a
+// link, a target and an ALT text: every 20th a detailed one of 2,000 corners,
+// the others of 53 (300,700 corners in all).
 std::unique_ptr<TMapDocumentState> LargeDocument();
 
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document);

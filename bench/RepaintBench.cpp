@@ -142,10 +142,12 @@ void DragRegion(benchmark::State& state)
          static_cast<int>(state.range(0)), state.range(1) == 1);
 }
 
-// On the map past the record, region 1,025 in the middle, at zoom 1.
+// On the map past the record, at zoom 1: region 1,025 in the middle (53
+// corners), or with range 1 the detailed region 1,020 beside it (2,000).
 void DragLargeRegion(benchmark::State& state)
 {
-    Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false);
+    if (state.range(0) == 0) Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false);
+    else Drag(state, *LargeDocument(), 1020, TPoint{4000 * 39 / 100, 3000 * 41 / 80}, 1, false);
 }
 
 // What the status bar says under the pointer, on the map past the record.
@@ -188,7 +190,7 @@ BENCHMARK(DragRegion)
     ->Args({1, 1})
     ->Args({7, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->ArgName("detailed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoverLarge)->Name("Hover/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeMap)->Name("Repaint/large_4000x3000")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -78,8 +78,9 @@ TEST(Cli, BuildDumpHtmlAndPage)
 }
 
 // A map of more regions than the record holds, every seventh without a
-// link: build, then dump, gives them all back, and hit finds one past the
-// record's last slot.
+// link, and polygons of more corners than a slot holds before and after the
+// record's last slot: build, then dump, gives them all back, and hit finds
+// one past the record's last slot.
 TEST(Cli, ALargeMapRoundTrips)
 {
     TempDir dir;
@@ -87,6 +88,12 @@ TEST(Cli, ALargeMapRoundTrips)
     for (int k = 0; k < 300; ++k) {
         elements.push_back({{"shape", "rect"}, {"url", std::string("r").append(std::to_string(k + 1))}, {"points", {{k * 10, 0}, {k * 10 + 9, 9}}}});
         if (k % 7 == 0) elements.back().update({{"url", ""}, {"noLink", true}});
+    }
+    for (const int k : {50, 200}) {
+        nlohmann::json saw = nlohmann::json::array();
+        for (int i = 0; i < 3000; ++i) saw.push_back({k * 10 + i % 2 * 9, 20 + i});
+        saw.push_back(saw.front());
+        elements[k].update({{"shape", "poly"}, {"points", saw}});
     }
     const std::string json = nlohmann::json{{"mapName", "row"}, {"elements", elements}}.dump();
     WriteText(dir.Path("row.json"), json);

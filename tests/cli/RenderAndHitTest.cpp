@@ -99,6 +99,31 @@ TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
     compare(TZoom::Reduced(4));
 }
 
+// A region moved since the index was made (as a drag moves it) is painted
+// where it now lies when it is named as moving, as a fresh index paints it,
+// also in a frame that shows none of where it was.
+TEST(RegionPainting, AMovingRegionIsPaintedWhereItLies)
+{
+    auto map = std::make_unique<TMapDocumentState>();
+    for (const std::int32_t x : {10, 60}) {
+        map->BeginElement(rsRect);
+        map->AddPoint(x, 10);
+        map->AddPoint(x + 20, 30);
+    }
+    const TRegionIndex before(map->Document);
+    map->Document.Element(1).Points[0] = {100, 70};
+    map->Document.Element(1).Points[1] = {130, 95};
+    const auto painted = [&](const TRegionIndex& index, std::int32_t moving) {
+        QImage frame(60, 50, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        PaintRegions(frame, QPoint(90, 60), map->Document, index, TZoom(1), Qt::red, 0, moving);
+        return frame;
+    };
+    const QImage fresh = painted(TRegionIndex(map->Document), 0);
+    EXPECT_NE(painted(before, 0), fresh) << "the stale index alone misses it";
+    EXPECT_EQ(painted(before, 1), fresh);
+}
+
 // Below 1x the rendering is ceil(size x zoom) pixels; a picture's
 // transparency stays in it, outside the regions.
 TEST_F(RenderAndHit, RenderZoomedOutAndTransparent)

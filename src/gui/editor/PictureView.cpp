@@ -11,6 +11,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <climits>
+
 TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,6 +76,13 @@ void TPictureView::FitToZoom() { setFixedSize(zoom_.ViewLength(picture_.width())
 
 void TPictureView::UpdatePictureRect(const QRect& pictureRect) { update(ViewRect(pictureRect, zoom_)); }
 
+void TPictureView::UpdatePictureBox(const TBounds& box, int margin)
+{
+    const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN / 2, INT_MAX / 2)); };
+    const QRect pictureRect(QPoint(side(box.Left), side(box.Top)), QPoint(side(box.Right), side(box.Bottom)));
+    update(ViewRect(pictureRect, zoom_).adjusted(-margin, -margin, margin, margin));
+}
+
 void TPictureView::Paint(QImage& frame, const QRect& exposed) const
 {
     if (picture_.isNull()) return;
@@ -80,7 +90,7 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
     PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor,
-                 overlay_ ? overlay_->ElementBeingDrawn() : 0);
+                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementMoving() : 0);
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "geometry/Geometry.h"
 #include "picture/Zoom.h"
 
 #include <QColor>
@@ -20,6 +21,9 @@ public:
     // The element whose drawing is under way (1-based), which the overlay
     // shows in place of the finished regions; 0 for none.
     virtual std::int32_t ElementBeingDrawn() const = 0;
+    // The region being dragged, which may lie beyond the box the map's index
+    // knows it by until the drag ends; 0 for none.
+    virtual std::int32_t ElementMoving() const { return 0; }
 };
 
 // The picture control: owns the picture (the only full copy the program
@@ -50,6 +54,8 @@ public:
     void RedrawMap();
     // Repaints the view area of a rectangle of picture pixels.
     void UpdatePictureRect(const QRect& pictureRect);
+    // Repaints the view pixels within `margin` of the picture box `box`.
+    void UpdatePictureBox(const TBounds& box, int margin);
     // Paints the view's `exposed` area (view pixels) into `frame`, sized to
     // it: what paintEvent shows, open to the benchmarks.
     void Paint(QImage& frame, const QRect& exposed) const;

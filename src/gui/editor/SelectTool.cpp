@@ -144,8 +144,13 @@ void TSelectTool::MainImageMouseMove(TPoint p)
 
 void TSelectTool::ShowDragged(const TRegion& changed)
 {
-    Record().SetRegion(Selected(), changed);
-    View().update();
+    // Only where the region was and is now, with its handles, is painted again.
+    const std::int32_t k = Selected();
+    const std::optional<TBounds> was = ElementBounds(Record().Shape(k));
+    Record().SetRegion(k, changed);
+    const std::optional<TBounds> is = ElementBounds(Record().Shape(k));
+    for (const auto& box : {was, is})
+        if (box) View().UpdatePictureBox(*box, HandleSize);
 }
 
 void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)

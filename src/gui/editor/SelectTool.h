@@ -34,6 +34,7 @@ public:
     void PaintOverlay(QPainter& painter, TZoom zoom) const override;
     // A drag under way ends with the region put back as it was.
     void DropElementBeingDrawn() override;
+    std::int32_t ElementMoving() const override { return State_ == State::Idle ? 0 : Selected(); }
     // Removes the selected corner of the selected polygon, keeping 3.
     void RemoveSelectedCorner();
     // Selects the next region stacked at the spot last clicked (with either

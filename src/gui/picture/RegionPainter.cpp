@@ -279,8 +279,8 @@ public:
             entering.x += (centre - entering.top) * entering.slope;
             active_.push_back(entering);
         }
-        for (std::size_t i = 1; i < active_.size(); ++i)
-            for (std::size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) std::swap(active_[j], active_[j - 1]);
+        // A detailed outline's edges change their order from row to row.
+        std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x < r.x; });
         // An odd count on the left opens a span at the frame's left; an
         // unpaired last crossing closes one beyond its right.
         const bool openOnTheLeft = (nextLeftTop_ - nextLeftBottom_) % 2 == 1;
@@ -317,11 +317,17 @@ void OverChecks(QRgb* out, const QRgb* in, int y, int first, int last, int times
     }
 }
 
+// The corners in view pixels. Corners that fall on the view pixel of the one
+// before add an edge of no length, which neither fills nor draws anything,
+// so they are left out: a detailed outline shown small costs what it shows.
 QPolygon ViewPolygon(const TShape& element, TZoom zoom)
 {
-    const std::span<const TPoint> corners = element.Corners();
-    QPolygon polygon(static_cast<int>(corners.size()));
-    for (std::size_t i = 0; i < corners.size(); ++i) polygon.setPoint(static_cast<int>(i), ViewPoint(corners[i], zoom));
+    QPolygon polygon;
+    polygon.reserve(static_cast<int>(element.Corners().size()));
+    for (const TPoint corner : element.Corners()) {
+        const QPoint at = ViewPoint(corner, zoom);
+        if (polygon.isEmpty() || polygon.constLast() != at) polygon.append(at);
+    }
     return polygon;
 }
 
@@ -379,7 +385,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
 }
 
 void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const TRegionIndex& index, TZoom zoom,
-                  const QColor& colour, std::int32_t skip)
+                  const QColor& colour, std::int32_t skip, std::int32_t moving)
 {
     const QRect shown(origin, frame.size());
     // The picture pixels the frame shows, with the view pixel all round that
@@ -392,7 +398,11 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
     painter.setPen(QPen(colour, 0));
     painter.setBrush(Qt::NoBrush);
     std::vector<std::unique_ptr<RegionSpans>> hatches;
-    for (const std::int32_t k : index.Meeting(pictureShown)) {
+    std::vector<std::int32_t> shownRegions = index.Meeting(pictureShown);
+    if (const auto at = std::lower_bound(shownRegions.begin(), shownRegions.end(), moving);
+        moving != 0 && (at == shownRegions.end() || *at != moving))
+        shownRegions.insert(at, moving);
+    for (const std::int32_t k : shownRegions) {
         const TShape element = document.Shape(k);
         const auto bounds = ElementBounds(element);
         if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;
