@@ -1,6 +1,7 @@
 #include "html/MapCheck.h"
 
 #include "geometry/Geometry.h"
+#include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
 
 #include <algorithm>
@@ -67,13 +68,14 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // Which grid points of the picture the regions before a given one take,
 // row by row. A row takes in more of the earlier regions only while the
 // points asked about are not covered yet, so most rows of most maps stay
-// short; rectangles and circles, which cost little to scan, are taken in
-// before polygons (the union is the same in any order); and a region is
-// scanned at most once a row, whatever is asked.
+// short; only the regions the index finds on the row are looked at;
+// rectangles and circles, which cost little to scan, are taken in before
+// polygons (the union is the same in any order); and a region is scanned at
+// most once a row, whatever is asked.
 class TCoverage {
 public:
     TCoverage(const TImageMap& document, const TBounds& picture, std::stop_token stop)
-        : document_(document), picture_(picture), stop_(std::move(stop)),
+        : document_(document), index_(document), picture_(picture), stop_(std::move(stop)),
           rows_(static_cast<std::size_t>(picture.Bottom - picture.Top + 1)),
           scanners_(static_cast<std::size_t>(document.ElementCount))
     {
@@ -108,19 +110,23 @@ public:
 
 private:
     struct TRow {
-        std::int32_t Through[2] = {0, 0}; // the other shapes, the polygons: those up to here are in Covered
+        std::optional<std::vector<std::int32_t>> Meeting; // the regions on the row, ascending, once asked
+        std::size_t Through[2] = {0, 0}; // the other shapes, the polygons: those of Meeting before here are in Covered
         std::vector<TSpan> Covered;
     };
 
     // Takes regions up to `last` of the one kind into the row until it covers `own`.
     void TakeIn(TRow& row, std::int64_t y, std::int32_t last, bool polygons, const std::vector<TSpan>& own)
     {
-        std::int32_t& through = row.Through[polygons];
-        while (through < last && !Covers(row.Covered, own)) {
-            const TMapElement& element = document_.Element(++through);
+        if (!row.Meeting) row.Meeting = index_.Meeting({picture_.Left, y, picture_.Right, y});
+        const std::vector<std::int32_t>& meeting = *row.Meeting;
+        std::size_t& through = row.Through[polygons];
+        while (through < meeting.size() && meeting[through] <= last && !Covers(row.Covered, own)) {
+            const std::int32_t k = meeting[through++];
+            const TMapElement& element = document_.Element(k);
             if (!IsWritten(element) || (element.Shape == rsPoly) != polygons) continue;
             spans_.clear();
-            Scanner(through).Scan(y, picture_.Left, picture_.Right, spans_);
+            Scanner(k).Scan(y, picture_.Left, picture_.Right, spans_);
             Join(row.Covered, spans_);
         }
     }
@@ -133,6 +139,7 @@ private:
     }
 
     const TImageMap& document_;
+    const TRegionIndex index_;
     TBounds picture_;
     std::stop_token stop_;
     std::vector<TRow> rows_;
