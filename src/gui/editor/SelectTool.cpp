@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <utility>
 
 // Half a handle on the screen, in picture pixels at this zoom.
 std::int64_t TSelectTool::Reach() const
@@ -239,9 +241,14 @@ void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
     const TShape shape = Record().Shape(k);
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
+    // A detailed outline's corners lie closer than a handle: one handle is
+    // drawn in each handle-sized cell of the view, though a click finds them all.
+    std::set<std::pair<int, int>> cells;
     for (const THandle& handle : Handles(shape)) {
         const QPoint centre = ViewPoint(handle.At, zoom);
-        painter.setBrush(shape.Kind == rsPoly && handle.Index == corner_ ? Qt::black : Qt::white);
+        const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
+        if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
+        painter.setBrush(chosen ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
     }
     painter.restore();
