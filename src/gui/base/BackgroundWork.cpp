@@ -33,9 +33,10 @@ bool WaitInBackground(QWidget* parent, const QString& label, const QFuture<void>
         loop.quit();
     };
     // Cancel, Escape while the dialog is active, and a dialog dismissed any
-    // other way (Escape reaching it before it is active rejects it) all stop.
+    // other way (Escape reaching it before it is active rejects it; a window
+    // manager or another program may close it) all stop.
     QObject::connect(&dialog, &QProgressDialog::canceled, &loop, cancel);
-    QObject::connect(&dialog, &QDialog::rejected, &loop, cancel);
+    QObject::connect(&dialog, &QDialog::finished, &loop, cancel);
     QTimer update;
     QObject::connect(&update, &QTimer::timeout, &dialog, [&] {
         const int permille = progress.Permille();
