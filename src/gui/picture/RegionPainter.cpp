@@ -279,8 +279,7 @@ public:
             entering.x += (centre - entering.top) * entering.slope;
             active_.push_back(entering);
         }
-        // A detailed outline's edges change their order from row to row.
-        std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x < r.x; });
+        SortByX();
         // An odd count on the left opens a span at the frame's left; an
         // unpaired last crossing closes one beyond its right.
         const bool openOnTheLeft = (nextLeftTop_ - nextLeftBottom_) % 2 == 1;
@@ -296,6 +295,23 @@ private:
     struct Edge {
         double top, bottom, x, slope; // x at the centre of the last row done
     };
+
+    // The crossings keep their order from row to row on most outlines, which
+    // an insertion sort puts right in a pass; a jagged detailed outline
+    // shuffles them, and past a few swaps a crossing a full sort takes over.
+    void SortByX()
+    {
+        const std::size_t budget = 4 * active_.size();
+        std::size_t swaps = 0;
+        for (std::size_t i = 1; i < active_.size(); ++i)
+            for (std::size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) {
+                std::swap(active_[j], active_[j - 1]);
+                if (++swaps > budget) {
+                    std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x < r.x; });
+                    return;
+                }
+            }
+    }
     std::vector<Edge> edges_;
     std::vector<Edge> active_;
     std::size_t next_ = 0;
