@@ -153,7 +153,8 @@ TImageMap LargeMap()
     return map;
 }
 
-bool SameRegion(const TRegion& whole, const TRegion& other)
+// The same in what is stored of them: texts to their lengths, points to the last.
+bool SameInUse(const TRegion& whole, const TRegion& other)
 {
     const TMapElement &a = whole.Element, &b = other.Element;
     if (whole.Extra != other.Extra || a.Shape != b.Shape || a.LastPoint != b.LastPoint || ReadText(a.URL) != ReadText(b.URL) ||
@@ -178,7 +179,7 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
     EXPECT_EQ(read.Extension.PictureAlt, "a campus");
     ASSERT_EQ(opened->ElementCount, 250);
     EXPECT_EQ(StoredBytes(*opened), StoredBytes(map));
-    for (std::int32_t k = 1; k <= 250; ++k) EXPECT_TRUE(SameRegion(opened->Region(k), map.Region(k))) << k;
+    for (std::int32_t k = 1; k <= 250; ++k) EXPECT_TRUE(SameInUse(opened->Region(k), map.Region(k))) << k;
 
     // An older program reads the record alone: the first 100 regions.
     const std::vector<std::uint8_t> body = DecodeContainer(ReadFileBytes(dir.Path("campus.lwm")), 32 << 20, "campus");

@@ -333,6 +333,14 @@ void DrawingTest::cancelledNewAndEditedElements()
     QCOMPARE(f.form.Editor().Document.Modified(), false);
     QCOMPARE(f.form.Editor().elementList->SelectedElement(), 1); // still the one to work on
 
+    {
+        // OK on what is there already is no change and no step.
+        ElementDialogAnswerer okAsItIs(true, [](TElementDialog*) {});
+        f.form.Commands().EditElement();
+    }
+    QCOMPARE(f.form.Editor().Document.Modified(), false);
+    QCOMPARE(f.form.Editor().Document.History.undoText(), QStringLiteral("Draw Region 1"));
+
     ElementDialogAnswerer okEdit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("changed")); });
     f.form.Editor().elementList->SelectElement(0 + 1);
     f.form.Commands().EditElement();

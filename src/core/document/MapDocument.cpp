@@ -49,6 +49,11 @@ std::int64_t CornersOf(const TShape& shape)
 
 } // namespace
 
+bool SameRegion(const TRegion& a, const TRegion& b)
+{
+    return std::memcmp(&a.Element, &b.Element, sizeof a.Element) == 0 && a.Extra == b.Extra;
+}
+
 std::int64_t TImageMap::CornerTotal() const
 {
     std::int64_t total = 0;

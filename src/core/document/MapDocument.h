@@ -112,6 +112,9 @@ struct TRegion {
     TRegionExtra Extra;
 };
 
+// Whether two regions are the same to the byte, their extras alike.
+bool SameRegion(const TRegion& a, const TRegion& b);
+
 // A region's geometry as browsers follow it and the editor draws it: the
 // shape byte and the points, laid out as a slot lays them out (a
 // rectangle's or circle's two corners; a polygon's corners and the closing

@@ -131,7 +131,8 @@ void TCommands::EditElementInfo(std::int32_t k)
     if (form.exec() == QDialog::Accepted) {
         TRegion edited = *form.Reshaped();
         StoreElementTexts(edited.Element, edited.Extra);
-        editor_.Document.ChangeRegion(QStringLiteral("Edit Region %1").arg(k), k, edited);
+        // OK on what was there already changes nothing, so it is no step.
+        if (!SameRegion(edited, region)) editor_.Document.ChangeRegion(QStringLiteral("Edit Region %1").arg(k), k, edited);
     } else {
         editor_.Document.RedrawMap();
     }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <utility>
 
@@ -162,7 +161,7 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     State_ = State::Idle;
     const std::int32_t k = Selected();
     const TRegion shown = Record().Region(k);
-    if (std::memcmp(&shown.Element, &before_.Element, sizeof shown.Element) == 0 && shown.Extra == before_.Extra) {
+    if (SameRegion(shown, before_)) {
         if (pickBelowOnRelease_) {
             pickedBelowFrom_ = k;
             Select(NextRegionAt(pressedAt_));
