@@ -1,6 +1,5 @@
 #include "document/RecordEdit.h"
 
-
 namespace {
 
 // Moves the element in slot `from` to slot `to`, shifting those between.

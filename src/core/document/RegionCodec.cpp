@@ -158,7 +158,7 @@ void AppendOutlines(std::vector<std::uint8_t>& block, const TImageMap& map)
 {
     std::vector<std::int32_t> numbers;
     for (std::int32_t k = 1; k <= map.ElementCount; ++k)
-        if (map.Element(k).Shape == rsPoly && map.Extra(k).Outline) numbers.push_back(k);
+        if (map.Extra(k).Outline) numbers.push_back(k);
     PutVarint(block, numbers.size());
     for (const std::int32_t k : numbers) {
         PutVarint(block, static_cast<std::uint64_t>(k));

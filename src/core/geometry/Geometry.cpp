@@ -80,10 +80,9 @@ std::optional<TBounds> FollowedBounds(const TShape& element)
 TOutline TOutline::Of(const TShape& element)
 {
     TOutline outline;
-    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
-    const TPoint p1 = element.Points.size() < 2 ? p0 : element.Points[1];
     switch (element.Kind) {
     case rsRect: {
+        const TPoint p0 = element.Points[0], p1 = element.Points[1];
         const double left = std::min(p0.X, p1.X), right = std::max(p0.X, p1.X);
         const double top = std::min(p0.Y, p1.Y), bottom = std::max(p0.Y, p1.Y);
         outline.Kind = TKind::Outline;
@@ -91,7 +90,7 @@ TOutline TOutline::Of(const TShape& element)
         break;
     }
     case rsCircle: {
-        const TCircle circle = CircleOf(p0, p1);
+        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
         outline.Kind = TKind::Circle;
         outline.Centre = {static_cast<double>(circle.X), static_cast<double>(circle.Y)};
         outline.Radius = static_cast<double>(circle.Radius);

@@ -19,8 +19,7 @@ std::int32_t Clamped(std::int64_t v)
 bool ClosedPolygon(const TShape& shape)
 {
     const std::int32_t last = shape.LastPoint();
-    return shape.Kind == rsPoly && last >= 1 && shape.Points[0].X == shape.Points[last].X &&
-           shape.Points[0].Y == shape.Points[last].Y;
+    return shape.Kind == rsPoly && last >= 1 && shape.Points[0] == shape.Points[static_cast<std::size_t>(last)];
 }
 
 // The region's polygon with its points changed by `change`, stored as SetPolygonPoints stores them.

@@ -39,14 +39,13 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
         const std::string shape = ShapeAttributes(document.Shape(k));
         if (shape.empty()) continue;
         // An area without href is no link: HTML has it carry no alt and no target.
-        const std::string link = document.Extra(k).NoLink
-                                     ? std::string()
-                                     : Attribute("href", OutputText(element.URL), true) +
-                                           Attribute("alt", OutputText(element.AltText), true);
-        const std::string target = document.Extra(k).NoLink ? std::string()
-                                                            : Attribute("target", OutputText(element.TargetFrame));
-        lines.push_back("  <area" + shape + link + Attribute("title", OutputText(element.MouseOverText)) + target +
-                        ">");
+        const bool linked = !document.Extra(k).NoLink;
+        lines.push_back("  <area" + shape +
+                        (linked ? Attribute("href", OutputText(element.URL), true) +
+                                      Attribute("alt", OutputText(element.AltText), true)
+                                : "") +
+                        Attribute("title", OutputText(element.MouseOverText)) +
+                        (linked ? Attribute("target", OutputText(element.TargetFrame)) : "") + ">");
     }
     if (document.DefaultURL.Length > 0)
         lines.push_back("  <area shape=\"default\"" + Attribute("href", OutputText(document.DefaultURL)) +

@@ -14,8 +14,6 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 std::string ShapeElement(const TShape& element)
 {
     const std::string fill = " fill=\"transparent\"/>";
-    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
-    const TPoint p1 = element.Points.size() < 2 ? p0 : element.Points[1];
     switch (element.Kind) {
     case rsRect: {
         const TBounds box = *ElementBounds(element);
@@ -24,7 +22,7 @@ std::string ShapeElement(const TShape& element)
                fill;
     }
     case rsCircle: {
-        const TCircle circle = CircleOf(p0, p1);
+        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
         return "<circle" + Attribute("cx", Number(circle.X)) + Attribute("cy", Number(circle.Y)) +
                Attribute("r", Number(circle.Radius)) + fill;
     }

@@ -27,10 +27,9 @@ TCoordinateTable::TCoordinateTable(QWidget* parent) : QTableWidget(parent)
 void TCoordinateTable::ShowElement(const TShape& element)
 {
     shape_ = element.Kind;
-    const TPoint p0 = element.Points.empty() ? TPoint{} : element.Points[0];
-    const TPoint p1 = element.Points.size() > 1 ? element.Points[1] : p0;
     QList<std::pair<QString, std::pair<qint64, std::optional<qint64>>>> rows;
     if (element.Kind == rsRect) {
+        const TPoint p0 = element.Points[0], p1 = element.Points[1];
         rows = {{QStringLiteral("Left, top"), {std::min(p0.X, p1.X), std::min(p0.Y, p1.Y)}},
                 {QStringLiteral("Width, height"),
                  {std::abs(qint64{p1.X} - p0.X), std::abs(qint64{p1.Y} - p0.Y)}}};

@@ -70,10 +70,9 @@ QString TMapEditor::PointNote(TPoint p) const
     const THit hit = HitTest(record, Document.Index(), p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
         return at + QStringLiteral(": ") +
-               (record.Extra(hit.Region).NoLink ? NoLinkText()
-                                                : QString::fromStdString(ReadText(record.Element(hit.Region).URL)));
+               (record.Extra(hit.Region).NoLink ? NoLinkText() : Text(record.Element(hit.Region).URL));
     if (hit.Kind == THit::TKind::Default)
-        return at + QStringLiteral(": ") + QString::fromStdString(ReadText(record.DefaultURL)) +
+        return at + QStringLiteral(": ") + Text(record.DefaultURL) +
                QStringLiteral(" (default)");
     return at;
 }

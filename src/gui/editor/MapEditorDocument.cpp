@@ -96,11 +96,6 @@ void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge m
     History.push(new TRecordStep(*this, text, std::move(edit), merge));
 }
 
-void TMapEditorDocument::ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge)
-{
-    ChangeRegion(text, k, {changed, Record().Extra(k)}, merge);
-}
-
 void TMapEditorDocument::ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge)
 {
     const std::int32_t count = Record().ElementCount;

@@ -64,9 +64,7 @@ public:
     void ChangeProperties(const TMapProperties& changed);
     void SetProperties(const TMapProperties& properties);
 
-    // The step that makes element k (1 to ElementCount) `changed`; its extra
-    // stays as it is unless the whole region is given.
-    void ChangeElement(const QString& text, std::int32_t k, const TMapElement& changed, TMerge merge = TMerge::None);
+    // The step that makes region k (1 to ElementCount) `changed`.
     void ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
