@@ -171,8 +171,8 @@ void UndoRedo(benchmark::State& state)
     Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
     TMapEditorDocument& document = editor.editor.Document;
     document.RedrawMap();
-    if (state.range(0) == 0) document.Perform(QStringLiteral("Delete Region 1"), TRecordEdit::RemoveElement(document.Map.Document, 1));
-    else document.Perform(QStringLiteral("Send Region 1 to Back"), TRecordEdit::MoveElement(1, 100));
+    if (state.range(0) == 0) document.Perform(QStringLiteral("Delete Region 1"), TRecordEdit::RemoveElements(document.Map.Document, {1}));
+    else document.Perform(QStringLiteral("Send Region 1 to Back"), TRecordEdit::ReorderElements(document.Map.Document, {1}, TOrder::Back));
     for (auto _ : state) {
         document.History.undo();
         document.History.redo();

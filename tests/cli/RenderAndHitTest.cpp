@@ -113,15 +113,16 @@ TEST(RegionPainting, AMovingRegionIsPaintedWhereItLies)
     const TRegionIndex before(map->Document);
     map->Document.Element(1).Points[0] = {100, 70};
     map->Document.Element(1).Points[1] = {130, 95};
-    const auto painted = [&](const TRegionIndex& index, std::int32_t moving) {
+    const auto painted = [&](const TRegionIndex& index, const std::vector<std::int32_t>& moving) {
         QImage frame(60, 50, QImage::Format_RGB32);
         frame.fill(Qt::white);
         PaintRegions(frame, QPoint(90, 60), map->Document, index, TZoom(1), Qt::red, 0, moving);
         return frame;
     };
-    const QImage fresh = painted(TRegionIndex(map->Document), 0);
-    EXPECT_NE(painted(before, 0), fresh) << "the stale index alone misses it";
-    EXPECT_EQ(painted(before, 1), fresh);
+    const QImage fresh = painted(TRegionIndex(map->Document), {});
+    EXPECT_NE(painted(before, {}), fresh) << "the stale index alone misses it";
+    EXPECT_EQ(painted(before, {1}), fresh);
+    EXPECT_EQ(painted(before, {1, 2}), fresh);
 }
 
 // Below 1x the rendering is ceil(size x zoom) pixels; a picture's

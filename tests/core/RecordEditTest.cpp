@@ -61,15 +61,15 @@ std::vector<EditCase> Cases()
              r.Element(6) = changed(o, 1).Element;
              r.ElementCount = 6;
          }},
-        {"remove the first", [](const TImageMap& o) { return TRecordEdit::RemoveElement(o, 1); },
+        {"remove the first", [](const TImageMap& o) { return TRecordEdit::RemoveElements(o, {1}); },
          [=](TImageMap& r, const TImageMap& o) { removed(r, o, 1); }},
-        {"remove the last", [](const TImageMap& o) { return TRecordEdit::RemoveElement(o, 5); },
+        {"remove the last", [](const TImageMap& o) { return TRecordEdit::RemoveElements(o, {5}); },
          [=](TImageMap& r, const TImageMap& o) { removed(r, o, 5); }},
-        {"move the second to the end", [](const TImageMap&) { return TRecordEdit::MoveElement(2, 5); },
+        {"send the second back", [](const TImageMap& o) { return TRecordEdit::ReorderElements(o, {2}, TOrder::Back); },
          [=](TImageMap& r, const TImageMap& o) { rotated(r, o, 2, 5); }},
-        {"move the last to the front", [](const TImageMap&) { return TRecordEdit::MoveElement(5, 1); },
+        {"bring the last to the front", [](const TImageMap& o) { return TRecordEdit::ReorderElements(o, {5}, TOrder::Front); },
          [=](TImageMap& r, const TImageMap& o) { rotated(r, o, 5, 1); }},
-        {"move in place", [](const TImageMap&) { return TRecordEdit::MoveElement(3, 3); },
+        {"bring the first to the front", [](const TImageMap& o) { return TRecordEdit::ReorderElements(o, {1}, TOrder::Front); },
          [](TImageMap&, const TImageMap&) {}},
     };
 }
@@ -153,25 +153,57 @@ TEST(RecordEdit, EditsAcrossTheRecordsLastSlotKeepEveryRegion)
     const std::vector<std::string> names = Names(original);
     TRegion added;
     StoreText(added.Element.URL, "new");
+    TRegion changed = original.Region(120);
+    StoreText(changed.Element.URL, "changed");
+    const auto without = [&](std::vector<int> places) {
+        auto n = names;
+        std::sort(places.rbegin(), places.rend());
+        for (const int k : places) n.erase(n.begin() + k - 1);
+        return n;
+    };
+    const auto reordered = [&](std::vector<std::pair<int, int>> swaps) {
+        auto n = names;
+        for (const auto& [a, b] : swaps) std::swap(n[static_cast<std::size_t>(a - 1)], n[static_cast<std::size_t>(b - 1)]);
+        return n;
+    };
     const struct {
         const char* name;
         TRecordEdit edit;
         std::vector<std::string> expected;
+        std::vector<std::int32_t> selectedAfter, selectedUndone;
     } cases[] = {
-        {"remove the 50th", TRecordEdit::RemoveElement(original, 50),
-         [&] { auto n = names; n.erase(n.begin() + 49); return n; }()},
-        {"move the last to the front", TRecordEdit::MoveElement(150, 1),
-         [&] { auto n = names; std::rotate(n.begin(), n.end() - 1, n.end()); return n; }()},
-        {"move the first to the end", TRecordEdit::MoveElement(1, 150),
-         [&] { auto n = names; std::rotate(n.begin(), n.begin() + 1, n.end()); return n; }()},
+        {"remove the 50th", TRecordEdit::RemoveElements(original, {50}), without({50}), {}, {50}},
+        {"remove three across slot 100", TRecordEdit::RemoveElements(original, {150, 2, 101}), without({2, 101, 150}),
+         {}, {2, 101, 150}},
+        {"bring the last to the front", TRecordEdit::ReorderElements(original, {150}, TOrder::Front),
+         [&] { auto n = names; std::rotate(n.begin(), n.end() - 1, n.end()); return n; }(), {1}, {150}},
+        {"send the first to the back", TRecordEdit::ReorderElements(original, {1}, TOrder::Back),
+         [&] { auto n = names; std::rotate(n.begin(), n.begin() + 1, n.end()); return n; }(), {150}, {1}},
+        {"bring three to the front in their order", TRecordEdit::ReorderElements(original, {140, 5, 120}, TOrder::Front),
+         [&] {
+             auto n = without({5, 120, 140});
+             n.insert(n.begin(), {names[4], names[119], names[139]});
+             return n;
+         }(),
+         {3, 1, 2}, {140, 5, 120}},
+        {"send two to the back", TRecordEdit::ReorderElements(original, {2, 1}, TOrder::Back),
+         [&] { auto n = names; std::rotate(n.begin(), n.begin() + 2, n.end()); return n; }(), {150, 149}, {2, 1}},
+        {"move up, the first two held at the top", TRecordEdit::ReorderElements(original, {1, 2, 50, 101}, TOrder::Up),
+         reordered({{49, 50}, {100, 101}}), {1, 2, 49, 100}, {1, 2, 50, 101}},
+        {"move down, the last two held at the bottom", TRecordEdit::ReorderElements(original, {3, 149, 150}, TOrder::Down),
+         reordered({{3, 4}}), {4, 149, 150}, {3, 149, 150}},
+        {"set two across slot 100", TRecordEdit::SetElements(original, {120, 7}, {changed, changed}),
+         [&] { auto n = names; n[119] = n[6] = "changed (no link)"; return n; }(), {120, 7}, {120, 7}},
         {"append a 151st", TRecordEdit::SetElement(151, TRegion{}, added, 150, 151),
-         [&] { auto n = names; n.push_back("new"); return n; }()},
+         [&] { auto n = names; n.push_back("new"); return n; }(), {151}, {}},
     };
     for (const auto& c : cases) {
         TImageMap map = original;
         c.edit.Apply(map);
         EXPECT_EQ(Names(map), c.expected) << c.name;
         EXPECT_EQ(map.RegionsBeyond().size(), c.expected.size() - MaxElements) << c.name;
+        EXPECT_EQ(c.edit.Affected(true), c.selectedAfter) << c.name;
+        EXPECT_EQ(c.edit.Affected(false), c.selectedUndone) << c.name;
         c.edit.Revert(map);
         EXPECT_EQ(Names(map), names) << c.name << ": undone";
         EXPECT_TRUE(SameBytes(map, original)) << c.name << ": undone";

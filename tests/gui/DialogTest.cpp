@@ -63,7 +63,7 @@ void DialogTest::textsFitAtAnyFontSize()
         TRegion square;
         square.Element.Shape = rsRect;
         square.Element.LastPoint = 1;
-        forms.element.ShowCoordinates(&square); // the element dialog at its fullest, as Edit shows it
+        forms.element.ShowRegions({square}); // the element dialog at its fullest, as Edit shows it
         for (QDialog* dialog : forms.All()) {
             dialog->show();
             QApplication::processEvents();
@@ -212,8 +212,9 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
     };
     for (const Case& c : cases) {
         TElementDialog form;
-        form.urlEdit->setText(QStringLiteral("page.html"));
-        form.ShowCoordinates(&c.before);
+        TRegion before = c.before;
+        StoreText(before.Element.URL, "page.html");
+        form.ShowRegions({before});
         QStringList shown;
         for (int row = 0; row < form.coordinateTable->rowCount(); ++row)
             shown << form.coordinateTable->item(row, 0)->text() + QLatin1Char(' ') + form.coordinateTable->item(row, 1)->text();
@@ -229,9 +230,10 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
         QVERIFY2((result == QDialog::Accepted) == !c.after.empty(), c.name);
         QCOMPARE(error, c.error);
         if (c.after.empty()) continue;
+        const TRegion edited = form.Edited(before);
         for (std::size_t i = 0; i < c.after.size(); ++i) {
-            QCOMPARE(form.Reshaped()->Element.Points[i].X, c.after[i].X);
-            QCOMPARE(form.Reshaped()->Element.Points[i].Y, c.after[i].Y);
+            QCOMPARE(edited.Element.Points[i].X, c.after[i].X);
+            QCOMPARE(edited.Element.Points[i].Y, c.after[i].Y);
         }
     }
 }

@@ -384,7 +384,7 @@ void DrawingTest::noLinkIsAnUndoableEdit()
             form->noLinkCheck->setChecked(true);
             QVERIFY(!form->urlEdit->isEnabled());
         });
-        f.form.Commands().EditElementInfo(1);
+        f.form.Commands().EditElementInfo({1});
     }
     QVERIFY(document.Map.Document.Extra(1).NoLink);
     QCOMPARE(url(), std::string());
@@ -458,7 +458,7 @@ void DrawingTest::undoAndRedoEveryStep()
     }
     {
         ElementDialogAnswerer edit(true, [](TElementDialog* form) { form->urlEdit->setText(QStringLiteral("edited")); });
-        f.form.Commands().EditElementInfo(1);
+        f.form.Commands().EditElementInfo({1});
     }
     f.form.Editor().elementList->SelectElement(2);
     PressInNextBox(QMessageBox::Yes);

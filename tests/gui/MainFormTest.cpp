@@ -118,7 +118,7 @@ void MainFormTest::toolBarAndMenus()
     }
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions()) menus << menu->text();
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Image Map", "&View", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Image Map", "&Arrange", "&View", "&Help"}));
     QCOMPARE(form.Action(QStringLiteral("newImageMap"))->shortcut(), QKeySequence("Ctrl+N"));
     QCOMPARE(form.Action(QStringLiteral("openMap"))->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(form.Action(QStringLiteral("saveMap"))->text(), QStringLiteral("&Save Image Map File"));

@@ -1,14 +1,61 @@
 #include "document/RecordEdit.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
-// Moves the element in slot `from` to slot `to`, shifting those between.
-void RotateSlot(TImageMap& map, std::int32_t from, std::int32_t to)
+// The places of the regions after an order command: order[i] is the old
+// place of the region that comes to place i + 1.
+std::vector<std::int32_t> NewOrder(std::int32_t count, const std::vector<std::int32_t>& selected, TOrder order)
 {
-    const TRegion moving = map.Region(from);
-    const std::int32_t step = from < to ? 1 : -1;
-    for (std::int32_t k = from; k != to; k += step) map.CopySlot(k, k + step);
-    map.SetRegion(to, moving);
+    std::vector<bool> isSelected(static_cast<std::size_t>(count) + 1, false);
+    for (const std::int32_t k : selected) isSelected[static_cast<std::size_t>(k)] = true;
+    std::vector<std::int32_t> places(static_cast<std::size_t>(count));
+    std::iota(places.begin(), places.end(), 1);
+    const auto chosen = [&](std::int32_t k) { return isSelected[static_cast<std::size_t>(k)]; };
+    switch (order) {
+    case TOrder::Front: std::stable_partition(places.begin(), places.end(), chosen); break;
+    case TOrder::Back: std::stable_partition(places.begin(), places.end(), [&](std::int32_t k) { return !chosen(k); }); break;
+    case TOrder::Up: // each passes the unselected one above it; a selected one above stops it
+        for (std::size_t i = 1; i < places.size(); ++i)
+            if (chosen(places[i]) && !chosen(places[i - 1])) std::swap(places[i], places[i - 1]);
+        break;
+    case TOrder::Down:
+        for (std::size_t i = places.size(); i-- > 1;)
+            if (chosen(places[i - 1]) && !chosen(places[i])) std::swap(places[i], places[i - 1]);
+        break;
+    }
+    return places;
+}
+
+// Slot p becomes what slot from[p - 1] held, for p from 1 to from.size(),
+// walking each cycle of the permutation with one region held aside.
+void Permute(TImageMap& map, const std::vector<std::int32_t>& from)
+{
+    std::vector<bool> done(from.size(), false);
+    for (std::int32_t start = 1; start <= static_cast<std::int32_t>(from.size()); ++start) {
+        if (done[static_cast<std::size_t>(start - 1)] || from[static_cast<std::size_t>(start - 1)] == start) continue;
+        const TRegion held = map.Region(start);
+        std::int32_t place = start;
+        for (;;) {
+            done[static_cast<std::size_t>(place - 1)] = true;
+            const std::int32_t source = from[static_cast<std::size_t>(place - 1)];
+            if (source == start) {
+                map.SetRegion(place, held);
+                break;
+            }
+            map.CopySlot(place, source);
+            place = source;
+        }
+    }
+}
+
+std::vector<std::int32_t> Inverse(const std::vector<std::int32_t>& from)
+{
+    std::vector<std::int32_t> to(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) to[static_cast<std::size_t>(from[i] - 1)] = static_cast<std::int32_t>(i + 1);
+    return to;
 }
 
 } // namespace
@@ -24,63 +71,119 @@ void RemoveElementSlot(TImageMap& map, std::int32_t k)
 TRecordEdit TRecordEdit::SetElement(std::int32_t k, const TRegion& before, const TRegion& after,
                                     std::int32_t countBefore, std::int32_t countAfter)
 {
-    return TRecordEdit(Set{k, countBefore, countAfter, std::make_shared<const TRegion>(before),
-                           std::make_shared<const TRegion>(after)});
+    return TRecordEdit(Set{countBefore, countAfter,
+                           {Slot{k, std::make_shared<const TRegion>(before), std::make_shared<const TRegion>(after)}}});
 }
 
-TRecordEdit TRecordEdit::RemoveElement(const TImageMap& record, std::int32_t k)
+TRecordEdit TRecordEdit::SetElements(const TImageMap& record, const std::vector<std::int32_t>& ks,
+                                     const std::vector<TRegion>& after)
 {
-    return TRecordEdit(Remove{k, std::make_shared<const TRegion>(record.Region(k))});
+    Set set{record.ElementCount, record.ElementCount, {}};
+    set.changes.reserve(ks.size());
+    for (std::size_t i = 0; i < ks.size(); ++i)
+        set.changes.push_back({ks[i], std::make_shared<const TRegion>(record.Region(ks[i])),
+                             std::make_shared<const TRegion>(after[i])});
+    return TRecordEdit(std::move(set));
 }
 
-TRecordEdit TRecordEdit::MoveElement(std::int32_t from, std::int32_t to) { return TRecordEdit(Move{from, to}); }
+TRecordEdit TRecordEdit::AppendElements(const TImageMap& record, const std::vector<TRegion>& added)
+{
+    const std::int32_t count = record.ElementCount;
+    Set set{count, count + static_cast<std::int32_t>(added.size()), {}};
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);
+        set.changes.push_back(
+            {k, std::make_shared<const TRegion>(record.Region(k)), std::make_shared<const TRegion>(added[i])});
+    }
+    return TRecordEdit(std::move(set));
+}
+
+TRecordEdit TRecordEdit::RemoveElements(const TImageMap& record, std::vector<std::int32_t> ks)
+{
+    std::sort(ks.begin(), ks.end());
+    Remove remove;
+    for (const std::int32_t k : ks) remove.removed.push_back({k, std::make_shared<const TRegion>(record.Region(k))});
+    return TRecordEdit(std::move(remove));
+}
+
+TRecordEdit TRecordEdit::ReorderElements(const TImageMap& record, std::vector<std::int32_t> selected, TOrder order)
+{
+    std::vector<std::int32_t> places = NewOrder(record.ElementCount, selected, order);
+    return TRecordEdit(Reorder{std::move(places), std::move(selected)});
+}
 
 void TRecordEdit::Apply(TImageMap& record) const
 {
     if (const auto* set = std::get_if<Set>(&change_)) {
-        record.ReserveSlots(set->k);
-        record.SetRegion(set->k, *set->after);
+        for (const Slot& slot : set->changes) {
+            record.ReserveSlots(slot.k);
+            record.SetRegion(slot.k, *slot.after);
+        }
         record.ElementCount = set->countAfter;
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
-        RemoveElementSlot(record, remove->k);
+        // From the last, so that each removal finds its region where it was.
+        for (auto it = remove->removed.rbegin(); it != remove->removed.rend(); ++it) RemoveElementSlot(record, it->k);
     } else {
-        const auto& move = std::get<Move>(change_);
-        RotateSlot(record, move.from, move.to);
+        Permute(record, std::get<Reorder>(change_).order);
     }
 }
 
-std::int32_t TRecordEdit::Affected(bool applied) const
+void TRecordEdit::Revert(TImageMap& record) const
 {
-    if (const auto* set = std::get_if<Set>(&change_))
-        return set->k <= (applied ? set->countAfter : set->countBefore) ? set->k : 0;
-    if (const auto* remove = std::get_if<Remove>(&change_)) return applied ? 0 : remove->k;
-    const auto& move = std::get<Move>(change_);
-    return applied ? move.to : move.from;
+    if (const auto* set = std::get_if<Set>(&change_)) {
+        for (auto it = set->changes.rbegin(); it != set->changes.rend(); ++it) record.SetRegion(it->k, *it->before);
+        record.ElementCount = set->countBefore;
+    } else if (const auto* remove = std::get_if<Remove>(&change_)) {
+        for (const Removed& removed : remove->removed) {
+            // Slots k to the old last move back up; the last one's bytes were never lost.
+            const std::int32_t count = record.ElementCount + 1;
+            for (std::int32_t i = count; i > removed.k; --i) record.CopySlot(i, i - 1);
+            record.SetRegion(removed.k, *removed.region);
+            record.ElementCount = count;
+        }
+    } else {
+        Permute(record, Inverse(std::get<Reorder>(change_).order));
+    }
+}
+
+bool TRecordEdit::Empty() const
+{
+    const auto* reorder = std::get_if<Reorder>(&change_);
+    if (!reorder) return false;
+    for (std::size_t i = 0; i < reorder->order.size(); ++i)
+        if (reorder->order[i] != static_cast<std::int32_t>(i + 1)) return false;
+    return true;
+}
+
+std::vector<std::int32_t> TRecordEdit::Affected(bool applied) const
+{
+    std::vector<std::int32_t> ks;
+    if (const auto* set = std::get_if<Set>(&change_)) {
+        const std::int32_t count = applied ? set->countAfter : set->countBefore;
+        for (const Slot& slot : set->changes)
+            if (slot.k <= count) ks.push_back(slot.k);
+    } else if (const auto* remove = std::get_if<Remove>(&change_)) {
+        if (!applied)
+            for (const Removed& removed : remove->removed) ks.push_back(removed.k);
+    } else {
+        const auto& reorder = std::get<Reorder>(change_);
+        ks = reorder.selected;
+        if (applied) {
+            const std::vector<std::int32_t> placeOf = Inverse(reorder.order);
+            for (std::int32_t& k : ks) k = placeOf[static_cast<std::size_t>(k - 1)];
+        }
+    }
+    return ks;
 }
 
 bool TRecordEdit::Absorb(const TRecordEdit& later)
 {
     auto* set = std::get_if<Set>(&change_);
     const auto* next = std::get_if<Set>(&later.change_);
-    if (!set || !next || set->k != next->k) return false;
-    set->after = next->after;
+    if (!set || !next || set->changes.size() != next->changes.size()) return false;
+    for (std::size_t i = 0; i < set->changes.size(); ++i)
+        if (set->changes[i].k != next->changes[i].k) return false;
+    for (std::size_t i = 0; i < set->changes.size(); ++i) set->changes[i].after = next->changes[i].after;
     set->countAfter = next->countAfter;
     return true;
-}
-
-void TRecordEdit::Revert(TImageMap& record) const
-{
-    if (const auto* set = std::get_if<Set>(&change_)) {
-        record.SetRegion(set->k, *set->before);
-        record.ElementCount = set->countBefore;
-    } else if (const auto* remove = std::get_if<Remove>(&change_)) {
-        // Slots k to the old last move back up; the last one's bytes were never lost.
-        const std::int32_t count = record.ElementCount + 1;
-        for (std::int32_t i = count; i > remove->k; --i) record.CopySlot(i, i - 1);
-        record.SetRegion(remove->k, *remove->removed);
-        record.ElementCount = count;
-    } else {
-        const auto& move = std::get<Move>(change_);
-        RotateSlot(record, move.to, move.from);
-    }
 }

@@ -5,10 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <variant>
+#include <vector>
+
+// Where the order commands put the selected regions: first (in front, where
+// regions overlap), one place up or down, or last. Selected regions keep
+// their order among themselves.
+enum class TOrder { Front, Up, Down, Back };
 
 // One reversible change of a record's elements. It holds only the regions
-// (slots with their extras) it touches, never a copy of the record, and Revert gives back every
-// byte Apply changed, the slots beyond ElementCount included (they are saved
+// (changes with their extras) it touches, never a copy of the record, and Revert gives back every
+// byte Apply changed, the changes beyond ElementCount included (they are saved
 // to map files as they lie). Applying an edit to a record in the state it was
 // made for, or reverting it from the state Apply leaves, is the caller's
 // to keep.
@@ -18,39 +24,57 @@ public:
     // `before` and `countBefore` are what the record held before.
     static TRecordEdit SetElement(std::int32_t k, const TRegion& before, const TRegion& after,
                                   std::int32_t countBefore, std::int32_t countAfter);
-    // Removes element k of `record` and closes the gap, as
-    // TMapDocumentState::DeleteElement does.
-    static TRecordEdit RemoveElement(const TImageMap& record, std::int32_t k);
-    // Element `from` goes to place `to` (both 1 to ElementCount); those
-    // between move one place towards `from`.
-    static TRecordEdit MoveElement(std::int32_t from, std::int32_t to);
+    // Regions `ks` of `record` (distinct, 1 to ElementCount) become `after`,
+    // one for one.
+    static TRecordEdit SetElements(const TImageMap& record, const std::vector<std::int32_t>& ks,
+                                   const std::vector<TRegion>& after);
+    // `added` follow the record's regions; their changes exist already
+    // (ReserveSlots) and are given back as they lay on Revert.
+    static TRecordEdit AppendElements(const TImageMap& record, const std::vector<TRegion>& added);
+    // Removes elements `ks` (distinct, 1 to ElementCount) of `record` and
+    // closes the gaps, each as TMapDocumentState::DeleteElement does.
+    static TRecordEdit RemoveElements(const TImageMap& record, std::vector<std::int32_t> ks);
+    // Puts elements `selected` (distinct, 1 to ElementCount) where `order`
+    // says; the others keep their order among themselves.
+    static TRecordEdit ReorderElements(const TImageMap& record, std::vector<std::int32_t> selected, TOrder order);
 
     void Apply(TImageMap& record) const;
     void Revert(TImageMap& record) const;
-    // The element the edit leaves in view after Apply (`applied`) or after
-    // Revert, for the editor to select: the one set, moved or given back; 0
-    // where none is left (an element removed, or one drawn and undone).
-    std::int32_t Affected(bool applied) const;
-    // Takes `later` into this edit when both set the same slot, so that the
+    // Whether Apply changes nothing (an order that leaves every region in place).
+    bool Empty() const;
+    // The elements the edit leaves in view after Apply (`applied`) or after
+    // Revert, for the editor to select: those set, moved or given back, in
+    // the order they were given; none where none is left (elements removed,
+    // or drawn and undone).
+    std::vector<std::int32_t> Affected(bool applied) const;
+    // Takes `later` into this edit when both set the same changes, so that the
     // two are one: Apply gives later's result, Revert this one's start.
     // False, and nothing changed, otherwise.
     bool Absorb(const TRecordEdit& later);
 
 private:
-    struct Set {
-        std::int32_t k, countBefore, countAfter;
+    struct Slot {
+        std::int32_t k;
         std::shared_ptr<const TRegion> before, after;
     };
-    struct Remove {
+    struct Set {
+        std::int32_t countBefore, countAfter;
+        std::vector<Slot> changes;
+    };
+    struct Removed {
         std::int32_t k;
-        std::shared_ptr<const TRegion> removed;
+        std::shared_ptr<const TRegion> region;
     };
-    struct Move {
-        std::int32_t from, to;
+    struct Remove {
+        std::vector<Removed> removed; // ascending
     };
-    explicit TRecordEdit(std::variant<Set, Remove, Move> change) : change_(std::move(change)) {}
+    struct Reorder {
+        std::vector<std::int32_t> order; // order[i]: the old place of the element that comes to place i + 1
+        std::vector<std::int32_t> selected; // their old places, as given
+    };
+    explicit TRecordEdit(std::variant<Set, Remove, Reorder> change) : change_(std::move(change)) {}
 
-    std::variant<Set, Remove, Move> change_;
+    std::variant<Set, Remove, Reorder> change_;
 };
 
 // Removes element k (1 to ElementCount) and closes the gap; the slot after

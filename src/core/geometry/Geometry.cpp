@@ -119,6 +119,47 @@ TOutline TOutline::Of(const TShape& element)
     return outline;
 }
 
+namespace {
+
+// Whether segment a-b passes through `box` (Liang-Barsky clipping).
+bool SegmentMeets(TPoint a, TPoint b, const TBounds& box)
+{
+    const double ax = a.X, ay = a.Y, dx = b.X - ax, dy = b.Y - ay;
+    double enter = 0, leave = 1;
+    const auto clip = [&](double p, double q) { // keeps t with p * t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) enter = std::max(enter, t);
+        else leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    return clip(-dx, ax - static_cast<double>(box.Left)) && clip(dx, static_cast<double>(box.Right) - ax) &&
+           clip(-dy, ay - static_cast<double>(box.Top)) && clip(dy, static_cast<double>(box.Bottom) - ay);
+}
+
+} // namespace
+
+bool ElementMeets(const TShape& element, const TBounds& box)
+{
+    const std::optional<TBounds> bounds = ElementBounds(element);
+    if (!bounds || !bounds->Meets(box)) return false;
+    if (element.Kind == rsRect) return true;
+    if (element.Kind == rsCircle) {
+        const double cx = (static_cast<double>(bounds->Left) + static_cast<double>(bounds->Right)) / 2;
+        const double cy = (static_cast<double>(bounds->Top) + static_cast<double>(bounds->Bottom)) / 2;
+        const double rx = std::max((static_cast<double>(bounds->Right) - static_cast<double>(bounds->Left)) / 2, 0.5);
+        const double ry = std::max((static_cast<double>(bounds->Bottom) - static_cast<double>(bounds->Top)) / 2, 0.5);
+        const double nx = (std::clamp(cx, static_cast<double>(box.Left), static_cast<double>(box.Right)) - cx) / rx;
+        const double ny = (std::clamp(cy, static_cast<double>(box.Top), static_cast<double>(box.Bottom)) - cy) / ry;
+        return nx * nx + ny * ny <= 1;
+    }
+    const auto points = element.Points;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        if (SegmentMeets(points[i], points[i + 1], box)) return true;
+    // No edge passes through: the box lies wholly inside the outline or outside it.
+    return ElementContains(element, static_cast<double>(box.Left), static_cast<double>(box.Top));
+}
+
 bool ElementContains(const TShape& element, double x, double y)
 {
     const TOutline outline = TOutline::Of(element);

@@ -71,6 +71,19 @@ std::vector<std::int32_t> TRegionIndex::Meeting(const TBounds& box) const
     return Query(tree_->Boxes, bgi::intersects(BoxOf(box)));
 }
 
+std::vector<std::int32_t> RegionsInBand(const TImageMap& map, const TRegionIndex& index, const TBounds& band,
+                                        bool touching)
+{
+    std::vector<std::int32_t> taken = index.Meeting(band);
+    std::erase_if(taken, [&](std::int32_t k) {
+        const TShape shape = map.Shape(k);
+        if (touching) return !ElementMeets(shape, band);
+        const std::optional<TBounds> box = ElementBounds(shape);
+        return !box || box->Left < band.Left || box->Right > band.Right || box->Top < band.Top || box->Bottom > band.Bottom;
+    });
+    return taken;
+}
+
 THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y)
 {
     for (const std::int32_t k : index.At(x, y))

@@ -31,6 +31,12 @@ private:
     std::unique_ptr<TTree> tree_;
 };
 
+// The regions (ascending) a selection band takes: those whose box lies
+// wholly inside `band`, or with `touching` those whose figure meets it
+// (ElementMeets).
+std::vector<std::int32_t> RegionsInBand(const TImageMap& map, const TRegionIndex& index, const TBounds& band,
+                                        bool touching);
+
 // What a browser follows at (x, y) (see THit), found through an index of
 // the same map: only the regions whose box holds the point are tested.
 THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y);

@@ -9,12 +9,6 @@
 
 namespace {
 
-std::int32_t Clamped(std::int64_t v)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 // A closed polygon stores its first corner again as its last point.
 bool ClosedPolygon(const TShape& shape)
 {
@@ -34,9 +28,9 @@ TRegion WithPolygonPoints(const TRegion& region, Change change)
     return changed;
 }
 
-TPoint Moved(TPoint p, std::int64_t dx, std::int64_t dy) { return {Clamped(p.X + dx), Clamped(p.Y + dy)}; }
+TPoint Moved(TPoint p, std::int64_t dx, std::int64_t dy) { return {ClampedCoordinate(p.X + dx), ClampedCoordinate(p.Y + dy)}; }
 
-std::int32_t Middle(std::int32_t a, std::int32_t b) { return Clamped((std::int64_t{a} + b) / 2); }
+std::int32_t Middle(std::int32_t a, std::int32_t b) { return ClampedCoordinate((std::int64_t{a} + b) / 2); }
 
 // Which stored coordinate a rectangle's handle drags along each axis: 0 or 1
 // for that point's, -1 for none. Corners first, then the sides' middles.
@@ -48,6 +42,12 @@ constexpr BoxRole RectangleRoles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {
 constexpr bool CircleAlongX[] = {true, true, false, false};
 
 } // namespace
+
+std::int32_t ClampedCoordinate(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 std::vector<THandle> Handles(const TShape& element)
 {
@@ -93,8 +93,8 @@ TRegion WithHandleAt(const TRegion& region, std::int32_t index, TPoint to)
         const std::int32_t cx = Middle(p0.X, p1.X), cy = Middle(p0.Y, p1.Y);
         const std::int64_t radius =
             std::max<std::int64_t>(std::abs(CircleAlongX[index] ? std::int64_t{to.X} - cx : std::int64_t{to.Y} - cy), 1);
-        p0 = TPoint{Clamped(cx - radius), Clamped(cy - radius)};
-        p1 = TPoint{Clamped(cx + radius), Clamped(cy + radius)};
+        p0 = TPoint{ClampedCoordinate(cx - radius), ClampedCoordinate(cy - radius)};
+        p1 = TPoint{ClampedCoordinate(cx + radius), ClampedCoordinate(cy + radius)};
     }
     return changedRegion;
 }
@@ -141,16 +141,20 @@ TRegion WithCornerRemoved(const TRegion& region, std::int32_t corner)
     });
 }
 
-TRegion MovedRegion(const TRegion& region, std::int64_t dx, std::int64_t dy)
+TRegion MappedRegion(const TRegion& region, const std::function<TPoint(TPoint)>& place)
 {
-    // A move keeps the slot's simplification of an outline: both move alike.
-    TRegion moved = region;
+    TRegion mapped = region;
     const TShape slot(region.Element);
-    for (std::size_t i = 0; i < slot.Points.size(); ++i) moved.Element.Points[i] = Moved(slot.Points[i], dx, dy);
+    for (std::size_t i = 0; i < slot.Points.size(); ++i) mapped.Element.Points[i] = place(slot.Points[i]);
     if (region.Element.Shape == rsPoly && region.Extra.Outline) {
         TOutlinePoints outline(*region.Extra.Outline);
-        for (TPoint& p : outline) p = Moved(p, dx, dy);
-        moved.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(outline));
+        for (TPoint& p : outline) p = place(p);
+        mapped.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(outline));
     }
-    return moved;
+    return mapped;
+}
+
+TRegion MovedRegion(const TRegion& region, std::int64_t dx, std::int64_t dy)
+{
+    return MappedRegion(region, [=](TPoint p) { return Moved(p, dx, dy); });
 }

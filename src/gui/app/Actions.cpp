@@ -1,6 +1,7 @@
 #include "app/Actions.h"
 
 #include "app/MainForm.h"
+#include "geometry/Arrange.h"
 
 #include <algorithm>
 
@@ -21,6 +22,15 @@ std::function<void(TMainForm&)> Zoom(TZoom zoom)
 std::function<void(TMainForm&)> Order(TOrder order)
 {
     return [order](TMainForm& form) { form.Commands().Order(order); };
+}
+
+template <class How>
+std::function<void(TMainForm&)> Arrange(const char* step, std::size_t fewest,
+                                        std::vector<TRegion> (*arrange)(const std::vector<TRegion>&, How), How how)
+{
+    return [=](TMainForm& form) {
+        form.Commands().Arrange(QString::fromLatin1(step), fewest, [=](const std::vector<TRegion>& regions) { return arrange(regions, how); });
+    };
 }
 
 std::function<void(TMainForm&)> Tool(TRegionShape tool)
@@ -59,6 +69,34 @@ const std::vector<TCommandEntry>& CommandTable()
          [](TMainForm& form) { form.Editor().SelectTool().SelectRegionBelow(); }},
         {"duplicate", "D&uplicate", {}, QKeySequence(Qt::CTRL | Qt::Key_D), nullptr, TGroup::None,
          Run(&TCommands::Duplicate)},
+        {"selectAll", "Select &All", {}, QKeySequence(Qt::CTRL | Qt::Key_A), nullptr, TGroup::None,
+         [](TMainForm& form) {
+             form.SetSelectTool();
+             form.Editor().SelectAll();
+         }},
+        {"alignLeft", "Align &Left", {}, {}, nullptr, TGroup::None, Arrange("Align Left", 2, &Aligned, TAlign::Left)},
+        {"alignRight", "Align &Right", {}, {}, nullptr, TGroup::None, Arrange("Align Right", 2, &Aligned, TAlign::Right)},
+        {"alignTop", "Align &Top", {}, {}, nullptr, TGroup::None, Arrange("Align Top", 2, &Aligned, TAlign::Top)},
+        {"alignBottom", "Align &Bottom", {}, {}, nullptr, TGroup::None,
+         Arrange("Align Bottom", 2, &Aligned, TAlign::Bottom)},
+        {"alignHorizontalCentres", "Align Horizontal &Centres", {}, {}, nullptr, TGroup::None,
+         Arrange("Align Horizontal Centres", 2, &Aligned, TAlign::HorizontalCentres)},
+        {"alignVerticalCentres", "Align Vertical Ce&ntres", {}, {}, nullptr, TGroup::None,
+         Arrange("Align Vertical Centres", 2, &Aligned, TAlign::VerticalCentres)},
+        {"distributeHorizontally", "&Distribute Horizontally", {}, {}, nullptr, TGroup::None,
+         Arrange("Distribute Horizontally", 3, &Distributed, TAxis::Horizontal)},
+        {"distributeVertically", "Distribute &Vertically", {}, {}, nullptr, TGroup::None,
+         Arrange("Distribute Vertically", 3, &Distributed, TAxis::Vertical)},
+        {"sameWidth", "Same &Width", {}, {}, nullptr, TGroup::None,
+         Arrange("Same Width", 2, &SameSize, TAxis::Horizontal)},
+        {"sameHeight", "Same &Height", {}, {}, nullptr, TGroup::None,
+         Arrange("Same Height", 2, &SameSize, TAxis::Vertical)},
+        {"showGrid", "Show &Grid", {}, QKeySequence(Qt::CTRL | Qt::Key_Apostrophe), nullptr, TGroup::Toggle,
+         [](TMainForm& form) { form.ShowGrid(form.Action(QStringLiteral("showGrid"))->isChecked()); }},
+        {"gridSpacing", "Grid &Spacing...", {}, {}, nullptr, TGroup::None, [](TMainForm& form) { form.AskGridSpacing(); }},
+        {"snap", "S&nap", "Snap to the Grid, the Regions and the Picture's Edges (Alt: not)",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Apostrophe), nullptr, TGroup::Toggle,
+         [](TMainForm& form) { form.Editor().MainImage->Snapping = form.Action(QStringLiteral("snap"))->isChecked(); }},
         {"selectTool", "&Select Region", "Select and Reshape Regions (V)", QKeySequence(Qt::Key_V),
          "select", TGroup::Tool, [](TMainForm& form) { form.SetSelectTool(); }},
         {"rectangleTool", "Rectangle Region", "Rectangular Region", {}, "rect", TGroup::Tool, Tool(rsRect)},

@@ -16,7 +16,8 @@ struct TCommandEntry {
     QString Hint;
     QKeySequence Shortcut;
     const char* Icon; // a file under :/icons without ".svg", or nullptr
-    enum class TGroup { None, Tool, Zoom } Group;
+    // Tool and Zoom: one of each group is checked; Toggle: checked or not alone.
+    enum class TGroup { None, Tool, Zoom, Toggle } Group;
     std::function<void(TMainForm&)> Handler;
 };
 

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -58,7 +59,10 @@ TMainForm::TMainForm(int splashMs)
     connect(editor_.MainImage, &TPictureView::MouseUp, this, &TMainForm::UpdateCommandStates);
     UpdateCommandStates();
     editor_.MainImage->addActions(Actions({"editElement", "selectRegionBelow", "removeCorner", "deleteAtOnce"}));
-    editor_.elementList->AddRowCommands(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}),
+    auto* separator = new QAction(editor_.MainImage);
+    separator->setSeparator(true);
+    editor_.MainImage->addActions({separator, arrangeMenu->menuAction()});
+    editor_.elementList->AddRowCommands(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}), arrangeMenu,
                                         Action(QStringLiteral("deleteAtOnce")));
 
     setAcceptDrops(true);
@@ -96,10 +100,9 @@ QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
         if (!entry.Hint.isEmpty()) action->setToolTip(entry.Hint);
         action->setShortcut(entry.Shortcut);
         if (entry.Icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.Icon))));
-        if (entry.Group != TCommandEntry::TGroup::None) {
-            action->setCheckable(true);
-            (entry.Group == TCommandEntry::TGroup::Tool ? tools : zooms)->addAction(action);
-        }
+        if (entry.Group != TCommandEntry::TGroup::None) action->setCheckable(true);
+        if (entry.Group == TCommandEntry::TGroup::Tool) tools->addAction(action);
+        if (entry.Group == TCommandEntry::TGroup::Zoom) zooms->addAction(action);
         const auto handler = entry.Handler;
         connect(action, &QAction::triggered, &form, [&form, handler] { Guarded(&form, [&] { handler(form); }); });
         action->setObjectName(QLatin1String(entry.Name));
@@ -129,7 +132,7 @@ void TMainForm::CreateMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions(Actions({"undo", "redo"}));
     edit->addSeparator();
-    edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "selectRegionBelow", "removeCorner"}));
+    edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "selectAll", "selectRegionBelow", "removeCorner"}));
     edit->addSeparator();
     edit->addActions(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
@@ -138,12 +141,22 @@ void TMainForm::CreateMenus()
     imageMap->addActions(Actions({"mapProperties"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"generateImageMap"}));
+    arrangeMenu = menuBar()->addMenu(QStringLiteral("&Arrange"));
+    arrangeMenu->addActions(Actions({"alignLeft", "alignRight", "alignTop", "alignBottom"}));
+    arrangeMenu->addSeparator();
+    arrangeMenu->addActions(Actions({"alignHorizontalCentres", "alignVerticalCentres"}));
+    arrangeMenu->addSeparator();
+    arrangeMenu->addActions(Actions({"distributeHorizontally", "distributeVertically"}));
+    arrangeMenu->addSeparator();
+    arrangeMenu->addActions(Actions({"sameWidth", "sameHeight"}));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addActions(Actions({"zoomToEighth", "zoomToQuarter", "zoomToHalf", "zoomTo1"}));
     view->addSeparator();
     view->addActions(Actions({"zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"}));
     view->addSeparator();
     view->addActions(Actions({"zoomIn", "zoomOut", "fitToWindow"}));
+    view->addSeparator();
+    view->addActions(Actions({"showGrid", "gridSpacing", "snap"}));
     view->addSeparator();
     view->addAction(checksPanel->toggleViewAction());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -254,10 +267,32 @@ void TMainForm::UpdateCommandStates()
         for (const char* name : names) Action(QLatin1String(name))->setEnabled(enabled);
     };
     enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser"}, map);
-    enable({"cut", "copy", "duplicate"}, selected);
+    const std::size_t selection = map ? editor_.Selection().size() : 0;
+    enable({"cut", "copy", "duplicate"}, selection > 0);
+    enable({"selectAll"}, regions);
+    enable({"alignLeft", "alignRight", "alignTop", "alignBottom", "alignHorizontalCentres", "alignVerticalCentres",
+            "sameWidth", "sameHeight"},
+           selection >= 2);
+    enable({"distributeHorizontally", "distributeVertically"}, selection >= 3);
     enable({"deleteElement", "editElement", "deleteAtOnce", "bringToFront", "moveUp", "moveDown", "sendToBack"}, regions);
     enable({"removeCorner"}, selected && editor_.Selecting() && editor_.SelectTool().HasSelectedCorner());
     enable({"selectRegionBelow"}, regions && editor_.Selecting());
+}
+
+void TMainForm::ShowGrid(bool shown)
+{
+    Action(QStringLiteral("showGrid"))->setChecked(shown);
+    editor_.MainImage->SetGrid(shown, editor_.MainImage->GridSpacing());
+}
+
+void TMainForm::AskGridSpacing()
+{
+    TPictureView& view = *editor_.MainImage;
+    bool ok = false;
+    const int spacing = QInputDialog::getInt(this, QStringLiteral("Grid Spacing"),
+                                             QStringLiteral("Grid spacing in picture pixels:"), view.GridSpacing(), 1,
+                                             TPictureView::MaxGridSpacing, 1, &ok);
+    if (ok) view.SetGrid(view.GridShown(), spacing);
 }
 
 void TMainForm::AddAlternateShortcuts()

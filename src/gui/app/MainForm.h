@@ -43,6 +43,7 @@ public:
     QScrollArea* scrollArea; // scrolls the picture
     QSplitter* splitter;     // between the picture and the element list
     QMenu* recentMenu;       // File > Recent Maps
+    QMenu* arrangeMenu;      // also in the picture's and the list's pop-up menus
     QLabel* pointerNote;     // the status bar's coordinates and link under the pointer
     QComboBox* styleBox;     // the output style, beside Preview in Browser
     QSpinBox* traceTolerance; // the Trace tool's colour tolerance, beside the tools
@@ -65,6 +66,9 @@ public:
     // without one, the middle of what shows.
     void ZoomAround(int steps, QPoint at);
     void StepZoom(int steps);
+    // View > Show Grid, and Grid Spacing's question (1 to 1,000 picture pixels).
+    void ShowGrid(bool shown);
+    void AskGridSpacing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -30,6 +30,11 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
     TCommands& commands = form_.Commands();
     const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
     commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
+    TPictureView& view = *form_.Editor().MainImage;
+    view.SetGrid(false, settings_.value(QStringLiteral("view/gridSpacing"), 10).toInt());
+    form_.ShowGrid(settings_.value(QStringLiteral("view/grid"), false).toBool());
+    form_.Action(QStringLiteral("snap"))->setChecked(settings_.value(QStringLiteral("view/snap"), false).toBool());
+    view.Snapping = form_.Action(QStringLiteral("snap"))->isChecked();
     form_.traceTolerance->setValue(settings_.value(QStringLiteral("trace/tolerance"), DefaultTraceTolerance).toInt());
     const auto folder = [&](const char* key) { return settings_.value(QLatin1String(key)).toString(); };
     if (!folder("folders/maps").isEmpty()) {
@@ -52,6 +57,10 @@ void TRemembered::Save()
     settings_.setValue(QStringLiteral("window/state"), form_.saveState());
     settings_.setValue(QStringLiteral("window/splitter"), form_.splitter->saveState());
     settings_.setValue(QStringLiteral("view/zoom"), form_.Editor().MainImage->ZoomFactor().Factor());
+    const TPictureView& view = *form_.Editor().MainImage;
+    settings_.setValue(QStringLiteral("view/grid"), view.GridShown());
+    settings_.setValue(QStringLiteral("view/gridSpacing"), view.GridSpacing());
+    settings_.setValue(QStringLiteral("view/snap"), view.Snapping);
     TCommands& commands = form_.Commands();
     settings_.setValue(QStringLiteral("trace/tolerance"), form_.traceTolerance->value());
     settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));

@@ -10,7 +10,7 @@ class TMainForm;
 // What the editor keeps between runs in the user's settings: the maps last
 // opened or saved (at most MaxRecentMaps, newest first, offered in the File
 // menu's Recent Maps), the window's geometry and its dock panel, the
-// splitter, the zoom, the output style, the trace tolerance and the folders
+// splitter, the zoom, the grid (shown, spacing) and snapping, the output style, the trace tolerance and the folders
 // the file dialogs were last in. Everything is restored when this
 // is made; the recent maps are written as they change, the rest by Save.
 class TRemembered : public QObject {

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,23 +37,27 @@ QString PasteStep(std::size_t count)
 
 void TCommands::Copy()
 {
-    const std::int32_t k = SelectedRegion();
-    if (k == 0) return;
-    const TRegion region = editor_.Record().Region(k);
+    std::vector<std::int32_t> ks = SelectedRegions();
+    if (ks.empty()) return;
+    std::sort(ks.begin(), ks.end());
+    nlohmann::json elements = nlohmann::json::array();
+    std::string areas;
+    for (const std::int32_t k : ks) {
+        const TRegion region = editor_.Record().Region(k);
+        elements.push_back(RegionToJson(region));
+        areas += AreaLine(region.Element, region.Extra) + "\r\n";
+    }
     auto data = std::make_unique<QMimeData>();
-    const nlohmann::json regions = {{"elements", nlohmann::json::array({RegionToJson(region)})}};
-    data->setData(RegionsMimeType, QByteArray::fromStdString(regions.dump()));
-    data->setText(QString::fromStdString(AreaLine(region.Element, region.Extra) + "\r\n"));
+    data->setData(RegionsMimeType, QByteArray::fromStdString(nlohmann::json{{"elements", elements}}.dump()));
+    data->setText(QString::fromStdString(areas));
     QApplication::clipboard()->setMimeData(data.release());
 }
 
 void TCommands::Cut()
 {
-    const std::int32_t k = editor_.Selected();
+    const std::vector<std::int32_t> ks = editor_.Selection();
     Copy();
-    if (k == 0) return;
-    editor_.Document.Perform(QStringLiteral("Cut Region %1").arg(k),
-                             TRecordEdit::RemoveElement(editor_.Record(), k));
+    if (!ks.empty()) RemoveRegions(ks, StepText("Cut Region %1", "Cut %1 Regions", ks));
 }
 
 void TCommands::Paste()
@@ -91,10 +96,11 @@ void TCommands::PasteHtml(const QMimeData& data)
 
 void TCommands::Duplicate()
 {
-    const std::int32_t k = SelectedRegion();
-    if (k == 0) return;
-    AddElements({MovedRegion(editor_.Record().Region(k), DuplicateOffset, DuplicateOffset)},
-                QStringLiteral("Duplicate Region %1").arg(k));
+    std::vector<std::int32_t> ks = SelectedRegions();
+    std::sort(ks.begin(), ks.end());
+    std::vector<TRegion> copies;
+    for (const std::int32_t k : ks) copies.push_back(MovedRegion(editor_.Record().Region(k), DuplicateOffset, DuplicateOffset));
+    AddElements(copies, StepText("Duplicate Region %1", "Duplicate %1 Regions", ks));
 }
 
 void TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
@@ -111,11 +117,8 @@ void TCommands::AddElements(const std::vector<TRegion>& elements, const QString&
         return;
     }
     document.Record().ReserveSlots(count + static_cast<std::int32_t>(elements.size()));
-    document.History.beginMacro(step);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const std::int32_t k = count + 1 + static_cast<std::int32_t>(i);
-        document.Perform(step, TRecordEdit::SetElement(k, document.Record().Region(k), elements[i], k - 1, k));
-    }
-    document.History.endMacro();
-    editor_.Select(count + static_cast<std::int32_t>(elements.size()));
+    const TRecordEdit edit = TRecordEdit::AppendElements(document.Record(), elements);
+    const std::vector<std::int32_t> added = edit.Affected(true);
+    document.Perform(step, edit);
+    editor_.SelectRegions(added);
 }

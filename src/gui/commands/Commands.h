@@ -4,6 +4,7 @@
 #include "base/HtmlHelpGateway.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
+#include "document/RecordEdit.h"
 #include "html/MapCheck.h"
 #include "import/HtmlImport.h"
 #include "output/ChecksPanel.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,10 +27,6 @@ class TMapPropertiesDialog;
 class TNewMapDialog;
 class TOpenPictureDialog;
 class TElementDialog;
-
-// Where the order commands put the selected region: first (in front, where
-// regions overlap), one place up or down, or last.
-enum class TOrder { Front, Up, Down, Back };
 
 // The dialogs, created after the main window and handed to the commands.
 struct TDialogs {
@@ -83,13 +81,13 @@ public:
     // Edit: the element being drawn is dropped first.
     void Undo();
     void Redo();
-    // The selected region to and from the clipboard (see ClipboardCommands.cpp);
-    // Paste adds what fits the map's 100 regions, or nothing: regions copied
-    // here, or the areas of HTML copied elsewhere.
+    // The selected regions to and from the clipboard, in list order (see
+    // ClipboardCommands.cpp); Paste adds what fits the map, or nothing:
+    // regions copied here, or the areas of HTML copied elsewhere. Each is one step.
     void Cut();
     void Copy();
     void Paste();
-    // A copy of the selected region, DuplicateOffset pixels right and down.
+    // Copies of the selected regions, DuplicateOffset pixels right and down.
     void Duplicate();
     static constexpr std::int32_t DuplicateOffset = 10;
     // The clipboard type of regions in the JSON element form.
@@ -107,12 +105,19 @@ public:
     // What the checks of the map as the chosen style writes it read, copied.
     TCheckInput CheckInput() const;
     void AskElementInfo();
-    void EditElementInfo(std::int32_t k);
+    // The element dialog for regions `ks`, one step for all on OK.
+    void EditElementInfo(const std::vector<std::int32_t>& ks);
+    // Delete, Edit and the order commands work on every selected region.
     void DeleteElement();
-    // The list's Delete key: no question, since undo brings the region back.
+    // The list's Delete key: no question, since undo brings the regions back.
     void DeleteAtOnce();
     void EditElement();
     void Order(TOrder order);
+    // Arrange: the selected regions made `arrange(regions)` (in the order
+    // of selection, the first the reference) as one step named `step`;
+    // fewer than `fewest` selected are left alone, with a note.
+    void Arrange(const QString& step, std::size_t fewest,
+                 const std::function<std::vector<TRegion>(const std::vector<TRegion>&)>& arrange);
 
     // Help
     void ShowHelp();
@@ -123,12 +128,12 @@ public:
 private:
     // False, after saying so, when the document has no elements.
     bool HasMapElements();
-    // The selected region (0 for none), with any figure being drawn dropped.
-    std::int32_t SelectedRegion();
-    void RemoveRegion(std::int32_t k);
-    // Appends `elements` as one step named `step`, and selects the last.
+    // The selected regions (in the order of selection), with any figure
+    // being drawn dropped.
+    std::vector<std::int32_t> SelectedRegions();
+    void RemoveRegions(const std::vector<std::int32_t>& ks, const QString& step);
+    // Appends `elements` as one step named `step`, and selects them.
     void AddElements(const std::vector<TRegion>& elements, const QString& step);
-    void StoreElementTexts(TMapElement& element, TRegionExtra& extra);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.
     void SuggestSaveName();

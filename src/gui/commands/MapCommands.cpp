@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QUrl>
 
 #include <unistd.h>
@@ -88,28 +89,14 @@ TCheckInput TCommands::CheckInput() const
     return {Output.Style(), std::make_shared<const TImageMap>(editor_.Record()), OutputContext()};
 }
 
-void TCommands::StoreElementTexts(TMapElement& element, TRegionExtra& extra)
-{
-    TElementDialog& form = *Dialogs.ElementDialog;
-    extra.NoLink = form.noLinkCheck->isChecked();
-    StoreText(element.URL, form.StoredUrl().toStdString());
-    StoreText(element.TargetFrame, form.targetFrameCombo->currentText().toStdString());
-    StoreText(element.MouseOverText, form.mouseOverEdit->text().toStdString());
-    StoreText(element.AltText, form.altTextEdit->text().toStdString());
-}
-
 void TCommands::AskElementInfo()
 {
     TElementDialog& form = *Dialogs.ElementDialog;
-    form.urlEdit->clear();
-    form.noLinkCheck->setChecked(false);
-    form.targetFrameCombo->setEditText(QString());
-    form.mouseOverEdit->clear();
-    form.ShowCoordinates(nullptr);
+    form.ShowNewRegion();
     TMapEditorDocument& document = editor_.Document;
     if (form.exec() == QDialog::Accepted) {
         const std::int32_t k = document.Map.CurrentIndex;
-        StoreElementTexts(document.Record().Element(k), document.Record().Extra(k));
+        document.Record().SetRegion(k, form.Edited(document.Record().Region(k)));
         document.CommitDrawnElement();
         return;
     }
@@ -117,73 +104,85 @@ void TCommands::AskElementInfo()
     document.RedrawMap();
 }
 
-void TCommands::EditElementInfo(std::int32_t k)
+void TCommands::EditElementInfo(const std::vector<std::int32_t>& ks)
 {
     TElementDialog& form = *Dialogs.ElementDialog;
-    const TRegion region = editor_.Record().Region(k);
-    const TMapElement& element = region.Element;
-    form.urlEdit->setText(Text(element.URL));
-    form.noLinkCheck->setChecked(region.Extra.NoLink);
-    form.targetFrameCombo->setEditText(Text(element.TargetFrame));
-    form.mouseOverEdit->setText(Text(element.MouseOverText));
-    form.altTextEdit->setText(Text(element.AltText));
-    form.ShowCoordinates(&region);
+    std::vector<TRegion> regions;
+    for (const std::int32_t k : ks) regions.push_back(editor_.Record().Region(k));
+    form.ShowRegions(regions);
     if (form.exec() == QDialog::Accepted) {
-        TRegion edited = *form.Reshaped();
-        StoreElementTexts(edited.Element, edited.Extra);
+        std::vector<TRegion> edited;
+        for (const TRegion& region : regions) edited.push_back(form.Edited(region));
         // OK on what was there already changes nothing, so it is no step.
-        if (!SameRegion(edited, region)) editor_.Document.ChangeRegion(QStringLiteral("Edit Region %1").arg(k), k, edited);
+        editor_.Document.ChangeRegions(StepText("Edit Region %1", "Edit %1 Regions", ks), ks, edited);
     } else {
         editor_.Document.RedrawMap();
     }
-    editor_.Select(k); // the region edited stays the one to work on
+    editor_.SelectRegions(ks); // the regions edited stay the ones to work on
 }
 
 void TCommands::DeleteElement()
 {
-    const std::int32_t k = SelectedRegion();
-    if (k == 0) return;
-    if (ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("Are You Sure You want to Delete the Map Element?"),
-                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const std::vector<std::int32_t> ks = SelectedRegions();
+    if (ks.empty()) return;
+    const QString question = ks.size() == 1 ? QStringLiteral("Are You Sure You want to Delete the Map Element?")
+                                            : QStringLiteral("Are You Sure You want to Delete the %1 Map Elements?").arg(ks.size());
+    if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    RemoveRegion(k);
+    RemoveRegions(ks, StepText("Delete Region %1", "Delete %1 Regions", ks));
 }
 
 void TCommands::DeleteAtOnce()
 {
-    const std::int32_t k = SelectedRegion();
-    if (k != 0) RemoveRegion(k);
+    const std::vector<std::int32_t> ks = SelectedRegions();
+    if (!ks.empty()) RemoveRegions(ks, StepText("Delete Region %1", "Delete %1 Regions", ks));
 }
 
-void TCommands::RemoveRegion(std::int32_t k)
+void TCommands::RemoveRegions(const std::vector<std::int32_t>& ks, const QString& step)
 {
-    editor_.Document.Perform(QStringLiteral("Delete Region %1").arg(k),
-                             TRecordEdit::RemoveElement(editor_.Record(), k));
+    editor_.Document.Perform(step, TRecordEdit::RemoveElements(editor_.Record(), ks));
 }
 
 void TCommands::Order(TOrder order)
 {
-    const std::int32_t k = SelectedRegion();
-    const std::int32_t count = editor_.Record().ElementCount;
-    if (k == 0) return;
-    const std::int32_t to = order == TOrder::Front ? 1
-                            : order == TOrder::Up  ? std::max(k - 1, 1)
-                            : order == TOrder::Down ? std::min(k + 1, count)
-                                                    : count;
-    if (to == k) return;
-    static const char* const names[] = {"Bring Region %1 to Front", "Move Region %1 Up", "Move Region %1 Down",
-                                        "Send Region %1 to Back"};
-    editor_.Document.Perform(QString::fromLatin1(names[static_cast<int>(order)]).arg(k),
-                             TRecordEdit::MoveElement(k, to));
-    editor_.Select(to);
+    const std::vector<std::int32_t> ks = SelectedRegions();
+    if (ks.empty()) return;
+    TRecordEdit edit = TRecordEdit::ReorderElements(editor_.Record(), ks, order);
+    if (edit.Empty()) return;
+    static const char* const names[][2] = {{"Bring Region %1 to Front", "Bring %1 Regions to Front"},
+                                           {"Move Region %1 Up", "Move %1 Regions Up"},
+                                           {"Move Region %1 Down", "Move %1 Regions Down"},
+                                           {"Send Region %1 to Back", "Send %1 Regions to Back"}};
+    const auto& name = names[static_cast<int>(order)];
+    const std::vector<std::int32_t> placed = edit.Affected(true);
+    editor_.Document.Perform(StepText(name[0], name[1], ks), std::move(edit));
+    editor_.SelectRegions(placed);
 }
 
-std::int32_t TCommands::SelectedRegion()
+void TCommands::Arrange(const QString& step, std::size_t fewest,
+                        const std::function<std::vector<TRegion>(const std::vector<TRegion>&)>& arrange)
+{
+    const std::vector<std::int32_t> ks = SelectedRegions();
+    if (ks.size() < fewest) {
+        window_.statusBar()->showMessage(
+            QStringLiteral("Select %1 regions or more for %2; the first selected is the one the others follow.")
+                .arg(fewest)
+                .arg(step),
+            5000);
+        return;
+    }
+    std::vector<TRegion> regions;
+    for (const std::int32_t k : ks) regions.push_back(editor_.Record().Region(k));
+    editor_.Document.ChangeRegions(step, ks, arrange(regions));
+    editor_.SelectRegions(ks);
+}
+
+std::vector<std::int32_t> TCommands::SelectedRegions()
 {
     // Read first: dropping a figure being drawn rebuilds the list, which forgets the selection.
-    const std::int32_t k = editor_.Selected();
+    const std::vector<std::int32_t> ks = editor_.Selection();
     editor_.DropElementBeingDrawn();
-    return k;
+    return ks;
 }
 
 void TCommands::Undo()
@@ -200,7 +199,6 @@ void TCommands::Redo()
 
 void TCommands::EditElement()
 {
-    const std::int32_t k = SelectedRegion();
-    if (k == 0) return;
-    EditElementInfo(k);
+    const std::vector<std::int32_t> ks = SelectedRegions();
+    if (!ks.empty()) EditElementInfo(ks);
 }

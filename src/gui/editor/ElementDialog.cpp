@@ -3,6 +3,7 @@
 #include "base/ByteLimit.h"
 #include "base/MessageBox.h"
 #include "document/MapDocument.h"
+#include "base/FieldText.h"
 #include "editor/CoordinateTable.h"
 
 #include <QCheckBox>
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -24,13 +28,18 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     noLinkCheck->setToolTip(QStringLiteral("An area that links nowhere and covers what lies below it"));
     urlLine->addWidget(urlEdit);
     urlLine->addWidget(noLinkCheck);
-    connect(noLinkCheck, &QCheckBox::toggled, urlEdit, &QWidget::setDisabled);
+    connect(noLinkCheck, &QCheckBox::stateChanged, urlEdit,
+            [this](int state) { urlEdit->setDisabled(state == Qt::Checked); });
+    // Once clicked, a half-ticked box is ticked or not, as for one region.
+    connect(noLinkCheck, &QCheckBox::clicked, noLinkCheck, [this] { noLinkCheck->setTristate(false); });
     urlLabel = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), urlRow, LimitBytes(urlEdit, decltype(TMapElement::URL)::MaxBytes));
     targetFrameCombo = new QComboBox(this);
     targetFrameCombo->setEditable(true);
     targetFrameCombo->setInsertPolicy(QComboBox::NoInsert);
     targetFrameCombo->addItems({QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank"), QStringLiteral("_parent")});
     targetFrameCombo->setCurrentIndex(-1);
+    // A frame picked from the list is an edit as much as one typed.
+    connect(targetFrameCombo, &QComboBox::activated, targetFrameCombo, [this] { targetFrameCombo->lineEdit()->setModified(true); });
     targetFrameLabel = AddQuestion(QStringLiteral("What is the Target Frame for the Link?"), targetFrameCombo,
                          LimitBytes(targetFrameCombo->lineEdit(), decltype(TMapElement::TargetFrame)::MaxBytes));
     mouseOverEdit = NewEdit();
@@ -45,7 +54,74 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, okButton, cancelButton});
 }
 
-QString TElementDialog::StoredUrl() const { return noLinkCheck->isChecked() ? QString() : urlEdit->text(); }
+namespace {
+
+const QString SeveralText = QStringLiteral("(several)");
+
+// The one value `field` takes over `regions`, or nothing where they differ.
+template <class Field>
+std::optional<decltype(std::declval<Field>()(std::declval<const TRegion&>()))> Shared(const std::vector<TRegion>& regions, Field field)
+{
+    for (const TRegion& region : regions)
+        if (field(region) != field(regions.front())) return std::nullopt;
+    return field(regions.front());
+}
+
+} // namespace
+
+void TElementDialog::ShowText(QLineEdit* edit, const QString& text, bool mixed)
+{
+    edit->setText(text); // clears the edit's modified flag
+    edit->setPlaceholderText(mixed ? SeveralText : QString());
+}
+
+bool TElementDialog::Applies(const QLineEdit* edit) { return edit->placeholderText().isEmpty() || edit->isModified(); }
+
+void TElementDialog::ShowNewRegion()
+{
+    several_ = false;
+    ShowText(urlEdit, QString(), false);
+    ShowText(targetFrameCombo->lineEdit(), QString(), false);
+    ShowText(mouseOverEdit, QString(), false);
+    ShowText(altTextEdit, altTextEdit->placeholderText().isEmpty() ? altTextEdit->text() : QString(), false);
+    noLinkCheck->setTristate(false);
+    noLinkCheck->setChecked(false);
+    ShowCoordinates(nullptr);
+}
+
+void TElementDialog::ShowRegions(const std::vector<TRegion>& regions)
+{
+    several_ = regions.size() > 1;
+    const auto showShared = [&](QLineEdit* edit, auto field) {
+        const auto shared = Shared(regions, [&](const TRegion& r) { return Text(field(r.Element)); });
+        ShowText(edit, shared.value_or(QString()), !shared);
+    };
+    // A region without a link has an empty URL: a URL is shared by the regions that link.
+    std::vector<TRegion> linked;
+    std::copy_if(regions.begin(), regions.end(), std::back_inserter(linked), [](const TRegion& r) { return !r.Extra.NoLink; });
+    const auto url = linked.empty() ? std::optional<QString>(QString()) : Shared(linked, [](const TRegion& r) { return Text(r.Element.URL); });
+    ShowText(urlEdit, url.value_or(QString()), !url);
+    showShared(targetFrameCombo->lineEdit(), [](const TMapElement& e) { return e.TargetFrame; });
+    showShared(mouseOverEdit, [](const TMapElement& e) { return e.MouseOverText; });
+    showShared(altTextEdit, [](const TMapElement& e) { return e.AltText; });
+    const auto noLink = Shared(regions, [](const TRegion& r) { return r.Extra.NoLink; });
+    noLinkCheck->setTristate(!noLink);
+    noLinkCheck->setCheckState(!noLink ? Qt::PartiallyChecked : *noLink ? Qt::Checked : Qt::Unchecked);
+    ShowCoordinates(several_ ? nullptr : &regions.front());
+}
+
+TRegion TElementDialog::Edited(const TRegion& region) const
+{
+    TRegion edited = reshaped_.value_or(region);
+    TMapElement& element = edited.Element;
+    if (noLinkCheck->checkState() != Qt::PartiallyChecked) edited.Extra.NoLink = noLinkCheck->isChecked();
+    if (edited.Extra.NoLink) StoreText(element.URL, std::string());
+    else if (Applies(urlEdit)) StoreText(element.URL, urlEdit->text().toStdString());
+    if (Applies(targetFrameCombo->lineEdit())) StoreText(element.TargetFrame, targetFrameCombo->currentText().toStdString());
+    if (Applies(mouseOverEdit)) StoreText(element.MouseOverText, mouseOverEdit->text().toStdString());
+    if (Applies(altTextEdit)) StoreText(element.AltText, altTextEdit->text().toStdString());
+    return edited;
+}
 
 void TElementDialog::showEvent(QShowEvent* event)
 {
@@ -83,7 +159,7 @@ void TElementDialog::ShowCoordinates(const TRegion* region)
 
 void TElementDialog::Accept()
 {
-    if (!noLinkCheck->isChecked() && urlEdit->text().isEmpty()) {
+    if (noLinkCheck->checkState() == Qt::Unchecked && urlEdit->text().isEmpty() && Applies(urlEdit)) {
         ShowMessage(this, TMessageKind::Error, QStringLiteral("You Must Specify a Link"));
         return;
     }

@@ -4,6 +4,7 @@
 #include "editor/FormDialog.h"
 
 #include <optional>
+#include <vector>
 
 class TCoordinateTable;
 class QCheckBox;
@@ -13,12 +14,15 @@ class QLineEdit;
 class QPushButton;
 
 // The Map Element Information dialog: link, target frame, mouse-over text and
-// pop-up (ALT) text of one element. Created once; its fields keep their texts
+// pop-up (ALT) text of one element, or of several at once. Created once; its fields keep their texts
 // from one showing to the next. It always opens in the URL field, with no
 // text selected, so typing never wipes a text carried over. Editing a region,
 // it also shows the region's coordinates, checked on OK. "No link" makes the
 // region an area without a link: the URL field is set aside (its text kept
-// for unticking) and no link is asked for.
+// for unticking) and no link is asked for. For several regions, a text
+// that differs between them shows as an empty field marked "(several)", and
+// a "No link" that differs as a half-ticked box; such a field changes
+// nothing unless it is edited. Coordinates are shown for one region only.
 class TElementDialog : public TFormDialog {
     Q_OBJECT
 
@@ -39,13 +43,14 @@ public:
     QLabel* coordinatesLabel;
     TCoordinateTable* coordinateTable;
 
-    // The URL as stored: empty for a region without a link.
-    QString StoredUrl() const;
-
-    // Shows `region`'s coordinates for editing, or hides them for none.
-    void ShowCoordinates(const TRegion* region);
-    // After OK with the coordinates shown: the region with them applied.
-    const std::optional<TRegion>& Reshaped() const { return reshaped_; }
+    // For a region being drawn: no URL, target frame or mouse-over text, a
+    // link, the pop-up text of the last showing, and no coordinates.
+    void ShowNewRegion();
+    // The texts of `regions` (one or more) for editing, and the coordinates of one.
+    void ShowRegions(const std::vector<TRegion>& regions);
+    // After OK: `region` with the fields as edited (and, for one region
+    // shown, the coordinates); a URL is empty for a region without a link.
+    TRegion Edited(const TRegion& region) const;
 
     void Accept();
 
@@ -55,5 +60,12 @@ protected:
 
 private:
     void DeselectTexts();
+    // Shows `region`'s coordinates for editing, or hides them for none.
+    void ShowCoordinates(const TRegion* region);
+    // Each text field as a shared text, or as "(several)" for `mixed`.
+    void ShowText(QLineEdit* edit, const QString& text, bool mixed);
+    // Whether the field's text goes into the regions: shared or edited.
+    static bool Applies(const QLineEdit* edit);
+    bool several_ = false;
     std::optional<TRegion> editing_, reshaped_;
 };

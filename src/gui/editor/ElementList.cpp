@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 // The tool button's image of the element's shape; none for a foreign shape.
@@ -69,7 +71,7 @@ TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QA
     for (int column = 0; column < ColumnCount; ++column) setColumnWidth(column, 150);
     setRootIsDecorated(false);
     setUniformRowHeights(true); // rows are measured once, not one by one
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -78,14 +80,14 @@ TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QA
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { elementMenu->popup(viewport()->mapToGlobal(at)); });
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& row) {
-        SelectElement(row.row() + 1); // the one selected, as the list selects one
+        if (!selectionModel()->isRowSelected(row.row(), {})) SelectElement(row.row() + 1);
         edit_->trigger();
     });
 }
 
 void TElementList::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && SelectedElement() > 0) {
+    if (event->key() == Qt::Key_Delete && !selection_.empty()) {
         (deleteAtOnce_ ? deleteAtOnce_ : delete_)->trigger();
         return;
     }
@@ -95,6 +97,18 @@ void TElementList::keyPressEvent(QKeyEvent* event)
 void TElementList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTreeView::selectionChanged(selected, deselected);
+    if (!selecting_) {
+        // Rows left go; rows taken in follow, in list order.
+        std::vector<bool> left(static_cast<std::size_t>(rows_.rowCount()) + 1, false);
+        for (const QItemSelectionRange& range : deselected)
+            for (int row = range.top(); row <= range.bottom(); ++row) left[static_cast<std::size_t>(row) + 1] = true;
+        std::erase_if(selection_, [&](std::int32_t k) { return left[static_cast<std::size_t>(k)]; });
+        std::vector<std::int32_t> added;
+        for (const QItemSelectionRange& range : selected)
+            for (int row = range.top(); row <= range.bottom(); ++row) added.push_back(row + 1);
+        std::sort(added.begin(), added.end());
+        selection_.insert(selection_.end(), added.begin(), added.end());
+    }
     emit SelectionChanged();
 }
 
@@ -104,33 +118,47 @@ void TElementList::ClearRows() { ResetRows(0, 0); }
 
 void TElementList::ResetRows(std::int32_t rows, std::int32_t beingDrawn)
 {
-    const bool hadSelection = SelectedElement() > 0;
+    const bool hadSelection = !selection_.empty();
+    selection_.clear(); // a reset drops the selection without a signal
     rows_.Reset(rows, beingDrawn);
     if (hadSelection) emit SelectionChanged();
 }
 
-std::int32_t TElementList::SelectedElement() const
-{
-    const QModelIndexList selected = selectionModel()->selectedRows();
-    return selected.isEmpty() ? 0 : selected.constFirst().row() + 1;
-}
-
 void TElementList::SelectElement(std::int32_t k)
 {
-    if (k < 1 || k > rows_.rowCount()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex row = rows_.index(k - 1, 0);
-    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    SelectElements(k < 1 || k > rows_.rowCount() ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{k});
 }
 
-void TElementList::AddRowCommands(const QList<QAction*>& order, QAction* deleteAtOnce)
+void TElementList::SelectElements(const std::vector<std::int32_t>& ks)
+{
+    // Runs of neighbouring rows go in as one range each: a selection of
+    // thousands of rows stays a few ranges.
+    std::vector<std::int32_t> rows = ks;
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        selection.select(rows_.index(rows[i] - 1, 0), rows_.index(rows[end - 1] - 1, ColumnCount - 1));
+        i = end;
+    }
+    selection_ = ks;
+    selecting_ = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (ks.size() == 1)
+        selectionModel()->setCurrentIndex(rows_.index(ks.front() - 1, 0), QItemSelectionModel::NoUpdate);
+    selecting_ = false;
+    if (!ks.empty()) scrollTo(rows_.index(ks.front() - 1, 0));
+}
+
+void TElementList::AddRowCommands(const QList<QAction*>& order, QMenu* arrange, QAction* deleteAtOnce)
 {
     order_ = order;
     deleteAtOnce_ = deleteAtOnce;
     elementMenu->addSeparator();
     elementMenu->addActions(order_);
+    elementMenu->addSeparator();
+    elementMenu->addMenu(arrange);
 }
 
 void TElementList::EnableRowCommands()

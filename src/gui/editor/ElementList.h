@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QTreeView>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -33,10 +35,13 @@ private:
     std::int32_t beingDrawn_ = 0;
 };
 
-// The element list: one report row per element, single selection, and its
-// pop-up menu with Delete, Edit and the order commands, enabled when the
-// document has elements. A double click or Enter on a row edits its element;
-// the Delete key deletes it at once (undo brings it back).
+// The element list: one report row per element, and its pop-up menu with
+// Delete, Edit, the order commands and Arrange, enabled when the document
+// has elements. Its selected rows are the selected regions (Shift and Ctrl
+// select several), which it keeps in the order they were selected: the
+// first is the one the Arrange commands follow. A double click or Enter on a
+// row edits its element; the Delete key deletes the selected ones at once
+// (undo brings them back).
 class TElementList : public QTreeView {
     Q_OBJECT
 
@@ -48,13 +53,18 @@ public:
     void FillElementList(std::int32_t beingDrawn = 0);
     // Shows no rows, for a map being replaced.
     void ClearRows();
-    // The 1-based element of the selected row, or 0.
-    std::int32_t SelectedElement() const;
+    // The selected elements (1-based), in the order they were selected.
+    const std::vector<std::int32_t>& SelectedElements() const { return selection_; }
+    // The selected element when there is exactly one, else 0.
+    std::int32_t SelectedElement() const { return selection_.size() == 1 ? selection_.front() : 0; }
     // Selects the row of element k (1-based), or none for 0.
     void SelectElement(std::int32_t k);
-    // The order commands, after a separator in the pop-up menu, and the
-    // command the Delete key runs.
-    void AddRowCommands(const QList<QAction*>& order, QAction* deleteAtOnce);
+    // Selects the rows of elements `ks` (1 to the rows shown), keeping their
+    // order as the order of selection.
+    void SelectElements(const std::vector<std::int32_t>& ks);
+    // The order commands, after a separator in the pop-up menu, then the
+    // Arrange menu, and the command the Delete key runs.
+    void AddRowCommands(const QList<QAction*>& order, QMenu* arrange, QAction* deleteAtOnce);
     // Enables the pop-up's commands before it opens.
     void EnableRowCommands();
 
@@ -73,6 +83,8 @@ private:
 
     const TImageMap& document_;
     TElementRows rows_;
+    std::vector<std::int32_t> selection_;
+    bool selecting_ = false; // SelectElements sets selection_ itself
     QAction* delete_;
     QAction* edit_;
     QList<QAction*> order_;

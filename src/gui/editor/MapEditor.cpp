@@ -4,6 +4,7 @@
 #include "geometry/RegionIndex.h"
 
 #include <algorithm>
+#include <numeric>
 
 TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* deleteAtOnce)
     : MainImage(new TPictureView(Document)),
@@ -19,7 +20,7 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     connect(&Document, &TMapEditorDocument::Changed, MainImage, &TPictureView::RedrawMap);
     connect(&Document, &TMapEditorDocument::Changed, elementList,
             [this] { elementList->FillElementList(Document.ElementBeingDrawn()); });
-    connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElement);
+    connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElements);
     connect(MainImage, &TPictureView::MouseDown, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, at); });
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });
@@ -30,6 +31,13 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
     connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
+}
+
+void TMapEditor::SelectAll()
+{
+    std::vector<std::int32_t> all(static_cast<std::size_t>(Record().ElementCount));
+    std::iota(all.begin(), all.end(), 1);
+    SelectRegions(all);
 }
 
 void TMapEditor::SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note)

@@ -33,8 +33,14 @@ public:
     // selected region (the list's selected row; 0 for none).
     TImageMap& Record() { return Document.Record(); }
     const TImageMap& Record() const { return Document.Record(); }
+    // The selected region when exactly one is selected, else 0.
     std::int32_t Selected() const { return elementList->SelectedElement(); }
+    // The selected regions, in the order they were selected.
+    const std::vector<std::int32_t>& Selection() const { return elementList->SelectedElements(); }
     void Select(std::int32_t k) { elementList->SelectElement(k); }
+    void SelectRegions(const std::vector<std::int32_t>& ks) { elementList->SelectElements(ks); }
+    // Every region, in list order.
+    void SelectAll();
 
     // Where a finished element's dialog and the status-bar notes go.
     void SetToolCallbacks(std::function<void()> askElementInfo, std::function<void(const QString&)> note);

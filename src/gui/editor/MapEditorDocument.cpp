@@ -98,8 +98,15 @@ void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge m
 
 void TMapEditorDocument::ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge)
 {
-    const std::int32_t count = Record().ElementCount;
-    Perform(text, TRecordEdit::SetElement(k, Record().Region(k), changed, count, count), merge);
+    ChangeRegions(text, {k}, {changed}, merge);
+}
+
+void TMapEditorDocument::ChangeRegions(const QString& text, const std::vector<std::int32_t>& ks,
+                                       const std::vector<TRegion>& changed, TMerge merge)
+{
+    bool same = true;
+    for (std::size_t i = 0; i < ks.size() && same; ++i) same = SameRegion(Record().Region(ks[i]), changed[i]);
+    if (!same) Perform(text, TRecordEdit::SetElements(Record(), ks, changed), merge);
 }
 
 TMapProperties TMapEditorDocument::Properties() const

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <vector>
 
 #include <string>
 
@@ -20,6 +21,14 @@ struct TMapProperties {
     TShortString<255> DefaultURL;
     TMapExtension Extension;
 };
+
+// The history's name of a step on regions `ks`: `oneRegion` with the
+// region's number ("Move Region %1"), or `regions` with their count ("Move %1 Regions").
+inline QString StepText(const char* oneRegion, const char* regions, const std::vector<std::int32_t>& ks)
+{
+    return ks.size() == 1 ? QString::fromLatin1(oneRegion).arg(ks.front())
+                          : QString::fromLatin1(regions).arg(ks.size());
+}
 
 // The map being edited: the record with the counters of the element being
 // drawn, what the map holds beyond the record, the history of its changes, whether it differs from the map last
@@ -66,6 +75,10 @@ public:
 
     // The step that makes region k (1 to ElementCount) `changed`.
     void ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge = TMerge::None);
+    // The step that makes regions `ks` `changed`, one for one; nothing when
+    // none of them changes. A nudge joins the nudge of the same regions before it.
+    void ChangeRegions(const QString& text, const std::vector<std::int32_t>& ks, const std::vector<TRegion>& changed,
+                       TMerge merge = TMerge::None);
 
     // Drawing: BeginElement keeps the bytes of the slot the new element takes,
     // so that the step CommitDrawnElement makes can give them back;
@@ -105,8 +118,8 @@ signals:
     void NameChanged();
     // Map Properties, or undoing them, gave the map another picture path.
     void PictureChanged();
-    // Undo or redo of a region step: element k (0: none) is the one to select.
-    void SelectionRestored(std::int32_t k);
+    // Undo or redo of a region step: elements `ks` (perhaps none) are the ones to select.
+    void SelectionRestored(const std::vector<std::int32_t>& ks);
 
 private:
     mutable std::optional<TRegionIndex> index_;

@@ -89,13 +89,64 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
     if (zoom_.Divisor == 1) PaintPicture(frame, exposed.topLeft(), picture_, zoom_.Times);
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
+    if (gridShown_) PaintGrid(frame, exposed);
     PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor,
-                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementMoving() : 0);
+                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementsMoving() : std::vector<std::int32_t>{});
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());
         overlay_->PaintOverlay(painter, zoom_);
     }
+    if (snapMarker_) {
+        QPainter painter(&frame);
+        painter.translate(-exposed.topLeft());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(QColor(0, 120, 255));
+        const QPoint c = ViewPoint(*snapMarker_, zoom_);
+        painter.drawPolygon(QPolygon({c + QPoint(0, -5), c + QPoint(5, 0), c + QPoint(0, 5), c + QPoint(-5, 0)}));
+    }
+}
+
+void TPictureView::PaintGrid(QImage& frame, const QRect& exposed) const
+{
+    const std::int64_t gap = std::int64_t{gridSpacing_} * zoom_.Times / zoom_.Divisor;
+    if (gap < MinGridGap) return;
+    QPainter painter(&frame);
+    painter.translate(-exposed.topLeft());
+    painter.setPen(QPen(QColor(128, 128, 128, 120), 0));
+    // The grid lines whose picture pixels the exposed area shows.
+    const auto lines = [&](int from, int to, auto draw) {
+        const std::int64_t start = zoom_.ToPicture(from);
+        const std::int64_t first = start - ((start % gridSpacing_) + gridSpacing_) % gridSpacing_;
+        for (std::int64_t p = first; p <= zoom_.ToPicture(to); p += gridSpacing_) {
+            const QPoint at = ViewPoint({static_cast<std::int32_t>(p), static_cast<std::int32_t>(p)}, zoom_);
+            draw(at);
+        }
+    };
+    lines(exposed.left(), exposed.right(), [&](QPoint at) { painter.drawLine(at.x(), exposed.top(), at.x(), exposed.bottom()); });
+    lines(exposed.top(), exposed.bottom(), [&](QPoint at) { painter.drawLine(exposed.left(), at.y(), exposed.right(), at.y()); });
+}
+
+void TPictureView::SetGrid(bool shown, int spacing)
+{
+    gridShown_ = shown;
+    gridSpacing_ = std::clamp(spacing, 1, MaxGridSpacing);
+    update();
+}
+
+QRect TPictureView::MarkerArea(TPoint at) const
+{
+    const QPoint c = ViewPoint(at, zoom_);
+    return QRect(c - QPoint(7, 7), QSize(15, 15));
+}
+
+void TPictureView::ShowSnapMarker(std::optional<TPoint> at)
+{
+    if (at == snapMarker_) return;
+    if (snapMarker_) update(MarkerArea(*snapMarker_));
+    snapMarker_ = at;
+    if (snapMarker_) update(MarkerArea(*snapMarker_));
 }
 
 void TPictureView::PaintSampled(QImage& frame, const QRect& exposed) const
@@ -144,6 +195,12 @@ void TPictureView::keyPressEvent(QKeyEvent* event)
 {
     if (OnKey && OnKey(event->key(), event->modifiers())) return;
     QWidget::keyPressEvent(event);
+}
+
+bool TPictureView::focusNextPrevChild(bool next)
+{
+    if (OnKey && OnKey(next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier)) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TPictureView::wheelEvent(QWheelEvent* event)

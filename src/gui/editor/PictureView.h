@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // What the active tool adds to the view: its figure being drawn.
 class TMapEditorDocument;
@@ -21,9 +23,13 @@ public:
     // The element whose drawing is under way (1-based), which the overlay
     // shows in place of the finished regions; 0 for none.
     virtual std::int32_t ElementBeingDrawn() const = 0;
-    // The region being dragged, which may lie beyond the box the map's index
-    // knows it by until the drag ends; 0 for none.
-    virtual std::int32_t ElementMoving() const { return 0; }
+    // The regions being dragged (ascending), which may lie beyond the boxes
+    // the map's index knows them by until the drag ends.
+    virtual const std::vector<std::int32_t>& ElementsMoving() const
+    {
+        static const std::vector<std::int32_t> none;
+        return none;
+    }
 };
 
 // The picture control: owns the picture (the only full copy the program
@@ -60,10 +66,24 @@ public:
     // it: what paintEvent shows, open to the benchmarks.
     void Paint(QImage& frame, const QRect& exposed) const;
 
+    // The grid: a line every `spacing` picture pixels (1 to MaxGridSpacing),
+    // through the middle of the pixels it marks, drawn only at zooms where
+    // its lines lie at least MinGridGap view pixels apart.
+    static constexpr int MinGridGap = 4;
+    static constexpr int MaxGridSpacing = 1000;
+    void SetGrid(bool shown, int spacing);
+    bool GridShown() const { return gridShown_; }
+    int GridSpacing() const { return gridSpacing_; }
+    // Whether drawing and dragging snap (see TSnapper).
+    bool Snapping = false;
+    // Marks the point snapped to with a small diamond; nothing clears it.
+    void ShowSnapMarker(std::optional<TPoint> at);
+    std::optional<TPoint> SnapMarker() const { return snapMarker_; }
+
     QColor ShapeColor = QColor(255, 0, 0);
     // The keyboard modifiers of the last mouse event.
     Qt::KeyboardModifiers Modifiers() const { return modifiers_; }
-    // Keys pressed while the view has the focus; false passes a key on.
+    // Keys pressed while the view has the focus (Tab and Backtab too); false passes a key on.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKey;
 
 signals:
@@ -83,8 +103,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void PaintGrid(QImage& frame, const QRect& exposed) const;
+    // The view area the marker at `at` covers.
+    QRect MarkerArea(TPoint at) const;
     void FitToZoom();
     // Below 1x, before the averaged copy is made: every Divisor-th pixel.
     void PaintSampled(QImage& frame, const QRect& exposed) const;
@@ -103,4 +127,7 @@ private:
     QImage frame_; // the exposed area being painted, kept for the next paint
     TZoom zoom_;
     int wheelSteps_ = 0; // eighths of a degree not yet turned into a zoom step
+    bool gridShown_ = false;
+    int gridSpacing_ = 10;
+    std::optional<TPoint> snapMarker_;
 };

@@ -21,7 +21,31 @@ TMapDocumentState& TRegionTool::Map() const { return context_.Document.Map; }
 
 std::int32_t TRegionTool::Selected() const { return context_.List.SelectedElement(); }
 
+const std::vector<std::int32_t>& TRegionTool::Selection() const { return context_.List.SelectedElements(); }
+
 void TRegionTool::Select(std::int32_t k) const { context_.List.SelectElement(k); }
+
+void TRegionTool::SelectRegions(const std::vector<std::int32_t>& ks) const { context_.List.SelectElements(ks); }
+
+std::optional<TSnapper> TRegionTool::Snapper(std::vector<std::int32_t> moving) const
+{
+    const TPictureView& view = View();
+    if (!view.Snapping || (view.Modifiers() & Qt::AltModifier)) return std::nullopt;
+    const TZoom zoom = view.ZoomFactor();
+    TSnapRules rules;
+    rules.Reach = 5.0 * zoom.Divisor / zoom.Times; // five view pixels
+    rules.GridSpacing = view.GridShown() ? view.GridSpacing() : 0;
+    if (!view.Picture().isNull()) rules.Picture = {{view.Picture().width(), view.Picture().height()}};
+    return std::optional<TSnapper>(std::in_place, Record(), context_.Document.Index(), std::move(moving), rules);
+}
+
+TPoint TRegionTool::Snapped(TPoint p, const std::vector<std::int32_t>& moving) const
+{
+    const std::optional<TSnapper> snapper = Snapper(moving);
+    const TSnap snap = snapper ? snapper->Point(p) : TSnap{TSnap::TKind::None, p};
+    View().ShowSnapMarker(snap.Kind == TSnap::TKind::None ? std::nullopt : std::optional<TPoint>(snap.At));
+    return snap.At;
+}
 
 void TRegionTool::DropElementBeingDrawn()
 {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "editor/PictureView.h"
+#include "geometry/Snap.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class TElementList;
 class TMapEditorDocument;
@@ -50,14 +53,26 @@ public:
 
     std::int32_t ElementBeingDrawn() const override;
 
+    // p snapped as the view's settings say (TSnapper, leaving out regions
+    // `moving`), with the marker shown where it snapped; p as it is, and no
+    // marker, when snapping is off or Alt is held.
+    TPoint Snapped(TPoint p, const std::vector<std::int32_t>& moving = {}) const;
+
 protected:
     // What the tools work on, each in one step: the record, with the
     // counters of the element being drawn; the selected region (0 for none);
     // the view.
     TImageMap& Record() const;
     TMapDocumentState& Map() const;
+    // The selected region when exactly one is, else 0.
     std::int32_t Selected() const;
+    // The selected regions, in the order they were selected.
+    const std::vector<std::int32_t>& Selection() const;
     void Select(std::int32_t k) const;
+    void SelectRegions(const std::vector<std::int32_t>& ks) const;
+    // The snapper the view's settings make, leaving out regions `moving`
+    // (ascending); none when snapping is off or Alt is held.
+    std::optional<TSnapper> Snapper(std::vector<std::int32_t> moving) const;
     TPictureView& View() const { return context_.View; }
 
     // Starts an element of `shape` at p, unless the map is full (then says so).

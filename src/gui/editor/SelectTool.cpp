@@ -3,6 +3,7 @@
 #include "editor/ElementList.h"
 #include "editor/MapEditorDocument.h"
 #include "geometry/Geometry.h"
+#include "geometry/RegionIndex.h"
 #include "geometry/Reshape.h"
 #include "picture/RegionPainter.h"
 
@@ -10,8 +11,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <utility>
+
+namespace {
+
+std::optional<TBounds> Together(const std::optional<TBounds>& a, const std::optional<TBounds>& b)
+{
+    if (!a || !b) return a ? a : b;
+    return TBounds{std::min(a->Left, b->Left), std::min(a->Top, b->Top), std::max(a->Right, b->Right),
+                   std::max(a->Bottom, b->Bottom)};
+}
+
+// The picture pixels a painter on a frame of the view shows.
+TBounds ShownPicture(const QPainter& painter, TZoom zoom)
+{
+    const QRect shown = painter.transform().inverted().mapRect(QRect(QPoint(0, 0), QSize(painter.device()->width(), painter.device()->height())));
+    return {zoom.ToPicture(shown.left() - TSelectTool::HandleSize), zoom.ToPicture(shown.top() - TSelectTool::HandleSize),
+            zoom.ToPicture(shown.right() + TSelectTool::HandleSize), zoom.ToPicture(shown.bottom() + TSelectTool::HandleSize)};
+}
+
+TPoint Corner(std::int64_t x, std::int64_t y) { return {ClampedCoordinate(x), ClampedCoordinate(y)}; }
+
+} // namespace
 
 // Half a handle on the screen, in picture pixels at this zoom.
 std::int64_t TSelectTool::Reach() const
@@ -31,6 +54,26 @@ std::optional<std::int32_t> TSelectTool::HandleAt(TPoint p) const
     return std::nullopt;
 }
 
+const std::vector<std::int32_t>& TSelectTool::ElementsMoving() const
+{
+    static const std::vector<std::int32_t> none;
+    return State_ == State::Moving || State_ == State::MovingPoint ? moving_ : none;
+}
+
+void TSelectTool::BeginDrag(State state, const std::vector<std::int32_t>& ks)
+{
+    dragSelection_ = Selection();
+    moving_ = ks;
+    std::sort(moving_.begin(), moving_.end());
+    before_.clear();
+    movingBox_.reset();
+    for (const std::int32_t k : moving_) {
+        before_.push_back(Record().Region(k));
+        movingBox_ = Together(movingBox_, ElementBounds(Record().Shape(k)));
+    }
+    State_ = state;
+}
+
 void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
     if (State_ != State::Idle) return;
@@ -41,13 +84,33 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     pickedBelowFrom_ = 0;
     if (const auto handle = HandleAt(p)) {
         point_ = *handle;
-        before_ = Record().Region(Selected());
-        corner_ = before_.Element.Shape == rsPoly ? *handle : -1;
-        State_ = State::MovingPoint;
+        corner_ = Record().Element(Selected()).Shape == rsPoly ? *handle : -1;
+        BeginDrag(State::MovingPoint, {Selected()});
         View().update();
         return;
     }
     corner_ = -1;
+    leaveOnRelease_ = 0;
+    std::vector<std::int32_t> selection = Selection();
+    const THit hit = HitTest(Record(), context_.Document.Index(), p.X, p.Y);
+    const bool onSelection = hit.Kind == THit::TKind::Region &&
+                             std::find(selection.begin(), selection.end(), hit.Region) != selection.end();
+    bandAdds_ = View().Modifiers() & Qt::ShiftModifier;
+    if (bandAdds_ && hit.Kind == THit::TKind::Region) {
+        // Shift: a click adds the region or takes it out; a drag moves the selection level.
+        if (onSelection) {
+            leaveOnRelease_ = hit.Region;
+        } else {
+            selection.push_back(hit.Region);
+            SelectRegions(selection);
+        }
+        BeginDrag(State::Moving, selection);
+        return;
+    }
+    if (selection.size() > 1 && onSelection) {
+        BeginDrag(State::Moving, selection);
+        return;
+    }
     const std::int32_t selected = Selected();
     // Again on the selected region: it may be a drag of it, or a pick of the one below.
     if (selected != 0 && !(View().Modifiers() & Qt::AltModifier) && SameSpot(lastPick_, p) &&
@@ -55,10 +118,14 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         pickBelowOnRelease_ = true;
     else
         Pick(p);
-    const std::int32_t k = Selected();
-    if (k == 0) return;
-    before_ = Record().Region(k);
-    State_ = State::Moving;
+    if (Selected() != 0) {
+        BeginDrag(State::Moving, {Selected()});
+    } else {
+        dragSelection_ = selection;
+        bandEnd_ = p;
+        banded_.clear();
+        State_ = State::Banding;
+    }
 }
 
 bool TSelectTool::SameSpot(const std::optional<TPoint>& spot, TPoint p) const
@@ -124,46 +191,109 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
             return;
         }
     }
-    if (pickedBelowFrom_ == 0) Pick(p);
-    if (Selected() != 0) context_.EditElement();
+    if (pickedBelowFrom_ == 0 && Selection().size() <= 1) Pick(p);
+    if (!Selection().empty()) context_.EditElement();
 }
 
 void TSelectTool::MainImageMouseMove(TPoint p)
 {
-    if (State_ == State::Idle) {
-        View().setCursor(HandleAt(p) ? Qt::SizeAllCursor : Qt::ArrowCursor);
-        return;
+    switch (State_) {
+    case State::Idle: View().setCursor(HandleAt(p) ? Qt::SizeAllCursor : Qt::ArrowCursor); return;
+    case State::MovingPoint: ShowDragged({WithHandleAt(before_.front(), point_, Snapped(p, moving_))}); return;
+    case State::Moving: MoveDragged(p); return;
+    case State::Banding: StretchBand(p); return;
     }
-    if (State_ == State::MovingPoint) {
-        ShowDragged(WithHandleAt(before_, point_, p));
-        return;
-    }
-    std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
-    if (View().Modifiers() & Qt::ShiftModifier) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
-    ShowDragged(MovedRegion(before_, dx, dy));
 }
 
-void TSelectTool::ShowDragged(const TRegion& changed)
+void TSelectTool::MoveDragged(TPoint p)
 {
-    // Only where the region was and is now, with its handles, is painted again.
-    const std::int32_t k = Selected();
-    const std::optional<TBounds> was = ElementBounds(Record().Shape(k));
-    Record().SetRegion(k, changed);
-    const std::optional<TBounds> is = ElementBounds(Record().Shape(k));
-    for (const auto& box : {was, is})
-        if (box) View().UpdatePictureBox(*box, HandleSize);
+    std::int64_t dx = std::int64_t{p.X} - pressedAt_.X, dy = std::int64_t{p.Y} - pressedAt_.Y;
+    const bool level = View().Modifiers() & Qt::ShiftModifier;
+    if (level) (std::abs(dx) >= std::abs(dy) ? dy : dx) = 0;
+    std::optional<TPoint> marker;
+    if (const std::optional<TSnapper> snapper = Snapper(moving_); snapper && movingBox_) {
+        const TSnapper::TBoxSnap snap = snapper->Box(
+            {movingBox_->Left + dx, movingBox_->Top + dy, movingBox_->Right + dx, movingBox_->Bottom + dy});
+        if (snap.Snap.Kind != TSnap::TKind::None) {
+            // A level move keeps level: the snap moves it along its own line only.
+            if (!level || dy == 0) dx += snap.Dx;
+            if (!level || dy != 0) dy += snap.Dy;
+            marker = snap.Snap.At;
+        }
+    }
+    View().ShowSnapMarker(marker);
+    std::vector<TRegion> moved;
+    moved.reserve(before_.size());
+    for (const TRegion& region : before_) moved.push_back(MovedRegion(region, dx, dy));
+    ShowDragged(moved);
+}
+
+void TSelectTool::ShowDragged(const std::vector<TRegion>& changed)
+{
+    // Only where the regions were and are now, with their handles, is painted again.
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const std::int32_t k = moving_[i];
+        const std::optional<TBounds> was = ElementBounds(Record().Shape(k));
+        Record().SetRegion(k, changed[i]);
+        const std::optional<TBounds> is = ElementBounds(Record().Shape(k));
+        for (const auto& box : {was, is})
+            if (box) View().UpdatePictureBox(*box, HandleSize);
+    }
+}
+
+TBounds TSelectTool::Band() const
+{
+    return {std::min(pressedAt_.X, bandEnd_.X), std::min(pressedAt_.Y, bandEnd_.Y), std::max(pressedAt_.X, bandEnd_.X),
+            std::max(pressedAt_.Y, bandEnd_.Y)};
+}
+
+void TSelectTool::StretchBand(TPoint p)
+{
+    View().UpdatePictureBox(Band(), 1);
+    bandEnd_ = p;
+    View().UpdatePictureBox(Band(), 1);
+    const bool touching = View().Modifiers() & Qt::ControlModifier;
+    std::vector<std::int32_t> taken = RegionsInBand(Record(), context_.Document.Index(), Band(), touching);
+    // The regions that came or went show their boxes, or no longer.
+    std::vector<std::int32_t> changed;
+    std::set_symmetric_difference(banded_.begin(), banded_.end(), taken.begin(), taken.end(), std::back_inserter(changed));
+    for (const std::int32_t k : changed)
+        if (const auto box = ElementBounds(Record().Shape(k))) View().UpdatePictureBox(*box, 1);
+    banded_ = std::move(taken);
 }
 
 void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
 {
-    if (State_ == State::Idle) return;
-    const bool wholeRegion = State_ == State::Moving;
+    View().ShowSnapMarker(std::nullopt);
+    if (State_ == State::Banding) {
+        State_ = State::Idle;
+        View().UpdatePictureBox(Band(), 1);
+        std::vector<std::int32_t> taken = bandAdds_ ? dragSelection_ : std::vector<std::int32_t>{};
+        for (const std::int32_t k : banded_)
+            if (std::find(taken.begin(), taken.end(), k) == taken.end()) taken.push_back(k);
+        SelectRegions(taken);
+        return;
+    }
+    if (State_ != State::Idle) FinishDrag();
+}
+
+void TSelectTool::FinishDrag()
+{
+    const bool wholeRegions = State_ == State::Moving;
     State_ = State::Idle;
-    const std::int32_t k = Selected();
-    const TRegion shown = Record().Region(k);
-    if (SameRegion(shown, before_)) {
+    std::vector<TRegion> shown;
+    bool same = true;
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        shown.push_back(Record().Region(moving_[i]));
+        same = same && SameRegion(shown.back(), before_[i]);
+    }
+    if (same) {
+        if (leaveOnRelease_ != 0) {
+            std::erase(dragSelection_, leaveOnRelease_);
+            SelectRegions(dragSelection_);
+        }
         if (pickBelowOnRelease_) {
-            pickedBelowFrom_ = k;
+            pickedBelowFrom_ = Selected();
             Select(NextRegionAt(pressedAt_));
         }
         pickBelowOnRelease_ = false;
@@ -171,15 +301,21 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     }
     pickBelowOnRelease_ = false;
     // The step makes the change again, so that undo finds the record as the drag found it.
-    Record().SetRegion(k, before_);
-    Reshape((wholeRegion ? QStringLiteral("Move Region %1") : QStringLiteral("Reshape Region %1")).arg(k), shown);
+    for (std::size_t i = 0; i < moving_.size(); ++i) Record().SetRegion(moving_[i], before_[i]);
+    const QString step = wholeRegions ? StepText("Move Region %1", "Move %1 Regions", moving_)
+                                      : QStringLiteral("Reshape Region %1").arg(moving_.front());
+    context_.Document.ChangeRegions(step, moving_, shown);
+    SelectRegions(dragSelection_);
 }
 
 void TSelectTool::DropElementBeingDrawn()
 {
     if (State_ == State::Idle) return;
+    const bool banding = State_ == State::Banding;
     State_ = State::Idle;
-    Record().SetRegion(Selected(), before_);
+    View().ShowSnapMarker(std::nullopt);
+    if (!banding)
+        for (std::size_t i = 0; i < moving_.size(); ++i) Record().SetRegion(moving_[i], before_[i]);
     View().update();
 }
 
@@ -204,22 +340,40 @@ void TSelectTool::RemoveSelectedCorner()
 
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
-    const std::int32_t k = Selected();
-    Reshape(QStringLiteral("Nudge Region %1").arg(k), MovedRegion(Record().Region(k), dx, dy),
-            TMapEditorDocument::TMerge::NudgesOf);
+    const std::vector<std::int32_t> ks = Selection();
+    std::vector<TRegion> moved;
+    for (const std::int32_t k : ks) moved.push_back(MovedRegion(Record().Region(k), dx, dy));
+    context_.Document.ChangeRegions(StepText("Nudge Region %1", "Nudge %1 Regions", ks), ks, moved,
+                                    TMapEditorDocument::TMerge::NudgesOf);
+    SelectRegions(ks);
+}
+
+void TSelectTool::StepSelection(bool forward)
+{
+    const std::int32_t count = Record().ElementCount;
+    if (count == 0) return;
+    const std::int32_t k = Selection().empty() ? 0 : Selection().front();
+    corner_ = -1;
+    if (forward) Select(k % count + 1);
+    else Select(k <= 1 ? count : k - 1);
 }
 
 bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
-    const std::int32_t k = Selected();
     if (key == Qt::Key_Escape) {
+        DropElementBeingDrawn();
         corner_ = -1;
         Select(0);
         return true;
     }
-    if (k == 0 || State_ != State::Idle) return false;
+    if (State_ != State::Idle) return false;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        StepSelection(key == Qt::Key_Tab);
+        return Record().ElementCount > 0;
+    }
+    if (Selection().empty()) return false;
     if (key == Qt::Key_Delete) {
-        if (corner_ >= 0) RemoveSelectedCorner();
+        if (corner_ >= 0 && Selected() != 0) RemoveSelectedCorner();
         else context_.DeleteElement();
         return true;
     }
@@ -235,20 +389,31 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 
 void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
-    const std::int32_t k = Selected();
-    if (k == 0) return;
-    const TShape shape = Record().Shape(k);
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    // A detailed outline's corners lie closer than a handle: one handle is
-    // drawn in each handle-sized cell of the view, though a click finds them all.
-    std::set<std::pair<int, int>> cells;
-    for (const THandle& handle : Handles(shape)) {
-        const QPoint centre = ViewPoint(handle.At, zoom);
-        const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
-        if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
-        painter.setBrush(chosen ? Qt::black : Qt::white);
-        painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
+    if (State_ == State::Banding) {
+        const TBounds band = Band();
+        PaintRubberBand(painter, rsRect, Corner(band.Left, band.Top), Corner(band.Right, band.Bottom), zoom);
     }
-    painter.restore();
+    const std::vector<std::int32_t>& marked = State_ == State::Banding ? banded_ : Selection();
+    if (marked.size() == 1 && State_ != State::Banding) {
+        const TShape shape = Record().Shape(marked.front());
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0));
+        // A detailed outline's corners lie closer than a handle: one handle is
+        // drawn in each handle-sized cell of the view, though a click finds them all.
+        std::set<std::pair<int, int>> cells;
+        for (const THandle& handle : Handles(shape)) {
+            const QPoint centre = ViewPoint(handle.At, zoom);
+            const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
+            if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
+            painter.setBrush(chosen ? Qt::black : Qt::white);
+            painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
+        }
+        painter.restore();
+        return;
+    }
+    // Several regions: each one's box, where the frame shows it.
+    const TBounds shown = ShownPicture(painter, zoom);
+    for (const std::int32_t k : marked)
+        if (const auto box = ElementBounds(Record().Shape(k)); box && box->Meets(shown))
+            PaintRubberBand(painter, rsRect, Corner(box->Left, box->Top), Corner(box->Right, box->Bottom), zoom);
 }

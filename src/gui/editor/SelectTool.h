@@ -4,19 +4,26 @@
 #include "editor/RegionTool.h"
 
 #include <optional>
+#include <vector>
 
 // Picking and reshaping regions on the picture. A click picks the region a
 // browser follows there (the first in the list); another click at the same
 // spot, released where it was pressed, picks the next one stacked there, as
-// do Alt and a click and Select Region Below. The selected region shows its
-// handles (see Handles), the same size on the screen at every zoom. Dragging
-// inside it moves it (Shift keeps the move level or upright), dragging a
-// handle reshapes it; each drag is one step of the history. The arrow keys
-// nudge it one picture pixel (ten with Shift), and a run of nudges of one
-// region is one step. Escape clears the selection; Delete removes the region.
-// On a polygon, a click on a corner's handle selects that corner, which Delete
-// (or Remove Corner) removes, and a double click on an edge adds a corner
-// there; a polygon keeps 3 to 10,000 corners.
+// do Alt and a click and Select Region Below. Shift and a click adds a region
+// to the selection or takes it out; a band dragged from an empty spot
+// selects the regions wholly inside it, or with Ctrl those it touches
+// (with Shift, it adds them). Tab
+// and Shift+Tab step one region through the list. A selected region shows
+// its handles (see Handles), the same size on the screen at every zoom;
+// several show their boxes. Dragging inside a selected region moves the
+// selection (Shift keeps the move level or upright), dragging a handle
+// reshapes the one region; each drag is one step of the history. Moves and
+// handles snap as the view says (Alt: not). The arrow keys nudge the
+// selection one picture pixel (ten with Shift), and a run of nudges of the
+// same regions is one step. Escape clears the selection; Delete removes the
+// regions. On a polygon, a click on a corner's handle selects that corner,
+// which Delete (or Remove Corner) removes, and a double click on an edge adds
+// a corner there; a polygon keeps 3 to 10,000 corners.
 class TSelectTool : public TRegionTool {
 public:
     // A handle's side on the screen, in view pixels.
@@ -27,14 +34,14 @@ public:
     void MainImageMouseDown(Qt::MouseButton button, TPoint p) override;
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
-    // A double click on a region edits it.
+    // A double click on a region edits it, or the selection it is one of.
     void MainImageDoubleClick(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return false; }
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
     void PaintOverlay(QPainter& painter, TZoom zoom) const override;
-    // A drag under way ends with the region put back as it was.
+    // A drag under way ends with the regions put back as they were.
     void DropElementBeingDrawn() override;
-    std::int32_t ElementMoving() const override { return State_ == State::Idle ? 0 : Selected(); }
+    const std::vector<std::int32_t>& ElementsMoving() const override;
     // Removes the selected corner of the selected polygon, keeping 3.
     void RemoveSelectedCorner();
     // Selects the next region stacked at the spot last clicked (with either
@@ -46,7 +53,7 @@ protected:
     void Reset() override { State_ = State::Idle; }
 
 private:
-    enum class State { Idle, Moving, MovingPoint };
+    enum class State { Idle, Moving, MovingPoint, Banding };
 
     // The selected region's handle under the picture point p, if any.
     std::optional<std::int32_t> HandleAt(TPoint p) const;
@@ -56,18 +63,34 @@ private:
     std::int32_t NextRegionAt(TPoint p) const;
     // True when p is close enough to `spot` to count as a click there again.
     bool SameSpot(const std::optional<TPoint>& spot, TPoint p) const;
-    // Shows `changed` in place of the selected region while a drag lasts.
-    void ShowDragged(const TRegion& changed);
+    // A drag of regions `ks` (or of a handle of the one) begins.
+    void BeginDrag(State state, const std::vector<std::int32_t>& ks);
+    // Shows `changed` in place of the regions being dragged while a drag lasts.
+    void ShowDragged(const std::vector<TRegion>& changed);
+    void MoveDragged(TPoint p);
+    void StretchBand(TPoint p);
+    void FinishDrag();
     void Nudge(std::int64_t dx, std::int64_t dy);
+    // Selects the region after (or before) the first selected, in list order, round.
+    void StepSelection(bool forward);
     // Makes `changed` the selected region, as one step named `step`.
     void Reshape(const QString& step, const TRegion& changed,
                  TMapEditorDocument::TMerge merge = TMapEditorDocument::TMerge::None);
     // How far from a point a click still reaches it, in picture pixels.
     std::int64_t Reach() const;
+    // The band as a box of picture pixels.
+    TBounds Band() const;
 
     State State_ = State::Idle;
     TPoint pressedAt_{};
-    TRegion before_{}; // the selected region as the drag found it
+    std::vector<std::int32_t> moving_; // the regions being dragged, ascending
+    std::vector<TRegion> before_; // those regions as the drag found them
+    std::vector<std::int32_t> dragSelection_; // the selection as the drag found it, in its order
+    std::optional<TBounds> movingBox_; // their boxes together, as the drag found them
+    TPoint bandEnd_{}; // the band runs from pressedAt_ to here
+    std::vector<std::int32_t> banded_; // the regions the band takes
+    bool bandAdds_ = false; // Shift: the band adds to the selection
+    std::int32_t leaveOnRelease_ = 0; // Shift and a click on a selected region takes it out
     std::int32_t point_ = 0; // the handle being dragged
     std::optional<TPoint> lastPick_; // the last left press that picked
     std::optional<TPoint> lastClick_; // the last press of either button

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -401,7 +402,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
 }
 
 void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const TRegionIndex& index, TZoom zoom,
-                  const QColor& colour, std::int32_t skip, std::int32_t moving)
+                  const QColor& colour, std::int32_t skip, const std::vector<std::int32_t>& moving)
 {
     const QRect shown(origin, frame.size());
     // The picture pixels the frame shows, with the view pixel all round that
@@ -415,9 +416,11 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
     painter.setBrush(Qt::NoBrush);
     std::vector<std::unique_ptr<RegionSpans>> hatches;
     std::vector<std::int32_t> shownRegions = index.Meeting(pictureShown);
-    if (const auto at = std::lower_bound(shownRegions.begin(), shownRegions.end(), moving);
-        moving != 0 && (at == shownRegions.end() || *at != moving))
-        shownRegions.insert(at, moving);
+    if (!moving.empty()) {
+        std::vector<std::int32_t> indexed = std::move(shownRegions);
+        shownRegions.clear();
+        std::set_union(indexed.begin(), indexed.end(), moving.begin(), moving.end(), std::back_inserter(shownRegions));
+    }
     for (const std::int32_t k : shownRegions) {
         const TShape element = document.Shape(k);
         const auto bounds = ElementBounds(element);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <vector>
+
 class QPainter;
 
 // The drawing of regions over a picture, shared by the editor's view and the
@@ -36,14 +38,14 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
 
 // Draws onto `frame`, whose pixel (0, 0) is view pixel `origin`, every
 // element of `document` that shows in the frame (found through `index`, an
-// index of the same map, or else element `moving`, which may have moved since
-// the index was made), except element `skip` (1-based; 0 for none): a transparent diagonal-cross hatch (every eighth
+// index of the same map, or else among elements `moving` (ascending), which
+// may have moved since the index was made), except element `skip` (1-based; 0 for none): a transparent diagonal-cross hatch (every eighth
 // diagonal each way, aligned to view pixel (0, 0)) and the outline, both in
 // `colour`. Shapes other than the three are not drawn. The cost follows the
 // frame's area and the elements in it, not the picture: hatch pixels are set
 // directly, span by span, where a pattern brush would blend every pixel.
 void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const TRegionIndex& index, TZoom zoom,
-                  const QColor& colour, std::int32_t skip = 0, std::int32_t moving = 0);
+                  const QColor& colour, std::int32_t skip = 0, const std::vector<std::int32_t>& moving = {});
 
 // The outline of a figure being drawn, as dark and light dashes that show
 // over any picture.
