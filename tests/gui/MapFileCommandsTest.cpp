@@ -347,8 +347,9 @@ void MapFileCommandsTest::openWithAPictureThatCannotBeShown()
     }
 }
 
-// Recent maps, the window, the splitter, the zoom, the output style, the
-// checks panel, the trace tolerance and the dialogs' folders come back in the
+// Recent maps, the window, the splitter, the zoom, the grid and snapping,
+// the output style, the checks panel, the trace tolerance and the dialogs'
+// folders come back in the
 // next run, from a settings file of the test's own.
 void MapFileCommandsTest::rememberedBetweenRuns()
 {
@@ -373,6 +374,9 @@ void MapFileCommandsTest::rememberedBetweenRuns()
         first.form.Commands().PictureDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
         first.form.Commands().Output.SetStyle(TOutputStyle::Svg);
         first.form.traceTolerance->setValue(50);
+        first.form.Editor().MainImage->SetGrid(false, 25);
+        first.form.Action(QStringLiteral("showGrid"))->trigger();
+        first.form.Action(QStringLiteral("snap"))->trigger();
         first.form.checksPanel->hide();
         QVERIFY(first.form.close());
     }
@@ -391,6 +395,11 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     QCOMPARE(second.form.styleBox->currentText(), QStringLiteral("SVG"));
     QVERIFY(!second.form.checksPanel->isVisible());
     QCOMPARE(second.form.Editor().TraceTool().Tolerance, 50);
+    QVERIFY(second.form.Action(QStringLiteral("showGrid"))->isChecked());
+    QVERIFY(second.form.Editor().MainImage->GridShown());
+    QCOMPARE(second.form.Editor().MainImage->GridSpacing(), 25);
+    QVERIFY(second.form.Action(QStringLiteral("snap"))->isChecked());
+    QVERIFY(second.form.Editor().MainImage->Snapping);
 
     QStringList shown;
     for (const QAction* item : second.form.recentMenu->actions())

@@ -22,15 +22,22 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
             [this] { elementList->FillElementList(Document.ElementBeingDrawn()); });
     connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElements);
     connect(MainImage, &TPictureView::MouseDown, this,
-            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, at); });
-    connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(at); });
+            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, Placed(at)); });
+    connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(Placed(at)); });
     connect(MainImage, &TPictureView::MouseUp, this,
-            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseUp(button, at); });
+            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseUp(button, Placed(at)); });
     connect(MainImage, &TPictureView::DoubleClicked, this,
-            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, at); });
+            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, Placed(at)); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
     connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
+}
+
+TPoint TMapEditor::Placed(TPoint at)
+{
+    if (mode_ != TMode::Drawing) return at;
+    const std::int32_t drawn = Document.ElementBeingDrawn();
+    return Tool().Snapped(at, drawn == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{drawn});
 }
 
 void TMapEditor::SelectAll()
@@ -49,6 +56,7 @@ void TMapEditor::SetToolCallbacks(std::function<void()> askElementInfo, std::fun
 void TMapEditor::SetTool(TRegionShape tool)
 {
     DropElementBeingDrawn();
+    MainImage->ShowSnapMarker(std::nullopt);
     currentTool_ = tool;
     mode_ = TMode::Drawing;
     MainImage->SetOverlay(&Tool());
@@ -58,6 +66,7 @@ void TMapEditor::SetTool(TRegionShape tool)
 void TMapEditor::SetSelectTool()
 {
     DropElementBeingDrawn();
+    MainImage->ShowSnapMarker(std::nullopt);
     mode_ = TMode::Selecting;
     MainImage->SetOverlay(&Tool());
     MainImage->setCursor(Qt::ArrowCursor);
@@ -66,6 +75,7 @@ void TMapEditor::SetSelectTool()
 void TMapEditor::SetTraceTool()
 {
     DropElementBeingDrawn();
+    MainImage->ShowSnapMarker(std::nullopt);
     mode_ = TMode::Tracing;
     MainImage->SetOverlay(&Tool());
     MainImage->setCursor(Qt::CrossCursor);

@@ -82,6 +82,10 @@ public:
     QString PointNote(TPoint p) const;
 
 private:
+    // Where a drawing tool takes a pointer at `at`: snapped, as the view
+    // says, to all but the region being drawn. The other tools take it as it is.
+    TPoint Placed(TPoint at);
+
     TToolContext context_;
     TRectangleTool rectangle_;
     TCircleTool circle_;
