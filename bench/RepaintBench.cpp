@@ -1,8 +1,10 @@
 // The view's painting on large pictures (offscreen): the repaint of a whole
-// 1600 x 1000 view after an edit of a full map, and one rubber-band move
-// with the repaint of what it changed.
+// 1600 x 1000 view after an edit of a full map, one rubber-band move with
+// the repaint of what it changed, drags of regions and of a selection band,
+// and snapping.
 #include "BenchData.h"
 #include "app/Forms.h"
+#include "geometry/Snap.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -108,8 +110,9 @@ void RubberBandMoveAtZoom7(benchmark::State& state)
 
 // A drag with the Select tool over a 4000 x 3000 picture: each move of the
 // pointer, with the repaint it causes. Region k, around `centre`, is dragged
-// whole or by its first corner.
-void Drag(benchmark::State& state, const TMapDocumentState& map, std::int32_t k, TPoint centre, int zoom, bool corner)
+// whole or by its first corner, or with every region selected, all together.
+void Drag(benchmark::State& state, const TMapDocumentState& map, std::int32_t k, TPoint centre, int zoom, bool corner,
+          bool all = false)
 {
     Editor editor(QSize(4000, 3000), map);
     editor.form.resize(ViewSize);
@@ -124,8 +127,11 @@ void Drag(benchmark::State& state, const TMapDocumentState& map, std::int32_t k,
     tool.MainImageMouseDown(Qt::LeftButton, centre);
     tool.MainImageMouseUp(Qt::LeftButton, centre);
     const TPoint from = corner ? region.Points[0] : centre;
+    if (all) editor.editor.SelectAll();
     tool.MainImageMouseDown(Qt::LeftButton, from);
-    if (editor.editor.elementList->SelectedElement() != k) state.SkipWithError("the region was not picked");
+    const std::vector<std::int32_t>& picked = editor.editor.Selection();
+    if (all ? picked.size() != static_cast<std::size_t>(map.Document.ElementCount) : picked != std::vector<std::int32_t>{k})
+        state.SkipWithError("the regions were not picked");
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -140,6 +146,59 @@ void DragRegion(benchmark::State& state)
 {
     Drag(state, *FullDocument({4000, 3000, 200, 400}), 45, TPoint{4000 * 9 / 20, 3000 * 9 / 20},
          static_cast<int>(state.range(0)), state.range(1) == 1);
+}
+
+// All 100 regions of the full map at once, dragged by region 45 at zoom 1.
+void DragSelection(benchmark::State& state)
+{
+    Drag(state, *FullDocument({4000, 3000, 200, 400}), 45, TPoint{4000 * 9 / 20, 3000 * 9 / 20}, 1, false, true);
+}
+
+// A selection band stretched over the full map, all of it in view at 1/4:
+// from an empty spot between four regions to the far corner and back, each
+// move with what the band takes and the repaint it causes.
+void SelectionBand(benchmark::State& state)
+{
+    Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
+    editor.form.resize(ViewSize);
+    editor.form.show();
+    editor.form.SetZoom(TZoom::Reduced(4));
+    editor.form.SetSelectTool();
+    editor.editor.Document.RedrawMap();
+    while (editor.editor.MainImage->Reducing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    TRegionTool& tool = editor.editor.Tool();
+    tool.MainImageMouseDown(Qt::LeftButton, TPoint{400, 300});
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const int along = step % 200 < 100 ? step % 100 : 100 - step % 100; // there and back
+        tool.MainImageMouseMove(TPoint{400 + along * 36, 300 + along * 27});
+        QApplication::processEvents();
+    }
+    tool.MainImageMouseMove(TPoint{3999, 2999});
+    tool.MainImageMouseUp(Qt::LeftButton, TPoint{3999, 2999});
+    if (editor.editor.Selection().size() < 50) state.SkipWithError("the band took nothing");
+}
+
+// Where one move of a region snaps on the full map: the region's box
+// against the grid, the picture's edges and the other 99 regions' corners
+// and outlines near it, through the map's index.
+void SnapMove(benchmark::State& state)
+{
+    const auto map = FullDocument({4000, 3000, 200, 400});
+    const TRegionIndex index(map->Document);
+    TSnapRules rules;
+    rules.GridSpacing = 10;
+    rules.Picture = {{4000, 3000}};
+    const TBounds box = *ElementBounds(map->Document.Shape(45));
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        const std::int64_t dx = step * 37 % 400 - 200, dy = step * 23 % 300 - 150;
+        const TSnapper snapper(map->Document, index, {45}, rules);
+        benchmark::DoNotOptimize(snapper.Box({box.Left + dx, box.Top + dy, box.Right + dx, box.Bottom + dy}));
+    }
 }
 
 // On the map past the record, at zoom 1: region 1,025 in the middle (53
@@ -190,6 +249,9 @@ BENCHMARK(DragRegion)
     ->Args({1, 1})
     ->Args({7, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(DragSelection)->Name("DragRegion/selection_100")->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectionBand)->Name("SelectionBand/full_map")->Unit(benchmark::kMillisecond);
+BENCHMARK(SnapMove)->Name("Snap/full_map")->Unit(benchmark::kMillisecond);
 BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->ArgName("detailed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoverLarge)->Name("Hover/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeMap)->Name("Repaint/large_4000x3000")->Arg(1)->Unit(benchmark::kMillisecond);
