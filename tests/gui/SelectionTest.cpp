@@ -97,6 +97,10 @@ void SelectionTest::gestures_data()
         f.Click({20, 50});
         f.Drag({5, 5}, {35, 35}, Qt::ShiftModifier);
     }) << Selection{4, 1};
+    QTest::newRow("a click on one of several selects it alone") << F([](Four& f) {
+        f.Run("selectAll");
+        f.Click({50, 20});
+    }) << Selection{2};
     QTest::newRow("a click on an empty spot clears") << F([](Four& f) {
         f.Drag({5, 5}, {75, 35});
         f.Click({95, 75});

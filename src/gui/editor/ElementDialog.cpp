@@ -79,7 +79,6 @@ bool TElementDialog::Applies(const QLineEdit* edit) { return edit->placeholderTe
 
 void TElementDialog::ShowNewRegion()
 {
-    several_ = false;
     ShowText(urlEdit, QString(), false);
     ShowText(targetFrameCombo->lineEdit(), QString(), false);
     ShowText(mouseOverEdit, QString(), false);
@@ -91,7 +90,6 @@ void TElementDialog::ShowNewRegion()
 
 void TElementDialog::ShowRegions(const std::vector<TRegion>& regions)
 {
-    several_ = regions.size() > 1;
     const auto showShared = [&](QLineEdit* edit, auto field) {
         const auto shared = Shared(regions, [&](const TRegion& r) { return Text(field(r.Element)); });
         ShowText(edit, shared.value_or(QString()), !shared);
@@ -107,7 +105,7 @@ void TElementDialog::ShowRegions(const std::vector<TRegion>& regions)
     const auto noLink = Shared(regions, [](const TRegion& r) { return r.Extra.NoLink; });
     noLinkCheck->setTristate(!noLink);
     noLinkCheck->setCheckState(!noLink ? Qt::PartiallyChecked : *noLink ? Qt::Checked : Qt::Unchecked);
-    ShowCoordinates(several_ ? nullptr : &regions.front());
+    ShowCoordinates(regions.size() > 1 ? nullptr : &regions.front());
 }
 
 TRegion TElementDialog::Edited(const TRegion& region) const

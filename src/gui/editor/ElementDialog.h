@@ -66,6 +66,5 @@ private:
     void ShowText(QLineEdit* edit, const QString& text, bool mixed);
     // Whether the field's text goes into the regions: shared or edited.
     static bool Applies(const QLineEdit* edit);
-    bool several_ = false;
     std::optional<TRegion> editing_, reshaped_;
 };

@@ -124,16 +124,15 @@ void TElementList::ResetRows(std::int32_t rows, std::int32_t beingDrawn)
     if (hadSelection) emit SelectionChanged();
 }
 
-void TElementList::SelectElement(std::int32_t k)
-{
-    SelectElements(k < 1 || k > rows_.rowCount() ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{k});
-}
+void TElementList::SelectElement(std::int32_t k) { SelectElements(k == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{k}); }
 
 void TElementList::SelectElements(const std::vector<std::int32_t>& ks)
 {
     // Runs of neighbouring rows go in as one range each: a selection of
     // thousands of rows stays a few ranges.
-    std::vector<std::int32_t> rows = ks;
+    std::vector<std::int32_t> shown = ks;
+    std::erase_if(shown, [this](std::int32_t k) { return k < 1 || k > rows_.rowCount(); });
+    std::vector<std::int32_t> rows = shown;
     std::sort(rows.begin(), rows.end());
     QItemSelection selection;
     for (std::size_t i = 0; i < rows.size();) {
@@ -142,13 +141,13 @@ void TElementList::SelectElements(const std::vector<std::int32_t>& ks)
         selection.select(rows_.index(rows[i] - 1, 0), rows_.index(rows[end - 1] - 1, ColumnCount - 1));
         i = end;
     }
-    selection_ = ks;
+    selection_ = shown;
     selecting_ = true;
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (ks.size() == 1)
-        selectionModel()->setCurrentIndex(rows_.index(ks.front() - 1, 0), QItemSelectionModel::NoUpdate);
+    if (shown.size() == 1)
+        selectionModel()->setCurrentIndex(rows_.index(shown.front() - 1, 0), QItemSelectionModel::NoUpdate);
     selecting_ = false;
-    if (!ks.empty()) scrollTo(rows_.index(ks.front() - 1, 0));
+    if (!shown.empty()) scrollTo(rows_.index(shown.front() - 1, 0));
 }
 
 void TElementList::AddRowCommands(const QList<QAction*>& order, QMenu* arrange, QAction* deleteAtOnce)

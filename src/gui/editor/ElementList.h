@@ -59,8 +59,8 @@ public:
     std::int32_t SelectedElement() const { return selection_.size() == 1 ? selection_.front() : 0; }
     // Selects the row of element k (1-based), or none for 0.
     void SelectElement(std::int32_t k);
-    // Selects the rows of elements `ks` (1 to the rows shown), keeping their
-    // order as the order of selection.
+    // Selects the rows of elements `ks`, keeping their order as the order of
+    // selection; those past the rows shown are left out.
     void SelectElements(const std::vector<std::int32_t>& ks);
     // The order commands, after a separator in the pop-up menu, then the
     // Arrange menu, and the command the Delete key runs.

@@ -90,7 +90,7 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         return;
     }
     corner_ = -1;
-    leaveOnRelease_ = 0;
+    leaveOnRelease_ = narrowOnRelease_ = 0;
     std::vector<std::int32_t> selection = Selection();
     const THit hit = HitTest(Record(), context_.Document.Index(), p.X, p.Y);
     const bool onSelection = hit.Kind == THit::TKind::Region &&
@@ -108,6 +108,7 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         return;
     }
     if (selection.size() > 1 && onSelection) {
+        narrowOnRelease_ = hit.Region;
         BeginDrag(State::Moving, selection);
         return;
     }
@@ -191,8 +192,8 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
             return;
         }
     }
-    if (pickedBelowFrom_ == 0 && Selection().size() <= 1) Pick(p);
-    if (!Selection().empty()) context_.EditElement();
+    if (pickedBelowFrom_ == 0) Pick(p);
+    if (Selected() != 0) context_.EditElement();
 }
 
 void TSelectTool::MainImageMouseMove(TPoint p)
@@ -292,6 +293,7 @@ void TSelectTool::FinishDrag()
             std::erase(dragSelection_, leaveOnRelease_);
             SelectRegions(dragSelection_);
         }
+        if (narrowOnRelease_ != 0) Select(narrowOnRelease_);
         if (pickBelowOnRelease_) {
             pickedBelowFrom_ = Selected();
             Select(NextRegionAt(pressedAt_));

@@ -12,7 +12,8 @@
 // do Alt and a click and Select Region Below. Shift and a click adds a region
 // to the selection or takes it out; a band dragged from an empty spot
 // selects the regions wholly inside it, or with Ctrl those it touches
-// (with Shift, it adds them). Tab
+// (with Shift, it adds them); a click on one of several selected, without
+// a drag, selects it alone. Tab
 // and Shift+Tab step one region through the list. A selected region shows
 // its handles (see Handles), the same size on the screen at every zoom;
 // several show their boxes. Dragging inside a selected region moves the
@@ -34,7 +35,7 @@ public:
     void MainImageMouseDown(Qt::MouseButton button, TPoint p) override;
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
-    // A double click on a region edits it, or the selection it is one of.
+    // A double click on a region edits it.
     void MainImageDoubleClick(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return false; }
     bool KeyPress(int key, Qt::KeyboardModifiers modifiers) override;
@@ -91,6 +92,7 @@ private:
     std::vector<std::int32_t> banded_; // the regions the band takes
     bool bandAdds_ = false; // Shift: the band adds to the selection
     std::int32_t leaveOnRelease_ = 0; // Shift and a click on a selected region takes it out
+    std::int32_t narrowOnRelease_ = 0; // a click on one of several selected selects it alone
     std::int32_t point_ = 0; // the handle being dragged
     std::optional<TPoint> lastPick_; // the last left press that picked
     std::optional<TPoint> lastClick_; // the last press of either button
