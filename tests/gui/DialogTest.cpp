@@ -51,6 +51,7 @@ private slots:
     void textFieldsStopAtTheBytesTheMapHolds();
     void coordinatesAreEditedAndBadOnesRefused();
     void longWorkShowsProgressAndEscapeCancelsIt();
+    void progressDismissedAsItShowsStopsTheWork();
 };
 
 void DialogTest::textsFitAtAnyFontSize()
@@ -279,6 +280,44 @@ void DialogTest::longWorkShowsProgressAndEscapeCancelsIt()
     QVERIFY(!result);
     QCOMPARE(shownValue, 250);
     QTRY_VERIFY(*stopped);
+}
+
+// The progress dialog shows from inside a round of events (a modal
+// progress dialog runs them when its value is set), and Escape may reach it
+// in that same round: the wait ends then, and the work is asked to stop,
+// rather than waited for unseen.
+void DialogTest::progressDismissedAsItShowsStopsTheWork()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    struct Dismisser : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* dialog = qobject_cast<QProgressDialog*>(watched); dialog && event->type() == QEvent::Show)
+                QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+            return false;
+        }
+    } dismisser;
+    qApp->installEventFilter(&dismisser);
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    // A round of events run inside the wait's own, as the shown dialog's
+    // setValue runs one: Escape lands there, before the wait looks again.
+    QTimer nested;
+    QObject::connect(&nested, &QTimer::timeout, [&] {
+        if (auto* dialog = window.findChild<QProgressDialog*>(); dialog && dialog->isVisible()) QCoreApplication::processEvents();
+    });
+    nested.start(1);
+    const std::optional<int> result =
+        RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
+            progress.Report(0.25);
+            for (QDeadlineTimer wait(20000); !progress.StopRequested() && !wait.hasExpired();) QThread::msleep(5);
+            *stopped = true;
+            return 1;
+        });
+    qApp->removeEventFilter(&dismisser);
+    QVERIFY(!result);
+    QTRY_VERIFY_WITH_TIMEOUT(*stopped, 5000);
 }
 
 #include "DialogTest.moc"

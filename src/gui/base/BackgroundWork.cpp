@@ -46,8 +46,10 @@ bool WaitInBackground(QWidget* parent, const QString& label, const QFuture<void>
     });
     update.start(UpdateMs);
     // Until the dialog shows, input waits; the window still paints. Then the
-    // dialog, modal, takes the input.
-    while (!watcher.isFinished() && !dialog.isVisible())
+    // dialog, modal, takes the input. The dialog may come up, and be
+    // dismissed, inside one of these rounds: a modal progress dialog runs the
+    // events itself when its value is set.
+    while (!cancelled && !watcher.isFinished() && !dialog.isVisible())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     // A cancel while the dialog came up has quit no loop yet: it must not start.
     if (!cancelled && !watcher.isFinished()) loop.exec();
