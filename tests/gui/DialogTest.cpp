@@ -240,6 +240,22 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
 }
 
 
+namespace {
+
+// Work that reports a quarter done, then waits until it is asked to stop (or
+// `ms` have passed), says so in `stopped`, and gives 1.
+std::function<int(TWorkProgress&)> WorkUntilStopped(std::shared_ptr<std::atomic<bool>> stopped, int ms)
+{
+    return [stopped, ms](TWorkProgress& progress) {
+        progress.Report(0.25);
+        for (QDeadlineTimer wait(ms); !progress.StopRequested() && !wait.hasExpired();) QThread::msleep(5);
+        *stopped = true;
+        return 1;
+    };
+}
+
+} // namespace
+
 // Work in the background that lasts shows a progress dialog, whose Escape
 // asks the work to stop and ends the wait at once; work that ends soon
 // shows nothing and gives its result.
@@ -271,12 +287,7 @@ void DialogTest::longWorkShowsProgressAndEscapeCancelsIt()
     });
     answer.start(5);
     const std::optional<int> result =
-        RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
-            progress.Report(0.25);
-            for (QDeadlineTimer wait(60000); !progress.StopRequested() && !wait.hasExpired();) QThread::msleep(5);
-            *stopped = true;
-            return 1;
-        });
+        RunInBackground<int>(&window, QStringLiteral("Slow"), WorkUntilStopped(stopped, 60000));
     QVERIFY(!result);
     QCOMPARE(shownValue, 250);
     QTRY_VERIFY(*stopped);
@@ -309,12 +320,7 @@ void DialogTest::progressDismissedAsItShowsStopsTheWork()
     });
     nested.start(1);
     const std::optional<int> result =
-        RunInBackground<int>(&window, QStringLiteral("Slow"), [stopped](TWorkProgress& progress) {
-            progress.Report(0.25);
-            for (QDeadlineTimer wait(20000); !progress.StopRequested() && !wait.hasExpired();) QThread::msleep(5);
-            *stopped = true;
-            return 1;
-        });
+        RunInBackground<int>(&window, QStringLiteral("Slow"), WorkUntilStopped(stopped, 20000));
     qApp->removeEventFilter(&dismisser);
     QVERIFY(!result);
     QTRY_VERIFY_WITH_TIMEOUT(*stopped, 5000);
