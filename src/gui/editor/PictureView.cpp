@@ -76,11 +76,23 @@ void TPictureView::FitToZoom() { setFixedSize(zoom_.ViewLength(picture_.width())
 
 void TPictureView::UpdatePictureRect(const QRect& pictureRect) { update(ViewRect(pictureRect, zoom_)); }
 
-void TPictureView::UpdatePictureBox(const TBounds& box, int margin)
+QRect TPictureView::ViewArea(const TBounds& box, int margin) const
 {
     const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN / 2, INT_MAX / 2)); };
     const QRect pictureRect(QPoint(side(box.Left), side(box.Top)), QPoint(side(box.Right), side(box.Bottom)));
-    update(ViewRect(pictureRect, zoom_).adjusted(-margin, -margin, margin, margin));
+    return ViewRect(pictureRect, zoom_).adjusted(-margin, -margin, margin, margin);
+}
+
+void TPictureView::UpdatePictureBox(const TBounds& box, int margin) { update(ViewArea(box, margin)); }
+
+void TPictureView::UpdatePictureOutline(const TBounds& box, int margin)
+{
+    const QRect area = ViewArea(box, margin);
+    const int band = 2 * margin + 1;
+    update(QRect(area.left(), area.top(), area.width(), band));
+    update(QRect(area.left(), area.bottom() - band + 1, area.width(), band));
+    update(QRect(area.left(), area.top(), band, area.height()));
+    update(QRect(area.right() - band + 1, area.top(), band, area.height()));
 }
 
 void TPictureView::Paint(QImage& frame, const QRect& exposed) const
@@ -166,7 +178,22 @@ void TPictureView::PaintSampled(QImage& frame, const QRect& exposed) const
 
 void TPictureView::paintEvent(QPaintEvent* event)
 {
-    const QRect exposed = event->rect() & rect();
+    // A few thin areas far apart (a band's sides) are painted each alone;
+    // otherwise the box around them, where a region was and is say, costs
+    // less than painting its pieces one by one.
+    constexpr int MostSeparateAreas = 16;
+    const QRegion exposed = event->region() & rect();
+    const QRect around = exposed.boundingRect();
+    qint64 separate = 0;
+    for (const QRect& area : exposed) separate += qint64{area.width()} * area.height();
+    if (exposed.rectCount() <= MostSeparateAreas && separate * 4 <= qint64{around.width()} * around.height())
+        for (const QRect& area : exposed) PaintArea(area);
+    else
+        PaintArea(around);
+}
+
+void TPictureView::PaintArea(const QRect& exposed)
+{
     if (exposed.isEmpty()) return;
     if (frame_.width() < exposed.width() || frame_.height() < exposed.height())
         frame_ = QImage(exposed.size().expandedTo(frame_.size()), QImage::Format_RGB32);

@@ -250,16 +250,16 @@ TBounds TSelectTool::Band() const
 
 void TSelectTool::StretchBand(TPoint p)
 {
-    View().UpdatePictureBox(Band(), 1);
+    View().UpdatePictureOutline(Band(), 1);
     bandEnd_ = p;
-    View().UpdatePictureBox(Band(), 1);
+    View().UpdatePictureOutline(Band(), 1);
     const bool touching = View().Modifiers() & Qt::ControlModifier;
     std::vector<std::int32_t> taken = RegionsInBand(Record(), context_.Document.Index(), Band(), touching);
     // The regions that came or went show their boxes, or no longer.
     std::vector<std::int32_t> changed;
     std::set_symmetric_difference(banded_.begin(), banded_.end(), taken.begin(), taken.end(), std::back_inserter(changed));
     for (const std::int32_t k : changed)
-        if (const auto box = ElementBounds(Record().Shape(k))) View().UpdatePictureBox(*box, 1);
+        if (const auto box = ElementBounds(Record().Shape(k))) View().UpdatePictureOutline(*box, 1);
     banded_ = std::move(taken);
 }
 
@@ -268,7 +268,7 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     View().ShowSnapMarker(std::nullopt);
     if (State_ == State::Banding) {
         State_ = State::Idle;
-        View().UpdatePictureBox(Band(), 1);
+        View().UpdatePictureOutline(Band(), 1);
         std::vector<std::int32_t> taken = bandAdds_ ? dragSelection_ : std::vector<std::int32_t>{};
         for (const std::int32_t k : banded_)
             if (std::find(taken.begin(), taken.end(), k) == taken.end()) taken.push_back(k);
