@@ -107,6 +107,10 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         BeginDrag(State::Moving, selection);
         return;
     }
+    if (bandAdds_ && hit.Kind != THit::TKind::Region) {
+        BeginBand(p);
+        return;
+    }
     if (selection.size() > 1 && onSelection) {
         narrowOnRelease_ = hit.Region;
         BeginDrag(State::Moving, selection);
@@ -119,14 +123,16 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
         pickBelowOnRelease_ = true;
     else
         Pick(p);
-    if (Selected() != 0) {
-        BeginDrag(State::Moving, {Selected()});
-    } else {
-        dragSelection_ = selection;
-        bandEnd_ = p;
-        banded_.clear();
-        State_ = State::Banding;
-    }
+    if (Selected() != 0) BeginDrag(State::Moving, {Selected()});
+    else BeginBand(p);
+}
+
+void TSelectTool::BeginBand(TPoint p)
+{
+    dragSelection_ = Selection();
+    bandEnd_ = p;
+    banded_.clear();
+    State_ = State::Banding;
 }
 
 bool TSelectTool::SameSpot(const std::optional<TPoint>& spot, TPoint p) const
@@ -395,7 +401,8 @@ void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
         const TBounds band = Band();
         PaintRubberBand(painter, rsRect, Corner(band.Left, band.Top), Corner(band.Right, band.Bottom), zoom);
     }
-    const std::vector<std::int32_t>& marked = State_ == State::Banding ? banded_ : Selection();
+    std::vector<std::int32_t> marked = Selection();
+    if (State_ == State::Banding) marked.insert(marked.end(), banded_.begin(), banded_.end());
     if (marked.size() == 1 && State_ != State::Banding) {
         const TShape shape = Record().Shape(marked.front());
         painter.save();

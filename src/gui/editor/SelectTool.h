@@ -69,6 +69,8 @@ private:
     // Shows `changed` in place of the regions being dragged while a drag lasts.
     void ShowDragged(const std::vector<TRegion>& changed);
     void MoveDragged(TPoint p);
+    // A band begins at p; with Shift it adds to the selection, else it replaces it.
+    void BeginBand(TPoint p);
     void StretchBand(TPoint p);
     void FinishDrag();
     void Nudge(std::int64_t dx, std::int64_t dy);
