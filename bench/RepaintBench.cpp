@@ -202,11 +202,12 @@ void SnapMove(benchmark::State& state)
 }
 
 // On the map past the record, at zoom 1: region 1,025 in the middle (53
-// corners), or with range 1 the detailed region 1,020 beside it (2,000).
+// corners), or with range 1 the detailed region 1,020 beside it (2,000), or
+// with range 2 all 2,000 regions at once by region 1,025.
 void DragLargeRegion(benchmark::State& state)
 {
-    if (state.range(0) == 0) Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false);
-    else Drag(state, *LargeDocument(), 1020, TPoint{4000 * 39 / 100, 3000 * 41 / 80}, 1, false);
+    if (state.range(0) == 1) Drag(state, *LargeDocument(), 1020, TPoint{4000 * 39 / 100, 3000 * 41 / 80}, 1, false);
+    else Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false, state.range(0) == 2);
 }
 
 // What the status bar says under the pointer, on the map past the record.
@@ -253,6 +254,7 @@ BENCHMARK(DragSelection)->Name("DragRegion/selection_100")->Unit(benchmark::kMil
 BENCHMARK(SelectionBand)->Name("SelectionBand/full_map")->Unit(benchmark::kMillisecond);
 BENCHMARK(SnapMove)->Name("Snap/full_map")->Unit(benchmark::kMillisecond);
 BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->ArgName("detailed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragLargeRegion)->Name("DragRegion/large_all")->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(HoverLarge)->Name("Hover/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeMap)->Name("Repaint/large_4000x3000")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);

@@ -237,15 +237,27 @@ void TSelectTool::MoveDragged(TPoint p)
 
 void TSelectTool::ShowDragged(const std::vector<TRegion>& changed)
 {
-    // Only where the regions were and are now, with their handles, is painted again.
+    // Only where the regions were and are now, with their handles, is painted
+    // again: region by region for a few, else the box around them all, since
+    // thousands of separate areas cost more to gather than to paint.
+    constexpr std::size_t MostSeparateRegions = 8;
+    const bool separate = moving_.size() <= MostSeparateRegions;
+    std::optional<TBounds> was, is;
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         const std::int32_t k = moving_[i];
-        const std::optional<TBounds> was = ElementBounds(Record().Shape(k));
+        const std::optional<TBounds> regionWas = ElementBounds(Record().Shape(k));
         Record().SetRegion(k, changed[i]);
-        const std::optional<TBounds> is = ElementBounds(Record().Shape(k));
-        for (const auto& box : {was, is})
-            if (box) View().UpdatePictureBox(*box, HandleSize);
+        const std::optional<TBounds> regionIs = ElementBounds(Record().Shape(k));
+        if (separate) {
+            for (const auto& box : {regionWas, regionIs})
+                if (box) View().UpdatePictureBox(*box, HandleSize);
+        } else {
+            was = Together(was, regionWas);
+            is = Together(is, regionIs);
+        }
     }
+    for (const auto& box : {was, is})
+        if (box) View().UpdatePictureBox(*box, HandleSize);
 }
 
 TBounds TSelectTool::Band() const
