@@ -210,6 +210,26 @@ void DragLargeRegion(benchmark::State& state)
     else Drag(state, *LargeDocument(), 1025, TPoint{4000 * 49 / 100, 3000 * 41 / 80}, 1, false, state.range(0) == 2);
 }
 
+// A nudge of every region of the map past the record (2,000 regions,
+// 300,700 corners), one step with the list's rebuild and the repaint.
+void NudgeLargeSelection(benchmark::State& state)
+{
+    Editor editor(QSize(4000, 3000), *LargeDocument());
+    editor.form.resize(ViewSize);
+    editor.form.show();
+    editor.form.SetSelectTool();
+    editor.editor.Document.RedrawMap();
+    editor.editor.SelectAll();
+    QApplication::processEvents();
+    TRegionTool& tool = editor.editor.Tool();
+    int step = 0;
+    for (auto _ : state) {
+        tool.KeyPress(++step % 2 ? Qt::Key_Right : Qt::Key_Left, {});
+        QApplication::processEvents();
+    }
+    if (editor.editor.Selection().size() != 2000) state.SkipWithError("the selection was lost");
+}
+
 // What the status bar says under the pointer, on the map past the record.
 void HoverLarge(benchmark::State& state)
 {
@@ -255,6 +275,7 @@ BENCHMARK(SelectionBand)->Name("SelectionBand/full_map")->Unit(benchmark::kMilli
 BENCHMARK(SnapMove)->Name("Snap/full_map")->Unit(benchmark::kMillisecond);
 BENCHMARK(DragLargeRegion)->Name("DragRegion/large")->ArgName("detailed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragLargeRegion)->Name("DragRegion/large_all")->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(NudgeLargeSelection)->Name("Nudge/large_all")->Unit(benchmark::kMillisecond);
 BENCHMARK(HoverLarge)->Name("Hover/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeMap)->Name("Repaint/large_4000x3000")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealisticLarge)->Name("Repaint/realistic_4000x3000")->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
