@@ -29,6 +29,19 @@ struct Editor {
         editor.MainImage->setEnabled(true);
         editor.Document.Map = map;
     }
+
+    // The window shown with a 1600 x 1000 view at `zoom`, the Select tool
+    // taken and the list's rows, which hold the selection, made.
+    void SelectInView(TZoom zoom)
+    {
+        form.resize(ViewSize);
+        form.show();
+        form.SetZoom(zoom);
+        form.SetSelectTool();
+        editor.Document.RedrawMap();
+        while (editor.MainImage->Reducing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
 };
 
 // 100 polygons of 199 corners, each spread over the whole picture and crossing itself.
@@ -115,11 +128,7 @@ void Drag(benchmark::State& state, const TMapDocumentState& map, std::int32_t k,
           bool all = false)
 {
     Editor editor(QSize(4000, 3000), map);
-    editor.form.resize(ViewSize);
-    editor.form.show();
-    editor.form.SetZoom(zoom);
-    editor.form.SetSelectTool();
-    editor.editor.Document.RedrawMap(); // the list's rows, which hold the selection
+    editor.SelectInView(zoom);
     const TMapElement& region = editor.editor.Document.Map.Document.Element(k);
     editor.form.scrollArea->ensureVisible(zoom * centre.X, zoom * centre.Y, ViewSize.width() / 2, ViewSize.height() / 2);
     QApplication::processEvents();
@@ -160,13 +169,7 @@ void DragSelection(benchmark::State& state)
 void SelectionBand(benchmark::State& state)
 {
     Editor editor(QSize(4000, 3000), *FullDocument({4000, 3000, 200, 400}));
-    editor.form.resize(ViewSize);
-    editor.form.show();
-    editor.form.SetZoom(TZoom::Reduced(4));
-    editor.form.SetSelectTool();
-    editor.editor.Document.RedrawMap();
-    while (editor.editor.MainImage->Reducing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QApplication::processEvents();
+    editor.SelectInView(TZoom::Reduced(4));
     TRegionTool& tool = editor.editor.Tool();
     tool.MainImageMouseDown(Qt::LeftButton, TPoint{400, 300});
     int step = 0;
@@ -215,10 +218,7 @@ void DragLargeRegion(benchmark::State& state)
 void NudgeLargeSelection(benchmark::State& state)
 {
     Editor editor(QSize(4000, 3000), *LargeDocument());
-    editor.form.resize(ViewSize);
-    editor.form.show();
-    editor.form.SetSelectTool();
-    editor.editor.Document.RedrawMap();
+    editor.SelectInView(1);
     editor.editor.SelectAll();
     QApplication::processEvents();
     TRegionTool& tool = editor.editor.Tool();
