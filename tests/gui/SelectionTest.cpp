@@ -293,7 +293,7 @@ void SelectionTest::gridAndSnapping()
         SendMouse(view, QEvent::MouseMove, to, modifiers);
         const bool marked = view->SnapMarker().has_value();
         SendMouse(view, QEvent::MouseButtonRelease, to, modifiers);
-        return marked;
+        return marked && !view->SnapMarker();
     };
     const auto corners = [&](std::int32_t k) {
         const TMapElement& e = map.Document.Element(k);

@@ -24,8 +24,11 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     connect(MainImage, &TPictureView::MouseDown, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, Placed(at)); });
     connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(Placed(at)); });
-    connect(MainImage, &TPictureView::MouseUp, this,
-            [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseUp(button, Placed(at)); });
+    connect(MainImage, &TPictureView::MouseUp, this, [this](Qt::MouseButton button, TPoint at) {
+        const TPoint placed = Placed(at);
+        MainImage->ShowSnapMarker(std::nullopt); // a finished figure's dialog may follow
+        Tool().MainImageMouseUp(button, placed);
+    });
     connect(MainImage, &TPictureView::DoubleClicked, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, Placed(at)); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
