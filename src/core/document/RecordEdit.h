@@ -13,8 +13,8 @@
 enum class TOrder { Front, Up, Down, Back };
 
 // One reversible change of a record's elements. It holds only the regions
-// (changes with their extras) it touches, never a copy of the record, and Revert gives back every
-// byte Apply changed, the changes beyond ElementCount included (they are saved
+// (slots with their extras) it touches, never a copy of the record, and Revert gives back every
+// byte Apply changed, the slots beyond ElementCount included (they are saved
 // to map files as they lie). Applying an edit to a record in the state it was
 // made for, or reverting it from the state Apply leaves, is the caller's
 // to keep.
@@ -28,7 +28,7 @@ public:
     // one for one.
     static TRecordEdit SetElements(const TImageMap& record, const std::vector<std::int32_t>& ks,
                                    const std::vector<TRegion>& after);
-    // `added` follow the record's regions; their changes exist already
+    // `added` follow the record's regions; their slots exist already
     // (ReserveSlots) and are given back as they lay on Revert.
     static TRecordEdit AppendElements(const TImageMap& record, const std::vector<TRegion>& added);
     // Removes elements `ks` (distinct, 1 to ElementCount) of `record` and
@@ -47,7 +47,7 @@ public:
     // the order they were given; none where none is left (elements removed,
     // or drawn and undone).
     std::vector<std::int32_t> Affected(bool applied) const;
-    // Takes `later` into this edit when both set the same changes, so that the
+    // Takes `later` into this edit when both set the same slots, so that the
     // two are one: Apply gives later's result, Revert this one's start.
     // False, and nothing changed, otherwise.
     bool Absorb(const TRecordEdit& later);

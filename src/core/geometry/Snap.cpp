@@ -18,24 +18,40 @@ std::pair<double, double> NearestOnSegment(TPoint a, TPoint b, TPoint p)
     return {ax + t * dx, ay + t * dy};
 }
 
-// The corners a region offers, and its outline as segments between them.
+// The corners a region offers: a rectangle's four, a polygon's, a circle's
+// left, right, top and bottom. A rectangle's and a polygon's outline runs
+// between them in turn.
 std::vector<TPoint> Corners(const TShape& shape)
 {
-    if (shape.Kind == rsPoly) {
-        std::vector<TPoint> corners;
-        for (const THandle& handle : Handles(shape)) corners.push_back(handle.At);
-        return corners;
-    }
     const std::optional<TBounds> box = ElementBounds(shape);
-    if (!box || shape.Kind != rsRect) {
-        std::vector<TPoint> ring; // a circle's left, right, top and bottom
-        for (const THandle& handle : Handles(shape)) ring.push_back(handle.At);
-        return ring;
+    if (shape.Kind == rsRect && box) {
+        const auto x0 = static_cast<std::int32_t>(box->Left), x1 = static_cast<std::int32_t>(box->Right);
+        const auto y0 = static_cast<std::int32_t>(box->Top), y1 = static_cast<std::int32_t>(box->Bottom);
+        return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     }
-    const auto x0 = static_cast<std::int32_t>(box->Left), x1 = static_cast<std::int32_t>(box->Right);
-    const auto y0 = static_cast<std::int32_t>(box->Top), y1 = static_cast<std::int32_t>(box->Bottom);
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    std::vector<TPoint> corners;
+    for (const THandle& handle : Handles(shape)) corners.push_back(handle.At);
+    return corners;
 }
+
+// The nearest of the points offered to p within `reach`, rounded to a pixel.
+class TNearestPoint {
+public:
+    TNearestPoint(TPoint p, double reach) : p_(p), bestDistance_(reach) {}
+    void Consider(double x, double y)
+    {
+        const double distance = Distance(x, y, p_.X, p_.Y);
+        if (distance > bestDistance_) return;
+        bestDistance_ = distance;
+        best_ = TPoint{ClampedCoordinate(std::llround(x)), ClampedCoordinate(std::llround(y))};
+    }
+    const std::optional<TPoint>& Best() const { return best_; }
+
+private:
+    TPoint p_;
+    double bestDistance_;
+    std::optional<TPoint> best_;
+};
 
 // The multiple of `spacing` nearest v, the higher of two as near.
 std::int64_t Nearest(std::int64_t v, std::int64_t spacing)
@@ -51,45 +67,36 @@ TSnapper::TSnapper(const TImageMap& map, const TRegionIndex& index, std::vector<
 {
 }
 
-std::optional<TPoint> TSnapper::NearestOnRegions(TPoint p, bool corners) const
+TSnapper::TNearest TSnapper::NearestOnRegions(TPoint p) const
 {
-    const double reach = rules_.Reach;
-    const auto r = static_cast<std::int64_t>(std::ceil(reach));
+    const auto r = static_cast<std::int64_t>(std::ceil(rules_.Reach));
     const TBounds near{std::int64_t{p.X} - r, std::int64_t{p.Y} - r, std::int64_t{p.X} + r, std::int64_t{p.Y} + r};
-    std::optional<TPoint> best;
-    double bestDistance = reach;
-    const auto consider = [&](double x, double y) {
-        const double distance = Distance(x, y, p.X, p.Y);
-        if (distance > bestDistance) return;
-        bestDistance = distance;
-        best = TPoint{ClampedCoordinate(std::llround(x)), ClampedCoordinate(std::llround(y))};
-    };
+    TNearestPoint corner(p, rules_.Reach), edge(p, rules_.Reach);
     for (const std::int32_t k : index_.Meeting(near)) {
         if (std::binary_search(moving_.begin(), moving_.end(), k)) continue;
         const TShape shape = map_.Shape(k);
         const std::vector<TPoint> points = Corners(shape);
-        if (corners) {
-            for (const TPoint c : points) consider(c.X, c.Y);
-        } else if (shape.Kind == rsCircle) {
+        for (const TPoint c : points) corner.Consider(c.X, c.Y);
+        if (shape.Kind == rsCircle) {
             const TCircle circle = CircleOf(shape.Points[0], shape.Points[1]);
-            const double away = Distance(p.X, p.Y, static_cast<double>(circle.X), static_cast<double>(circle.Y));
-            if (away > 0)
-                consider(static_cast<double>(circle.X) + (p.X - static_cast<double>(circle.X)) * static_cast<double>(circle.Radius) / away,
-                         static_cast<double>(circle.Y) + (p.Y - static_cast<double>(circle.Y)) * static_cast<double>(circle.Radius) / away);
-        } else {
-            for (std::size_t i = 0; i < points.size() && points.size() > 1; ++i) {
+            const auto cx = static_cast<double>(circle.X), cy = static_cast<double>(circle.Y);
+            const double away = Distance(p.X, p.Y, cx, cy), radius = static_cast<double>(circle.Radius);
+            if (away > 0) edge.Consider(cx + (p.X - cx) * radius / away, cy + (p.Y - cy) * radius / away);
+        } else if (points.size() > 1) {
+            for (std::size_t i = 0; i < points.size(); ++i) {
                 const auto [x, y] = NearestOnSegment(points[i], points[(i + 1) % points.size()], p);
-                consider(x, y);
+                edge.Consider(x, y);
             }
         }
     }
-    return best;
+    return {corner.Best(), edge.Best()};
 }
 
 TSnap TSnapper::Point(TPoint p) const
 {
-    if (const auto corner = NearestOnRegions(p, true)) return {TSnap::TKind::Corner, *corner};
-    if (const auto edge = NearestOnRegions(p, false)) return {TSnap::TKind::Edge, *edge};
+    const TNearest nearest = NearestOnRegions(p);
+    if (nearest.Corner) return {TSnap::TKind::Corner, *nearest.Corner};
+    if (nearest.Edge) return {TSnap::TKind::Edge, *nearest.Edge};
     TSnap snap{TSnap::TKind::None, p};
     const auto pull = [&](std::int32_t& v, std::int64_t last) {
         for (const std::int64_t edge : {std::int64_t{0}, last})

@@ -47,7 +47,12 @@ public:
     TBoxSnap Box(const TBounds& box) const;
 
 private:
-    std::optional<TPoint> NearestOnRegions(TPoint p, bool corners) const;
+    // The nearest corner and the nearest point of an outline within Reach of
+    // p, of the regions near it but those moving; one look at each.
+    struct TNearest {
+        std::optional<TPoint> Corner, Edge;
+    };
+    TNearest NearestOnRegions(TPoint p) const;
 
     const TImageMap& map_;
     const TRegionIndex& index_;

@@ -25,11 +25,11 @@ std::function<void(TMainForm&)> Order(TOrder order)
 }
 
 template <class How>
-std::function<void(TMainForm&)> Arrange(const char* step, std::size_t fewest,
-                                        std::vector<TRegion> (*arrange)(const std::vector<TRegion>&, How), How how)
+std::function<void(TMainForm&)> Arrange(const char* step, std::vector<TRegion> (*arrange)(const std::vector<TRegion>&, How),
+                                        How how)
 {
     return [=](TMainForm& form) {
-        form.Commands().Arrange(QString::fromLatin1(step), fewest, [=](const std::vector<TRegion>& regions) { return arrange(regions, how); });
+        form.Commands().Arrange(QString::fromLatin1(step), [=](const std::vector<TRegion>& regions) { return arrange(regions, how); });
     };
 }
 
@@ -74,23 +74,23 @@ const std::vector<TCommandEntry>& CommandTable()
              form.SetSelectTool();
              form.Editor().SelectAll();
          }},
-        {"alignLeft", "Align &Left", {}, {}, nullptr, TGroup::None, Arrange("Align Left", 2, &Aligned, TAlign::Left)},
-        {"alignRight", "Align &Right", {}, {}, nullptr, TGroup::None, Arrange("Align Right", 2, &Aligned, TAlign::Right)},
-        {"alignTop", "Align &Top", {}, {}, nullptr, TGroup::None, Arrange("Align Top", 2, &Aligned, TAlign::Top)},
+        {"alignLeft", "Align &Left", {}, {}, nullptr, TGroup::None, Arrange("Align Left", &Aligned, TAlign::Left)},
+        {"alignRight", "Align &Right", {}, {}, nullptr, TGroup::None, Arrange("Align Right", &Aligned, TAlign::Right)},
+        {"alignTop", "Align &Top", {}, {}, nullptr, TGroup::None, Arrange("Align Top", &Aligned, TAlign::Top)},
         {"alignBottom", "Align &Bottom", {}, {}, nullptr, TGroup::None,
-         Arrange("Align Bottom", 2, &Aligned, TAlign::Bottom)},
+         Arrange("Align Bottom", &Aligned, TAlign::Bottom)},
         {"alignHorizontalCentres", "Align Horizontal &Centres", {}, {}, nullptr, TGroup::None,
-         Arrange("Align Horizontal Centres", 2, &Aligned, TAlign::HorizontalCentres)},
+         Arrange("Align Horizontal Centres", &Aligned, TAlign::HorizontalCentres)},
         {"alignVerticalCentres", "Align Vertical Ce&ntres", {}, {}, nullptr, TGroup::None,
-         Arrange("Align Vertical Centres", 2, &Aligned, TAlign::VerticalCentres)},
+         Arrange("Align Vertical Centres", &Aligned, TAlign::VerticalCentres)},
         {"distributeHorizontally", "&Distribute Horizontally", {}, {}, nullptr, TGroup::None,
-         Arrange("Distribute Horizontally", 3, &Distributed, TAxis::Horizontal)},
+         Arrange("Distribute Horizontally", &Distributed, TAxis::Horizontal)},
         {"distributeVertically", "Distribute &Vertically", {}, {}, nullptr, TGroup::None,
-         Arrange("Distribute Vertically", 3, &Distributed, TAxis::Vertical)},
+         Arrange("Distribute Vertically", &Distributed, TAxis::Vertical)},
         {"sameWidth", "Same &Width", {}, {}, nullptr, TGroup::None,
-         Arrange("Same Width", 2, &SameSize, TAxis::Horizontal)},
+         Arrange("Same Width", &SameSize, TAxis::Horizontal)},
         {"sameHeight", "Same &Height", {}, {}, nullptr, TGroup::None,
-         Arrange("Same Height", 2, &SameSize, TAxis::Vertical)},
+         Arrange("Same Height", &SameSize, TAxis::Vertical)},
         {"showGrid", "Show &Grid", {}, QKeySequence(Qt::CTRL | Qt::Key_Apostrophe), nullptr, TGroup::Toggle,
          [](TMainForm& form) { form.ShowGrid(form.Action(QStringLiteral("showGrid"))->isChecked()); }},
         {"gridSpacing", "Grid &Spacing...", {}, {}, nullptr, TGroup::None, [](TMainForm& form) { form.AskGridSpacing(); }},

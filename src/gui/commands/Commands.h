@@ -114,10 +114,10 @@ public:
     void EditElement();
     void Order(TOrder order);
     // Arrange: the selected regions made `arrange(regions)` (in the order
-    // of selection, the first the reference) as one step named `step`;
-    // fewer than `fewest` selected are left alone, with a note.
-    void Arrange(const QString& step, std::size_t fewest,
-                 const std::function<std::vector<TRegion>(const std::vector<TRegion>&)>& arrange);
+    // of selection, the first the reference) as one step named `step`, or
+    // none where nothing changes (the window enables each command for as
+    // many regions as it needs).
+    void Arrange(const QString& step, const std::function<std::vector<TRegion>(const std::vector<TRegion>&)>& arrange);
 
     // Help
     void ShowHelp();

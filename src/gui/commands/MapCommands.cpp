@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QUrl>
 
 #include <unistd.h>
@@ -159,18 +158,10 @@ void TCommands::Order(TOrder order)
     editor_.SelectRegions(placed);
 }
 
-void TCommands::Arrange(const QString& step, std::size_t fewest,
+void TCommands::Arrange(const QString& step,
                         const std::function<std::vector<TRegion>(const std::vector<TRegion>&)>& arrange)
 {
     const std::vector<std::int32_t> ks = SelectedRegions();
-    if (ks.size() < fewest) {
-        window_.statusBar()->showMessage(
-            QStringLiteral("Select %1 regions or more for %2; the first selected is the one the others follow.")
-                .arg(fewest)
-                .arg(step),
-            5000);
-        return;
-    }
     std::vector<TRegion> regions;
     for (const std::int32_t k : ks) regions.push_back(editor_.Record().Region(k));
     editor_.Document.ChangeRegions(step, ks, arrange(regions));

@@ -102,8 +102,9 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
     if (gridShown_) PaintGrid(frame, exposed);
+    static const std::vector<std::int32_t> none;
     PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor,
-                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementsMoving() : std::vector<std::int32_t>{});
+                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementsMoving() : none);
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());

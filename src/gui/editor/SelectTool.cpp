@@ -409,32 +409,40 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 
 void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
+    const std::vector<std::int32_t>& selection = Selection();
     if (State_ == State::Banding) {
         const TBounds band = Band();
         PaintRubberBand(painter, rsRect, Corner(band.Left, band.Top), Corner(band.Right, band.Bottom), zoom);
-    }
-    std::vector<std::int32_t> marked = Selection();
-    if (State_ == State::Banding) marked.insert(marked.end(), banded_.begin(), banded_.end());
-    if (marked.size() == 1 && State_ != State::Banding) {
-        const TShape shape = Record().Shape(marked.front());
-        painter.save();
-        painter.setPen(QPen(Qt::black, 0));
-        // A detailed outline's corners lie closer than a handle: one handle is
-        // drawn in each handle-sized cell of the view, though a click finds them all.
-        std::set<std::pair<int, int>> cells;
-        for (const THandle& handle : Handles(shape)) {
-            const QPoint centre = ViewPoint(handle.At, zoom);
-            const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
-            if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
-            painter.setBrush(chosen ? Qt::black : Qt::white);
-            painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
-        }
-        painter.restore();
+        PaintBoxes(painter, zoom, banded_);
+    } else if (selection.size() == 1) {
+        PaintHandles(painter, zoom, selection.front());
         return;
     }
-    // Several regions: each one's box, where the frame shows it.
+    PaintBoxes(painter, zoom, selection);
+}
+
+void TSelectTool::PaintHandles(QPainter& painter, TZoom zoom, std::int32_t k) const
+{
+    const TShape shape = Record().Shape(k);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0));
+    // A detailed outline's corners lie closer than a handle: one handle is
+    // drawn in each handle-sized cell of the view, though a click finds them all.
+    std::set<std::pair<int, int>> cells;
+    for (const THandle& handle : Handles(shape)) {
+        const QPoint centre = ViewPoint(handle.At, zoom);
+        const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
+        if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
+        painter.setBrush(chosen ? Qt::black : Qt::white);
+        painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
+    }
+    painter.restore();
+}
+
+void TSelectTool::PaintBoxes(QPainter& painter, TZoom zoom, const std::vector<std::int32_t>& ks) const
+{
     const TBounds shown = ShownPicture(painter, zoom);
-    for (const std::int32_t k : marked)
+    for (const std::int32_t k : ks)
         if (const auto box = ElementBounds(Record().Shape(k)); box && box->Meets(shown))
             PaintRubberBand(painter, rsRect, Corner(box->Left, box->Top), Corner(box->Right, box->Bottom), zoom);
 }

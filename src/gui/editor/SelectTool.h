@@ -81,6 +81,9 @@ private:
                  TMapEditorDocument::TMerge merge = TMapEditorDocument::TMerge::None);
     // How far from a point a click still reaches it, in picture pixels.
     std::int64_t Reach() const;
+    // One selected region's handles; several regions' dashed boxes, where the frame shows them.
+    void PaintHandles(QPainter& painter, TZoom zoom, std::int32_t k) const;
+    void PaintBoxes(QPainter& painter, TZoom zoom, const std::vector<std::int32_t>& ks) const;
     // The band as a box of picture pixels.
     TBounds Band() const;
 
