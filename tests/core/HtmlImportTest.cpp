@@ -316,6 +316,47 @@ TEST(HtmlImport, PagesInTheirOwnEncodings)
               "/site/pages/plan.html is in the encoding replacement, which browsers read as nothing at all.");
 }
 
+// Which map a picture's usemap ties it to, as browsers find it: the first
+// map in document order whose name or id is the text after "#"; none for an
+// empty one. The imported map is the one the first such picture uses.
+TEST(HtmlImport, WhichMapAUsemapFinds)
+{
+    const struct {
+        const char* name;
+        std::string page;
+        std::string map; // the imported map's name; empty: the page's first map, with a note
+    } cases[] = {
+        {"by name", R"(<img src=p.gif usemap="#b"><map name=a><area shape=default></map><map name=b><area shape=default></map>)", "b"},
+        {"by id", R"(<img src=p.gif usemap="#b"><map name=a><area shape=default></map><map id=b><area shape=default></map>)", "b"},
+        {"by id where the name differs", R"(<img src=p.gif usemap="#b"><map name=a><area shape=default></map><map name=c id=b><area shape=default></map>)", "c"},
+        {"the first in document order, by id or by name",
+         R"(<img src=p.gif usemap="#b"><map name=a><area shape=default></map><map id=b name=x><area shape=default></map><map name=b><area shape=default></map>)", "x"},
+        {"the case counts", R"(<img src=p.gif usemap="#B"><map name=a><area shape=default></map><map name=b><area shape=default></map>)", ""},
+        {"an empty name finds nothing", R"(<img src=p.gif usemap="#"><map name=a><area shape=default></map><map name=""><area shape=default></map>)", ""},
+        {"an empty name finds no empty id", R"(<img src=p.gif usemap="#"><map name=a><area shape=default></map><map id=""><area shape=default></map>)", ""},
+        {"the text after the first #", R"(<img src=p.gif usemap="page.html#b"><map name=a><area shape=default></map><map name=b><area shape=default></map>)", "b"},
+    };
+    for (const auto& c : cases) {
+        const auto imported = Import(c.page);
+        EXPECT_EQ(ReadText(imported.Record->MapName), c.map.empty() ? "a" : c.map) << c.name;
+        EXPECT_EQ(!imported.Notes.empty() && imported.Notes.front().starts_with("map: no picture names an image map"),
+                  c.map.empty())
+            << c.name;
+    }
+}
+
+// A map whose only area is the default one is a map: its default link, no regions.
+TEST(HtmlImport, AMapOfTheDefaultAreaAlone)
+{
+    for (const std::string coords : {"", " coords=\"0,0,5,5\"", " coords=\"1\""}) {
+        const auto imported = Import(R"(<img src=p.gif usemap="#m"><map name=m><area shape=default)" + coords +
+                                     R"( href="d.html"></map>)");
+        EXPECT_EQ(imported.Record->ElementCount, 0) << coords;
+        EXPECT_EQ(ReadText(imported.Record->DefaultURL), "d.html") << coords;
+        EXPECT_TRUE(imported.Notes.empty()) << coords;
+    }
+}
+
 // A map named with a leading "#" is found as Chromium finds it, and written
 // back so that the page's usemap finds it again.
 TEST(HtmlImport, HashNamedMaps)
@@ -325,6 +366,10 @@ TEST(HtmlImport, HashNamedMaps)
     EXPECT_EQ(ReadText(imported.Record->GraphicFile), "/site/pages/plan.gif");
     EXPECT_EQ(ImgLine(*imported.Record), "<IMG SRC=\"plan.gif\" USEMAP=\"#myMap\" BORDER=\"0\">");
     EXPECT_EQ(UsemapOf("plain"), "#plain");
+    // Asked for by its own name, or without its "#".
+    for (const std::string asked : {"#myMap", "myMap"})
+        EXPECT_EQ(ReadText(Import(R"(<map name="#myMap"><area coords="0,0,5,5"></map>)", asked).Record->MapName), "#myMap")
+            << asked;
 }
 
 // Pictures the editor cannot open are named in a note; a map without one
@@ -339,7 +384,7 @@ TEST(HtmlImport, PicturesElsewhereAndEmptyMaps)
     EXPECT_EQ(notes("C:\\pics\\p.gif"), std::vector<std::string>{"map: its picture is a path on a Windows drive \"C:\\pics\\p.gif" + cannot});
     EXPECT_TRUE(notes("img\\spacer").empty());
     EXPECT_EQ(ReadText(Import(R"(<img src="img\spacer" usemap="#m">)" + map).Record->GraphicFile), "/site/pages/img/spacer");
-    EXPECT_EQ(Refusal(R"(<img src=p.gif usemap=#m><map name=m><area coords="1,2"><area shape=default href=d></map>)"),
+    EXPECT_EQ(Refusal(R"(<img src=p.gif usemap=#m><map name=m><area coords="1,2"><area shape=circle coords=1,2></map>)"),
               "/site/pages/plan.html: the map \"m\" has no area a browser finds a shape in, so it would make an empty map.");
 }
 

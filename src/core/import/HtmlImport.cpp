@@ -182,12 +182,18 @@ struct Importer {
     }
 };
 
-// Whether `map` has `name`, as Chromium matches them: a name that begins
-// with "#" is known without it, so usemap="#plan" finds name="#plan".
+// Whether `map` is the one `name` finds: as the HTML standard's image-map
+// processing model finds one, by its name or by its id; and, as Chromium
+// finds them, an own name that begins with "#" is known without it too, so
+// usemap="#plan" finds name="#plan".
 bool Names(const TTag& map, const std::string& name)
 {
-    const std::string own = map.Has("name") ? map.Get("name") : map.Get("id");
-    return (own.starts_with('#') ? own.substr(1) : own) == name;
+    const auto own = [&](const char* attribute) {
+        if (!map.Has(attribute)) return false;
+        const std::string value = map.Get(attribute);
+        return value == name || (value.starts_with('#') && value.substr(1) == name);
+    };
+    return !name.empty() && (own("name") || own("id"));
 }
 
 // Refuses regions whose polygons hold more corners than a map; `what` names them.
@@ -201,7 +207,8 @@ void RefusePastTheCorners(const std::vector<TRegion>& regions, const std::string
 
 std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
 
-// The map a usemap value names ("#plan"); nothing without a "#".
+// The map a usemap value names ("#plan"), the first in document order;
+// nothing without a "#" or without a name after it.
 const TMapTag* Named(const TPageTags& tags, const std::string& usemap)
 {
     const std::size_t hash = usemap.find('#');
@@ -340,7 +347,11 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
                         " areas, more than the " + std::to_string(MaxRegions) + " a map holds.");
     std::vector<TRegion> regions;
     importer.Regions(map.Areas, regions, record.get());
-    if (regions.empty())
+    // A map of a default area alone is a map: its default link, no regions.
+    const bool defaultArea = std::any_of(map.Areas.begin(), map.Areas.end(), [](const TTag& area) {
+        return AreaShapeNamed(area.Get("shape")) == TAreaShape::Default;
+    });
+    if (regions.empty() && !defaultArea)
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
                         "\" has no area a browser finds a shape in, so it would make an empty map.");
     RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");

@@ -37,12 +37,14 @@ TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name);
 std::vector<TPageMap> PageMaps(const TPageTags& tags);
 std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::string& name);
 
-// The map named `mapName` (its name, or else its id), or, for an empty
-// `mapName`, the one the first IMG with a usemap names (else the page's
-// first map with areas) as a record. `pagePath` is the page's path: an
-// IMG's relative src is taken as a file beside it. Raises an error naming
-// the page for a file that is not text, a page without such a map, and a
-// map of more regions than a record holds.
+// The map named `mapName` (by its name or its id, its own leading "#" left
+// out or not), or, for an empty `mapName`, the one the first IMG with a
+// usemap names (else the page's first map with areas) as a record. A map
+// whose only area is the default one is a map of no regions. `pagePath` is
+// the page's path: an IMG's relative src is taken as a file beside it.
+// Raises an error naming the page for a file that is not text, a page
+// without such a map, a map with neither an area a browser finds a shape
+// in nor a default area, and a map of more regions than a record holds.
 TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, const std::string& mapName);
 TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string& pagePath,
                            const std::string& mapName);
