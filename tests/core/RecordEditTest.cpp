@@ -209,3 +209,37 @@ TEST(RecordEdit, EditsAcrossTheRecordsLastSlotKeepEveryRegion)
         EXPECT_TRUE(SameBytes(map, original)) << c.name << ": undone";
     }
 }
+
+// The window greys an order command where it would leave every region in place:
+// the answer agrees with the edit the command would make.
+TEST(RecordEdit, OrderMovesExactlyWhereTheReorderChangesSomething)
+{
+    const auto map = Patterned();
+    const struct {
+        std::int32_t count;
+        std::vector<std::int32_t> selected;
+        bool front, up, down, back;
+    } cases[] = {
+        {5, {}, false, false, false, false},
+        {1, {1}, false, false, false, false},
+        {5, {1}, false, false, true, true},
+        {5, {5}, true, true, false, false},
+        {5, {2, 1}, false, false, true, true},
+        {5, {5, 4}, true, true, false, false},
+        {5, {1, 3}, true, true, true, true},
+        {5, {1, 2, 3, 4, 5}, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        map->ElementCount = c.count;
+        const std::pair<TOrder, bool> orders[] = {
+            {TOrder::Front, c.front}, {TOrder::Up, c.up}, {TOrder::Down, c.down}, {TOrder::Back, c.back}};
+        for (const auto& [order, moves] : orders) {
+            const std::string name = std::to_string(c.selected.size()) + " of " + std::to_string(c.count) +
+                                     ", order " + std::to_string(static_cast<int>(order));
+            EXPECT_EQ(OrderMoves(c.count, c.selected, order), moves) << name;
+            if (!c.selected.empty()) {
+                EXPECT_EQ(!TRecordEdit::ReorderElements(*map, c.selected, order).Empty(), moves) << name;
+            }
+        }
+    }
+}

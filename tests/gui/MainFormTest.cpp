@@ -58,6 +58,7 @@ private slots:
     void addressesNoProgramTakes();
     void zoomKeysFitAndWheel();
     void draggingPastTheEdgeScrolls();
+    void aRowPickedInTheListScrollsToItsRegion();
     void belowOneTheViewAveragesAndClicksMapToPixels();
     void transparentPartsShowOverAChequerboard();
 };
@@ -192,7 +193,7 @@ void MainFormTest::zoomBeforeAnyPictureGivesAnEmptyControl()
 }
 
 // With no map the Edit menu's commands are off; Remove Corner is on only
-// for a selected corner of a polygon. The usual second keys work, and the
+// for a selected corner of a polygon, the order commands where they move it. The usual second keys work, and the
 // tools' letters reach the tools from the tolerance box and the findings.
 void MainFormTest::commandsAndKeysWhereTheyAct()
 {
@@ -216,7 +217,15 @@ void MainFormTest::commandsAndKeysWhereTheyAct()
     form.Editor().Document.RedrawMap();
     form.SetSelectTool();
     QVERIFY(enabled("paste") && enabled("generateImageMap") && !enabled("cut"));
+    // The order commands, only where they would move the selection.
+    const auto orders = [&] {
+        return QList<bool>{enabled("bringToFront"), enabled("moveUp"), enabled("moveDown"), enabled("sendToBack")};
+    };
+    QCOMPARE(orders(), QList<bool>({false, false, false, false}));
+    form.Editor().Select(2);
+    QCOMPARE(orders(), QList<bool>({true, true, false, false}));
     form.Editor().Select(1);
+    QCOMPARE(orders(), QList<bool>({false, false, true, true}));
     QVERIFY(enabled("cut") && enabled("duplicate") && !enabled("removeCorner"));
     TPictureView* view = form.Editor().MainImage;
     form.Editor().Select(2);
@@ -354,6 +363,39 @@ void MainFormTest::addressesNoProgramTakes()
 
 // A rectangle dragged past the bottom right of what shows scrolls the view,
 // and its rubber band follows; letting go stops the scrolling.
+// A row picked in the element list, by a click or a key, brings its region into view.
+void MainFormTest::aRowPickedInTheListScrollsToItsRegion()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    ShowWhitePicture(form, 3000, 2000);
+    form.Editor().MainImage->setEnabled(true);
+    TMapDocumentState& map = form.Editor().Document.Map;
+    const QRect regions[] = {{20, 30, 50, 40}, {2800, 1800, 60, 50}};
+    for (const QRect& region : regions) {
+        map.BeginElement(rsRect);
+        map.AddPoint(region.left(), region.top());
+        map.AddPoint(region.right(), region.bottom());
+    }
+    form.Editor().Document.RedrawMap();
+    form.resize(600, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto inView = [&](const QRect& region) {
+        const QRect shown(QPoint(form.scrollArea->horizontalScrollBar()->value(), form.scrollArea->verticalScrollBar()->value()),
+                          form.scrollArea->viewport()->size());
+        return shown.contains(region);
+    };
+    TElementList* list = form.Editor().elementList;
+    QVERIFY(inView(regions[0]) && !inView(regions[1]));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(list->SelectedElement(), 2);
+    QVERIFY(inView(regions[1]));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->SelectedElement(), 1);
+    QVERIFY(inView(regions[0]));
+}
+
 void MainFormTest::draggingPastTheEdgeScrolls()
 {
     TApplicationForms forms(0);

@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAbstractItemModel>
 #include <QtTest>
@@ -535,7 +536,8 @@ void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
     Editor editor;
     editor.form.Commands().OpenGivenFile(dir.Path("large.lwm"));
     QCOMPARE(editor.form.Editor().elementList->model()->rowCount(), 150);
-    QCOMPARE(editor.form.statusBar()->currentMessage(), QString::fromLatin1(PastRecordText));
+    const auto banner = [&] { return editor.form.capacityBanner->isHidden() ? QString() : editor.form.capacityBanner->text(); };
+    QCOMPARE(banner(), QString::fromLatin1(PastRecordText));
     editor.form.Editor().elementList->SelectElement(150);
     editor.form.Action(QStringLiteral("deleteAtOnce"))->trigger();
     AnswerFileDialog(dir.Path("again"));
@@ -543,6 +545,20 @@ void MapFileCommandsTest::aMapPastTheRecordOpensWholeWithANote()
     const auto again = LoadMapFile(dir.Path("again.lwm"), Tlzrw1());
     QCOMPARE(again->ElementCount, 149);
     QCOMPARE(ReadText(again->Element(149).URL), std::string("149"));
+
+    // The note stays with the maps that need it, whichever map was open
+    // before; the status bar forgets the point under the pointer.
+    map.SetRegions(std::span(regions).first(1));
+    SaveMapFile(map, dir.Path("small.lwm"), Tlzrw1());
+    TPictureView* view = editor.form.Editor().MainImage;
+    for (const auto& [file, note] : {std::pair{"small.lwm", ""}, {"again.lwm", PastRecordText}, {"large.lwm", PastRecordText}}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 4), view->mapToGlobal(QPointF(3, 4)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(view, &move);
+        QVERIFY(editor.form.pointerNote->text().startsWith(QStringLiteral("3, 4")));
+        editor.form.Commands().OpenGivenFile(dir.Path(file));
+        QCOMPARE(banner(), QString::fromLatin1(note));
+        QCOMPARE(editor.form.pointerNote->text(), QString());
+    }
 }
 
 // File > Import HTML Map: the page's two maps are offered by name, area

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QLabel>
 #include <QStatusBar>
 
 namespace {
@@ -301,10 +302,12 @@ void SelectionTest::gridAndSnapping()
     };
     QVERIFY(draw({13, 12}, {57, 38})); // the grid, then the rectangle's top right corner
     QCOMPARE(corners(2), std::pair(QPoint(10, 10), QPoint(60, 40)));
+    QVERIFY(f.form.pointerNote->text().startsWith(QStringLiteral("60, 40"))); // the point snapped to
     draw({97, 3}, {83, 77}); // the picture's edges, and the grid
     QCOMPARE(corners(3), std::pair(QPoint(99, 0), QPoint(80, 79)));
     QVERIFY(!draw({13, 12}, {37, 33}, Qt::AltModifier));
     QCOMPARE(corners(4), std::pair(QPoint(13, 12), QPoint(37, 33)));
+    QVERIFY(f.form.pointerNote->text().startsWith(QStringLiteral("37, 33")));
 
     // A move snaps the box: its corner nearest a pull goes there.
     f.form.SetSelectTool();

@@ -60,6 +60,17 @@ std::vector<std::int32_t> Inverse(const std::vector<std::int32_t>& from)
 
 } // namespace
 
+bool OrderMoves(std::int32_t count, std::vector<std::int32_t> selected, TOrder order)
+{
+    std::sort(selected.begin(), selected.end());
+    const bool raises = order == TOrder::Front || order == TOrder::Up;
+    // The selection stays put when it already fills the end it would go to.
+    const std::int32_t first = raises ? 1 : count - static_cast<std::int32_t>(selected.size()) + 1;
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        if (selected[i] != first + static_cast<std::int32_t>(i)) return true;
+    return false;
+}
+
 void RemoveElementSlot(TImageMap& map, std::int32_t k)
 {
     const std::int32_t count = map.ElementCount;

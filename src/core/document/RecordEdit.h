@@ -12,6 +12,11 @@
 // their order among themselves.
 enum class TOrder { Front, Up, Down, Back };
 
+// Whether `order` moves any of regions `selected` (distinct, 1 to `count`):
+// Front and Up do unless they are the first regions already, Down and Back
+// unless they are the last; none moves on a map of one region.
+bool OrderMoves(std::int32_t count, std::vector<std::int32_t> selected, TOrder order);
+
 // One reversible change of a record's elements. It holds only the regions
 // (slots with their extras) it touches, never a copy of the record, and Revert gives back every
 // byte Apply changed, the slots beyond ElementCount included (they are saved

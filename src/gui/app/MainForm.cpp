@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 TMainForm::TMainForm(int splashMs)
     : actions_(CreateActions(*this)), editor_(Action(QStringLiteral("deleteElement")), Action(QStringLiteral("editElement")), Action(QStringLiteral("deleteAtOnce"))),
@@ -212,7 +213,9 @@ void TMainForm::CreateChecksPanel()
     connect(&editor_.Document, &TMapEditorDocument::Started, checksPanel, &TChecksPanel::Restart);
     connect(&commands_.Output, &TOutputChoice::StyleChanged, checksPanel, &TChecksPanel::Schedule);
     connect(checksPanel, &TChecksPanel::RegionChosen, this, [this](std::int32_t k) {
-        if (k <= editor_.Record().ElementCount) editor_.Select(k);
+        if (k > editor_.Record().ElementCount) return;
+        editor_.Select(k);
+        ShowRegion(k);
     });
     // The panel's title counts the findings; the menu names the panel, whatever its title.
     const auto nameMenuItem = [this] { checksPanel->toggleViewAction()->setText(QStringLiteral("&Checks Panel")); };
@@ -228,9 +231,26 @@ void TMainForm::CreateCentralArea()
     scrollArea->setWidgetResizable(false);
     new TAutoScroll(*scrollArea);
 
+    // Above the picture, so that the whole note is read, for as long as the map needs it.
+    capacityBanner = new QLabel;
+    capacityBanner->setObjectName(QStringLiteral("capacityBanner"));
+    capacityBanner->setWordWrap(true);
+    capacityBanner->setMargin(6);
+    capacityBanner->setFrameShape(QFrame::StyledPanel);
+    capacityBanner->setBackgroundRole(QPalette::ToolTipBase);
+    capacityBanner->setForegroundRole(QPalette::ToolTipText);
+    capacityBanner->setAutoFillBackground(true);
+    capacityBanner->hide();
+    auto* pictureSide = new QWidget;
+    auto* pictureLayout = new QVBoxLayout(pictureSide);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureLayout->setSpacing(0);
+    pictureLayout->addWidget(capacityBanner);
+    pictureLayout->addWidget(scrollArea, 1);
+
     splitter = new QSplitter(Qt::Vertical);
     splitter->setHandleWidth(3);
-    splitter->addWidget(scrollArea);
+    splitter->addWidget(pictureSide);
     splitter->addWidget(editor_.elementList);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
@@ -243,19 +263,33 @@ void TMainForm::CreateCentralArea()
     pointerNote = new QLabel;
     pointerNote->setObjectName(QStringLiteral("pointerNote"));
     statusBar()->addPermanentWidget(pointerNote);
-    connect(editor_.MainImage, &TPictureView::MouseMove, pointerNote,
+    connect(&editor_, &TMapEditor::PointerMoved, pointerNote,
             [this](TPoint at) { pointerNote->setText(editor_.PointNote(at)); });
+    // The point and the link under the pointer were the map's before.
+    connect(&editor_.Document, &TMapEditorDocument::Started, pointerNote, &QLabel::clear);
+    connect(editor_.elementList, &TElementList::RowPicked, this, &TMainForm::ShowRegion);
 }
 
 void TMainForm::NoteRecordCapacity()
 {
-    const bool past = editor_.Record().ElementCount > MaxElements, outlines = editor_.Record().HasOutlines();
     QStringList notes;
-    if (past && !pastRecord_) notes << QString::fromLatin1(PastRecordText);
-    if (outlines && !pastSlots_) notes << QString::fromLatin1(PastSlotText);
-    if (!notes.isEmpty()) statusBar()->showMessage(notes.join(QLatin1Char(' ')), 10000);
-    pastRecord_ = past;
-    pastSlots_ = outlines;
+    if (editor_.Record().ElementCount > MaxElements) notes << QString::fromLatin1(PastRecordText);
+    if (editor_.Record().HasOutlines()) notes << QString::fromLatin1(PastSlotText);
+    capacityBanner->setText(notes.join(QLatin1Char(' ')));
+    capacityBanner->setVisible(!notes.isEmpty());
+}
+
+void TMainForm::ShowRegion(std::int32_t k)
+{
+    if (k < 1 || k > editor_.Record().ElementCount) return;
+    const std::optional<TBounds> box = ElementBounds(editor_.Record().Shape(k));
+    if (!box) return;
+    const QRect area = editor_.MainImage->ViewArea(*box, 0);
+    // The middle of the region, with as much of it around as the viewport holds.
+    const QSize room = scrollArea->viewport()->size();
+    const auto margin = [](int length, int shown) { return std::min(length / 2 + 1, shown / 2); };
+    scrollArea->ensureVisible(area.center().x(), area.center().y(), margin(area.width(), room.width()),
+                              margin(area.height(), room.height()));
 }
 
 void TMainForm::UpdateCommandStates()
@@ -274,7 +308,11 @@ void TMainForm::UpdateCommandStates()
             "sameWidth", "sameHeight"},
            selection >= 2);
     enable({"distributeHorizontally", "distributeVertically"}, selection >= 3);
-    enable({"deleteElement", "editElement", "deleteAtOnce", "bringToFront", "moveUp", "moveDown", "sendToBack"}, regions);
+    enable({"deleteElement", "editElement", "deleteAtOnce"}, regions);
+    const std::pair<const char*, TOrder> orders[] = {
+        {"bringToFront", TOrder::Front}, {"moveUp", TOrder::Up}, {"moveDown", TOrder::Down}, {"sendToBack", TOrder::Back}};
+    for (const auto& [name, order] : orders)
+        enable({name}, selection > 0 && OrderMoves(editor_.Record().ElementCount, editor_.Selection(), order));
     enable({"removeCorner"}, selected && editor_.Selecting() && editor_.SelectTool().HasSelectedCorner());
     enable({"selectRegionBelow"}, regions && editor_.Selecting());
 }

@@ -45,6 +45,7 @@ public:
     QMenu* recentMenu;       // File > Recent Maps
     QMenu* arrangeMenu;      // also in the picture's and the list's pop-up menus
     QLabel* pointerNote;     // the status bar's coordinates and link under the pointer
+    QLabel* capacityBanner;  // above the picture: what older programs see of a map past the record
     QComboBox* styleBox;     // the output style, beside Preview in Browser
     QSpinBox* traceTolerance; // the Trace tool's colour tolerance, beside the tools
     TChecksPanel* checksPanel; // the map checks' findings, a dock panel
@@ -97,9 +98,12 @@ private:
     // Duplicate with a region selected; Remove Corner with a polygon's
     // corner selected. Kept current as the map, the selection and the tool change.
     void UpdateCommandStates();
-    // Says once, as a map comes to hold more regions than the record has
-    // slots, what older programs will see of it.
+    // While the map holds more regions than the record has slots, or
+    // polygons of more corners than a slot, the banner says what older
+    // programs will see of it.
     void NoteRecordCapacity();
+    // Scrolls the picture to region k.
+    void ShowRegion(std::int32_t k);
     QList<QAction*> Actions(std::initializer_list<const char*> names) const;
 
     QHash<QString, QAction*> actions_;
@@ -107,6 +111,4 @@ private:
     TCommands commands_;
     TRemembered* remembered_ = nullptr;
     int splashMs_;
-    bool pastRecord_ = false; // the map holds more regions than the record
-    bool pastSlots_ = false;  // and polygons of more corners than a slot
 };

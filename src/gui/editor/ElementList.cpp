@@ -112,6 +112,12 @@ void TElementList::selectionChanged(const QItemSelection& selected, const QItemS
     emit SelectionChanged();
 }
 
+void TElementList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTreeView::currentChanged(current, previous);
+    if (!selecting_ && current.isValid()) emit RowPicked(current.row() + 1);
+}
+
 void TElementList::FillElementList(std::int32_t beingDrawn) { ResetRows(document_.ElementCount, beingDrawn); }
 
 void TElementList::ClearRows() { ResetRows(0, 0); }
@@ -152,10 +158,9 @@ void TElementList::SelectElements(const std::vector<std::int32_t>& ks)
 
 void TElementList::AddRowCommands(const QList<QAction*>& order, QMenu* arrange, QAction* deleteAtOnce)
 {
-    order_ = order;
     deleteAtOnce_ = deleteAtOnce;
     elementMenu->addSeparator();
-    elementMenu->addActions(order_);
+    elementMenu->addActions(order);
     elementMenu->addSeparator();
     elementMenu->addMenu(arrange);
 }
@@ -165,5 +170,4 @@ void TElementList::EnableRowCommands()
     const bool hasElements = document_.ElementCount > 0;
     delete_->setEnabled(hasElements);
     edit_->setEnabled(hasElements);
-    for (QAction* command : order_) command->setEnabled(hasElements);
 }

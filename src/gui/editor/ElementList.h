@@ -65,17 +65,21 @@ public:
     // The order commands, after a separator in the pop-up menu, then the
     // Arrange menu, and the command the Delete key runs.
     void AddRowCommands(const QList<QAction*>& order, QMenu* arrange, QAction* deleteAtOnce);
-    // Enables the pop-up's commands before it opens.
+    // Enables Delete and Edit before the pop-up opens; the order commands
+    // are the window's to enable, since they depend on the selection.
     void EnableRowCommands();
 
     QMenu* elementMenu;
 
 signals:
     void SelectionChanged();
+    // The user went to the row of element k, by a click or a key in the list.
+    void RowPicked(std::int32_t k);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // A reset drops the selection without a word; the list says so.
@@ -87,6 +91,5 @@ private:
     bool selecting_ = false; // SelectElements sets selection_ itself
     QAction* delete_;
     QAction* edit_;
-    QList<QAction*> order_;
     QAction* deleteAtOnce_ = nullptr;
 };

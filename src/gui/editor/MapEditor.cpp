@@ -23,7 +23,11 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElements);
     connect(MainImage, &TPictureView::MouseDown, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageMouseDown(button, Placed(at)); });
-    connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) { Tool().MainImageMouseMove(Placed(at)); });
+    connect(MainImage, &TPictureView::MouseMove, this, [this](TPoint at) {
+        const TPoint placed = Placed(at);
+        Tool().MainImageMouseMove(placed);
+        emit PointerMoved(MainImage->SnapMarker().value_or(placed));
+    });
     connect(MainImage, &TPictureView::MouseUp, this, [this](Qt::MouseButton button, TPoint at) {
         const TPoint placed = Placed(at);
         MainImage->ShowSnapMarker(std::nullopt); // a finished figure's dialog may follow

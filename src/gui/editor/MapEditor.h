@@ -81,6 +81,11 @@ public:
     // "(default)" marks the default URL).
     QString PointNote(TPoint p) const;
 
+signals:
+    // The pointer moved over the picture to `at`: the point snapped to where
+    // the snap marker shows, else the point a tool takes.
+    void PointerMoved(TPoint at);
+
 private:
     // Where a drawing tool takes a pointer at `at`: snapped, as the view
     // says, to all but the region being drawn. The other tools take it as it is.

@@ -65,6 +65,8 @@ public:
     // Repaints the view pixels within `margin` of the sides of `box` only,
     // where a box's outline is drawn.
     void UpdatePictureOutline(const TBounds& box, int margin);
+    // The view area within `margin` of the picture box `box`.
+    QRect ViewArea(const TBounds& box, int margin) const;
     // Paints the view's `exposed` area (view pixels) into `frame`, sized to
     // it: what paintEvent shows, open to the benchmarks.
     void Paint(QImage& frame, const QRect& exposed) const;
@@ -113,8 +115,6 @@ private:
     // The view area the marker at `at` covers.
     QRect MarkerArea(TPoint at) const;
     void FitToZoom();
-    // The view area within `margin` of the picture box `box`.
-    QRect ViewArea(const TBounds& box, int margin) const;
     // Paints `exposed` (view pixels) onto the widget through the kept frame.
     void PaintArea(const QRect& exposed);
     // Below 1x, before the averaged copy is made: every Divisor-th pixel.
