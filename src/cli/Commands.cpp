@@ -80,6 +80,7 @@ int Dump(const std::vector<std::string>& args, const TStreams& io)
 int Build(const std::vector<std::string>& args, const TStreams&)
 {
     if (args.size() != 2) throw WrongCall{};
+    RefuseOutputOverInput(args[1], args[0], "the input file");
     const std::vector<std::uint8_t> text =
         ReadRegularFile(args[0], MaxJsonBytes, "a JSON document", "Cannot open file " + args[0]);
     const nlohmann::json document = ParseDocumentJson(text, args[0]);
@@ -92,6 +93,7 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
 {
     const bool named = !args.empty() && args[0] == "--map";
     if (args.size() != (named ? 4u : 2u)) throw WrongCall{};
+    RefuseOutputOverInput(args.back(), args[named ? 2 : 0], "the input file");
     const TImportedMap imported = ImportHtmlFile(args[named ? 2 : 0], named ? args[1] : std::string());
     for (const std::string& note : imported.Notes) io.Err << note << "\n";
     Tlzrw1 compressor;

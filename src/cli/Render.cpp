@@ -7,6 +7,7 @@
 #include "picture/RegionPainter.h"
 #include "storage/AtomicSave.h"
 #include "storage/MapFile.h"
+#include "storage/RegularFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -32,10 +33,12 @@ int Render(const std::vector<std::string>& args, const TStreams&)
     const TZoom zoom = zoomed ? Zoom(args[1]) : TZoom();
     const std::string& mapPath = args[zoomed ? 2 : 0];
     const std::string& outPath = args[zoomed ? 3 : 1];
+    RefuseOutputOverInput(outPath, mapPath, "the input file");
     const Tlzrw1 compressor;
     const auto document = LoadMapFile(mapPath, compressor);
     const std::string picturePath = ReadText(document->GraphicFile);
     if (picturePath.empty()) throw Exception(mapPath + " names no picture");
+    RefuseOutputOverInput(outPath, picturePath, "the map's picture");
     // The output's size from the picture's header, before anything is decoded.
     const QSize size = ReadPictureSize(picturePath);
     const std::int64_t width = std::int64_t{size.width()} * zoom.Times, height = std::int64_t{size.height()} * zoom.Times;

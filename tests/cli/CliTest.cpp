@@ -31,7 +31,7 @@ TEST(Cli, FailuresAndWrongCalls)
     WriteFileBytes(dir.Path("pic.gif"), Bytes("GIF89a"));
     const CliRun failed = Cli({"decompress", dir.Path("pic.gif"), dir.Path("out")});
     EXPECT_EQ(failed.code, 1);
-    EXPECT_EQ(failed.err, dir.Path("pic.gif") + " : Lzrw1 decompression : this file has no valid header !\n");
+    EXPECT_EQ(failed.err, dir.Path("pic.gif") + " is no compressed file: it has no valid header.\n");
 
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"frobnicate"}, {"compress", "a"}, {"compress", "--fast", "a"}, {"decompress", "a", "b", "c"}}) {

@@ -172,4 +172,33 @@ TEST_F(RenderAndHit, RenderRefusals)
     EXPECT_FALSE(std::filesystem::exists(dir.Path("x.png")));
 }
 
+// No command writes over a file it reads, by any name; the file stays as it was.
+TEST_F(RenderAndHit, OutputsThatAreInputsAreRefused)
+{
+    std::ofstream(dir.Path("page.html")) << R"(<img src="plan.gif" usemap="#m"><map name="m">)"
+                                            R"(<area shape="rect" coords="1,2,3,4" href="a"></map>)";
+    std::filesystem::create_symlink(dir.Path("plan.gif"), dir.Path("alias.gif"));
+    const std::string same = "; it cannot be written over while it is read.\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string written;
+        std::string message;
+    } cases[] = {
+        {{"build", dir.Path("plan.json"), dir.Path("plan.json")}, dir.Path("plan.json"), " is the input file"},
+        {{"import", dir.Path("page.html"), dir.Path("page.html")}, dir.Path("page.html"), " is the input file"},
+        {{"import", "--map", "m", dir.Path("page.html"), dir.Path("page.html")}, dir.Path("page.html"),
+         " is the input file"},
+        {{"render", map, map}, map, " is the input file"},
+        {{"render", "--zoom", "2", map, dir.Path("plan.gif")}, dir.Path("plan.gif"), " is the map's picture"},
+        {{"render", map, dir.Path("alias.gif")}, dir.Path("alias.gif"), " is the map's picture"},
+    };
+    for (const auto& c : cases) {
+        const auto before = ReadFileBytes(c.written);
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.code, 1) << c.args[0];
+        EXPECT_EQ(run.err, c.written + c.message + same);
+        EXPECT_EQ(ReadFileBytes(c.written), before) << c.args[0];
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -40,11 +41,12 @@ protected:
     std::string Failure(bool compress, const std::string& in, const std::string& out,
                         TCompressMode mode = TCompressMode::Good)
     {
-        const bool existed = std::filesystem::exists(dir.Path(out));
+        std::error_code unnamed; // a name past the file system's limit names no file
+        const bool existed = std::filesystem::exists(dir.Path(out), unnamed);
         try {
             Run(compress, in, out, mode);
-        } catch (const ELzrw1Exception& error) {
-            EXPECT_EQ(std::filesystem::exists(dir.Path(out)), existed) << "output changed by: " << error.what();
+        } catch (const Exception& error) {
+            EXPECT_EQ(std::filesystem::exists(dir.Path(out), unnamed), existed) << "output changed by: " << error.what();
             return error.what();
         }
         ADD_FAILURE() << "no failure";
@@ -106,7 +108,7 @@ std::vector<std::uint8_t> Concat(std::vector<std::uint8_t> a, const std::vector<
 
 TEST_F(Container, FailuresCarryTheirMessagesAndLeaveNoOutput)
 {
-    const std::string readError = "Lzrw1 : Error reading from input file : " + dir.Path("in");
+    const std::string readError = dir.Path("in") + " ends too soon";
     const std::vector<std::uint8_t> fullStoredBlock = Concat({0x01, 0x80, 0x80}, std::vector<std::uint8_t>(32768, 7));
     const struct {
         const char* name;
@@ -115,7 +117,7 @@ TEST_F(Container, FailuresCarryTheirMessagesAndLeaveNoOutput)
     } cases[] = {
         {"three bytes", {1, 2, 3}, readError},
         {"a GIF picture", Bytes("GIF89a\x10\x00\x10\x00"),
-         dir.Path("in") + " : Lzrw1 decompression : this file has no valid header !"},
+         dir.Path("in") + " is no compressed file: it has no valid header"},
         {"block cut short", Concat(Header(LzrwSignature, 10), {0x05, 0x00, 0x80, 1}), readError},
         {"length cut short", Concat(Header(LzrwSignature, 10), {0x05}), readError},
         {"last block of a whole piece with nothing after it", Concat(Header(LzrwSignature, 32768), fullStoredBlock),
@@ -160,11 +162,12 @@ TEST_F(Container, FilesThatCannotBeOpened)
     WriteFileBytes(dir.Path("data"), Bytes("abc"));
     const std::string missingFolder = dir.Path("no/such/folder/out.lwm");
     EXPECT_EQ(Failure(true, "data", "no/such/folder/out.lwm"),
-              "Lzrw1 (de)compression : Failed to open output file : " + missingFolder + " (No such file or directory)");
-    EXPECT_EQ(Failure(true, "missing", "out.lwm"),
-              "Lzrw1 compression : Failed to obtain the size of : " + dir.Path("missing"));
-    EXPECT_EQ(Failure(false, "missing", "out"),
-              "Lzrw1 (de)compression : Failed to open input file : " + dir.Path("missing"));
+              "Cannot create " + missingFolder + " (No such file or directory)");
+    EXPECT_EQ(Failure(true, "missing", "out.lwm"), "Cannot open " + dir.Path("missing") + " (No such file or directory)");
+    EXPECT_EQ(Failure(false, "missing", "out"), "Cannot open " + dir.Path("missing") + " (No such file or directory)");
+    const std::string longName(300, 'n');
+    EXPECT_EQ(Failure(true, "data", longName),
+              "Cannot create " + dir.Path(longName) + ": its name is longer than the file system allows");
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"data"});
 }
 
@@ -179,9 +182,9 @@ TEST_F(Container, OutputsAreWholeOrUntouched)
     const auto container = ReadFileBytes(dir.Path("data.lwm"));
     ::symlink(dir.Path("data").c_str(), dir.Path("alias").c_str());
     const std::string same = " is the input file; it cannot be written over while it is read";
-    EXPECT_EQ(Failure(true, "data", "data"), "Lzrw1 (de)compression : " + dir.Path("data") + same);
-    EXPECT_EQ(Failure(true, "data", "alias"), "Lzrw1 (de)compression : " + dir.Path("alias") + same);
-    EXPECT_EQ(Failure(false, "data.lwm", "data.lwm"), "Lzrw1 (de)compression : " + dir.Path("data.lwm") + same);
+    EXPECT_EQ(Failure(true, "data", "data"), dir.Path("data") + same);
+    EXPECT_EQ(Failure(true, "data", "alias"), dir.Path("alias") + same);
+    EXPECT_EQ(Failure(false, "data.lwm", "data.lwm"), dir.Path("data.lwm") + same);
     EXPECT_EQ(ReadFileBytes(dir.Path("data")), data);
     EXPECT_EQ(ReadFileBytes(dir.Path("data.lwm")), container);
 
@@ -194,8 +197,10 @@ TEST_F(Container, OutputsAreWholeOrUntouched)
     EXPECT_EQ(ReadFileBytes(dir.Path("kept")), Bytes("kept"));
 
     ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(Failure(false, "fifo", "out"), "Lzrw1 (de)compression : " + dir.Path("fifo") + " is not a regular file");
-    EXPECT_EQ(Failure(true, "fifo", "out"), "Lzrw1 (de)compression : " + dir.Path("fifo") + " is not a regular file");
+    EXPECT_EQ(Failure(false, "fifo", "out"), dir.Path("fifo") + " is not a regular file");
+    EXPECT_EQ(Failure(true, "fifo", "out"), dir.Path("fifo") + " is not a regular file");
+    // Nor is an output that is no regular file replaced by one.
+    EXPECT_EQ(Failure(true, "data", "fifo"), dir.Path("fifo") + " is not a regular file");
     std::vector<std::string> files = dir.Files();
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"alias", "cut.lwm", "data", "data.lwm", "fifo", "kept"}));
@@ -280,7 +285,26 @@ TEST(ContainerStreams, RoundTripAndStreamMessages)
         compressor.Decompress();
         ADD_FAILURE();
     } catch (const ELzrw1Exception& error) {
-        EXPECT_STREQ(error.what(), "Lzrw1 decompression : input stream contains no valid header !");
+        EXPECT_STREQ(error.what(), "The input stream is no compressed file: it has no valid header");
+    }
+}
+
+// /dev/full stands for a full disk: every write to it fails with ENOSPC.
+TEST(ContainerStreams, AFullDiskSaysSo)
+{
+    std::ofstream full("/dev/full", std::ios::binary);
+    if (!full) GTEST_SKIP() << "/dev/full cannot be opened here";
+    const auto data = MixedBytes(100000, 4);
+    std::istringstream in(std::string(data.begin(), data.end()));
+    Tlzrw1 compressor;
+    compressor.UseStream = true;
+    compressor.InputStream = &in;
+    compressor.OutputStream = &full;
+    try {
+        compressor.Compress();
+        ADD_FAILURE();
+    } catch (const ELzrw1Exception& error) {
+        EXPECT_STREQ(error.what(), "Cannot write to the output stream: the disk is full");
     }
 }
 

@@ -186,8 +186,8 @@ TEST_F(MapFile, FailedSavesLeaveTheEarlierFile)
             try {
                 SaveMapFile(*PatternedRecord(5), dir.Path("no/folder/plan.lwm"), compressor);
             } catch (const ELzrw1Exception& error) {
-                EXPECT_EQ(std::string(error.what()), "Lzrw1 (de)compression : Failed to open output file : " +
-                                                         dir.Path("no/folder/plan.lwm") + " (No such file or directory)");
+                EXPECT_EQ(std::string(error.what()),
+                          "Cannot create " + dir.Path("no/folder/plan.lwm") + " (No such file or directory)");
                 throw;
             }
         },
@@ -296,6 +296,19 @@ TEST_F(MapFile, SaveKeepsReadOnlyFilesAndFollowsLinks)
     EXPECT_EQ(std::filesystem::directory_iterator(dir.Path("maps"))->path().filename(), "real.lwm");
 }
 
+// The superuser saving another user's map gives the new file that user and group.
+TEST_F(MapFile, ASaveAsTheSuperuserKeepsTheOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+    SaveMapFile(*PatternedRecord(1), dir.Path("theirs.lwm"), compressor);
+    ASSERT_EQ(::chown(dir.Path("theirs.lwm").c_str(), 4321, 8765), 0);
+    SaveMapFile(*PatternedRecord(2), dir.Path("theirs.lwm"), compressor);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.Path("theirs.lwm").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+}
+
 // Runs `save` in a child process and returns its exit status; the child
 // reports through its exit code only.
 int InChild(const std::function<int()>& save)
@@ -318,7 +331,7 @@ TEST_F(MapFile, AFailedWriteNamesTheMapAndTheReason)
             SaveMapFile(*PatternedRecord(100), dir.Path("plan.lwm"), compressor);
         } catch (const std::exception& error) {
             return std::string(error.what()) ==
-                           "Lzrw1 : Error writing to output file : " + dir.Path("plan.lwm") + " (File too large)"
+                           "Cannot write " + dir.Path("plan.lwm") + " (File too large)"
                        ? 0
                        : 1;
         }

@@ -443,7 +443,7 @@ void MapFileCommandsTest::closeQuestionYes()
         box->button(QMessageBox::Yes)->click();
     });
     QVERIFY(!editor.form.close());
-    QVERIFY(error.startsWith(QStringLiteral("Lzrw1 (de)compression : Failed to open output file")));
+    QVERIFY(error.startsWith(QStringLiteral("Cannot create ")));
     // Yes and a save: the map is written and the program closes.
     AnswerNextModal<QMessageBox>([this](QMessageBox* box) {
         AnswerFileDialog(dir.Path("closing.lwm"));

@@ -4,11 +4,11 @@
 
 #include "storage/InterruptCleanup.h"
 #include "storage/LZRW1.h"
+#include "storage/SystemReason.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -19,11 +19,9 @@
 
 namespace {
 
-std::string Reason(int error) { return std::string(" (") + std::strerror(error) + ")"; }
-
 [[noreturn]] void ThrowWriteError(const std::string& path, int error)
 {
-    throw ELzrw1Exception("Lzrw1 : Error writing to output file : " + path + Reason(error));
+    throw ELzrw1Exception(WriteFailure(path, error));
 }
 
 // The file a chain of symbolic links ends at; `path` itself when it is none.
@@ -37,7 +35,7 @@ std::filesystem::path FinalTarget(const std::string& path)
         if (error) return at;
         at = link.is_absolute() ? link : at.parent_path() / link;
     }
-    throw Exception(path + " is a loop of symbolic links" + Reason(ELOOP));
+    throw Exception(path + " is a loop of symbolic links" + SystemReason(ELOOP));
 }
 
 // The mode the replaced file has, or the one a new file would get.
@@ -68,13 +66,20 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& pa
     }
 }
 
+// The longest name the folder of `target` takes.
+std::size_t NameLimit(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return limit > 16 ? static_cast<std::size_t>(limit) : 255;
+}
+
 // The hidden name beside `target`: ".NAME.XXXXXX" for mkstemp, with NAME
 // cut short where the whole would pass the folder's limit on names.
 std::string HiddenPattern(const std::filesystem::path& target)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    const std::size_t room = (limit > 16 ? static_cast<std::size_t>(limit) : 255) - std::string_view(".XXXXXX").size() - 1;
+    const std::size_t room = NameLimit(target) - std::string_view(".XXXXXX").size() - 1;
     const std::string name = target.filename().string();
     std::string hidden = ".";
     hidden.append(name, 0, std::min(room, name.size()));
@@ -102,11 +107,17 @@ TAtomicFile::TAtomicFile(const std::string& path) : path_(path), target_(FinalTa
 {
     struct stat existing {};
     exists_ = ::stat(target_.c_str(), &existing) == 0;
-    if (exists_ && S_ISREG(existing.st_mode) && IsReadOnly(target_, existing)) throw Exception(path + " is read-only");
+    // A device, a FIFO or a folder would be replaced by a plain file, not written.
+    if (exists_ && !S_ISREG(existing.st_mode)) throw Exception(path + " is not a regular file");
+    if (exists_ && IsReadOnly(target_, existing)) throw Exception(path + " is read-only");
+    // Refused before anything is written: the rename at the end would fail.
+    if (!exists_ && std::filesystem::path(target_).filename().string().size() > NameLimit(target_))
+        throw ELzrw1Exception(CreateFailure(path, ENAMETOOLONG));
     mode_ = ModeFor(exists_ ? &existing : nullptr);
+    owner_ = exists_ ? std::optional<std::pair<unsigned, unsigned>>({existing.st_uid, existing.st_gid}) : std::nullopt;
     std::string pattern = HiddenPattern(target_);
     fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) throw ELzrw1Exception("Lzrw1 (de)compression : Failed to open output file : " + path + Reason(errno));
+    if (fd_ < 0) throw ELzrw1Exception(CreateFailure(path, errno));
     hidden_ = pattern;
     guard_ = new TGuard(hidden_);
 }
@@ -120,6 +131,9 @@ TAtomicFile::~TAtomicFile()
 
 void TAtomicFile::Commit()
 {
+    // The replaced file's owner and group stay, where this user may give them
+    // (the superuser saving another user's file); others keep their own.
+    if (owner_ && ::fchown(fd_, owner_->first, owner_->second) != 0 && errno != EPERM) ThrowWriteError(path_, errno);
     if (::fchmod(fd_, mode_) != 0) ThrowWriteError(path_, errno);
     if (::fsync(fd_) != 0) ThrowWriteError(path_, errno);
     const int fd = std::exchange(fd_, -1);
@@ -128,6 +142,10 @@ void TAtomicFile::Commit()
     hidden_.clear();
     SyncFolder(target_);
 }
+
+std::string CreateFailure(const std::string& path, int error) { return "Cannot create " + path + SystemReason(error); }
+
+std::string WriteFailure(const std::string& path, int error) { return "Cannot write " + path + SystemReason(error); }
 
 void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {

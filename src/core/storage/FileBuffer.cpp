@@ -10,6 +10,7 @@ TFileBuffer::~TFileBuffer() { Close(); }
 bool TFileBuffer::OpenForReading(const std::string& path)
 {
     failed_ = notRegular_ = false;
+    error_ = 0;
     owned_ = true;
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return false;
@@ -28,12 +29,14 @@ void TFileBuffer::WriteTo(int fd)
     fd_ = fd;
     owned_ = false;
     failed_ = false;
+    error_ = 0;
 }
 
 bool TFileBuffer::Close()
 {
     if (fd_ < 0) return true;
     const bool closed = !owned_ || ::close(fd_) == 0;
+    if (!closed && !failed_) error_ = errno;
     fd_ = -1;
     return closed && !failed_;
 }
@@ -51,7 +54,10 @@ std::streamsize TFileBuffer::xsgetn(char* at, std::streamsize count)
     while (done < count) {
         const ssize_t got = ::read(fd_, at + done, static_cast<std::size_t>(count - done));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) failed_ = true;
+        if (got < 0) {
+            failed_ = true;
+            error_ = errno;
+        }
         if (got <= 0) break;
         done += got;
     }
@@ -66,6 +72,7 @@ std::streamsize TFileBuffer::xsputn(const char* at, std::streamsize count)
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             failed_ = true;
+            error_ = put < 0 ? errno : EIO;
             break;
         }
         done += put;

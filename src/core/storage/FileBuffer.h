@@ -24,6 +24,8 @@ public:
     bool Close();
     bool IsOpen() const { return fd_ >= 0; }
     bool Failed() const { return failed_; }
+    // The system's error number of the first failure, 0 before any.
+    int Error() const { return error_; }
     // Size of the open file, or -1 when it is not a regular file.
     long long Size() const;
 
@@ -37,5 +39,6 @@ private:
     int fd_ = -1;
     bool owned_ = true;
     bool failed_ = false;
+    int error_ = 0;
     bool notRegular_ = false;
 };

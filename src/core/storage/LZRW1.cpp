@@ -4,8 +4,11 @@
 #include "storage/FileBuffer.h"
 #include "storage/LZRW1KH.h"
 #include "storage/MemoryBuffer.h"
+#include "storage/RegularFile.h"
+#include "storage/SystemReason.h"
 #include "storage/lzh.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <istream>
 #include <memory>
@@ -23,8 +26,14 @@ constexpr std::int64_t AdviseMinimum = 98304;
 std::unique_ptr<std::uint8_t[]> AllocateBuffer()
 {
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[BufferSize]);
-    if (!buffer) throw ELzrw1Exception("Lzrw1 (de)compression : Failed to get memory for I/O buffers !");
+    if (!buffer) throw ELzrw1Exception("Not enough memory for the buffers that read and write files");
     return buffer;
+}
+
+// A container's header holds sizes below 2 GiB.
+std::string TooLarge(const std::string& what)
+{
+    return "Cannot compress " + what + ": it is larger than the 2,147,483,647 bytes a compressed file may hold";
 }
 
 std::int32_t Percentage(std::int64_t bytesOut, std::int64_t bytesIn)
@@ -72,18 +81,21 @@ public:
     std::int32_t Decompress();
     TCompressMode Advise(std::int64_t size);
 
-    std::string ReadError(const char* codec = nullptr) const;
-    std::string WriteError() const;
+    // The messages of a failed read or write, with the system's error number
+    // when it tells why (0 when nothing does).
+    std::string ReadError(int error) const;
+    std::string WriteError(int error) const;
 
 private:
     class Source;
     class Sink;
 
     // Reads up to `count` bytes; fewer only at the end of the input.
-    std::size_t ReadSome(std::uint8_t* at, std::size_t count, const char* codec = nullptr)
+    std::size_t ReadSome(std::uint8_t* at, std::size_t count)
     {
         const auto got = channels_.input->sgetn(reinterpret_cast<char*>(at), static_cast<std::streamsize>(count));
-        if (channels_.inputFile && channels_.inputFile->Failed()) throw ELzrw1Exception(ReadError(codec));
+        if (channels_.inputFile && channels_.inputFile->Failed())
+            throw ELzrw1Exception(ReadError(channels_.inputFile->Error()));
         return static_cast<std::size_t>(got);
     }
     void ReadChecked(std::uint8_t* at, std::size_t count);
@@ -129,7 +141,7 @@ protected:
     bool Refill() override
     {
         std::uint8_t* buffer = op_.inputBuffer_.get();
-        const std::size_t count = op_.ReadSome(buffer, PieceSize, "LZH");
+        const std::size_t count = op_.ReadSome(buffer, PieceSize);
         op_.bytesIn_ += static_cast<std::int64_t>(count);
         op_.ProcessMessages();
         op_.ProgressCaption("LZH");
@@ -169,37 +181,41 @@ private:
     Lzrw1Operation& op_;
 };
 
-std::string Lzrw1Operation::ReadError(const char* codec) const
+// A read that failed, with the system's reason where a file tells it.
+std::string Lzrw1Operation::ReadError(int error) const
 {
-    std::string text = channels_.namedFiles ? "Lzrw1 : Error reading from input file : " + channels_.inputName
-                                            : std::string("Lzrw1 : Error reading from input stream !");
-    if (codec) text += std::string(" (") + codec + ")";
-    return text;
+    const std::string reason = error != 0 ? SystemReason(error) : std::string();
+    return channels_.namedFiles ? "Cannot read " + channels_.inputName + reason
+                                : std::string("Cannot read the input stream") + reason;
 }
 
-std::string Lzrw1Operation::WriteError() const
+std::string Lzrw1Operation::WriteError(int error) const
 {
-    return channels_.namedFiles ? "Lzrw1 : Error writing to output file : " + channels_.outputName
-                                : std::string("Lzrw1 : Error writing to output stream !");
+    if (channels_.namedFiles) return WriteFailure(channels_.outputName, error != 0 ? error : EIO);
+    return std::string("Cannot write to the output stream") + (error != 0 ? SystemReason(error) : std::string());
 }
 
 void Lzrw1Operation::ReadChecked(std::uint8_t* at, std::size_t count)
 {
-    if (ReadSome(at, count) != count) throw ECutShort(ReadError());
+    if (ReadSome(at, count) != count)
+        throw ECutShort(channels_.namedFiles ? channels_.inputName + " ends too soon"
+                                             : std::string("The input stream ends too soon"));
     ProcessMessages();
 }
 
 void Lzrw1Operation::WriteChecked(const std::uint8_t* at, std::size_t count)
 {
+    errno = 0;
     const auto written = channels_.output->sputn(reinterpret_cast<const char*>(at), static_cast<std::streamsize>(count));
-    if (static_cast<std::size_t>(written) != count) throw ELzrw1Exception(WriteError());
+    if (static_cast<std::size_t>(written) != count) throw ELzrw1Exception(WriteError(errno));
     ProcessMessages();
 }
 
 // A write that fails only when the data leaves the buffer is still a write error.
 void Lzrw1Operation::Flush()
 {
-    if (channels_.output->pubsync() != 0) throw ELzrw1Exception(WriteError());
+    errno = 0;
+    if (channels_.output->pubsync() != 0) throw ELzrw1Exception(WriteError(errno));
 }
 
 void Lzrw1Operation::CompletionCaption(const char* verb, const char* streamName) const
@@ -237,7 +253,7 @@ void Lzrw1Operation::CompressLzrw1kh()
 {
     std::size_t count = 0;
     do {
-        count = ReadSome(inputBuffer_.get(), PieceSize, "LZRW1/KH");
+        count = ReadSome(inputBuffer_.get(), PieceSize);
         ProcessMessages();
         bytesIn_ += static_cast<std::int64_t>(count);
         const std::uint16_t length = Lzrw1khCompress(inputBuffer_.get(), count, outputBuffer_.get(), table_);
@@ -251,8 +267,8 @@ void Lzrw1Operation::CompressLzrw1kh()
 
 std::string Lzrw1Operation::HeaderError() const
 {
-    return channels_.namedFiles ? channels_.inputName + " : Lzrw1 decompression : this file has no valid header !"
-                                : std::string("Lzrw1 decompression : input stream contains no valid header !");
+    return channels_.namedFiles ? channels_.inputName + " is no compressed file: it has no valid header"
+                                : std::string("The input stream is no compressed file: it has no valid header");
 }
 
 TContainerHeader Lzrw1Operation::ReadHeader()
@@ -332,7 +348,7 @@ TCompressMode Lzrw1Operation::Advise(std::int64_t size)
         std::size_t compressed = 0;
         for (const std::int64_t at : {size / 3, size * 2 / 3}) {
             const std::int64_t start = at / static_cast<std::int64_t>(PieceSize) * static_cast<std::int64_t>(PieceSize);
-            if (input.pubseekpos(start, std::ios::in) != start) throw ELzrw1Exception(ReadError());
+            if (input.pubseekpos(start, std::ios::in) != start) throw ELzrw1Exception(ReadError(errno));
             ReadChecked(inputBuffer_.get(), PieceSize);
             compressed += Lzrw1khCompress(inputBuffer_.get(), PieceSize, outputBuffer_.get(), table_);
         }
@@ -369,7 +385,7 @@ public:
     void Finish(const Lzrw1Operation& operation)
     {
         inputFile_.Close();
-        if (!outputFile_.Close()) throw ELzrw1Exception(operation.WriteError());
+        if (!outputFile_.Close()) throw ELzrw1Exception(operation.WriteError(outputFile_.Error()));
         if (output_) output_->Commit();
     }
     const Channels& Get() const { return channels_; }
@@ -384,23 +400,16 @@ private:
     Channels channels_{nullptr, nullptr, nullptr, !owner_.UseStream, owner_.InputFile, owner_.OutputFile};
 };
 
-// Whether both paths name one existing file, through any links.
-bool IsSameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {}, second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
 std::int64_t OwnerChannels::InputSize()
 {
     if (FileMode()) {
         TFileBuffer file;
-        const long long size = file.OpenForReading(owner_.InputFile) ? file.Size() : -1;
-        if (file.NotRegular())
-            throw ELzrw1Exception("Lzrw1 (de)compression : " + owner_.InputFile + " is not a regular file");
-        if (size < 0 || size > std::numeric_limits<std::int32_t>::max())
-            throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of : " + owner_.InputFile);
+        const bool opened = file.OpenForReading(owner_.InputFile);
+        const int error = opened ? EIO : errno;
+        const long long size = opened ? file.Size() : -1;
+        if (file.NotRegular()) throw ELzrw1Exception(owner_.InputFile + " is not a regular file");
+        if (size < 0) throw ELzrw1Exception("Cannot open " + owner_.InputFile + SystemReason(error));
+        if (size > std::numeric_limits<std::int32_t>::max()) throw ELzrw1Exception(TooLarge(owner_.InputFile));
         return size;
     }
     std::streambuf* stream = owner_.InputStream ? owner_.InputStream->rdbuf() : nullptr;
@@ -408,7 +417,7 @@ std::int64_t OwnerChannels::InputSize()
     const std::streamoff size = here < 0 ? -1 : std::streamoff(stream->pubseekoff(0, std::ios::end, std::ios::in));
     if (size < 0 || size > std::numeric_limits<std::int32_t>::max() ||
         stream->pubseekpos(here, std::ios::in) != here)
-        throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of the input stream !");
+        throw ELzrw1Exception(TooLarge("the input stream"));
     return size;
 }
 
@@ -416,24 +425,22 @@ void OwnerChannels::OpenInput()
 {
     if (FileMode()) {
         if (!inputFile_.OpenForReading(owner_.InputFile))
-            throw ELzrw1Exception(inputFile_.NotRegular()
-                                      ? "Lzrw1 (de)compression : " + owner_.InputFile + " is not a regular file"
-                                      : "Lzrw1 (de)compression : Failed to open input file : " + owner_.InputFile);
+            throw ELzrw1Exception(inputFile_.NotRegular() ? owner_.InputFile + " is not a regular file"
+                                                          : "Cannot open " + owner_.InputFile + SystemReason(errno));
         channels_.input = &inputFile_;
         channels_.inputFile = &inputFile_;
         return;
     }
     channels_.input = owner_.InputStream ? owner_.InputStream->rdbuf() : nullptr;
     if (!channels_.input || channels_.input->pubseekoff(0, std::ios::cur, std::ios::in) < 0)
-        throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize input stream !");
+        throw ELzrw1Exception("The input stream cannot be read from its start");
 }
 
 void OwnerChannels::OpenOutput()
 {
     if (FileMode()) {
         if (IsSameFile(owner_.InputFile, owner_.OutputFile))
-            throw ELzrw1Exception("Lzrw1 (de)compression : " + owner_.OutputFile +
-                                  " is the input file; it cannot be written over while it is read");
+            throw ELzrw1Exception(owner_.OutputFile + " is the input file; it cannot be written over while it is read");
         output_.emplace(owner_.OutputFile);
         outputFile_.WriteTo(output_->Fd());
         channels_.output = &outputFile_;
@@ -441,7 +448,7 @@ void OwnerChannels::OpenOutput()
     }
     channels_.output = owner_.OutputStream ? owner_.OutputStream->rdbuf() : nullptr;
     if (!channels_.output || channels_.output->pubseekoff(0, std::ios::cur, std::ios::out) < 0)
-        throw ELzrw1Exception("Lzrw1 (de)compression : Failed to initialize output stream !");
+        throw ELzrw1Exception("The output stream cannot be written from its start");
 }
 
 } // namespace
@@ -504,7 +511,7 @@ std::vector<std::uint8_t> EncodeContainer(std::span<const std::uint8_t> data, TC
                                           const std::function<void()>& onPiece)
 {
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw ELzrw1Exception("Lzrw1 compression : Failed to obtain the size of the input stream !");
+        throw ELzrw1Exception(TooLarge("the data"));
     const Tlzrw1 settings = MemorySettings(onPiece, std::numeric_limits<std::int32_t>::max());
     TSpanReadBuffer input(data);
     TVectorWriteBuffer output;

@@ -1,7 +1,8 @@
 #include "storage/RegularFile.h"
 
+#include "storage/SystemReason.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,7 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::int64_t 
 {
     using TKind = ERegularFile::TKind;
     const auto failure = [&](TKind kind, int error) {
-        return ERegularFile(kind, openFailure + " (" + std::strerror(error) + ")");
+        return ERegularFile(kind, openFailure + SystemReason(error));
     };
     // Non-blocking, so that opening a FIFO returns at once; it is refused below.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -52,4 +53,17 @@ std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::int64_t 
     }
     bytes.resize(done);
     return bytes;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+void RefuseOutputOverInput(const std::string& output, const std::string& input, const std::string& what)
+{
+    if (IsSameFile(output, input))
+        throw Exception(output + " is " + what + "; it cannot be written over while it is read");
 }

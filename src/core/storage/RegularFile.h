@@ -22,3 +22,10 @@ public:
 // "<openFailure> (<the system's reason>)".
 std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::int64_t maxBytes, const std::string& what,
                                           const std::string& openFailure);
+
+// Whether both paths name one existing file, through any links.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Raises "<output> is <what>; it cannot be written over while it is read"
+// when `output` names the same file as `input` (`what` as "the input file").
+void RefuseOutputOverInput(const std::string& output, const std::string& input, const std::string& what);

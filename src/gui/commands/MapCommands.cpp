@@ -13,6 +13,7 @@
 #include "html/ImageMapHtml.h"
 #include "output/GenerateWindow.h"
 #include "output/Preview.h"
+#include "storage/RegularFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -45,12 +45,6 @@ std::optional<std::string> PreviewCopyPath(const std::string& folder, const std:
     return folder + "/" + std::string(name);
 }
 
-bool IsSameFile(const std::string& a, const std::string& b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
-}
-
 void ShellCopyFile(const std::string& source, const std::string& destination)
 {
     const std::filesystem::path target =

@@ -15,9 +15,6 @@ std::string GetTempDir();
 // path names no file (empty, or ending in a separator).
 std::optional<std::string> PreviewCopyPath(const std::string& folder, const std::string& picture);
 
-// True when both paths exist and are one file.
-bool IsSameFile(const std::string& a, const std::string& b);
-
 // Copies the file `source` into the folder `destination` under its own name,
 // replacing a file of that name. Raises an error naming both on failure.
 void ShellCopyFile(const std::string& source, const std::string& destination);
