@@ -24,7 +24,8 @@ struct TDecodedPage {
     bool Unmapped = false; // bytes the encoding has no character for became U+FFFD
 };
 
-// The page as text, decoded with glibc's iconv. Raises an error naming the
+// The page as text, decoded as the Encoding standard decodes it
+// (Decoders.h). Raises an error naming the
 // page for an encoding browsers read as nothing at all (ISO-2022-KR and the
 // other "replacement" labels).
 TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name);
