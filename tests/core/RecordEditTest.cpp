@@ -1,11 +1,15 @@
 #include "document/RecordEdit.h"
+#include "document/RegionMove.h"
+#include "geometry/Simplify.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,10 @@ std::vector<EditCase> Cases()
          [=](TImageMap& r, const TImageMap& o) { rotated(r, o, 5, 1); }},
         {"bring the first to the front", [](const TImageMap& o) { return TRecordEdit::ReorderElements(o, {1}, TOrder::Front); },
          [](TImageMap&, const TImageMap&) {}},
+        {"move the fourth and the second", [](const TImageMap& o) { return TRecordEdit::MoveElements(o, {4, 2}, 3, -2); },
+         [](TImageMap& r, const TImageMap& o) {
+             for (const std::int32_t k : {2, 4}) r.Element(k) = MovedRegion(o.Region(k), 3, -2).Element;
+         }},
     };
 }
 
@@ -242,4 +250,84 @@ TEST(RecordEdit, OrderMovesExactlyWhereTheReorderChangesSomething)
             }
         }
     }
+}
+
+namespace {
+
+// `count` regions as a seat map has them, every tenth a polygon whose
+// whole outline of 400 corners lies beyond its slot, the others rectangles;
+// the first rectangle at the far right of the 32-bit range, where `nearEnd`.
+TImageMap Seats(int count, bool nearEnd)
+{
+    std::vector<TRegion> regions(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) {
+        TRegion& region = regions[static_cast<std::size_t>(k - 1)];
+        const std::int32_t x = (k % 50) * 80, y = (k / 50) * 70;
+        if (k % 10 == 0) {
+            region.Element.Shape = rsPoly;
+            TOutlinePoints ring;
+            for (int i = 0; i < 400; ++i) ring.push_back({x + i % 60, y + (i % 2) * 50 + i / 20});
+            ring.push_back(ring.front());
+            SetPolygonPoints(region, std::move(ring));
+        } else {
+            region.Element.Shape = rsRect;
+            region.Element.LastPoint = 1;
+            region.Element.Points[0] = {x, y};
+            region.Element.Points[1] = {x + 60, y + 50};
+        }
+    }
+    if (nearEnd) regions[0].Element.Points[1].X = std::numeric_limits<std::int32_t>::max() - 1;
+    TImageMap map;
+    map.SetRegions(regions);
+    return map;
+}
+
+} // namespace
+
+TEST(RecordEdit, AMoveHoldsItsOffsetAndUndoesToTheSameBytes)
+{
+    const struct {
+        const char* name;
+        bool nearEnd;
+        std::int64_t dx, dy;
+        bool holdsCopies; // a point stops at the range's end, so only copies give it back
+    } cases[] = {
+        {"all 2,000 by an offset", false, 7, -5, false},
+        {"past the end of the range", true, 3, 0, true},
+    };
+    for (const auto& c : cases) {
+        const TImageMap original = Seats(2000, c.nearEnd);
+        std::vector<std::int32_t> all(2000);
+        std::iota(all.begin(), all.end(), 1);
+        const TRecordEdit edit = TRecordEdit::MoveElements(original, all, c.dx, c.dy);
+        EXPECT_EQ(edit.Bytes() > all.size() * sizeof(TRegion), c.holdsCopies) << c.name << ": " << edit.Bytes() << " bytes";
+        TImageMap map = original;
+        edit.Apply(map);
+        for (const std::int32_t k : {1, 10, 2000})
+            EXPECT_TRUE(SameRegion(map.Region(k), MovedRegion(original.Region(k), c.dx, c.dy))) << c.name << ": " << k;
+        EXPECT_EQ(edit.Affected(true), all) << c.name;
+        edit.Revert(map);
+        EXPECT_TRUE(SameBytes(map, original)) << c.name << ": undone";
+        for (std::int32_t k = 1; k <= map.ElementCount; ++k)
+            ASSERT_TRUE(SameRegion(map.Region(k), original.Region(k))) << c.name << ": region " << k << " undone";
+    }
+}
+
+TEST(RecordEdit, NudgesOfTheSameRegionsBecomeOneMove)
+{
+    const TImageMap original = Seats(30, false);
+    TRecordEdit first = TRecordEdit::MoveElements(original, {3, 10}, 1, 0);
+    TImageMap map = original;
+    first.Apply(map);
+    const TRecordEdit second = TRecordEdit::MoveElements(map, {3, 10}, 0, 1);
+    second.Apply(map);
+    EXPECT_FALSE(first.Absorb(TRecordEdit::MoveElements(map, {3}, 1, 0)));
+    ASSERT_TRUE(first.Absorb(second));
+    TImageMap again = original;
+    first.Apply(again);
+    EXPECT_TRUE(SameBytes(again, map));
+    EXPECT_TRUE(SameRegion(again.Region(10), map.Region(10)));
+    first.Revert(map);
+    EXPECT_TRUE(SameBytes(map, original));
+    EXPECT_TRUE(SameRegion(map.Region(10), original.Region(10)));
 }

@@ -74,6 +74,7 @@ private slots:
     void elementDialogForSeveral();
     void arrangeFromTheMenus();
     void gridAndSnapping();
+    void historyKeepsWithinItsBudget();
 };
 
 void SelectionTest::gestures_data()
@@ -321,6 +322,38 @@ void SelectionTest::gridAndSnapping()
     SendMouse(view, QEvent::MouseButtonRelease, {62, 63}, Qt::AltModifier);
     QCOMPARE(corners(1), std::pair(QPoint(52, 53), QPoint(72, 73)));
     QVERIFY(!view->SnapMarker());
+}
+
+// With room for one step only, each step lets the one before it go, with a
+// note; what stays undoes to the same bytes, and the saved point stays
+// where it was while its step does.
+void SelectionTest::historyKeepsWithinItsBudget()
+{
+    Four f;
+    TMapEditorDocument& document = f.form.Editor().Document;
+    document.SetHistoryBudget(1);
+    f.Drag({20, 20}, {22, 21});
+    QCOMPARE(f.History().count(), 1);
+    const QByteArray afterFirst = Stored(f.Record());
+    f.Drag({50, 20}, {53, 24});
+    QCOMPARE(f.History().count(), 1);
+    QCOMPARE(f.History().undoText(), QStringLiteral("Move Region 2"));
+    QVERIFY(f.form.statusBar()->currentMessage().contains(QStringLiteral("oldest step")));
+    const QByteArray afterSecond = Stored(f.Record());
+    f.Run("undo");
+    QCOMPARE(Stored(f.Record()), afterFirst);
+    QVERIFY(!f.History().canUndo());
+    QVERIFY(document.Modified()); // the map as opened is no longer in the history
+    f.Run("redo");
+    QCOMPARE(Stored(f.Record()), afterSecond);
+
+    document.SetModified(false); // saved here
+    f.Drag({80, 20}, {81, 25});
+    QCOMPARE(f.History().count(), 1);
+    QVERIFY(document.Modified());
+    f.Run("undo");
+    QVERIFY(!document.Modified());
+    QCOMPARE(Stored(f.Record()), afterSecond);
 }
 
 QTEST_MAIN(SelectionTest)

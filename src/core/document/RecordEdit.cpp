@@ -1,5 +1,7 @@
 #include "document/RecordEdit.h"
 
+#include "document/RegionMove.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -58,6 +60,18 @@ std::vector<std::int32_t> Inverse(const std::vector<std::int32_t>& from)
     return to;
 }
 
+// What a region held by an edit takes in memory, its whole outline included.
+std::size_t RegionBytes(const std::shared_ptr<const TRegion>& region)
+{
+    const std::size_t outline = region->Extra.Outline ? region->Extra.Outline->size() * sizeof(TPoint) : 0;
+    return sizeof(TRegion) + outline;
+}
+
+void MoveRegions(TImageMap& record, const std::vector<std::int32_t>& ks, std::int64_t dx, std::int64_t dy)
+{
+    for (const std::int32_t k : ks) record.SetRegion(k, MovedRegion(record.Region(k), dx, dy));
+}
+
 } // namespace
 
 bool OrderMoves(std::int32_t count, std::vector<std::int32_t> selected, TOrder order)
@@ -109,6 +123,18 @@ TRecordEdit TRecordEdit::AppendElements(const TImageMap& record, const std::vect
     return TRecordEdit(std::move(set));
 }
 
+TRecordEdit TRecordEdit::MoveElements(const TImageMap& record, const std::vector<std::int32_t>& ks, std::int64_t dx,
+                                      std::int64_t dy)
+{
+    const bool reversible =
+        std::all_of(ks.begin(), ks.end(), [&](std::int32_t k) { return MovesWithinRange(record.Region(k), dx, dy); });
+    if (reversible) return TRecordEdit(Move{ks, dx, dy});
+    std::vector<TRegion> moved;
+    moved.reserve(ks.size());
+    for (const std::int32_t k : ks) moved.push_back(MovedRegion(record.Region(k), dx, dy));
+    return SetElements(record, ks, moved);
+}
+
 TRecordEdit TRecordEdit::RemoveElements(const TImageMap& record, std::vector<std::int32_t> ks)
 {
     std::sort(ks.begin(), ks.end());
@@ -134,6 +160,8 @@ void TRecordEdit::Apply(TImageMap& record) const
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
         // From the last, so that each removal finds its region where it was.
         for (auto it = remove->removed.rbegin(); it != remove->removed.rend(); ++it) RemoveElementSlot(record, it->k);
+    } else if (const auto* move = std::get_if<Move>(&change_)) {
+        MoveRegions(record, move->ks, move->dx, move->dy);
     } else {
         Permute(record, std::get<Reorder>(change_).order);
     }
@@ -152,6 +180,8 @@ void TRecordEdit::Revert(TImageMap& record) const
             record.SetRegion(removed.k, *removed.region);
             record.ElementCount = count;
         }
+    } else if (const auto* move = std::get_if<Move>(&change_)) {
+        MoveRegions(record, move->ks, -move->dx, -move->dy);
     } else {
         Permute(record, Inverse(std::get<Reorder>(change_).order));
     }
@@ -159,6 +189,11 @@ void TRecordEdit::Revert(TImageMap& record) const
 
 bool TRecordEdit::Empty() const
 {
+    if (const auto* move = std::get_if<Move>(&change_)) return move->ks.empty() || (move->dx == 0 && move->dy == 0);
+    if (const auto* set = std::get_if<Set>(&change_))
+        return set->countBefore == set->countAfter &&
+               std::all_of(set->changes.begin(), set->changes.end(),
+                           [](const Slot& slot) { return SameRegion(*slot.before, *slot.after); });
     const auto* reorder = std::get_if<Reorder>(&change_);
     if (!reorder) return false;
     for (std::size_t i = 0; i < reorder->order.size(); ++i)
@@ -176,6 +211,8 @@ std::vector<std::int32_t> TRecordEdit::Affected(bool applied) const
     } else if (const auto* remove = std::get_if<Remove>(&change_)) {
         if (!applied)
             for (const Removed& removed : remove->removed) ks.push_back(removed.k);
+    } else if (const auto* move = std::get_if<Move>(&change_)) {
+        ks = move->ks;
     } else {
         const auto& reorder = std::get<Reorder>(change_);
         ks = reorder.selected;
@@ -187,8 +224,32 @@ std::vector<std::int32_t> TRecordEdit::Affected(bool applied) const
     return ks;
 }
 
+std::size_t TRecordEdit::Bytes() const
+{
+    std::size_t bytes = sizeof *this;
+    if (const auto* set = std::get_if<Set>(&change_)) {
+        for (const Slot& slot : set->changes) bytes += sizeof slot + RegionBytes(slot.before) + RegionBytes(slot.after);
+    } else if (const auto* remove = std::get_if<Remove>(&change_)) {
+        for (const Removed& removed : remove->removed) bytes += sizeof removed + RegionBytes(removed.region);
+    } else if (const auto* move = std::get_if<Move>(&change_)) {
+        bytes += move->ks.size() * sizeof(std::int32_t);
+    } else {
+        const auto& reorder = std::get<Reorder>(change_);
+        bytes += (reorder.order.size() + reorder.selected.size()) * sizeof(std::int32_t);
+    }
+    return bytes;
+}
+
 bool TRecordEdit::Absorb(const TRecordEdit& later)
 {
+    if (auto* move = std::get_if<Move>(&change_)) {
+        // Both moves kept every point within range, so together they do too.
+        const auto* next = std::get_if<Move>(&later.change_);
+        if (!next || next->ks != move->ks) return false;
+        move->dx += next->dx;
+        move->dy += next->dy;
+        return true;
+    }
     auto* set = std::get_if<Set>(&change_);
     const auto* next = std::get_if<Set>(&later.change_);
     if (!set || !next || set->changes.size() != next->changes.size()) return false;

@@ -36,6 +36,13 @@ public:
     // `added` follow the record's regions; their slots exist already
     // (ReserveSlots) and are given back as they lay on Revert.
     static TRecordEdit AppendElements(const TImageMap& record, const std::vector<TRegion>& added);
+    // Moves regions `ks` (distinct, 1 to ElementCount) of `record` by (dx,
+    // dy), their whole outlines too. The edit holds only the offset, never
+    // copies of the regions, when every point stays within the 32-bit range
+    // and so moves back to its own bytes; otherwise the regions before and
+    // after, as SetElements holds them.
+    static TRecordEdit MoveElements(const TImageMap& record, const std::vector<std::int32_t>& ks, std::int64_t dx,
+                                    std::int64_t dy);
     // Removes elements `ks` (distinct, 1 to ElementCount) of `record` and
     // closes the gaps, each as TMapDocumentState::DeleteElement does.
     static TRecordEdit RemoveElements(const TImageMap& record, std::vector<std::int32_t> ks);
@@ -45,15 +52,21 @@ public:
 
     void Apply(TImageMap& record) const;
     void Revert(TImageMap& record) const;
-    // Whether Apply changes nothing (an order that leaves every region in place).
+    // Whether Apply changes nothing (regions set as they are, an order that
+    // leaves every region in place, a move by nothing or of none).
     bool Empty() const;
+    // About how many bytes of memory the edit holds, counting every region
+    // and outline it refers to as its own, though the record or other edits
+    // may share them.
+    std::size_t Bytes() const;
     // The elements the edit leaves in view after Apply (`applied`) or after
     // Revert, for the editor to select: those set, moved or given back, in
     // the order they were given; none where none is left (elements removed,
     // or drawn and undone).
     std::vector<std::int32_t> Affected(bool applied) const;
-    // Takes `later` into this edit when both set the same slots, so that the
-    // two are one: Apply gives later's result, Revert this one's start.
+    // Takes `later` into this edit when both set, or both move, the same
+    // slots, so that the two are one: Apply gives later's result, Revert
+    // this one's start.
     // False, and nothing changed, otherwise.
     bool Absorb(const TRecordEdit& later);
 
@@ -73,13 +86,17 @@ private:
     struct Remove {
         std::vector<Removed> removed; // ascending
     };
+    struct Move {
+        std::vector<std::int32_t> ks;
+        std::int64_t dx, dy;
+    };
     struct Reorder {
         std::vector<std::int32_t> order; // order[i]: the old place of the element that comes to place i + 1
         std::vector<std::int32_t> selected; // their old places, as given
     };
-    explicit TRecordEdit(std::variant<Set, Remove, Reorder> change) : change_(std::move(change)) {}
+    explicit TRecordEdit(std::variant<Set, Remove, Move, Reorder> change) : change_(std::move(change)) {}
 
-    std::variant<Set, Remove, Reorder> change_;
+    std::variant<Set, Remove, Move, Reorder> change_;
 };
 
 // Removes element k (1 to ElementCount) and closes the gap; the slot after

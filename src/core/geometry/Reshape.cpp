@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -28,8 +27,6 @@ TRegion WithPolygonPoints(const TRegion& region, Change change)
     return changed;
 }
 
-TPoint Moved(TPoint p, std::int64_t dx, std::int64_t dy) { return {ClampedCoordinate(p.X + dx), ClampedCoordinate(p.Y + dy)}; }
-
 std::int32_t Middle(std::int32_t a, std::int32_t b) { return ClampedCoordinate((std::int64_t{a} + b) / 2); }
 
 // Which stored coordinate a rectangle's handle drags along each axis: 0 or 1
@@ -42,12 +39,6 @@ constexpr BoxRole RectangleRoles[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}, {
 constexpr bool CircleAlongX[] = {true, true, false, false};
 
 } // namespace
-
-std::int32_t ClampedCoordinate(std::int64_t v)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 std::vector<THandle> Handles(const TShape& element)
 {
@@ -139,22 +130,4 @@ TRegion WithCornerRemoved(const TRegion& region, std::int32_t corner)
         points.erase(points.begin() + corner);
         if (closed && corner == 0) points.back() = points.front();
     });
-}
-
-TRegion MappedRegion(const TRegion& region, const std::function<TPoint(TPoint)>& place)
-{
-    TRegion mapped = region;
-    const TShape slot(region.Element);
-    for (std::size_t i = 0; i < slot.Points.size(); ++i) mapped.Element.Points[i] = place(slot.Points[i]);
-    if (region.Element.Shape == rsPoly && region.Extra.Outline) {
-        TOutlinePoints outline(*region.Extra.Outline);
-        for (TPoint& p : outline) p = place(p);
-        mapped.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(outline));
-    }
-    return mapped;
-}
-
-TRegion MovedRegion(const TRegion& region, std::int64_t dx, std::int64_t dy)
-{
-    return MappedRegion(region, [=](TPoint p) { return Moved(p, dx, dy); });
 }

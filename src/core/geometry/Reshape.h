@@ -1,17 +1,14 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/RegionMove.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // Changes of a region's shape, in picture pixels. Coordinates may leave the
 // picture, as drawing allows; they stop at the ends of the record's 32-bit
-// range rather than wrap.
-
-// v within the record's 32-bit range, at its nearer end when outside.
-std::int32_t ClampedCoordinate(std::int64_t v);
+// range rather than wrap (ClampedCoordinate).
 
 // A point of a region that can be dragged to reshape it.
 struct THandle {
@@ -46,10 +43,3 @@ TRegion WithCornerInserted(const TRegion& region, std::int32_t corner, TPoint p)
 
 // The polygon without `corner`; the caller keeps MinCorners.
 TRegion WithCornerRemoved(const TRegion& region, std::int32_t corner);
-
-// The region with each point taken to `place(point)`: the slot's and its
-// whole outline's alike, so that a polygon's slot keeps its simplification.
-TRegion MappedRegion(const TRegion& region, const std::function<TPoint(TPoint)>& place);
-
-// The region moved by (dx, dy), its whole outline too.
-TRegion MovedRegion(const TRegion& region, std::int64_t dx, std::int64_t dy);

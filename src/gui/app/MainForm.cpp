@@ -356,6 +356,12 @@ void TMainForm::FollowHistory()
     connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
+    connect(&editor_.Document, &TMapEditorDocument::HistoryTrimmed, this, [this](int steps) {
+        const QString oldest = steps == 1 ? QStringLiteral("The oldest step") : QStringLiteral("The %1 oldest steps").arg(steps);
+        statusBar()->showMessage(oldest + QStringLiteral(" of the history can no longer be undone: it holds at most %1 MB.")
+                                              .arg(editor_.Document.HistoryBudget() >> 20),
+                                 10000);
+    });
 }
 
 void TMainForm::SetSelectTool()

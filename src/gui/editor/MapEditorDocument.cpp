@@ -4,28 +4,49 @@
 
 namespace {
 
+// A step of the map's history, as its budget counts and keeps it.
+class THistoryStep : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    // About how many bytes the step holds.
+    virtual std::size_t Bytes() const = 0;
+    // The same step, for the history laid again without its oldest steps.
+    virtual THistoryStep* Copy() const = 0;
+};
+
 // One step of the history: a record edit, applied on redo and reverted on
 // undo, after which no element is being drawn. Undo and redo select the
 // element they touched, so that work on it goes on; the first redo, the
 // edit itself, leaves the selection to whoever made it.
-class TRecordStep : public QUndoCommand {
+class TRecordStep : public THistoryStep {
 public:
     TRecordStep(TMapEditorDocument& document, const QString& text, TRecordEdit edit, TMapEditorDocument::TMerge merge)
-        : QUndoCommand(text), document_(document), edit_(std::move(edit)), merge_(merge)
+        : THistoryStep(text), document_(document), edit_(std::move(edit)), merge_(merge)
     {
     }
+    std::size_t Bytes() const override { return sizeof *this + edit_.Bytes(); }
+    THistoryStep* Copy() const override { return new TRecordStep(document_, text(), edit_, merge_); }
     void redo() override
     {
+        if (document_.Relaying()) {
+            firstRedo_ = false;
+            return;
+        }
         Done([this] { edit_.Apply(document_.Record()); });
         if (!firstRedo_) emit document_.SelectionRestored(edit_.Affected(true));
         firstRedo_ = false;
     }
     void undo() override
     {
+        if (document_.Relaying()) return;
         Done([this] { edit_.Revert(document_.Record()); });
         emit document_.SelectionRestored(edit_.Affected(false));
     }
-    int id() const override { return merge_ == TMapEditorDocument::TMerge::None ? -1 : static_cast<int>(merge_); }
+    int id() const override
+    {
+        const bool merges = merge_ != TMapEditorDocument::TMerge::None && !document_.Relaying();
+        return merges ? static_cast<int>(merge_) : -1;
+    }
     bool mergeWith(const QUndoCommand* other) override
     {
         return edit_.Absorb(static_cast<const TRecordStep*>(other)->edit_);
@@ -47,15 +68,27 @@ private:
 };
 
 // One step of the history that sets the map's own fields.
-class TPropertiesStep : public QUndoCommand {
+class TPropertiesStep : public THistoryStep {
 public:
     TPropertiesStep(TMapEditorDocument& document, TMapProperties before, TMapProperties after)
-        : QUndoCommand(QStringLiteral("Map Properties")), document_(document), before_(std::move(before)),
+        : THistoryStep(QStringLiteral("Map Properties")), document_(document), before_(std::move(before)),
           after_(std::move(after))
     {
     }
-    void redo() override { document_.SetProperties(after_); }
-    void undo() override { document_.SetProperties(before_); }
+    std::size_t Bytes() const override
+    {
+        return sizeof *this + before_.Extension.PictureAlt.size() + before_.Extension.Lang.size() +
+               after_.Extension.PictureAlt.size() + after_.Extension.Lang.size();
+    }
+    THistoryStep* Copy() const override { return new TPropertiesStep(document_, before_, after_); }
+    void redo() override
+    {
+        if (!document_.Relaying()) document_.SetProperties(after_);
+    }
+    void undo() override
+    {
+        if (!document_.Relaying()) document_.SetProperties(before_);
+    }
 
 private:
     TMapEditorDocument& document_;
@@ -93,7 +126,44 @@ const TRegionIndex& TMapEditorDocument::Index() const
 
 void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge merge)
 {
-    History.push(new TRecordStep(*this, text, std::move(edit), merge));
+    Push(new TRecordStep(*this, text, std::move(edit), merge));
+}
+
+void TMapEditorDocument::Push(QUndoCommand* step)
+{
+    History.push(step);
+    KeepHistoryWithinBudget();
+}
+
+void TMapEditorDocument::KeepHistoryWithinBudget()
+{
+    // A push leaves the history at its newest step, with nothing to redo.
+    const int count = History.count();
+    std::vector<std::size_t> bytes;
+    std::size_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        bytes.push_back(static_cast<const THistoryStep*>(History.command(i))->Bytes());
+        total += bytes.back();
+    }
+    int dropped = 0;
+    while (total > historyBudget_ && dropped < count - 1) total -= bytes[static_cast<std::size_t>(dropped++)];
+    if (dropped == 0) return;
+    // A QUndoStack lets no step go but through clear(), so the steps that
+    // stay are laid again, each as it stands, leaving the map as it is.
+    std::vector<THistoryStep*> kept;
+    for (int i = dropped; i < count; ++i) kept.push_back(static_cast<const THistoryStep*>(History.command(i))->Copy());
+    const int clean = History.cleanIndex();
+    relaying_ = true;
+    History.clear();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (static_cast<int>(i) + dropped == clean) History.setClean();
+        History.push(kept[i]);
+    }
+    if (clean == count) History.setClean();
+    else if (clean < dropped) History.resetClean();
+    relaying_ = false;
+    AnnounceModified();
+    emit HistoryTrimmed(dropped);
 }
 
 void TMapEditorDocument::ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge)
@@ -109,6 +179,13 @@ void TMapEditorDocument::ChangeRegions(const QString& text, const std::vector<st
     if (!same) Perform(text, TRecordEdit::SetElements(Record(), ks, changed), merge);
 }
 
+void TMapEditorDocument::MoveRegions(const QString& text, const std::vector<std::int32_t>& ks, std::int64_t dx,
+                                     std::int64_t dy, TMerge merge)
+{
+    TRecordEdit edit = TRecordEdit::MoveElements(Record(), ks, dx, dy);
+    if (!edit.Empty()) Perform(text, std::move(edit), merge);
+}
+
 TMapProperties TMapEditorDocument::Properties() const
 {
     const TImageMap& record = Record();
@@ -117,7 +194,7 @@ TMapProperties TMapEditorDocument::Properties() const
 
 void TMapEditorDocument::ChangeProperties(const TMapProperties& changed)
 {
-    History.push(new TPropertiesStep(*this, Properties(), changed));
+    Push(new TPropertiesStep(*this, Properties(), changed));
 }
 
 void TMapEditorDocument::SetProperties(const TMapProperties& properties)
@@ -157,7 +234,7 @@ void TMapEditorDocument::CommitDrawnElement()
 
 void TMapEditorDocument::AnnounceModified()
 {
-    if (Modified() == announced_) return;
+    if (relaying_ || Modified() == announced_) return;
     announced_ = Modified();
     emit ModifiedChanged(announced_);
 }

@@ -75,6 +75,11 @@ public:
 
     // The step that makes region k (1 to ElementCount) `changed`.
     void ChangeRegion(const QString& text, std::int32_t k, const TRegion& changed, TMerge merge = TMerge::None);
+    // The step that moves regions `ks` by (dx, dy), held as the offset alone;
+    // nothing for a move by nothing. A nudge joins the nudge of the same
+    // regions before it.
+    void MoveRegions(const QString& text, const std::vector<std::int32_t>& ks, std::int64_t dx, std::int64_t dy,
+                     TMerge merge = TMerge::None);
     // The step that makes regions `ks` `changed`, one for one; nothing when
     // none of them changes. A nudge joins the nudge of the same regions before it.
     void ChangeRegions(const QString& text, const std::vector<std::int32_t>& ks, const std::vector<TRegion>& changed,
@@ -89,6 +94,12 @@ public:
     // The element begun and neither committed nor discarded, or 0. Its texts
     // are still the slot's old ones until the element dialog sets them.
     std::int32_t ElementBeingDrawn() const { return drawn_; }
+
+    // What the history may hold in memory. When a step takes it past that,
+    // the oldest steps go, never the newest, and HistoryTrimmed says so.
+    static constexpr std::size_t DefaultHistoryBudget = std::size_t{256} << 20;
+    void SetHistoryBudget(std::size_t bytes) { historyBudget_ = bytes; }
+    std::size_t HistoryBudget() const { return historyBudget_; }
 
     // The map file saved to or opened from; empty for a map never saved.
     const std::string& FileName() const { return fileName_; }
@@ -120,10 +131,22 @@ signals:
     void PictureChanged();
     // Undo or redo of a region step: elements `ks` (perhaps none) are the ones to select.
     void SelectionRestored(const std::vector<std::int32_t>& ks);
+    // The oldest `steps` steps of the history went, to keep it within its budget.
+    void HistoryTrimmed(int steps);
+
+public:
+    // True while the history is being laid again without its oldest steps:
+    // the steps then leave the map as it is.
+    bool Relaying() const { return relaying_; }
 
 private:
     mutable std::optional<TRegionIndex> index_;
     void AnnounceModified();
+    void Push(QUndoCommand* step);
+    void KeepHistoryWithinBudget();
+
+    std::size_t historyBudget_ = DefaultHistoryBudget;
+    bool relaying_ = false;
 
     bool changedOutsideHistory_ = false;
     bool announced_ = false; // the Modified() last announced

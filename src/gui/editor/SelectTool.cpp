@@ -67,6 +67,7 @@ void TSelectTool::BeginDrag(State state, const std::vector<std::int32_t>& ks)
     std::sort(moving_.begin(), moving_.end());
     before_.clear();
     movingBox_.reset();
+    movedBy_ = {0, 0};
     for (const std::int32_t k : moving_) {
         before_.push_back(Record().Region(k));
         movingBox_ = Together(movingBox_, ElementBounds(Record().Shape(k)));
@@ -229,6 +230,7 @@ void TSelectTool::MoveDragged(TPoint p)
         }
     }
     View().ShowSnapMarker(marker);
+    movedBy_ = {dx, dy};
     std::vector<TRegion> moved;
     moved.reserve(before_.size());
     for (const TRegion& region : before_) moved.push_back(MovedRegion(region, dx, dy));
@@ -322,9 +324,10 @@ void TSelectTool::FinishDrag()
     pickBelowOnRelease_ = false;
     // The step makes the change again, so that undo finds the record as the drag found it.
     for (std::size_t i = 0; i < moving_.size(); ++i) Record().SetRegion(moving_[i], before_[i]);
-    const QString step = wholeRegions ? StepText("Move Region %1", "Move %1 Regions", moving_)
-                                      : QStringLiteral("Reshape Region %1").arg(moving_.front());
-    context_.Document.ChangeRegions(step, moving_, shown);
+    if (wholeRegions)
+        context_.Document.MoveRegions(StepText("Move Region %1", "Move %1 Regions", moving_), moving_, movedBy_.first,
+                                      movedBy_.second);
+    else context_.Document.ChangeRegions(QStringLiteral("Reshape Region %1").arg(moving_.front()), moving_, shown);
     SelectRegions(dragSelection_);
 }
 
@@ -361,10 +364,8 @@ void TSelectTool::RemoveSelectedCorner()
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::vector<std::int32_t> ks = Selection();
-    std::vector<TRegion> moved;
-    for (const std::int32_t k : ks) moved.push_back(MovedRegion(Record().Region(k), dx, dy));
-    context_.Document.ChangeRegions(StepText("Nudge Region %1", "Nudge %1 Regions", ks), ks, moved,
-                                    TMapEditorDocument::TMerge::NudgesOf);
+    context_.Document.MoveRegions(StepText("Nudge Region %1", "Nudge %1 Regions", ks), ks, dx, dy,
+                                  TMapEditorDocument::TMerge::NudgesOf);
     SelectRegions(ks);
 }
 

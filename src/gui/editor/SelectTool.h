@@ -4,6 +4,7 @@
 #include "editor/RegionTool.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Picking and reshaping regions on the picture. A click picks the region a
@@ -93,6 +94,7 @@ private:
     std::vector<TRegion> before_; // those regions as the drag found them
     std::vector<std::int32_t> dragSelection_; // the selection as the drag found it, in its order
     std::optional<TBounds> movingBox_; // their boxes together, as the drag found them
+    std::pair<std::int64_t, std::int64_t> movedBy_; // how far a whole-region drag has moved them
     TPoint bandEnd_{}; // the band runs from pressedAt_ to here
     std::vector<std::int32_t> banded_; // the regions the band takes
     bool bandAdds_ = false; // Shift: the band adds to the selection
