@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,6 +8,9 @@
 
 // Raised by a command for a call that does not fit its usage.
 struct WrongCall {};
+
+// `text` as a whole number from `low` to `high`; WrongCall otherwise.
+std::int64_t WholeNumber(const std::string& text, std::int64_t low, std::int64_t high);
 
 // Where a command reads its input and writes its text and its notes.
 struct TStreams {
@@ -23,6 +27,8 @@ int Render(const std::vector<std::string>& args, const TStreams& io);
 int Hit(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli trace [--tolerance T] PICTURE X Y
 int Trace(const std::vector<std::string>& args, const TStreams& io);
+// linkweave-cli trace-all [--tolerance T] [--min-area A] [--max-regions N] PICTURE
+int TraceAll(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli html|page|check [--style classic|modern|svg] MAP.lwm
 int Html(const std::vector<std::string>& args, const TStreams& io);
 int Page(const std::vector<std::string>& args, const TStreams& io);

@@ -9,6 +9,7 @@
 #include "storage/RegularFile.h"
 
 #include <charconv>
+#include <limits>
 #include <functional>
 #include <map>
 
@@ -25,7 +26,8 @@ const char* const Usage =
     "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
     "       linkweave-cli render [--zoom Z] MAP.lwm OUT.png\n"
     "       linkweave-cli hit MAP.lwm < POINTS\n"
-    "       linkweave-cli trace [--tolerance T] PICTURE X Y\n";
+    "       linkweave-cli trace [--tolerance T] PICTURE X Y\n"
+    "       linkweave-cli trace-all [--tolerance T] [--min-area A] [--max-regions N] PICTURE\n";
 
 // What decompress writes at most unless told otherwise.
 constexpr std::int64_t DefaultMaxSize = std::int64_t{1} << 30;
@@ -45,21 +47,12 @@ int Compress(const std::vector<std::string>& args, const TStreams&)
     return 0;
 }
 
-// A whole number of bytes from 0 up, as given to --max-size.
-std::int64_t ByteCount(const std::string& text)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) throw WrongCall{};
-    return value;
-}
-
 int Decompress(const std::vector<std::string>& args, const TStreams&)
 {
     const bool bounded = !args.empty() && args[0] == "--max-size";
     if (args.size() != (bounded ? 4u : 2u)) throw WrongCall{};
     Tlzrw1 compressor;
-    compressor.MaxSize = bounded ? ByteCount(args[1]) : DefaultMaxSize;
+    compressor.MaxSize = bounded ? WholeNumber(args[1], 0, std::numeric_limits<std::int64_t>::max()) : DefaultMaxSize;
     compressor.InputFile = args[bounded ? 2 : 0];
     compressor.OutputFile = args[bounded ? 3 : 1];
     compressor.Decompress();
@@ -117,6 +110,7 @@ const std::map<std::string, Command>& Commands()
         {"render", Render},
         {"hit", Hit},
         {"trace", Trace},
+        {"trace-all", TraceAll},
     };
     return commands;
 }
@@ -136,4 +130,12 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << ErrorText(error.what()) << "\n";
         return 1;
     }
+}
+
+std::int64_t WholeNumber(const std::string& text, std::int64_t low, std::int64_t high)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) throw WrongCall{};
+    return value;
 }

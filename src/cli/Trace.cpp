@@ -8,28 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-
-namespace {
-
-int WholeNumber(const std::string& text, int low, int high)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) throw WrongCall{};
-    return value;
-}
-
-} // namespace
-
 int Trace(const std::vector<std::string>& args, const TStreams& io)
 {
     const bool tolerant = !args.empty() && args[0] == "--tolerance";
     if (args.size() != (tolerant ? 5u : 3u)) throw WrongCall{};
-    const int tolerance = tolerant ? WholeNumber(args[1], 0, MaxTraceTolerance) : DefaultTraceTolerance;
+    const int tolerance = tolerant ? static_cast<int>(WholeNumber(args[1], 0, MaxTraceTolerance)) : DefaultTraceTolerance;
     const std::string& path = args[tolerant ? 2 : 0];
-    const int x = WholeNumber(args[args.size() - 2], 0, MaxPictureSide);
-    const int y = WholeNumber(args.back(), 0, MaxPictureSide);
+    const int x = static_cast<int>(WholeNumber(args[args.size() - 2], 0, MaxPictureSide));
+    const int y = static_cast<int>(WholeNumber(args.back(), 0, MaxPictureSide));
     QImage picture;
     LoadGraphic(path, picture);
     if (!picture.rect().contains(x, y))

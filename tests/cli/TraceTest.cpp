@@ -1,6 +1,7 @@
 // Tracing regions from pictures drawn here with anti-aliased edges and saved
 // through the real encoders, measured against the exact shapes.
 #include "CliRun.h"
+#include "Overlap.h"
 #include "PictureFixtures.h"
 #include "TempDir.h"
 
@@ -15,7 +16,6 @@
 #include <QTransform>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -74,34 +74,6 @@ QImage Drawn(const QPainterPath& shape)
     return picture;
 }
 
-// How much two shapes share, by their pixels at four times the size.
-double IntersectionOverUnion(const QPainterPath& truth, const std::vector<TPoint>& traced)
-{
-    const auto mask = [](const std::function<void(QPainter&)>& draw) {
-        QImage image(Width * 4, Height * 4, QImage::Format_Grayscale8);
-        image.fill(0);
-        QPainter painter(&image);
-        painter.scale(4, 4);
-        draw(painter);
-        return image;
-    };
-    QPolygonF polygon;
-    for (const TPoint p : traced) polygon << QPointF(p.X, p.Y);
-    QPainterPath tracedPath;
-    tracedPath.addPolygon(polygon);
-    tracedPath.setFillRule(Qt::OddEvenFill);
-    const QImage a = mask([&](QPainter& p) { p.fillPath(truth, Qt::white); });
-    const QImage b = mask([&](QPainter& p) { p.fillPath(tracedPath, Qt::white); });
-    long both = 0, either = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inA = a.constScanLine(y)[x] > 127, inB = b.constScanLine(y)[x] > 127;
-            both += inA && inB;
-            either += inA || inB;
-        }
-    return either ? static_cast<double>(both) / either : 0;
-}
-
 // The picture as a 64-colour GIF: four levels of each of red, green and blue.
 void WriteGif64(const std::string& path, const QImage& picture)
 {
@@ -143,7 +115,7 @@ TEST(Trace, FlatShapesWithSoftEdges)
             const QImage picture = Saved(Drawn(shape.shape), dir.Path(std::string("shape.") + format));
             const std::vector<TPoint> traced = TraceRegion(picture, shape.seed, DefaultTraceTolerance);
             EXPECT_LE(traced.size(), 199u);
-            EXPECT_GE(IntersectionOverUnion(shape.shape, traced), 0.97) << shape.name << " as " << format;
+            EXPECT_GE(IntersectionOverUnion(shape.shape, traced, {Width, Height}), 0.97) << shape.name << " as " << format;
         }
 }
 
@@ -166,7 +138,7 @@ TEST(Trace, StopsAtThinWalls)
     for (const char* format : {"jpg", "gif"}) {
         const QImage picture = Saved(plan, dir.Path(std::string("plan.") + format));
         const std::vector<TPoint> traced = TraceRegion(picture, QPoint(260, 80), DefaultTraceTolerance);
-        EXPECT_GE(IntersectionOverUnion(room, traced), 0.95) << format;
+        EXPECT_GE(IntersectionOverUnion(room, traced, {Width, Height}), 0.95) << format;
     }
 }
 
@@ -178,7 +150,7 @@ TEST(Trace, ADetailedOutlineKeepsItsCorners)
     const std::vector<TPoint> traced = TraceRegion(Drawn(flower), QPoint(200, 150), DefaultTraceTolerance);
     EXPECT_GT(traced.size(), static_cast<std::size_t>(SlotCorners));
     EXPECT_LE(traced.size(), MaxTracedCorners);
-    EXPECT_GE(IntersectionOverUnion(flower, traced), 0.97);
+    EXPECT_GE(IntersectionOverUnion(flower, traced, {Width, Height}), 0.97);
 }
 
 TEST(Trace, Refusals)
@@ -200,7 +172,7 @@ TEST(Trace, FromTheCommandLine)
     ASSERT_EQ(run.code, 0) << run.err;
     std::vector<TPoint> corners;
     for (const auto& p : nlohmann::json::parse(run.out)) corners.push_back({p[0].get<int>(), p[1].get<int>()});
-    EXPECT_GE(IntersectionOverUnion(TiltedRectangle(), corners), 0.97);
+    EXPECT_GE(IntersectionOverUnion(TiltedRectangle(), corners, {Width, Height}), 0.97);
 
     QImage speck(Width, Height, QImage::Format_RGB32);
     speck.fill(Background);

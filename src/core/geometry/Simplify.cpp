@@ -86,3 +86,11 @@ void SetPolygonPoints(TRegion& region, TOutlinePoints points)
     slot.LastPoint = static_cast<std::int32_t>(simplified.Corners.size());
     region.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(points));
 }
+
+TRegion PolygonRegion(std::vector<TPoint> corners)
+{
+    TRegion region{};
+    corners.push_back(corners.front());
+    SetPolygonPoints(region, std::move(corners));
+    return region;
+}

@@ -25,3 +25,7 @@ TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most
 // in the slot, simplified to SlotCorners corners as import simplifies, with
 // the smallest tolerance that fits.
 void SetPolygonPoints(TRegion& region, TOutlinePoints points);
+
+// A polygon region without texts whose outline is `corners` (at least 3,
+// at most MaxCorners), closed.
+TRegion PolygonRegion(std::vector<TPoint> corners);

@@ -1,11 +1,10 @@
 #include "picture/Tracer.h"
 
-#include "geometry/Simplify.h"
+#include "picture/TraceOutline.h"
 
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -13,95 +12,19 @@ namespace {
 constexpr int FewestPixels = 16;
 constexpr double MostOfThePicture = 0.95;
 
-// An anti-aliased outline paints its edge pixels with a mix of the colours
-// on its two sides; the fill stops short of those that lie too far from the
-// clicked colour. Each pass takes in the pixels next to the region that are
-// at least half the colour of their neighbour inside rather than of their
-// neighbour further out, so the outline comes to lie where the shape's edge
-// was drawn.
-constexpr int EdgePasses = 2;
-
-void GrowOverSoftEdge(const cv::Mat& bgr, cv::Mat& mask, cv::Rect& filled)
-{
-    const cv::Rect grown = (filled + cv::Size(2, 2) - cv::Point(1, 1)) & cv::Rect(0, 0, bgr.cols, bgr.rows);
-    // Mask pixel (x + 1, y + 1) is picture pixel (x, y); the mask's margin keeps every neighbour in it.
-    const auto inside = [&](int x, int y) { return mask.at<uchar>(y + 1, x + 1) != 0; };
-    const auto colour = [&](int x, int y) { return cv::Vec3d(bgr.at<cv::Vec3b>(y, x)); };
-    constexpr int Steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    std::vector<cv::Point> taken;
-    for (int y = grown.y; y < grown.y + grown.height; ++y) {
-        const uchar* above = mask.ptr<uchar>(y);
-        const uchar* row = mask.ptr<uchar>(y + 1);
-        const uchar* below = mask.ptr<uchar>(y + 2);
-        for (int x = grown.x; x < grown.x + grown.width; ++x) {
-            const int m = x + 1;
-            if (row[m] || !(row[m - 1] | row[m + 1] | above[m] | below[m])) continue; // not next to the region
-            for (const auto& step : Steps) {
-                const int ox = x + step[0], oy = y + step[1], ix = x - step[0], iy = y - step[1];
-                if (!inside(ix, iy) || ox < 0 || oy < 0 || ox >= bgr.cols || oy >= bgr.rows || inside(ox, oy)) continue;
-                const cv::Vec3d across = colour(ix, iy) - colour(ox, oy);
-                const double contrast = across.dot(across);
-                if (contrast > 0 && (colour(x, y) - colour(ox, oy)).dot(across) >= contrast / 2) {
-                    taken.emplace_back(x, y);
-                    break;
-                }
-            }
-        }
-    }
-    for (const cv::Point p : taken) mask.at<uchar>(p.y + 1, p.x + 1) = 255;
-    filled = grown;
-}
-
 // The region's pixels as a mask one pixel wider all round than the
 // picture, as floodFill makes it; `filled` is their box in the picture.
 cv::Mat FillMask(const QImage& picture, QPoint seed, int tolerance, cv::Rect& filled)
 {
-    // Format_RGB32 lies in memory as blue, green, red and an unused byte.
-    const cv::Mat bgra(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
-                       static_cast<std::size_t>(picture.bytesPerLine()));
-    cv::Mat bgr;
-    cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+    const cv::Mat bgr = BgrPixels(picture, picture.rect());
     cv::Mat mask = cv::Mat::zeros(picture.height() + 2, picture.width() + 2, CV_8UC1);
     const cv::Scalar range = cv::Scalar::all(std::clamp(tolerance, 0, MaxTraceTolerance));
     const int flags = 8 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8);
     const int pixels = cv::floodFill(bgr, mask, cv::Point(seed.x(), seed.y()), cv::Scalar(), &filled, range, range, flags);
     if (pixels < FewestPixels || pixels > MostOfThePicture * picture.width() * picture.height())
         throw ETraceRefused();
-    for (int pass = 0; pass < EdgePasses; ++pass) GrowOverSoftEdge(bgr, mask, filled);
+    TakeInSoftEdge(bgr, mask, filled);
     return mask;
-}
-
-// Outlines are simplified at a quarter of a pixel's precision.
-constexpr int Quarters = 4;
-
-// The outline along the edges of the region's pixels, in quarter pixels:
-// OpenCV's contour runs through the centres of its boundary pixels, half a
-// pixel inside; each point moves half a pixel out, across the contour.
-std::vector<TPoint> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled)
-{
-    // The box in mask pixels, with the empty pixel of margin on every side.
-    const cv::Mat region = mask(cv::Rect(filled.x, filled.y, filled.width + 2, filled.height + 2));
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(region, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
-    if (contours.empty()) throw ETraceRefused();
-    const auto& contour = *std::max_element(contours.begin(), contours.end(), [](const auto& a, const auto& b) {
-        return a.size() < b.size();
-    });
-    // Region pixel r is mask pixel r + filled.x, picture pixel r + filled.x - 1, centred half a pixel on.
-    const cv::Point2d origin(filled.x - 0.5, filled.y - 0.5);
-    const double outward = cv::contourArea(contour, true) > 0 ? 0.5 : -0.5;
-    std::vector<TPoint> outline;
-    outline.reserve(contour.size());
-    const std::size_t n = contour.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const cv::Point2d along = cv::Point2d(contour[(i + 1) % n] - contour[(i + n - 1) % n]);
-        const double length = std::hypot(along.x, along.y);
-        const cv::Point2d across = length > 0 ? cv::Point2d(along.y, -along.x) * (outward / length) : cv::Point2d();
-        const cv::Point2d p = cv::Point2d(contour[i]) + origin + across;
-        outline.push_back({static_cast<std::int32_t>(std::lround(p.x * Quarters)),
-                           static_cast<std::int32_t>(std::lround(p.y * Quarters))});
-    }
-    return outline;
 }
 
 } // namespace
@@ -113,11 +36,7 @@ std::vector<TPoint> TraceRegion(const QImage& picture, QPoint seed, int toleranc
                                                                     : picture.convertToFormat(QImage::Format_RGB32);
     cv::Rect filled;
     const cv::Mat mask = FillMask(pixels, seed, tolerance, filled);
-    const TSimplified simplified = SimplifyOutline(PixelEdgeOutline(mask, filled), MaxTracedCorners, 1.0 * Quarters);
-    if (simplified.Corners.size() < 3) throw ETraceRefused();
-    std::vector<TPoint> corners;
-    for (const TPoint p : simplified.Corners)
-        corners.push_back({static_cast<std::int32_t>(std::lround(static_cast<double>(p.X) / Quarters)),
-                           static_cast<std::int32_t>(std::lround(static_cast<double>(p.Y) / Quarters))});
+    std::vector<TPoint> corners = SimplifiedOutline(mask, filled);
+    if (corners.empty()) throw ETraceRefused();
     return corners;
 }
