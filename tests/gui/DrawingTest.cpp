@@ -7,11 +7,13 @@
 #include "editor/PictureView.h"
 #include "editor/NewMapDialog.h"
 #include "editor/ElementDialog.h"
+#include "editor/TraceAllDialog.h"
 #include "geometry/Reshape.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +60,7 @@ class DrawingTest : public QObject {
 
 private slots:
     void traceToolMakesAPolygonAtAClick();
+    void traceAllRegionsIsOneStep();
     void gestures_data();
     void gestures();
     void rubberBandLeavesThePictureAsItWas();
@@ -923,6 +926,68 @@ void DrawingTest::traceToolMakesAPolygonAtAClick()
     Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 5, 5});
     QCOMPARE(record.ElementCount, 1);
     QVERIFY(f.form.statusBar()->currentMessage().startsWith(QStringLiteral("no region with clear edges here")));
+}
+
+// Trace All Regions with the dialog's preview: OK once the preview is
+// there adds every area as one step, which one undo takes back whole; a
+// selection band limits the search to the part it marked.
+void DrawingTest::traceAllRegionsIsOneStep()
+{
+    Forms f;
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(20, 20, 50, 40, QColor(200, 30, 30));
+        painter.fillRect(100, 20, 60, 40, QColor(30, 200, 30));
+        painter.fillRect(40, 90, 120, 40, QColor(30, 30, 200));
+    }
+    f.form.Editor().ShowPicture(picture);
+    TImageMap& record = f.form.Editor().Document.Map.Document;
+    AddElement(f.form.Editor().Document.Map, rsRect, {{1, 1}, {5, 5}});
+    f.form.Editor().Document.RedrawMap();
+    // Runs Trace All and keeps what its dialog showed when OK was pressed.
+    struct TShown {
+        bool seen = false;
+        QString counted;
+        bool banded = false;
+    };
+    const auto traceAll = [&f] {
+        auto shown = std::make_shared<TShown>();
+        AnswerNextModal<TTraceAllDialog>([shown](TTraceAllDialog* dialog) {
+            QPushButton* ok = dialog->buttons->button(QDialogButtonBox::Ok);
+            for (QDeadlineTimer wait(10000); !ok->isEnabled() && !wait.hasExpired();)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            *shown = {true, dialog->countLabel->text(), dialog->onlyInBand->isChecked()};
+            ok->click();
+        });
+        f.form.Action(QStringLiteral("traceAllRegions"))->trigger();
+        return *shown;
+    };
+    TShown shown = traceAll();
+    QVERIFY(shown.seen);
+    QCOMPARE(shown.counted, QStringLiteral("3 regions"));
+    QVERIFY(!shown.banded);
+    QCOMPARE(record.ElementCount, 4);
+    QCOMPARE(StoredPoints(record, 2), Points({{20, 20}, {20, 60}, {70, 60}, {70, 20}, {20, 20}}));
+    QCOMPARE(f.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Trace All Regions (3 regions)"));
+    f.form.Action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(record.ElementCount, 1);
+    f.form.Action(QStringLiteral("redo"))->trigger();
+    QCOMPARE(record.ElementCount, 4);
+    f.form.Action(QStringLiteral("undo"))->trigger();
+
+    f.form.Action(QStringLiteral("selectTool"))->trigger();
+    TPictureView* view = f.form.Editor().MainImage;
+    SendMouse(view, QEvent::MouseButtonPress, {90, 10});
+    SendMouse(view, QEvent::MouseMove, {130, 40});
+    SendMouse(view, QEvent::MouseMove, {180, 80});
+    SendMouse(view, QEvent::MouseButtonRelease, {180, 80});
+    shown = traceAll();
+    QCOMPARE(shown.counted, QStringLiteral("1 region"));
+    QVERIFY(shown.banded);
+    QCOMPARE(record.ElementCount, 2);
+    QCOMPARE(StoredPoints(record, 2), Points({{100, 20}, {100, 60}, {160, 60}, {160, 20}, {100, 20}}));
 }
 
 QTEST_MAIN(DrawingTest)

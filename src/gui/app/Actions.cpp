@@ -104,6 +104,7 @@ const std::vector<TCommandEntry>& CommandTable()
         {"polygonTool", "Polygon Region", "Polygon Region", {}, "poly", TGroup::Tool, Tool(rsPoly)},
         {"traceTool", "&Trace Region", "Trace a Region from the Picture (T)", QKeySequence(Qt::Key_T), "trace",
          TGroup::Tool, [](TMainForm& form) { form.SetTraceTool(); }},
+        {"traceAllRegions", "Trace &All Regions...", {}, {}, nullptr, TGroup::None, Run(&TCommands::TraceAllRegions)},
         {"mapProperties", "Map &Properties...", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::MapProperties)},
         {"generateImageMap", "&Generate Image Map", "Generate Image Map",

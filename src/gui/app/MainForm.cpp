@@ -138,6 +138,7 @@ void TMainForm::CreateMenus()
     edit->addActions(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}));
     QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
     imageMap->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
+    imageMap->addActions(Actions({"traceAllRegions"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"mapProperties"}));
     imageMap->addSeparator();
@@ -301,6 +302,7 @@ void TMainForm::UpdateCommandStates()
         for (const char* name : names) Action(QLatin1String(name))->setEnabled(enabled);
     };
     enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser"}, map);
+    enable({"traceAllRegions"}, map && !editor_.MainImage->Picture().isNull());
     const std::size_t selection = map ? editor_.Selection().size() : 0;
     enable({"cut", "copy", "duplicate"}, selection > 0);
     enable({"selectAll"}, regions);

@@ -99,6 +99,10 @@ public:
     void PreviewInBrowser();
     // Map Properties: the map's own fields, as one step of the history.
     void MapProperties();
+    // Trace All Regions: the areas the dialog finds (in the last selection
+    // band, if the user wants) added as one step, as many as the map holds;
+    // a note says how many were left out.
+    void TraceAllRegions();
     // What the writers need beside the record: the extension, the size of
     // the picture shown (none for a plain canvas) and the system's language.
     TOutputContext OutputContext() const;

@@ -79,6 +79,7 @@ void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
     if (State_ != State::Idle) return;
     lastClick_ = p;
+    lastBand_.reset();
     if (button != Qt::LeftButton) return;
     pressedAt_ = p;
     pickBelowOnRelease_ = false;
@@ -289,6 +290,7 @@ void TSelectTool::MainImageMouseUp(Qt::MouseButton, TPoint)
     if (State_ == State::Banding) {
         State_ = State::Idle;
         View().UpdatePictureOutline(Band(), 1);
+        if (const TBounds band = Band(); band.Right > band.Left && band.Bottom > band.Top) lastBand_ = band;
         std::vector<std::int32_t> taken = bandAdds_ ? dragSelection_ : std::vector<std::int32_t>{};
         for (const std::int32_t k : banded_)
             if (std::find(taken.begin(), taken.end(), k) == taken.end()) taken.push_back(k);

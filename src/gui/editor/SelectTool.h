@@ -50,6 +50,9 @@ public:
     // button) after the selected one, round to the first.
     void SelectRegionBelow();
     bool HasSelectedCorner() const { return corner_ >= 0; }
+    // The band the last press dragged, once let go; none after a press of
+    // any other kind, or a band of no width or height.
+    const std::optional<TBounds>& LastBand() const { return lastBand_; }
 
 protected:
     void Reset() override { State_ = State::Idle; }
@@ -97,6 +100,7 @@ private:
     std::pair<std::int64_t, std::int64_t> movedBy_; // how far a whole-region drag has moved them
     TPoint bandEnd_{}; // the band runs from pressedAt_ to here
     std::vector<std::int32_t> banded_; // the regions the band takes
+    std::optional<TBounds> lastBand_;
     bool bandAdds_ = false; // Shift: the band adds to the selection
     std::int32_t leaveOnRelease_ = 0; // Shift and a click on a selected region takes it out
     std::int32_t narrowOnRelease_ = 0; // a click on one of several selected selects it alone
