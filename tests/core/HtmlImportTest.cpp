@@ -279,6 +279,7 @@ std::string Encoded(const std::string& utf8, const char* encoding)
 // windows-1252. The texts are stored as UTF-8.
 TEST(HtmlImport, PagesInTheirOwnEncodings)
 {
+    const std::string padding = "<title>" + std::string(1100, '.') + "</title>";
     const auto page = [](const std::string& head, const std::string& alt) {
         return "<html><head>" + head + "</head><body><img src=p.gif usemap=#m><map name=m>"
                "<area coords=0,0,5,5 href=a.html alt=\"" + alt + "\"></map></body></html>";
@@ -299,6 +300,13 @@ TEST(HtmlImport, PagesInTheirOwnEncodings)
         {"UTF-8 without a declaration", page("", "café"), "café"},
         {"neither declared nor UTF-8: windows-1252", page("", "caf\xE9"), "café"},
         {"a meta in a comment does not count", page("<!-- <meta charset=koi8-r> -->", "caf\xE9"), "café"},
+        // Past the prescan's 1,024 bytes, the first meta that declares an encoding changes it.
+        {"a meta past the first 1,024 bytes", Encoded(page(padding + "<meta charset=windows-1251>", "Карта"), "WINDOWS-1251"), "Карта"},
+        {"an http-equiv past them", Encoded(page(padding + "<meta http-equiv=content-type content='text/html;charset=koi8-r'>", "Карта"), "KOI8-R"), "Карта"},
+        {"the first that declares one, an unknown label passed over",
+         Encoded(page(padding + "<meta charset=nonsense><meta charset=windows-1251><meta charset=koi8-r>", "Карта"), "WINDOWS-1251"), "Карта"},
+        {"one the prescan found is kept", Encoded(page("<meta charset=windows-1251>" + padding + "<meta charset=koi8-r>", "Карта"), "WINDOWS-1251"), "Карта"},
+        {"a byte-order mark wins over a late meta", "\xEF\xBB\xBF" + page(padding + "<meta charset=windows-1251>", "café"), "café"},
     };
     for (const auto& c : cases) {
         const auto imported = ImportHtmlMap(Bytes(c.bytes), "/site/page.html", {});

@@ -20,12 +20,28 @@ namespace {
 // Far beyond any picture; keeps the corners' arithmetic within 32 bits.
 constexpr double MostCoordinate = 1e9;
 
-// The page's text, in the encoding a browser reads it in.
-TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& name)
+// The page's text, in the encoding a browser reads it in: the one it
+// finds before parsing, or the one a meta declares.
+TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& name,
+                      const std::optional<std::string>& declared = std::nullopt)
 {
-    TDecodedPage decoded = DecodePage(page, name);
+    TDecodedPage decoded = declared ? DecodePage(page, name, *declared) : DecodePage(page, name);
     if (decoded.Text.find('\0') != std::string::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
     return decoded;
+}
+
+// The encoding the first meta that declares one declares; empty for none.
+std::string DeclaredEncoding(const TPageTags& tags)
+{
+    const auto attribute = [](const TTag& tag, const char* name) {
+        return tag.Has(name) ? std::optional(tag.Get(name)) : std::nullopt;
+    };
+    for (const TTag& meta : tags.Metas)
+        if (std::string encoding = MetaEncoding(attribute(meta, "charset"), attribute(meta, "http-equiv"),
+                                                attribute(meta, "content"));
+            !encoding.empty())
+            return encoding;
+    return {};
 }
 
 std::size_t NumbersNeeded(TAreaShape shape)
@@ -291,8 +307,15 @@ std::string PicturePath(const std::string& src, const std::string& pagePath)
 
 TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name)
 {
-    const TDecodedPage text = PageText(page, name);
+    TDecodedPage text = PageText(page, name);
     TPageTags tags = ReadPageTags(text.Text, name);
+    // The first meta that declares an encoding settles it, as the parser's
+    // "change the encoding" does: read again in another, once.
+    if (const std::string declared = DeclaredEncoding(tags); !text.Certain && !declared.empty() &&
+                                                             declared != text.Encoding) {
+        text = PageText(page, name, declared);
+        tags = ReadPageTags(text.Text, name);
+    }
     tags.Encoding = text.Encoding;
     tags.Unmapped = text.Unmapped;
     return tags;

@@ -74,6 +74,38 @@ bool StartsWithAnyCase(std::string_view text, std::size_t at, std::string_view s
     return true;
 }
 
+// "Extract a character encoding from a meta element": the label after "charset=".
+std::optional<std::string> CharsetInContent(std::string_view content)
+{
+    for (std::size_t at = content.find("charset"); at != std::string_view::npos; at = content.find("charset", at)) {
+        at += 7;
+        while (at < content.size() && IsSpace(content[at])) ++at;
+        if (at >= content.size() || content[at] != '=') continue;
+        ++at;
+        while (at < content.size() && IsSpace(content[at])) ++at;
+        if (at >= content.size()) return std::nullopt;
+        if (content[at] == '"' || content[at] == '\'') {
+            const std::size_t end = content.find(content[at], at + 1);
+            if (end == std::string_view::npos) return std::nullopt;
+            return std::string(content.substr(at + 1, end - at - 1));
+        }
+        std::size_t end = at;
+        while (end < content.size() && !IsSpace(content[end]) && content[end] != ';') ++end;
+        return std::string(content.substr(at, end - at));
+    }
+    return std::nullopt;
+}
+
+// What a meta declares, as the parser takes it: UTF-16 is read as UTF-8
+// (a page in UTF-16 has said so by its byte-order mark), x-user-defined as
+// windows-1252; nothing for an unknown label.
+std::string AsDeclared(const std::string& encoding)
+{
+    if (encoding == "UTF-16BE" || encoding == "UTF-16LE") return "UTF-8";
+    if (encoding == "x-user-defined") return "windows-1252";
+    return encoding;
+}
+
 // The HTML standard's "prescan a byte stream to determine its encoding".
 class TPrescan {
 public:
@@ -166,31 +198,7 @@ private:
             }
         }
         if (!needPragma || (*needPragma && !gotPragma) || !charset || charset->empty()) return std::nullopt;
-        if (*charset == "UTF-16BE" || *charset == "UTF-16LE") return "UTF-8";
-        if (*charset == "x-user-defined") return "windows-1252";
-        return charset;
-    }
-
-    // "Extract a character encoding from a meta element": the label after "charset=".
-    static std::optional<std::string> CharsetInContent(std::string_view content)
-    {
-        for (std::size_t at = content.find("charset"); at != std::string_view::npos; at = content.find("charset", at)) {
-            at += 7;
-            while (at < content.size() && IsSpace(content[at])) ++at;
-            if (at >= content.size() || content[at] != '=') continue;
-            ++at;
-            while (at < content.size() && IsSpace(content[at])) ++at;
-            if (at >= content.size()) return std::nullopt;
-            if (content[at] == '"' || content[at] == '\'') {
-                const std::size_t end = content.find(content[at], at + 1);
-                if (end == std::string_view::npos) return std::nullopt;
-                return std::string(content.substr(at + 1, end - at - 1));
-            }
-            std::size_t end = at;
-            while (end < content.size() && !IsSpace(content[end]) && content[end] != ';') ++end;
-            return std::string(content.substr(at, end - at));
-        }
-        return std::nullopt;
+        return AsDeclared(*charset);
     }
 
     std::string_view bytes_;
@@ -238,10 +246,29 @@ std::string SniffPageEncoding(std::span<const std::uint8_t> page)
     return IsUtf8(bytes) ? "UTF-8" : "windows-1252";
 }
 
+std::string MetaEncoding(const std::optional<std::string>& charset, const std::optional<std::string>& httpEquiv,
+                         const std::optional<std::string>& content)
+{
+    if (charset)
+        if (std::string encoding = EncodingOfLabel(*charset); !encoding.empty()) return AsDeclared(encoding);
+    std::string pragma;
+    for (const char c : httpEquiv.value_or("")) pragma += Lower(c);
+    if (pragma != "content-type" || !content) return {};
+    std::string lower;
+    for (const char c : *content) lower += Lower(c);
+    const std::optional<std::string> label = CharsetInContent(lower);
+    return label ? AsDeclared(EncodingOfLabel(*label)) : std::string();
+}
+
 TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name)
 {
+    return DecodePage(page, name, SniffPageEncoding(page));
+}
+
+TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name, const std::string& encoding)
+{
     TDecodedPage decoded;
-    decoded.Encoding = SniffPageEncoding(page);
+    decoded.Encoding = encoding;
     if (!HasDecoder(decoded.Encoding))
         throw Exception(name + " is in the encoding " + decoded.Encoding + ", which browsers read as nothing at all.");
     std::string_view bytes(reinterpret_cast<const char*>(page.data()), page.size());
@@ -250,7 +277,8 @@ TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& n
                                   : decoded.Encoding == "UTF-16BE" ? "\xFE\xFF"
                                   : decoded.Encoding == "UTF-16LE" ? "\xFF\xFE"
                                                                    : "";
-    if (!mark.empty() && bytes.starts_with(mark)) bytes.remove_prefix(mark.size());
+    decoded.Certain = !mark.empty() && bytes.starts_with(mark);
+    if (decoded.Certain) bytes.remove_prefix(mark.size());
     TDecodedText text = DecodeText(decoded.Encoding, bytes);
     decoded.Text = std::move(text.Text);
     decoded.Unmapped = text.Errors > 0;

@@ -46,6 +46,8 @@ void Collect(const GumboNode* root, TPageTags& tags)
             (map == NoMap ? tags.LooseAreas : tags.Maps[map].Areas).push_back(TagOf(element));
         } else if (element.tag == GUMBO_TAG_IMG) {
             tags.Images.push_back(TagOf(element));
+        } else if (element.tag == GUMBO_TAG_META && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+            tags.Metas.push_back(TagOf(element));
         }
         // Children in reverse, so that they come off the stack in document order.
         for (unsigned i = element.children.length; i-- > 0;)
