@@ -231,6 +231,9 @@ void TMainForm::CreateCentralArea()
     scrollArea->setWidget(editor_.MainImage);
     scrollArea->setWidgetResizable(false);
     new TAutoScroll(*scrollArea);
+    connect(editor_.MainImage, &TPictureView::ShowArea, scrollArea, [this](QRect area) {
+        scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 8, area.height() / 2 + 8);
+    });
 
     // Above the picture, so that the whole note is read, for as long as the map needs it.
     capacityBanner = new QLabel;

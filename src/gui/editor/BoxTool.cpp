@@ -21,6 +21,12 @@ void TBoxTool::MainImageMouseUp(Qt::MouseButton, TPoint p)
     if (State_ == State::Dragging) FinishBox(EndPoint(p));
 }
 
+void TBoxTool::KeyboardCorner(TPoint p, bool)
+{
+    if (State_ == State::Dragging) MainImageMouseUp(Qt::LeftButton, p);
+    else MainImageMouseDown(Qt::LeftButton, p);
+}
+
 void TBoxTool::FinishBox(TPoint end)
 {
     DrawRubberBand(end);

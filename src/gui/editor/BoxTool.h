@@ -12,6 +12,8 @@ public:
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton button, TPoint p) override;
     bool ShapeInProgress() const override { return State_ == State::Dragging; }
+    // The first corner sets where the box starts, the second where it ends.
+    void KeyboardCorner(TPoint p, bool finish) override;
     void PaintOverlay(QPainter& painter, TZoom zoom) const override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "editor/MapEditor.h"
 
 #include "base/FieldText.h"
+#include "editor/PictureAccessible.h"
 #include "geometry/RegionIndex.h"
 
 #include <algorithm>
@@ -35,9 +36,57 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     });
     connect(MainImage, &TPictureView::DoubleClicked, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, Placed(at)); });
-    MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return Tool().KeyPress(key, modifiers); };
+    MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyPress(key, modifiers); };
     // The selected region's handles follow the list's selection.
     connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
+    InstallPictureAccessibility();
+    connect(&Document, &TMapEditorDocument::Changed, MainImage, [this] { AnnounceRegionsChanged(MainImage); });
+    connect(elementList, &TElementList::SelectionChanged, MainImage,
+            [this] { AnnounceSelection(MainImage, elementList->SelectedElements()); });
+}
+
+bool TMapEditor::KeyPress(int key, Qt::KeyboardModifiers modifiers)
+{
+    return Tool().KeyPress(key, modifiers) || CrosshairKey(key, modifiers);
+}
+
+TPoint TMapEditor::CrosshairStart() const
+{
+    if (const auto pointer = MainImage->LastPointer()) return *pointer;
+    const QRect shown = MainImage->visibleRegion().boundingRect();
+    const TZoom zoom = MainImage->ZoomFactor();
+    return {static_cast<std::int32_t>(zoom.ToPicture(shown.center().x())),
+            static_cast<std::int32_t>(zoom.ToPicture(shown.center().y()))};
+}
+
+bool TMapEditor::CrosshairKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const QImage& picture = MainImage->Picture();
+    if (picture.isNull()) return false;
+    const std::optional<TPoint> shown = MainImage->KeyboardCursor();
+    const bool corner = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (corner) {
+        if (!shown) return false;
+        const TPoint placed = Placed(*shown);
+        MainImage->ShowSnapMarker(std::nullopt); // a finished figure's dialog may follow
+        Tool().KeyboardCorner(placed, key != Qt::Key_Space);
+        return true;
+    }
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    default: return false;
+    }
+    const TPoint from = shown ? *shown : CrosshairStart();
+    const TPoint to{std::clamp(from.X + dx, 0, picture.width() - 1), std::clamp(from.Y + dy, 0, picture.height() - 1)};
+    MainImage->ShowKeyboardCursor(to);
+    // The tool and the status bar follow the crosshair as they follow the pointer.
+    MainImage->PointerFromKeyboard(to);
+    return true;
 }
 
 TPoint TMapEditor::Placed(TPoint at)

@@ -81,12 +81,23 @@ public:
     // "(default)" marks the default URL).
     QString PointNote(TPoint p) const;
 
+    // A key over the picture: the tool's own first (Escape, the Select
+    // tool's nudges and handles), then the keyboard's crosshair: the arrows
+    // move it (one picture pixel, ten with Shift), the tool follows it as it
+    // follows the pointer, and Space or Enter sets a corner there.
+    bool KeyPress(int key, Qt::KeyboardModifiers modifiers);
+
 signals:
     // The pointer moved over the picture to `at`: the point snapped to where
     // the snap marker shows, else the point a tool takes.
     void PointerMoved(TPoint at);
 
 private:
+    // The crosshair's keys; false for the others.
+    bool CrosshairKey(int key, Qt::KeyboardModifiers modifiers);
+    // Where the crosshair starts: where the pointer was, else the middle of what shows.
+    TPoint CrosshairStart() const;
+
     // Where a drawing tool takes a pointer at `at`: snapped, as the view
     // says, to all but the region being drawn. The other tools take it as it is.
     TPoint Placed(TPoint at);

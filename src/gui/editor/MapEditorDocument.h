@@ -62,7 +62,9 @@ public:
     void StartHistory();
 
     // Steps that join the step before them when both are of the kind.
-    enum class TMerge { None, NudgesOf };
+    // Which steps join the one before them: nudges of the same regions, and
+    // moves of the same region's handle from the keyboard.
+    enum class TMerge { None, NudgesOf, HandleMovesOf };
     // Makes `edit` one step of the history, named `text` ("Delete Region 3"),
     // and applies it. A nudge joins the nudge of the same region before it.
     void Perform(const QString& text, TRecordEdit edit, TMerge merge = TMerge::None);

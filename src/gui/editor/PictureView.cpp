@@ -17,7 +17,10 @@
 TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus); // the select tool's keys
+    // Tab reaches the view, whose keys pick, nudge and draw; Ctrl+Tab leaves it.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Picture"));
+    setAccessibleDescription(QStringLiteral("The picture with the map's regions"));
     setMouseTracking(true); // moves between polygon clicks arrive with no button held
     FitToZoom();
 }
@@ -110,9 +113,23 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
         painter.translate(-exposed.topLeft());
         overlay_->PaintOverlay(painter, zoom_);
     }
+    if (snapMarker_ || keyboardCursor_) PaintMarks(frame, exposed);
+}
+
+void TPictureView::PaintMarks(QImage& frame, const QRect& exposed) const
+{
+    QPainter painter(&frame);
+    painter.translate(-exposed.topLeft());
+    if (keyboardCursor_) {
+        // Black over white, so that it shows on any picture.
+        const QPoint c = ViewPoint(*keyboardCursor_, zoom_);
+        for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}}) {
+            painter.setPen(QPen(colour, width));
+            painter.drawLine(c.x() - CrosshairArm, c.y(), c.x() + CrosshairArm, c.y());
+            painter.drawLine(c.x(), c.y() - CrosshairArm, c.x(), c.y() + CrosshairArm);
+        }
+    }
     if (snapMarker_) {
-        QPainter painter(&frame);
-        painter.translate(-exposed.topLeft());
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(QColor(0, 120, 255));
@@ -152,6 +169,23 @@ QRect TPictureView::MarkerArea(TPoint at) const
 {
     const QPoint c = ViewPoint(at, zoom_);
     return QRect(c - QPoint(7, 7), QSize(15, 15));
+}
+
+QRect TPictureView::CrosshairArea(TPoint at) const
+{
+    const QPoint c = ViewPoint(at, zoom_);
+    const int reach = CrosshairArm + 2;
+    return QRect(c - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1));
+}
+
+void TPictureView::ShowKeyboardCursor(std::optional<TPoint> at)
+{
+    if (at == keyboardCursor_) return;
+    if (keyboardCursor_) update(CrosshairArea(*keyboardCursor_));
+    keyboardCursor_ = at;
+    if (!keyboardCursor_) return;
+    update(CrosshairArea(*keyboardCursor_));
+    emit ShowArea(CrosshairArea(*keyboardCursor_));
 }
 
 void TPictureView::ShowSnapMarker(std::optional<TPoint> at)
@@ -208,19 +242,36 @@ TPoint TPictureView::PicturePoint(const QMouseEvent* event)
 {
     modifiers_ = event->modifiers();
     const QPoint at = event->position().toPoint();
-    return TPoint{static_cast<std::int32_t>(zoom_.ToPicture(at.x())), static_cast<std::int32_t>(zoom_.ToPicture(at.y()))};
+    lastPointer_ = TPoint{static_cast<std::int32_t>(zoom_.ToPicture(at.x())), static_cast<std::int32_t>(zoom_.ToPicture(at.y()))};
+    return *lastPointer_;
 }
 
 void TPictureView::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button(), PicturePoint(event)); }
 
 void TPictureView::mouseDoubleClickEvent(QMouseEvent* event) { emit DoubleClicked(event->button(), PicturePoint(event)); }
 
-void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(PicturePoint(event)); }
+void TPictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    ShowKeyboardCursor(std::nullopt);
+    emit MouseMove(PicturePoint(event));
+}
+
+void TPictureView::PointerFromKeyboard(TPoint at)
+{
+    modifiers_ = Qt::NoModifier;
+    emit MouseMove(at);
+}
 
 void TPictureView::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(event->button(), PicturePoint(event)); }
 
 void TPictureView::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the view, whose Tab steps through the regions.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     if (OnKey && OnKey(event->key(), event->modifiers())) return;
     QWidget::keyPressEvent(event);
 }

@@ -75,6 +75,8 @@ public:
     // through the middle of the pixels it marks, drawn only at zooms where
     // its lines lie at least MinGridGap view pixels apart.
     static constexpr int MinGridGap = 4;
+    // Half the keyboard crosshair's width, in view pixels.
+    static constexpr int CrosshairArm = 8;
     static constexpr int MaxGridSpacing = 1000;
     void SetGrid(bool shown, int spacing);
     bool GridShown() const { return gridShown_; }
@@ -84,6 +86,21 @@ public:
     // Marks the point snapped to with a small diamond; nothing clears it.
     void ShowSnapMarker(std::optional<TPoint> at);
     std::optional<TPoint> SnapMarker() const { return snapMarker_; }
+    // The keyboard's crosshair at picture point `at` (none: hidden), kept in
+    // sight: the view asks for the area around it to be shown (ShowArea).
+    void ShowKeyboardCursor(std::optional<TPoint> at);
+    std::optional<TPoint> KeyboardCursor() const { return keyboardCursor_; }
+    // The crosshair moved to picture point `at`: MouseMove as from the
+    // pointer, with no modifiers held. A move of the pointer itself hides the crosshair.
+    void PointerFromKeyboard(TPoint at);
+    // The last picture point the pointer was at, if it has been over the view.
+    std::optional<TPoint> LastPointer() const { return lastPointer_; }
+
+    const TMapEditorDocument& Document() const { return document_; }
+    // The selected regions as assistive technology is told of them (see
+    // AnnounceSelection); the painting does not use them.
+    void SetAccessibleSelection(std::vector<std::int32_t> selection) { accessibleSelection_ = std::move(selection); }
+    const std::vector<std::int32_t>& AccessibleSelection() const { return accessibleSelection_; }
 
     QColor ShapeColor = QColor(255, 0, 0);
     // The keyboard modifiers of the last mouse event.
@@ -99,6 +116,8 @@ signals:
     void DoubleClicked(Qt::MouseButton button, TPoint at);
     // Ctrl and the wheel: zoom by `steps` around view pixel `at`.
     void ZoomRequested(int steps, QPoint at);
+    // The view area (view pixels) that should be scrolled into sight.
+    void ShowArea(QRect area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +133,9 @@ private:
     void PaintGrid(QImage& frame, const QRect& exposed) const;
     // The view area the marker at `at` covers.
     QRect MarkerArea(TPoint at) const;
+    // The view area the keyboard's crosshair at `at` covers.
+    QRect CrosshairArea(TPoint at) const;
+    void PaintMarks(QImage& frame, const QRect& exposed) const;
     void FitToZoom();
     // Paints `exposed` (view pixels) onto the widget through the kept frame.
     void PaintArea(const QRect& exposed);
@@ -137,4 +159,7 @@ private:
     bool gridShown_ = false;
     int gridSpacing_ = 10;
     std::optional<TPoint> snapMarker_;
+    std::optional<TPoint> keyboardCursor_;
+    std::optional<TPoint> lastPointer_;
+    std::vector<std::int32_t> accessibleSelection_;
 };

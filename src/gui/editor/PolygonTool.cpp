@@ -18,6 +18,11 @@ void TPolygonTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     }
 }
 
+void TPolygonTool::KeyboardCorner(TPoint p, bool finish)
+{
+    MainImageMouseDown(finish && State_ == State::Open ? Qt::RightButton : Qt::LeftButton, p);
+}
+
 void TPolygonTool::MainImageMouseMove(TPoint p)
 {
     if (State_ == State::Open) DrawRubberBand(p);

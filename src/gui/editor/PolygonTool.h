@@ -13,6 +13,8 @@ public:
     void MainImageMouseMove(TPoint p) override;
     void MainImageMouseUp(Qt::MouseButton, TPoint) override {}
     bool ShapeInProgress() const override { return State_ == State::Open; }
+    // Space sets a corner; Enter closes an open polygon, as the right button does.
+    void KeyboardCorner(TPoint p, bool finish) override;
     void PaintOverlay(QPainter& painter, TZoom zoom) const override;
 
 protected:

@@ -55,6 +55,12 @@ void TRegionTool::DropElementBeingDrawn()
     context_.Document.RedrawMap();
 }
 
+void TRegionTool::KeyboardCorner(TPoint p, bool)
+{
+    MainImageMouseDown(Qt::LeftButton, p);
+    MainImageMouseUp(Qt::LeftButton, p);
+}
+
 bool TRegionTool::KeyPress(int key, Qt::KeyboardModifiers)
 {
     if (key != Qt::Key_Escape || !ShapeInProgress()) return false;

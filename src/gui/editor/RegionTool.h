@@ -44,6 +44,10 @@ public:
     // The second press of a double click: for drawing, a press like any other.
     virtual void MainImageDoubleClick(Qt::MouseButton button, TPoint p) { MainImageMouseDown(button, p); }
     virtual bool ShapeInProgress() const = 0;
+    // Space or Enter on the keyboard's crosshair at p: what a click there
+    // does (a press and a release). Enter (`finish`) also ends a figure of
+    // any number of corners.
+    virtual void KeyboardCorner(TPoint p, bool finish);
     // A key pressed over the picture; false leaves it to the scroll area.
     // Escape drops a shape being drawn.
     virtual bool KeyPress(int key, Qt::KeyboardModifiers modifiers);

@@ -78,6 +78,7 @@ void TSelectTool::BeginDrag(State state, const std::vector<std::int32_t>& ks)
 void TSelectTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
     if (State_ != State::Idle) return;
+    keyHandleRegion_ = 0;
     lastClick_ = p;
     lastBand_.reset();
     if (button != Qt::LeftButton) return;
@@ -381,8 +382,50 @@ void TSelectTool::StepSelection(bool forward)
     else Select(k <= 1 ? count : k - 1);
 }
 
+void TSelectTool::PickHandle(bool forward)
+{
+    const std::int32_t k = Selected();
+    if (k == 0) return;
+    const std::vector<THandle> handles = Handles(Record().Shape(k));
+    if (handles.empty()) return;
+    const std::size_t count = handles.size();
+    if (keyHandleRegion_ != k || keyHandle_ >= count) keyHandle_ = forward ? 0 : count - 1;
+    else keyHandle_ = forward ? (keyHandle_ + 1) % count : (keyHandle_ + count - 1) % count;
+    keyHandleRegion_ = k;
+    corner_ = Record().Element(k).Shape == rsPoly ? handles[keyHandle_].Index : -1;
+    context_.Note(QStringLiteral("Handle %1 of %2 of region %3: the arrow keys move it, Escape lets it go.")
+                      .arg(keyHandle_ + 1)
+                      .arg(count)
+                      .arg(k));
+    View().update();
+}
+
+std::optional<THandle> TSelectTool::PickedHandle() const
+{
+    const std::int32_t k = Selected();
+    if (k == 0 || k != keyHandleRegion_) return std::nullopt;
+    const std::vector<THandle> handles = Handles(Record().Shape(k));
+    if (keyHandle_ >= handles.size()) return std::nullopt;
+    return handles[keyHandle_];
+}
+
+void TSelectTool::MovePickedHandle(std::int64_t dx, std::int64_t dy)
+{
+    const std::optional<THandle> handle = PickedHandle();
+    const std::int32_t k = Selected();
+    const TPoint to{ClampedCoordinate(handle->At.X + dx), ClampedCoordinate(handle->At.Y + dy)};
+    Reshape(QStringLiteral("Reshape Region %1").arg(k), WithHandleAt(Record().Region(k), handle->Index, to),
+            TMapEditorDocument::TMerge::HandleMovesOf);
+}
+
 bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (key == Qt::Key_Escape && PickedHandle()) {
+        keyHandleRegion_ = 0;
+        corner_ = -1;
+        View().update();
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         DropElementBeingDrawn();
         corner_ = -1;
@@ -400,14 +443,22 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
         else context_.DeleteElement();
         return true;
     }
+    if (key == Qt::Key_BracketLeft || key == Qt::Key_BracketRight) {
+        PickHandle(key == Qt::Key_BracketRight);
+        return true;
+    }
     const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    std::int64_t dx = 0, dy = 0;
     switch (key) {
-    case Qt::Key_Left: Nudge(-step, 0); return true;
-    case Qt::Key_Right: Nudge(step, 0); return true;
-    case Qt::Key_Up: Nudge(0, -step); return true;
-    case Qt::Key_Down: Nudge(0, step); return true;
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
     default: return false;
     }
+    if (PickedHandle()) MovePickedHandle(dx, dy);
+    else Nudge(dx, dy);
+    return true;
 }
 
 void TSelectTool::PaintOverlay(QPainter& painter, TZoom zoom) const
@@ -432,9 +483,10 @@ void TSelectTool::PaintHandles(QPainter& painter, TZoom zoom, std::int32_t k) co
     // A detailed outline's corners lie closer than a handle: one handle is
     // drawn in each handle-sized cell of the view, though a click finds them all.
     std::set<std::pair<int, int>> cells;
+    const std::optional<THandle> picked = PickedHandle();
     for (const THandle& handle : Handles(shape)) {
         const QPoint centre = ViewPoint(handle.At, zoom);
-        const bool chosen = shape.Kind == rsPoly && handle.Index == corner_;
+        const bool chosen = (shape.Kind == rsPoly && handle.Index == corner_) || (picked && picked->Index == handle.Index);
         if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
         painter.setBrush(chosen ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));

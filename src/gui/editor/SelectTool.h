@@ -2,6 +2,7 @@
 
 #include "editor/MapEditorDocument.h"
 #include "editor/RegionTool.h"
+#include "geometry/Reshape.h"
 
 #include <optional>
 #include <utility>
@@ -22,7 +23,9 @@
 // reshapes the one region; each drag is one step of the history. Moves and
 // handles snap as the view says (Alt: not). The arrow keys nudge the
 // selection one picture pixel (ten with Shift), and a run of nudges of the
-// same regions is one step. Escape clears the selection; Delete removes the
+// same regions is one step. From the keyboard, [ and ] pick the selected
+// region's handles in turn and the arrows then move the one picked (a run
+// of moves is one step); Escape lets it go. Escape clears the selection; Delete removes the
 // regions. On a polygon, a click on a corner's handle selects that corner,
 // which Delete (or Remove Corner) removes, and a double click on an edge adds
 // a corner there; a polygon keeps 3 to 10,000 corners.
@@ -78,6 +81,11 @@ private:
     void StretchBand(TPoint p);
     void FinishDrag();
     void Nudge(std::int64_t dx, std::int64_t dy);
+    // [ and ]: picks the selected region's handle before or after the one picked.
+    void PickHandle(bool forward);
+    // The handle picked from the keyboard, if it is still the selected region's.
+    std::optional<THandle> PickedHandle() const;
+    void MovePickedHandle(std::int64_t dx, std::int64_t dy);
     // Selects the region after (or before) the first selected, in list order, round.
     void StepSelection(bool forward);
     // Makes `changed` the selected region, as one step named `step`.
@@ -110,4 +118,6 @@ private:
     bool pickBelowOnRelease_ = false; // a repeated click, unless it drags
     std::int32_t pickedBelowFrom_ = 0; // the region the last release went down from
     std::int32_t corner_ = -1; // the selected polygon's selected corner
+    std::int32_t keyHandleRegion_ = 0; // the region whose handle the keyboard picked
+    std::size_t keyHandle_ = 0;        // that handle's place among the region's handles
 };
