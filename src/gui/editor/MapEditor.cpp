@@ -72,17 +72,11 @@ bool TMapEditor::CrosshairKey(int key, Qt::KeyboardModifiers modifiers)
         Tool().KeyboardCorner(placed, key != Qt::Key_Space);
         return true;
     }
-    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
-    int dx = 0, dy = 0;
-    switch (key) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
-    default: return false;
-    }
+    const std::optional<QPoint> step = ArrowStep(key, modifiers);
+    if (!step) return false;
     const TPoint from = shown ? *shown : CrosshairStart();
-    const TPoint to{std::clamp(from.X + dx, 0, picture.width() - 1), std::clamp(from.Y + dy, 0, picture.height() - 1)};
+    const TPoint to{std::clamp(from.X + step->x(), 0, picture.width() - 1),
+                    std::clamp(from.Y + step->y(), 0, picture.height() - 1)};
     MainImage->ShowKeyboardCursor(to);
     // The tool and the status bar follow the crosshair as they follow the pointer.
     MainImage->PointerFromKeyboard(to);

@@ -15,6 +15,18 @@ QRect FigureArea(TPoint a, TPoint b)
 
 } // namespace
 
+std::optional<QPoint> ArrowStep(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    switch (key) {
+    case Qt::Key_Left: return QPoint(-step, 0);
+    case Qt::Key_Right: return QPoint(step, 0);
+    case Qt::Key_Up: return QPoint(0, -step);
+    case Qt::Key_Down: return QPoint(0, step);
+    default: return std::nullopt;
+    }
+}
+
 TImageMap& TRegionTool::Record() const { return context_.Document.Record(); }
 
 TMapDocumentState& TRegionTool::Map() const { return context_.Document.Map; }

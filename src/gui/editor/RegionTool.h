@@ -12,6 +12,10 @@
 class TElementList;
 class TMapEditorDocument;
 
+// The step an arrow key makes on the picture: one picture pixel, ten with
+// Shift; nothing for other keys.
+std::optional<QPoint> ArrowStep(int key, Qt::KeyboardModifiers modifiers);
+
 // What a drawing tool needs of the editor around it.
 struct TToolContext {
     TMapEditorDocument& Document;

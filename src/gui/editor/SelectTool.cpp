@@ -447,17 +447,10 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
         PickHandle(key == Qt::Key_BracketRight);
         return true;
     }
-    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
-    std::int64_t dx = 0, dy = 0;
-    switch (key) {
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Up: dy = -step; break;
-    case Qt::Key_Down: dy = step; break;
-    default: return false;
-    }
-    if (PickedHandle()) MovePickedHandle(dx, dy);
-    else Nudge(dx, dy);
+    const std::optional<QPoint> step = ArrowStep(key, modifiers);
+    if (!step) return false;
+    if (PickedHandle()) MovePickedHandle(step->x(), step->y());
+    else Nudge(step->x(), step->y());
     return true;
 }
 
