@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -366,18 +367,51 @@ void WriteAnimatedWebp(const std::string& path, const std::vector<QImage>& frame
     WebPAnimEncoderDelete(encoder);
 }
 
-void WriteAvif(const std::string& path, const QImage& stored, int quarters, int mirror)
+namespace {
+
+using TAvifImage = std::unique_ptr<avifImage, void (*)(avifImage*)>;
+using TAvifEncoder = std::unique_ptr<avifEncoder, void (*)(avifEncoder*)>;
+
+TAvifImage AvifImageOf(const QImage& stored)
 {
     const QImage argb = stored.convertToFormat(QImage::Format_ARGB32);
-    avifImage* image = avifImageCreate(static_cast<std::uint32_t>(argb.width()), static_cast<std::uint32_t>(argb.height()),
-                                       8, AVIF_PIXEL_FORMAT_YUV444);
+    TAvifImage image(avifImageCreate(static_cast<std::uint32_t>(argb.width()), static_cast<std::uint32_t>(argb.height()),
+                                     8, AVIF_PIXEL_FORMAT_YUV444),
+                     avifImageDestroy);
     avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, image);
+    avifRGBImageSetDefaults(&rgb, image.get());
     rgb.format = AVIF_RGB_FORMAT_BGRA;
     rgb.depth = 8;
     rgb.pixels = const_cast<std::uint8_t*>(argb.constBits());
     rgb.rowBytes = static_cast<std::uint32_t>(argb.bytesPerLine());
-    avifImageRGBToYUV(image, &rgb);
+    avifImageRGBToYUV(image.get(), &rgb);
+    return image;
+}
+
+TAvifEncoder NearLosslessEncoder()
+{
+    TAvifEncoder encoder(avifEncoderCreate(), avifEncoderDestroy);
+    encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
+    encoder->minQuantizer = encoder->maxQuantizer = 2;
+    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = 2;
+    encoder->speed = 8;
+    return encoder;
+}
+
+void FinishAvif(const std::string& path, avifEncoder& encoder, avifResult added)
+{
+    avifRWData output = AVIF_DATA_EMPTY;
+    if (added != AVIF_RESULT_OK || avifEncoderFinish(&encoder, &output) != AVIF_RESULT_OK)
+        throw std::runtime_error("cannot encode " + path);
+    WriteBytes(path, output.data, output.size);
+    avifRWDataFree(&output);
+}
+
+} // namespace
+
+void WriteAvif(const std::string& path, const QImage& stored, int quarters, int mirror)
+{
+    const TAvifImage image = AvifImageOf(stored);
     if (quarters != 0) {
         image->transformFlags |= AVIF_TRANSFORM_IROT;
         image->irot.angle = static_cast<std::uint8_t>(quarters);
@@ -386,17 +420,28 @@ void WriteAvif(const std::string& path, const QImage& stored, int quarters, int 
         image->transformFlags |= AVIF_TRANSFORM_IMIR;
         image->imir.mode = static_cast<std::uint8_t>(mirror);
     }
-    avifEncoder* encoder = avifEncoderCreate();
-    encoder->codecChoice = AVIF_CODEC_CHOICE_AOM;
-    encoder->minQuantizer = encoder->maxQuantizer = 2;
-    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = 2;
-    encoder->speed = 8;
-    avifRWData output = AVIF_DATA_EMPTY;
-    if (avifEncoderWrite(encoder, image, &output) != AVIF_RESULT_OK) throw std::runtime_error("cannot encode " + path);
-    WriteBytes(path, output.data, output.size);
-    avifRWDataFree(&output);
-    avifEncoderDestroy(encoder);
-    avifImageDestroy(image);
+    const TAvifEncoder encoder = NearLosslessEncoder();
+    FinishAvif(path, *encoder, avifEncoderAddImage(encoder.get(), image.get(), 1, AVIF_ADD_IMAGE_FLAG_SINGLE));
+}
+
+void WriteAvifGrid(const std::string& path, const QImage& tile, int columns, int rows)
+{
+    const TAvifImage image = AvifImageOf(tile);
+    const std::vector<const avifImage*> cells(static_cast<std::size_t>(columns * rows), image.get());
+    const TAvifEncoder encoder = NearLosslessEncoder();
+    encoder->speed = 10;
+    FinishAvif(path, *encoder,
+               avifEncoderAddImageGrid(encoder.get(), static_cast<std::uint32_t>(columns),
+                                       static_cast<std::uint32_t>(rows), cells.data(), AVIF_ADD_IMAGE_FLAG_SINGLE));
+}
+
+void WriteAnimatedAvif(const std::string& path, const std::vector<QImage>& frames)
+{
+    const TAvifEncoder encoder = NearLosslessEncoder();
+    avifResult added = AVIF_RESULT_OK;
+    for (const QImage& frame : frames)
+        if (added == AVIF_RESULT_OK) added = avifEncoderAddImage(encoder.get(), AvifImageOf(frame).get(), 1, AVIF_ADD_IMAGE_FLAG_NONE);
+    FinishAvif(path, *encoder, added);
 }
 
 QImage DecodeAvifWithAom(const std::string& path)

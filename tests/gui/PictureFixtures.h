@@ -59,6 +59,10 @@ QImage DecodeWebpSimply(const std::string& path);
 // quarters anti-clockwise (irot) and then mirrored by `mirror` (imir mode:
 // 0 top to bottom, 1 left to right; -1 none) for display.
 void WriteAvif(const std::string& path, const QImage& stored, int quarters = 0, int mirror = -1);
+// A grid of columns x rows copies of `tile` (at least 64 x 64), and an
+// animation of the frames, one time unit each.
+void WriteAvifGrid(const std::string& path, const QImage& tile, int columns, int rows);
+void WriteAnimatedAvif(const std::string& path, const std::vector<QImage>& frames);
 // The AVIF decoded by libavif with another AV1 decoder (aom) than the one
 // the editor takes, as stored (no irot or imir applied), in ARGB32.
 QImage DecodeAvifWithAom(const std::string& path);

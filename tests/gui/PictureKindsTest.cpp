@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -108,6 +109,7 @@ private slots:
     void jpegExifOrientations();
     void previewsOfEachKind();
     void refusals();
+    void avifGridsFramesAndAnimations();
 
 private:
     TempDir dir;
@@ -254,6 +256,45 @@ void PictureKindsTest::refusals()
     WriteFileBytes(dir.Path("bomb.png"), bytes);
     const QImage bomb = Load(dir.Path("bomb.png"));
     QCOMPARE(bomb.size(), QSize(10, 10));
+}
+
+// libavif's work is bounded before it decodes: a grid of more tiles than its
+// size needs, and a frame larger than its header says, are refused; of an
+// animation the first frame shows.
+void PictureKindsTest::avifGridsFramesAndAnimations()
+{
+    const QImage tile = Sample(64, 64, false);
+    WriteAvifGrid(dir.Path("grid.avif"), tile, 2, 2);
+    const QImage grid = Load(dir.Path("grid.avif"));
+    QCOMPARE(grid.size(), QSize(128, 128));
+    QVERIFY(Difference(Argb(grid.copy(64, 64, 64, 64)), tile).first <= 12);
+
+    WriteAvifGrid(dir.Path("tiles.avif"), tile, 15, 15);
+    QCOMPARE(LoadError(dir.Path("tiles.avif")),
+             QString::fromStdString(dir.Path("tiles.avif")) +
+                 " cannot be read as a AVIF picture (it is made of 225 AV1 tiles, more than the 32 that a picture of "
+                 "960 x 960 pixels may have, one for each 32768 pixels)");
+
+    // The header (ispe) says 64 x 64; the frame is 128 x 128.
+    WriteAvif(dir.Path("hidden.avif"), Sample(128, 128, false));
+    auto bytes = ReadFileBytes(dir.Path("hidden.avif"));
+    const std::uint8_t ispe[] = {'i', 's', 'p', 'e', 0, 0, 0, 0, 0, 0, 0, 128, 0, 0, 0, 128};
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(ispe), std::end(ispe));
+    QVERIFY(at != bytes.end());
+    at[11] = at[15] = 64;
+    WriteFileBytes(dir.Path("hidden.avif"), bytes);
+    const QString hidden = LoadError(dir.Path("hidden.avif"));
+    QVERIFY2(hidden.startsWith(QString::fromStdString(dir.Path("hidden.avif")) + " cannot be read as a AVIF picture (") &&
+                 hidden.contains(QStringLiteral("larger than the 64 x 64 pixels its header declares")),
+             qPrintable(hidden));
+
+    QImage red(64, 64, QImage::Format_ARGB32), blue(64, 64, QImage::Format_ARGB32);
+    red.fill(qRgb(220, 30, 30));
+    blue.fill(qRgb(30, 30, 220));
+    WriteAnimatedAvif(dir.Path("moving.avif"), {red, blue});
+    const QImage first = Load(dir.Path("moving.avif"));
+    QCOMPARE(first.size(), QSize(64, 64));
+    QVERIFY(Difference(Argb(first), red).first <= 12);
 }
 
 QTEST_MAIN(PictureKindsTest)

@@ -1,9 +1,12 @@
 #include "picture/AVIFImage.h"
 
+#include "picture/AVIFItems.h"
 #include "picture/Orientation.h"
+#include "picture/PictureFile.h"
 
 #include <avif/avif.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -15,15 +18,41 @@ void Check(avifResult result)
     if (result != AVIF_RESULT_OK) throw EPictureDecode(std::string("AVIF error: ") + avifResultToString(result));
 }
 
-TDecoder Parsed(const std::vector<std::uint8_t>& file)
+// Only an animation's first frame is decoded; the bound caps the frame table
+// libavif reads (over 45 minutes at 24 frames a second).
+constexpr std::uint32_t MaxFrames = 1 << 16;
+
+// libavif gives every AV1 item (a grid's tiles, colour and alpha) a decoder
+// of its own, about half a megabyte each: the tiles may average no less
+// than 32,768 pixels (256 x 256 for colour and alpha), as the same bound on
+// the picture's pixels sets the memory for them.
+constexpr std::int64_t PixelsPerTile = 32768;
+constexpr std::int64_t FewestTilesAllowed = 32;
+
+// The file parsed, with libavif's own bounds: no frame above `maxPixels`
+// (the AV1 decoder refuses it before taking memory for it), no side above
+// the editor's, no more than MaxFrames frames.
+TDecoder Parsed(const std::vector<std::uint8_t>& file, std::int64_t maxPixels)
 {
     TDecoder decoder(avifDecoderCreate(), avifDecoderDestroy);
     if (!decoder) Check(AVIF_RESULT_OUT_OF_MEMORY);
     decoder->maxThreads = 1;
-    decoder->imageCountLimit = 1; // the first frame is all that shows
+    decoder->imageSizeLimit = static_cast<std::uint32_t>(std::clamp<std::int64_t>(maxPixels, 1, MaxPicturePixels));
+    decoder->imageDimensionLimit = MaxPictureSide;
+    decoder->imageCountLimit = MaxFrames;
     Check(avifDecoderSetIOMemory(decoder.get(), file.data(), file.size()));
     Check(avifDecoderParse(decoder.get()));
     return decoder;
+}
+
+void CheckTiles(std::int64_t tiles, std::int64_t width, std::int64_t height)
+{
+    const std::int64_t allowed = std::max(FewestTilesAllowed, width * height / PixelsPerTile);
+    if (tiles > allowed)
+        throw EPictureDecode("it is made of " + std::to_string(tiles) + " AV1 tiles, more than the " +
+                             std::to_string(allowed) + " that a picture of " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels may have, one for each " +
+                             std::to_string(PixelsPerTile) + " pixels");
 }
 
 // The turn that makes the stored picture upright: irot turns anti-clockwise
@@ -39,8 +68,11 @@ TOrientation OrientationOf(const avifImage& image)
 
 void TAVIFImage::ReadHeader()
 {
-    const TDecoder decoder = Parsed(file_);
+    const TDecoder decoder = Parsed(file_, MaxPicturePixels);
     const avifImage& image = *decoder->image;
+    CheckTiles(CountAv1Items(file_), image.width, image.height);
+    storedWidth_ = image.width;
+    storedHeight_ = image.height;
     const QSize upright = UprightSize(QSize(static_cast<int>(image.width), static_cast<int>(image.height)),
                                       OrientationOf(image));
     width_ = upright.width();
@@ -50,10 +82,20 @@ void TAVIFImage::ReadHeader()
 
 void TAVIFImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
 {
-    const TDecoder decoder = Parsed(file_);
+    // No frame may be larger than the header says, so none takes more memory.
+    const TDecoder decoder = Parsed(file_, std::int64_t{storedWidth_} * storedHeight_);
     if (progress && !progress(0)) throw EDecodeStopped();
-    Check(avifDecoderNextImage(decoder.get()));
+    const avifResult decoded = avifDecoderNextImage(decoder.get());
+    if (decoded == AVIF_RESULT_DECODE_COLOR_FAILED || decoded == AVIF_RESULT_DECODE_ALPHA_FAILED)
+        throw EPictureDecode(std::string("AVIF error: ") + avifResultToString(decoded) +
+                             "; the frame is damaged or larger than the " + std::to_string(storedWidth_) + " x " +
+                             std::to_string(storedHeight_) + " pixels its header declares");
+    Check(decoded);
     avifImage& image = *decoder->image;
+    if (image.width != storedWidth_ || image.height != storedHeight_)
+        throw EPictureDecode("its frame is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                             " pixels where its header declares " + std::to_string(storedWidth_) + " x " +
+                             std::to_string(storedHeight_));
     const TOrientation orientation = OrientationOf(image);
     QImage stored = NewBitmap(static_cast<int>(image.width), static_cast<int>(image.height), bitmap.format());
     avifRGBImage rgb;

@@ -90,7 +90,9 @@ bool RunLibpng(Reader& reader, int* width, int* height, bool* alpha, bool* inter
                 for (int x = 0; x < *width; x += target->reduction) out[x / target->reduction] = in[x];
             }
         }
-        png_read_end(png, nullptr);
+        // Nothing after the last row is read: a stream that goes on past it
+        // (gigabytes of zeros behind a small picture) would be inflated to
+        // its end for no pixel.
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
