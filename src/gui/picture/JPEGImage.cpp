@@ -1,6 +1,7 @@
 #include "picture/JPEGImage.h"
 
 #include "base/Exception.h"
+#include "picture/JPEGLayout.h"
 #include "picture/Orientation.h"
 
 #include <csetjmp>
@@ -69,16 +70,10 @@ struct RowTarget {
 
 enum class Step { Header, Decode };
 
-// Where the header step hands the Exif segment (APP1) it finds.
-struct ExifTarget {
-    void (*Take)(void* context, const unsigned char* data, unsigned length);
-    void* context;
-};
-
 // Returns 0, TooManyScans, Stopped, or libjpeg's message number of the
 // failure, whose words are then in `text` (JMSG_LENGTH_MAX bytes).
 int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-               const RowTarget* target, const ExifTarget* exif, const TDecodeProgress* progress, char* text)
+               const RowTarget* target, const TDecodeProgress* progress, char* text)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -97,12 +92,9 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
     jpeg_create_decompress(&cinfo);
     cinfo.progress = &scans.base;
     jpeg_mem_src(&cinfo, data, size);
-    if (exif) jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
-    for (jpeg_saved_marker_ptr marker = exif ? cinfo.marker_list : nullptr; marker; marker = marker->next)
-        if (marker->marker == JPEG_APP0 + 1) exif->Take(exif->context, marker->data, marker->data_length);
     if (step == Step::Decode) {
         // A progressive file keeps every coefficient of the picture: at most
         // 8 bytes a pixel with four components, plus working room.
@@ -133,14 +125,15 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
 }
 
 // Runs libjpeg as RunLibjpeg does, and raises its failure.
+[[noreturn]] void RefuseScans() { throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans"); }
+
 void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
-                const RowTarget* target, const ExifTarget* exif, const TDecodeProgress& progress = {})
+                const RowTarget* target, const TDecodeProgress& progress = {})
 {
     char text[JMSG_LENGTH_MAX] = {};
-    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, exif, &progress, text);
+    const int code = RunLibjpeg(data, size, step, width, height, reduction, target, &progress, text);
     if (code == Stopped) throw EDecodeStopped();
-    if (code == TooManyScans)
-        throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans");
+    if (code == TooManyScans) RefuseScans();
     if (code != 0) throw EPictureDecode("JPEG error #" + std::to_string(code) + (*text ? std::string(": ") + text : ""));
 }
 
@@ -164,28 +157,33 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
     }
 }
 
-// The orientation an Exif segment gives, read with libexif; 1 for none.
-void ReadOrientation(void* context, const unsigned char* data, unsigned length)
+// The orientation an Exif segment gives, read with libexif once its
+// directories are known to be bounded; Upright for none.
+TOrientation ReadOrientation(std::span<const std::uint8_t> segment)
 {
-    auto* orientation = static_cast<int*>(context);
-    const std::unique_ptr<ExifData, void (*)(ExifData*)> exif(exif_data_new_from_data(data, length), exif_data_unref);
-    if (!exif) return;
+    if (segment.empty()) return Upright;
+    if (const std::string fault = ExifFault(segment); !fault.empty()) throw EPictureDecode(fault);
+    const std::unique_ptr<ExifData, void (*)(ExifData*)> exif(
+        exif_data_new_from_data(segment.data(), static_cast<unsigned>(segment.size())), exif_data_unref);
+    if (!exif) return Upright;
     if (ExifEntry* entry = exif_data_get_entry(exif.get(), EXIF_TAG_ORIENTATION);
         entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->size >= 2) {
         const int value = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
-        if (value >= 1 && value <= 8) *orientation = value;
+        if (value >= 1 && value <= 8) return static_cast<TOrientation>(value);
     }
+    return Upright;
 }
 
 } // namespace
 
 void TJPEGImage::ReadHeader()
 {
-    int orientation = Upright;
-    const ExifTarget exif{ReadOrientation, &orientation};
     int width = 0, height = 0;
-    RunOrThrow(file_.data(), file_.size(), Step::Header, &width, &height, 1, nullptr, &exif);
-    orientation_ = static_cast<TOrientation>(orientation);
+    RunOrThrow(file_.data(), file_.size(), Step::Header, &width, &height, 1, nullptr);
+    // Counted before decoding, so a file of many scans costs no pass over the picture.
+    const TJpegLayout layout = ReadJpegLayout(file_);
+    if (layout.Scans > MaxScans) RefuseScans();
+    orientation_ = ReadOrientation(layout.Exif);
     const QSize upright = UprightSize(QSize(width, height), orientation_);
     width_ = upright.width();
     height_ = upright.height();
@@ -202,6 +200,6 @@ void TJPEGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& prog
     std::vector<unsigned char> scratch(static_cast<std::size_t>(std::max(width_, height_)) * 4);
     const RowTarget target{RowOf, ConvertRow, &into, scratch.data()};
     int width = 0, height = 0;
-    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target, nullptr, progress);
+    RunOrThrow(file_.data(), file_.size(), Step::Decode, &width, &height, reduction, &target, progress);
     if (orientation_ != Upright) DrawUpright(bitmap, stored, orientation_);
 }

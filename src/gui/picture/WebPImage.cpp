@@ -25,6 +25,22 @@ const char* StatusText(VP8StatusCode status)
 
 [[noreturn]] void ThrowStatus(VP8StatusCode status) { throw EPictureDecode(std::string("WebP error: ") + StatusText(status)); }
 
+// A decoder's settings that write B G R A (QImage's 32-bit formats) into
+// the part `area` of `bitmap`.
+WebPDecoderConfig ConfigInto(QImage& bitmap, const QRect& area)
+{
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) ThrowStatus(VP8_STATUS_INVALID_PARAM);
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = bitmap.scanLine(area.top()) + std::size_t{4} * static_cast<std::size_t>(area.left());
+    config.output.u.RGBA.stride = static_cast<int>(bitmap.bytesPerLine());
+    config.output.u.RGBA.size =
+        static_cast<std::size_t>(bitmap.bytesPerLine()) * static_cast<std::size_t>(area.height() - 1) +
+        std::size_t{4} * static_cast<std::size_t>(area.width());
+    return config;
+}
+
 // The piece of the file given to the decoder at a time.
 constexpr std::size_t PieceBytes = 64 << 10;
 
@@ -47,13 +63,7 @@ void TWebPImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& prog
         DrawFirstFrame(bitmap, reduction);
         return;
     }
-    WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) ThrowStatus(VP8_STATUS_INVALID_PARAM);
-    config.output.colorspace = MODE_BGRA; // B G R A in memory: QImage's 32-bit formats
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = bitmap.bits();
-    config.output.u.RGBA.stride = static_cast<int>(bitmap.bytesPerLine());
-    config.output.u.RGBA.size = static_cast<std::size_t>(bitmap.sizeInBytes());
+    WebPDecoderConfig config = ConfigInto(bitmap, QRect(QPoint(0, 0), bitmap.size()));
     if (reduction > 1) {
         config.options.use_scaling = 1;
         config.options.scaled_width = ReducedSize(width_, reduction);
@@ -70,19 +80,23 @@ void TWebPImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& prog
     ThrowStatus(VP8_STATUS_NOT_ENOUGH_DATA);
 }
 
+// The first frame lies on a clear canvas, so it is decoded straight onto the
+// bitmap (or, reduced, onto one canvas sampled after): no canvas besides.
 void TWebPImage::DrawFirstFrame(QImage& bitmap, int reduction) const
 {
     const WebPData data{file_.data(), file_.size()};
-    WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options)) ThrowStatus(VP8_STATUS_INVALID_PARAM);
-    options.color_mode = MODE_BGRA;
-    options.use_threads = 0;
-    const std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(WebPAnimDecoderNew(&data, &options),
-                                                                              WebPAnimDecoderDelete);
-    if (!decoder) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
-    std::uint8_t* canvas = nullptr;
-    int timestamp = 0;
-    if (!WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp)) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
-    const QImage frame(canvas, width_, height_, width_ * 4, bitmap.format());
-    SampleInto(bitmap, frame, reduction);
+    const std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> demuxer(WebPDemux(&data), WebPDemuxDelete);
+    if (!demuxer) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
+    WebPIterator frame;
+    if (!WebPDemuxGetFrame(demuxer.get(), 1, &frame)) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
+    const std::unique_ptr<WebPIterator, void (*)(WebPIterator*)> release(&frame, WebPDemuxReleaseIterator);
+    const QRect area(frame.x_offset, frame.y_offset, frame.width, frame.height);
+    if (area.isEmpty() || !QRect(0, 0, width_, height_).contains(area)) ThrowStatus(VP8_STATUS_BITSTREAM_ERROR);
+    QImage canvas = reduction == 1 ? QImage() : NewBitmap(width_, height_, bitmap.format());
+    QImage& into = reduction == 1 ? bitmap : canvas;
+    into.fill(Qt::transparent);
+    WebPDecoderConfig config = ConfigInto(into, area);
+    const VP8StatusCode status = WebPDecode(frame.fragment.bytes, frame.fragment.size, &config);
+    if (status != VP8_STATUS_OK) ThrowStatus(status);
+    if (reduction > 1) SampleInto(bitmap, canvas, reduction);
 }
