@@ -124,16 +124,12 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
               dir.Path("picture.gif") + " is not a map file: it has no valid header.");
     WriteFileBytes(dir.Path("tiny.lwm"), Bytes("LZ"));
     EXPECT_EQ(LoadFailure(dir.Path("tiny.lwm")), dir.Path("tiny.lwm") + " is not a map file: it has no valid header.");
-    const auto startsWith = [](const std::string& text, const std::string& start) {
-        return text.substr(0, start.size()) == start;
-    };
     EXPECT_EQ(LoadFailure(container("short.lwm", std::vector<std::uint8_t>(1000, 1))),
-              dir.Path("short.lwm") + " is a damaged map file: it holds less than a whole map.\nRead beyond end of file");
+              dir.Path("short.lwm") + " is damaged: it holds less than a whole map.");
     std::vector<std::uint8_t> cut = ReadFileBytes(container("whole.lwm", record([](TMapDocument&) {})));
     cut.resize(cut.size() / 2);
     WriteFileBytes(dir.Path("cut.lwm"), cut);
-    EXPECT_PRED2(startsWith, LoadFailure(dir.Path("cut.lwm")),
-                 dir.Path("cut.lwm") + " is a damaged map file: it is cut short.\nLzrw1 ");
+    EXPECT_EQ(LoadFailure(dir.Path("cut.lwm")), dir.Path("cut.lwm") + " is damaged: its compressed data ends too soon.");
     const std::string damaged = " is a damaged map file: ";
     EXPECT_EQ(LoadFailure(container("count.lwm", record([](TMapDocument& d) { d.ElementCount = 101; }))),
               dir.Path("count.lwm") + damaged + "it counts 101 elements, outside 0 to 100");
@@ -167,8 +163,7 @@ TEST_F(MapFile, ACutMapNeverOpensAsAnotherMap)
             const auto opened = MapFromContainer(std::span(whole).first(whole.size() - cut), "cut.lwm", {}, nullptr);
             ASSERT_EQ(StoredBytes(*opened), StoredBytes(*document)) << "cut " << cut;
         } catch (const std::exception& error) {
-            ASSERT_NE(std::string(error.what()).find("cut.lwm is a damaged map file: it is cut short."),
-                      std::string::npos) << error.what();
+            ASSERT_EQ(std::string(error.what()), "cut.lwm is damaged: its compressed data ends too soon.");
             ++refused;
         }
     }
@@ -229,8 +224,7 @@ TEST_F(MapFile, ABodyThatGivesMoreThanItDeclaresStopsThere)
     // 40,000 blocks would give 1.3 GB from a 1.4 MB file.
     WriteFileBytes(dir.Path("bomb.lwm"), RunBlocksContainer(sizeof(TMapDocument), 40000));
     EXPECT_EQ(LoadFailure(dir.Path("bomb.lwm")),
-              dir.Path("bomb.lwm") + " is a damaged map file: its compressed data is broken.\n"
-                                     "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
+              dir.Path("bomb.lwm") + " is damaged: its compressed data is broken.");
 
     // Through the file wrapper: the output never grows past what was declared.
     Tlzrw1 files;

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +47,7 @@ class DialogTest : public QObject {
 private slots:
     void textsFitAtAnyFontSize();
     void escapeCancelsEveryDialog();
+    void newMapDialogFromTheKeyboard();
     void elementDialogOpensInTheUrlFieldWithNothingSelected();
     void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
     void textFieldsStopAtTheBytesTheMapHolds();
@@ -87,6 +89,34 @@ void DialogTest::escapeCancelsEveryDialog()
         });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
     }
+}
+
+// New Image Map starts at the picture chooser, Tab goes picture, name, URL,
+// OK, Cancel and round, and Enter or Space on the chooser opens it.
+void DialogTest::newMapDialogFromTheKeyboard()
+{
+    Forms forms;
+    TNewMapDialog& wizard = forms.wizard;
+    AnswerNextModal<TNewMapDialog>([&](TNewMapDialog* shown) {
+        const auto close = qScopeGuard([shown] { shown->reject(); });
+        WaitUntilActive(shown);
+        const QList<QWidget*> order = {shown->browseButton, shown->mapNameEdit, shown->defaultUrlEdit, shown->okButton,
+                                       shown->cancelButton, shown->browseButton};
+        for (QWidget* expected : order) {
+            QCOMPARE(QApplication::focusWidget(), expected);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), shown->browseButton);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            shown->browseButton->setFocus();
+            const auto chooser = AnswerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+            QTest::keyClick(shown->browseButton, key);
+            QVERIFY2(*chooser, qPrintable(QKeySequence(key).toString()));
+            QVERIFY(shown->isVisible()); // Enter pressed the chooser, not OK
+        }
+    });
+    wizard.exec();
 }
 
 void DialogTest::elementDialogOpensInTheUrlFieldWithNothingSelected()

@@ -724,20 +724,26 @@ void DrawingTest::clipboardAndDuplicate()
     const QByteArray start = Stored(map.Document);
     TElementList* list = f.form.Editor().elementList;
     const auto run = [&](const char* command) { f.form.Action(QLatin1String(command))->trigger(); };
-    const auto same = [&](int a, int b) {
-        return std::memcmp(&map.Document.Element(a), &map.Document.Element(b), sizeof(TMapElement)) == 0;
-    };
 
     list->SelectElement(1);
     run("copy");
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->hasFormat(TCommands::RegionsMimeType));
     QCOMPARE(copied->text(), QStringLiteral("   <AREA SHAPE=\"RECT\" COORDS=\"10,10,40,30\" HREF=\"one.html\">\r\n"));
+    // Each paste of a copy lands 10 pixels right of and below the last, not over it.
+    const auto corners = [&](int k) {
+        const TMapElement& e = map.Document.Element(k);
+        return std::pair{QPoint(e.Points[0].X, e.Points[0].Y), QPoint(e.Points[1].X, e.Points[1].Y)};
+    };
     run("paste");
     QCOMPARE(map.Document.ElementCount, 3);
-    QVERIFY(same(1, 3));
+    QCOMPARE(corners(3), std::pair(QPoint(20, 20), QPoint(50, 40)));
+    QCOMPARE(ReadText(map.Document.Element(3).URL), std::string("one.html"));
     QCOMPARE(list->SelectedElement(), 3);
     QCOMPARE(document.History.undoText(), QStringLiteral("Paste Region"));
+    run("paste");
+    QCOMPARE(corners(4), std::pair(QPoint(30, 30), QPoint(60, 50)));
+    run("undo");
     list->SelectElement(2);
     run("duplicate");
     QCOMPARE(map.Document.ElementCount, 4);
@@ -747,6 +753,10 @@ void DrawingTest::clipboardAndDuplicate()
     run("cut");
     QCOMPARE(map.Document.ElementCount, 3);
     QCOMPARE(document.History.undoText(), QStringLiteral("Cut Region 1"));
+    // What was cut comes back where it was.
+    run("paste");
+    QCOMPARE(corners(4), std::pair(QPoint(10, 10), QPoint(40, 30)));
+    run("undo");
 
     // A full map takes no more; a clipboard that holds no regions pastes nothing.
     while (map.Document.ElementCount < MaxRegions) AddElement(map, rsRect, {{0, 0}, {5, 5}});
@@ -763,6 +773,16 @@ void DrawingTest::clipboardAndDuplicate()
     run("paste");
     QCOMPARE(error, QStringLiteral("The clipboard: element 1: points must be a list of 1 to 200 points."));
     QCOMPARE(map.Document.ElementCount, 3);
+    // Text with no areas in it says so.
+    for (const char* text : {"plain words", "<map name=\"m\"><area shape=\"rect\" coords=\"1\"></map>"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        QString said;
+        const auto seen = PressInNextBox(QMessageBox::Ok, &said);
+        run("paste");
+        QVERIFY2(*seen, text);
+        QCOMPARE(said, QStringLiteral("The clipboard holds no image map areas."));
+        QCOMPARE(map.Document.ElementCount, 3);
+    }
 
     while (document.History.canUndo()) document.History.undo();
     map.Document.ElementCount = 2; // the regions added by hand above went round the history

@@ -2,7 +2,6 @@
 #include "editor/ElementDialog.h"
 
 #include "app/Forms.h"
-#include "app/SplashScreen.h"
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
 #include "editor/AutoScroll.h"
@@ -86,19 +85,26 @@ void MainFormTest::startsInItsInitialState()
     QCOMPARE(forms.ElementDialog->parent(), &form);
 }
 
-// The splash shows over the window once it shows, without the focus, and
-// goes by itself; the window is usable all the while.
+// The splash is a frameless splash screen of its own, not kept above the
+// window, which is usable all the while; it goes by itself, or at the first
+// click or key in the window.
 void MainFormTest::theSplashShowsOverAUsableWindow()
 {
-    TApplicationForms forms(300);
-    TMainForm& form = *forms.MainForm;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    TSplashScreen* splash = form.findChild<TSplashScreen*>();
-    QVERIFY(splash && splash->isVisible());
-    form.Action(QStringLiteral("zoomTo2"))->trigger(); // no wait for it
-    QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(2));
-    QTRY_VERIFY(!form.findChild<TSplashScreen*>());
+    for (const bool byClick : {false, true}) {
+        TApplicationForms forms(byClick ? 60000 : 300);
+        TMainForm& form = *forms.MainForm;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.SplashScreen() && form.SplashScreen()->isVisible());
+        const Qt::WindowFlags flags = form.SplashScreen()->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::SplashScreen);
+        QVERIFY((flags & Qt::FramelessWindowHint) && !(flags & Qt::WindowStaysOnTopHint));
+        QVERIFY(!form.SplashScreen()->parentWidget());
+        form.Action(QStringLiteral("zoomTo2"))->trigger(); // no wait for it
+        QCOMPARE(form.Editor().MainImage->ZoomFactor(), TZoom(2));
+        if (byClick) QTest::mouseClick(form.Editor().elementList->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(!form.SplashScreen());
+    }
 }
 
 void MainFormTest::toolBarAndMenus()
@@ -127,6 +133,8 @@ void MainFormTest::toolBarAndMenus()
     // The standard Save As keys, also where the platform theme names none.
     QCOMPARE(form.Action(QStringLiteral("saveMapAs"))->shortcut(), QKeySequence("Ctrl+Shift+S"));
     QCOMPARE(form.Action(QStringLiteral("generateImageMap"))->shortcut(), QKeySequence("Ctrl+G"));
+    QCOMPARE(form.Action(QStringLiteral("exit"))->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(form.Action(QStringLiteral("helpContents"))->shortcut(), QKeySequence("F1"));
     QCOMPARE(form.ZoomAction((6) + 1)->text(), QStringLiteral("Zoom *7"));
     QCOMPARE(form.Editor().elementList->model()->columnCount(), 4);
     for (int column = 0; column < 4; ++column) QCOMPARE(form.Editor().elementList->columnWidth(column), 150);
@@ -280,7 +288,7 @@ void MainFormTest::closeQuestionPaths()
     QCOMPARE(form.close(), closes);
     QVERIFY(*asked);
     QCOMPARE(question, QStringLiteral("'plan' has been modified, save?"));
-    QCOMPARE(caption, QStringLiteral("Confirm"));
+    QCOMPARE(caption, QStringLiteral("Confirm - Talvex Linkweave"));
     QCOMPARE(form.Editor().Document.Modified(), true);
 }
 
@@ -330,23 +338,26 @@ void MainFormTest::helpAndWebCommands()
 
 // A launcher that starts but fails (here a real program that says so and
 // ends with an error) is reported: the box gives its words and the address,
-// selectable, with a button that copies it.
+// selectable, with a button that copies it; OK or Escape closes it.
 void MainFormTest::addressesNoProgramTakes()
 {
     TApplicationForms forms(0);
     TMainForm& form = *forms.MainForm;
     SetLauncher(QStringLiteral("/bin/ls")); // fails on an address it takes for a missing file
     for (const char* command : {"visitTalvexOnline", "sendSupportRequest"}) {
-        QString text;
+        QString text, caption;
         bool selectable = false;
         QString copied;
+        const bool byEscape = QLatin1String(command) == QLatin1String("sendSupportRequest");
         const auto seen = AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             text = box->text();
+            caption = box->windowTitle();
             selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
             for (QAbstractButton* button : box->buttons())
                 if (button->text() == QStringLiteral("&Copy")) button->click();
             copied = QGuiApplication::clipboard()->text();
-            box->button(QMessageBox::Ok)->click();
+            if (byEscape) QTest::keyClick(box, Qt::Key_Escape);
+            else box->button(QMessageBox::Ok)->click();
         });
         form.Action(QLatin1String(command))->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(*seen, 10000);
@@ -357,12 +368,12 @@ void MainFormTest::addressesNoProgramTakes()
         QVERIFY2(text.contains(QStringLiteral("No such file or directory")), qPrintable(text));
         QVERIFY(selectable);
         QCOMPARE(copied, address);
+        QCOMPARE(caption, QStringLiteral("Information - Talvex Linkweave"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
     SetLauncher(QStringLiteral("xdg-open"));
 }
 
-// A rectangle dragged past the bottom right of what shows scrolls the view,
-// and its rubber band follows; letting go stops the scrolling.
 // A row picked in the element list, by a click or a key, brings its region into view.
 void MainFormTest::aRowPickedInTheListScrollsToItsRegion()
 {
@@ -396,6 +407,8 @@ void MainFormTest::aRowPickedInTheListScrollsToItsRegion()
     QVERIFY(inView(regions[0]));
 }
 
+// A rectangle dragged past the bottom right of what shows scrolls the view,
+// and its rubber band follows; letting go stops the scrolling.
 void MainFormTest::draggingPastTheEdgeScrolls()
 {
     TApplicationForms forms(0);

@@ -105,7 +105,7 @@ void OutputTest::guardWithNoRows()
         PressInNextBox(QMessageBox::Ok, &text, &caption);
         command->trigger();
         QCOMPARE(text, QStringLiteral("There is No Map Elements in this Image Map"));
-        QCOMPARE(caption, QStringLiteral("Information"));
+        QCOMPARE(caption, QStringLiteral("Information - Talvex Linkweave"));
     }
     QCOMPARE(editor.Memo(), QStringLiteral("kept\r\n"));
     QVERIFY(editor.opened.isEmpty());

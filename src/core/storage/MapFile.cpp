@@ -39,10 +39,11 @@ std::unique_ptr<TImageMap> LoadMapFile(const std::string& path, const Tlzrw1& co
 
 namespace {
 
-// A map file's failure in words first, naming the file, then the codec's own text.
-[[noreturn]] void ThrowMapFileFault(const std::string& name, const std::string& fault, const std::string& detail)
+// A damaged map file, named, and what is wrong with it in words; the codec's
+// own report would name the codec, not the fault.
+[[noreturn]] void ThrowDamaged(const std::string& name, const std::string& fault)
 {
-    throw ELzrw1Exception(name + " " + fault + "\n" + detail);
+    throw ELzrw1Exception(name + " is damaged: " + fault + ".");
 }
 
 std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> container, const std::string& name,
@@ -57,9 +58,8 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
         // The codec's words would only say the same again, naming the file a second time.
         if (!header) throw ELzrw1Exception(name + " is not a map file: it has no valid header.");
         if (header->UncompressedSize > MaxMapFileSize) throw; // that refusal says why itself
-        if (dynamic_cast<const ECutShort*>(&error))
-            ThrowMapFileFault(name, "is a damaged map file: it is cut short.", error.what());
-        ThrowMapFileFault(name, "is a damaged map file: its compressed data is broken.", error.what());
+        if (dynamic_cast<const ECutShort*>(&error)) ThrowDamaged(name, "its compressed data ends too soon");
+        ThrowDamaged(name, "its compressed data is broken");
     }
 }
 
@@ -87,7 +87,7 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
 {
     const std::vector<std::uint8_t> data = DecodeMapContainer(container, name, onPiece);
     if (data.size() < sizeof(TMapDocument))
-        ThrowMapFileFault(name, "is a damaged map file: it holds less than a whole map.", "Read beyond end of file");
+        ThrowDamaged(name, "it holds less than a whole map");
     auto record = std::make_unique<TMapDocument>();
     std::memcpy(record.get(), data.data(), sizeof(TMapDocument));
     const std::string fault = FindRecordFault(*record);

@@ -75,11 +75,13 @@ void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (splashMs_ <= 0) return;
-    // Over the window, which is usable meanwhile; it goes by itself, or at a click.
+    // Over the window, which is usable meanwhile; it goes by itself, or at a click or a key.
     auto* splash = new TSplashScreen(this);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash_ = splash;
     // Once the window manager has placed the window (maximized, say), so that it goes on top.
     QTimer::singleShot(0, splash, [this, splash] {
+        splash->adjustSize();
         if (const QScreen* shown = screen()) splash->move(shown->availableGeometry().center() - splash->rect().center());
         splash->show();
         splash->raise();
@@ -89,7 +91,11 @@ void TMainForm::showEvent(QShowEvent* event)
 }
 
 // The view and the list refer to the editor, which goes before the window's children.
-TMainForm::~TMainForm() { delete takeCentralWidget(); }
+TMainForm::~TMainForm()
+{
+    delete splash_;
+    delete takeCentralWidget();
+}
 
 QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
 {

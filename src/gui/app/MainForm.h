@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QComboBox;
@@ -27,10 +28,12 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The splash window shows over the window for `splashMs` once it is
+    // The splash screen shows over the window for `splashMs` once it is
     // first shown, and the window is usable meanwhile; 0 shows none.
     explicit TMainForm(int splashMs = 4000);
     ~TMainForm() override;
+    // The splash screen while it shows; null before and after.
+    QWidget* SplashScreen() const { return splash_; }
 
     TMapEditor& Editor() { return editor_; }
     TCommands& Commands() { return commands_; }
@@ -111,4 +114,5 @@ private:
     TCommands commands_;
     TRemembered* remembered_ = nullptr;
     int splashMs_;
+    QPointer<QWidget> splash_; // a window of its own, shown once
 };

@@ -24,17 +24,25 @@ QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const Q
                                 const QString& text, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
-    if (buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+    for (const QMessageBox::StandardButton escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+        if (buttons & escape) {
+            box.setEscapeButton(escape);
+            break;
+        }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 } // namespace
 
+QString MessageCaption(TMessageKind kind)
+{
+    return QString::fromLatin1(LookOf(kind).caption) + QStringLiteral(" - Talvex Linkweave");
+}
+
 QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
                                         QMessageBox::StandardButtons buttons)
 {
-    const KindLook look = LookOf(kind);
-    return Run(parent, look.icon, QString::fromLatin1(look.caption), text, buttons);
+    return Run(parent, LookOf(kind).icon, MessageCaption(kind), text, buttons);
 }
 
 void ShowError(QWidget* parent, const QString& message)

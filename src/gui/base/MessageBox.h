@@ -11,9 +11,12 @@ inline const QString ApplicationTitle = QStringLiteral("Talvex Linkweave 1.3");
 
 enum class TMessageKind { Warning, Error, Information, Confirm };
 
+// A message box's caption: the kind and the program ("Warning - Talvex Linkweave").
+QString MessageCaption(TMessageKind kind);
+
 // The program's modal message box: the kind gives the icon and the caption
-// ("Warning", "Error", "Information", "Confirm"). Returns the button pressed;
-// the close box and Escape count as Cancel where Cancel is offered.
+// (MessageCaption). Returns the button pressed; the close box and Escape
+// count as Cancel where Cancel is offered, else as No, else as OK.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 

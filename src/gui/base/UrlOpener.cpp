@@ -1,5 +1,7 @@
 #include "base/UrlOpener.h"
 
+#include "base/MessageBox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -30,8 +32,9 @@ void SayNothingOpens(const QUrl& url, const QString& reason)
                         : QStringLiteral("No program on this computer could open the page.");
     if (!reason.isEmpty()) text += QStringLiteral("\n(") + reason + QStringLiteral(")");
     text += mail ? QStringLiteral("\nThe address is:\n\n") : QStringLiteral("\nOpen it in your browser:\n\n");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text + address, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, MessageCaption(TMessageKind::Information), text + address, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setEscapeButton(QMessageBox::Ok); // the Copy button beside it would leave Escape without one
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* copy = box.addButton(QStringLiteral("&Copy"), QMessageBox::ActionRole);
     copy->disconnect(); // copying leaves the box open

@@ -51,13 +51,16 @@ void TCommands::Copy()
     data->setData(RegionsMimeType, QByteArray::fromStdString(nlohmann::json{{"elements", elements}}.dump()));
     data->setText(QString::fromStdString(areas));
     QApplication::clipboard()->setMimeData(data.release());
+    pasteSteps_ = 1;
 }
 
 void TCommands::Cut()
 {
     const std::vector<std::int32_t> ks = editor_.Selection();
     Copy();
-    if (!ks.empty()) RemoveRegions(ks, StepText("Cut Region %1", "Cut %1 Regions", ks));
+    if (ks.empty()) return;
+    RemoveRegions(ks, StepText("Cut Region %1", "Cut %1 Regions", ks));
+    pasteSteps_ = 0;
 }
 
 void TCommands::Paste()
@@ -75,15 +78,17 @@ void TCommands::Paste()
     const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
     const auto list = regions.is_object() ? regions.find("elements") : regions.end();
     if (list == regions.end()) throw Exception("The clipboard holds no regions");
-    const std::vector<TRegion> pasted = RegionsFromJson(*list, "The clipboard", MaxRegions);
-    AddElements(pasted, PasteStep(pasted.size()));
+    std::vector<TRegion> pasted = RegionsFromJson(*list, "The clipboard", MaxRegions);
+    const std::int32_t offset = pasteSteps_ * DuplicateOffset;
+    for (TRegion& region : pasted) region = MovedRegion(region, offset, offset);
+    if (AddElements(pasted, PasteStep(pasted.size()))) ++pasteSteps_;
 }
 
 void TCommands::PasteHtml(const QMimeData& data)
 {
     const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
     if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
-    if (!html.toLower().contains("<area")) return;
+    // Text without areas is read too, so that the reader says it holds none.
     const auto pasted = RunInBackground<TImportedRegions>(
         &window_, QStringLiteral("Reading the pasted HTML..."), [html](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
@@ -103,22 +108,23 @@ void TCommands::Duplicate()
     AddElements(copies, StepText("Duplicate Region %1", "Duplicate %1 Regions", ks));
 }
 
-void TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
+bool TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
 {
     TMapEditorDocument& document = editor_.Document;
     const std::int32_t count = document.Record().ElementCount;
-    if (elements.empty()) return;
+    if (elements.empty()) return false;
     if (count + static_cast<std::int32_t>(elements.size()) > MaxRegions) {
         window_.statusBar()->showMessage(QString::fromLatin1(FullMapText), 5000);
-        return;
+        return false;
     }
     if (document.Record().CornerTotal() + CornerTotal(elements) > MaxMapCorners) {
         window_.statusBar()->showMessage(QString::fromLatin1(FullPolygonText), 5000);
-        return;
+        return false;
     }
     document.Record().ReserveSlots(count + static_cast<std::int32_t>(elements.size()));
     const TRecordEdit edit = TRecordEdit::AppendElements(document.Record(), elements);
     const std::vector<std::int32_t> added = edit.Affected(true);
     document.Perform(step, edit);
     editor_.SelectRegions(added);
+    return true;
 }

@@ -83,7 +83,9 @@ public:
     void Redo();
     // The selected regions to and from the clipboard, in list order (see
     // ClipboardCommands.cpp); Paste adds what fits the map, or nothing:
-    // regions copied here, or the areas of HTML copied elsewhere. Each is one step.
+    // regions copied here, moved clear of the ones they were copied from, or
+    // the areas of HTML copied elsewhere, where they stand; text without
+    // regions is said to hold none. Each is one step.
     void Cut();
     void Copy();
     void Paste();
@@ -136,13 +138,14 @@ private:
     // being drawn dropped.
     std::vector<std::int32_t> SelectedRegions();
     void RemoveRegions(const std::vector<std::int32_t>& ks, const QString& step);
-    // Appends `elements` as one step named `step`, and selects them.
-    void AddElements(const std::vector<TRegion>& elements, const QString& step);
+    // Appends `elements` as one step named `step`, and selects them; false,
+    // with a note, when they do not fit the map (or there are none).
+    bool AddElements(const std::vector<TRegion>& elements, const QString& step);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.
     void SuggestSaveName();
     void SaveTo(const std::string& path);
-    // The regions of HTML with areas on the clipboard; nothing for other text.
+    // The regions of HTML with areas on the clipboard; other text raises that it holds none.
     void PasteHtml(const QMimeData& data);
     // The notes of an import, in one box; nothing when there are none.
     void ShowImportNotes(const std::vector<std::string>& notes);
@@ -175,4 +178,8 @@ private:
 
     QMainWindow& window_;
     TMapEditor& editor_;
+    // How many DuplicateOffset steps the next Paste moves the regions copied
+    // here: a copy's first paste lands beside the original, each further one
+    // beside the last; a cut's first lands where the regions were.
+    std::int32_t pasteSteps_ = 1;
 };

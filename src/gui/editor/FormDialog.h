@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 // A modal form: questions above their fields, one under the other, and the
 // buttons in a row at the bottom right, laid out by Qt so that every text
@@ -47,8 +46,9 @@ protected:
     }
 
     // A read-only path field with a browse button (a folder) at its right,
-    // as one row to hand to AddQuestion.
-    QWidget* NewPathRow(QLineEdit*& edit, QToolButton*& browse)
+    // as one row to hand to AddQuestion; Tab reaches the button, and Enter or
+    // Space presses it while it has the focus.
+    QWidget* NewPathRow(QLineEdit*& edit, QPushButton*& browse)
     {
         auto* pathRow = new QWidget(this);
         auto* row = new QHBoxLayout(pathRow);
@@ -61,9 +61,14 @@ protected:
         looks.setColor(QPalette::Base, looks.color(QPalette::Window));
         edit->setPalette(looks);
         edit->setPlaceholderText(QStringLiteral("Choose the picture with the button on the right"));
-        browse = new QToolButton(pathRow);
+        // The button is the row's stop for Tab; the path is still selected with the mouse.
+        edit->setFocusPolicy(Qt::ClickFocus);
+        // A push button, so that it shows the focus and Enter presses it while it has it.
+        browse = new QPushButton(pathRow);
         browse->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
-        browse->setFocusPolicy(Qt::NoFocus);
+        browse->setToolTip(QStringLiteral("Choose the Picture"));
+        browse->setAccessibleName(QStringLiteral("Choose the Picture"));
+        browse->setFocusPolicy(Qt::StrongFocus);
         row->addWidget(edit);
         row->addWidget(browse);
         return pathRow;

@@ -25,7 +25,7 @@ TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* 
     setWindowTitle(QStringLiteral("Map Properties"));
     mapNameEdit = NewEdit();
     AddQuestion(QStringLiteral("Image Map &Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapProperties::MapName)::MaxBytes));
-    AddQuestion(QStringLiteral("&Picture"), NewPathRow(picturePathEdit, browseButton));
+    AddQuestion(QStringLiteral("&Picture"), NewPathRow(picturePathEdit, browseButton))->setBuddy(browseButton);
     defaultUrlEdit = NewEdit();
     AddQuestion(QStringLiteral("&Default URL"), defaultUrlEdit, LimitBytes(defaultUrlEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
     descriptionEdit = NewEdit();
@@ -36,8 +36,8 @@ TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* 
         QRegularExpression(QStringLiteral("[A-Za-z0-9-]{0,%1}").arg(MaxLangBytes)), langEdit));
     AddQuestion(QStringLiteral("Page &Language (a tag such as en or pt-BR)"), langEdit);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
-    SetTabOrder({mapNameEdit, picturePathEdit, defaultUrlEdit, descriptionEdit, langEdit, okButton, cancelButton});
-    connect(browseButton, &QToolButton::clicked, this, [this] { Browse(); });
+    SetTabOrder({mapNameEdit, browseButton, defaultUrlEdit, descriptionEdit, langEdit, okButton, cancelButton});
+    connect(browseButton, &QPushButton::clicked, this, [this] { Browse(); });
 }
 
 std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& properties, const QString& systemLang)

@@ -17,7 +17,7 @@ public:
 
     QLineEdit* mapNameEdit;
     QLineEdit* picturePathEdit; // the picture's full path, chosen with browseButton
-    QToolButton* browseButton;
+    QPushButton* browseButton;
     QLineEdit* defaultUrlEdit;
     QLineEdit* descriptionEdit;
     QLineEdit* langEdit; // empty: the system's language, `systemLang`

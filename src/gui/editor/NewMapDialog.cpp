@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 #include <utility>
 
@@ -19,15 +18,15 @@ TNewMapDialog::TNewMapDialog(QWidget* parent, TOpenPictureDialog* pictureDialog)
 {
     setWindowTitle(QStringLiteral("New Image Map"));
     picturePathLabel = AddQuestion(QStringLiteral("Graphic File for Image Map"), NewPathRow(picturePathEdit, browseButton));
-    picturePathLabel->setBuddy(picturePathEdit);
+    picturePathLabel->setBuddy(browseButton);
     mapNameEdit = NewEdit();
     mapNameLabel = AddQuestion(QStringLiteral("Image Map Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapDocument::MapName)::MaxBytes));
     defaultUrlEdit = NewEdit();
     defaultUrlLabel = AddQuestion(QStringLiteral("Default URL for Image Map"), defaultUrlEdit,
                          LimitBytes(defaultUrlEdit, decltype(TMapDocument::DefaultURL)::MaxBytes));
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
-    SetTabOrder({picturePathEdit, mapNameEdit, defaultUrlEdit, okButton, cancelButton});
-    connect(browseButton, &QToolButton::clicked, this, [this] { BrowsePicture(); });
+    SetTabOrder({browseButton, mapNameEdit, defaultUrlEdit, okButton, cancelButton});
+    connect(browseButton, &QPushButton::clicked, this, [this] { BrowsePicture(); });
 }
 
 void TNewMapDialog::showEvent(QShowEvent* event)
@@ -36,7 +35,7 @@ void TNewMapDialog::showEvent(QShowEvent* event)
     mapNameEdit->clear();
     defaultUrlEdit->clear();
     if (!pictureOnShow_.isEmpty()) ChoosePicture(std::exchange(pictureOnShow_, QString()));
-    picturePathEdit->setFocus();
+    browseButton->setFocus();
     QDialog::showEvent(event);
 }
 

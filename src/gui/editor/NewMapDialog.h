@@ -5,7 +5,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class TOpenPictureDialog;
 
 // The pictures the editor reads; the names are only a hint, since a file is
@@ -29,7 +28,7 @@ public:
 
     QLabel* picturePathLabel;
     QLineEdit* picturePathEdit; // the picture's full path
-    QToolButton* browseButton;
+    QPushButton* browseButton;
     QLabel* mapNameLabel;
     QLineEdit* mapNameEdit;
     QLabel* defaultUrlLabel;
