@@ -4,6 +4,8 @@
 #include "document/MapJson.h"
 #include "base/Exception.h"
 #include "import/HtmlImport.h"
+#include "import/PageSplice.h"
+#include "storage/AtomicSave.h"
 #include "storage/LZRW1.h"
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"
@@ -24,6 +26,7 @@ const char* const Usage =
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n"
     "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
+    "       linkweave-cli splice [--map NAME] MAP.lwm PAGE.html [OUT.html]\n"
     "       linkweave-cli render [--zoom Z] MAP.lwm OUT.png\n"
     "       linkweave-cli hit MAP.lwm < POINTS\n"
     "       linkweave-cli trace [--tolerance T] PICTURE X Y\n"
@@ -90,7 +93,30 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
     const TImportedMap imported = ImportHtmlFile(args[named ? 2 : 0], named ? args[1] : std::string());
     for (const std::string& note : imported.Notes) io.Err << note << "\n";
     Tlzrw1 compressor;
-    SaveMapFile(*imported.Record, args.back(), compressor);
+    SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
+    return 0;
+}
+
+// The map into the page as the editor saves it back: in place unless OUT is given.
+int Splice(const std::vector<std::string>& args, const TStreams& io)
+{
+    const bool named = !args.empty() && args[0] == "--map";
+    const std::size_t first = named ? 2 : 0;
+    if (args.size() != first + 2 && args.size() != first + 3) throw WrongCall{};
+    const std::string& mapFile = args[first];
+    const std::string& pagePath = args[first + 1];
+    const Tlzrw1 compressor;
+    TExtensionRead extension;
+    const auto map = LoadMapFile(mapFile, compressor, &extension);
+    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    const std::vector<std::uint8_t> page =
+        ReadRegularFile(pagePath, MaxPageBytes, "a page", "Cannot open file " + pagePath);
+    const std::string mapName = named ? args[1] : ReadText(map->MapName);
+    const TSplicedPage spliced = SpliceMap(page, pagePath, mapName, *map, extension.Extension, true);
+    if (spliced.Inserted)
+        io.Err << pagePath << ": it has no image map named \"" << mapName
+               << "\"; the picture and the map went in before its </body>.\n";
+    SaveFileAtomically(args.size() == first + 3 ? args.back() : pagePath, spliced.Page);
     return 0;
 }
 
@@ -107,6 +133,7 @@ const std::map<std::string, Command>& Commands()
         {"dump", Dump},
         {"build", Build},
         {"import", Import},
+        {"splice", Splice},
         {"render", Render},
         {"hit", Hit},
         {"trace", Trace},

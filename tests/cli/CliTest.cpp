@@ -225,3 +225,50 @@ TEST(Cli, ImportWritesTheMapAndItsNotes)
 }
 
 } // namespace
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(Cli, SplicePutsTheMapBackIntoItsPage)
+{
+    TempDir dir;
+    const std::string page = "<p>Plan</p>\n<img src=\"plan.gif\" usemap=\"#m\">\n<map name=\"m\">\n"
+                             "  <area coords=\"1,2,3,4\" href=\"a.html\" id=\"a\">\n"
+                             "  <area shape=\"circle\" coords=\"5,5,5\" href=\"c.html\">\n</map>\n";
+    WriteText(dir.Path("page.html"), page);
+    ASSERT_EQ(Cli({"import", dir.Path("page.html"), dir.Path("m.lwm")}).code, 0);
+    // As imported, the page goes back as it was; the edited map changes only its own area.
+    ASSERT_EQ(Cli({"splice", dir.Path("m.lwm"), dir.Path("page.html"), dir.Path("same.html")}).code, 0);
+    EXPECT_EQ(FileText(dir.Path("same.html")), page);
+    auto document = nlohmann::json::parse(Cli({"dump", dir.Path("m.lwm")}).out);
+    EXPECT_EQ(document["elements"][0]["attributes"], nlohmann::json::parse(R"([["id", "a"]])"));
+    document["elements"][0]["points"] = nlohmann::json::parse("[[1, 2], [13, 4]]");
+    document["mapName"] = "plan";
+    WriteText(dir.Path("m.json"), document.dump());
+    ASSERT_EQ(Cli({"build", dir.Path("m.json"), dir.Path("e.lwm")}).code, 0);
+    const CliRun spliced = Cli({"splice", "--map", "m", dir.Path("e.lwm"), dir.Path("page.html")});
+    EXPECT_EQ(spliced.code, 0) << spliced.err;
+    EXPECT_EQ(FileText(dir.Path("page.html")),
+              "<p>Plan</p>\n<img src=\"plan.gif\" usemap=\"#plan\">\n<map name=\"plan\">\n"
+              "  <area shape=\"rect\" coords=\"1,2,13,4\" href=\"a.html\" alt=\"\" id=\"a\">\n"
+              "  <area shape=\"circle\" coords=\"5,5,5\" href=\"c.html\">\n</map>\n");
+    // A page without the map gets it, with a note; one that cannot take it is left alone.
+    WriteText(dir.Path("empty.html"), "<body></body>");
+    const CliRun inserted = Cli({"splice", dir.Path("e.lwm"), dir.Path("empty.html")});
+    EXPECT_EQ(inserted.err, dir.Path("empty.html") + ": it has no image map named \"plan\"; the picture and the "
+                            "map went in before its </body>.\n");
+    EXPECT_EQ(FileText(dir.Path("empty.html")).find("<body><img src=\"plan.gif\" usemap=\"#plan\">\n<map name=\"plan\">"), 0u);
+    const std::string php = "<map name=\"plan\"><area coords=\"1,2,3,4\" href=\"<?= $a ?>\"></map>";
+    WriteText(dir.Path("t.php"), php);
+    const CliRun refused = Cli({"splice", dir.Path("e.lwm"), dir.Path("t.php")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(FileText(dir.Path("t.php")), php);
+    EXPECT_EQ(Cli({"splice", dir.Path("e.lwm")}).code, 2);
+}
+
+} // namespace

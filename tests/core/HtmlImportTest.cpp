@@ -1,12 +1,12 @@
 #include "import/HtmlImport.h"
 
+#include "Encoded.h"
 #include "TempDir.h"
 
 #include "html/ImageMapHtml.h"
 #include "html/Markup.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <nlohmann/json.hpp>
 
@@ -260,18 +260,6 @@ TEST(HtmlImport, PagesPastTheParsersBoundsAreRefused)
 }
 
 // Bytes in another encoding, as a test writes them: `utf8` converted by iconv.
-std::string Encoded(const std::string& utf8, const char* encoding)
-{
-    iconv_t converter = iconv_open(encoding, "UTF-8");
-    std::string out(utf8.size() * 4 + 8, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size(), outLeft = out.size();
-    char* at = out.data();
-    iconv(converter, &in, &inLeft, &at, &outLeft);
-    iconv_close(converter);
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 // Pages in the encodings they declare, read as browsers read them: the
 // byte-order mark first, then the meta the prescan finds (its label as the
@@ -436,4 +424,19 @@ TEST(HtmlImport, AMapOfMoreAreasThanTheRecordHolds)
     EXPECT_EQ(ReadText(imported.Record->Element(300).URL), "r300");
     EXPECT_EQ(imported.Record->Element(300).Points[0].X, 2990);
     EXPECT_EQ(imported.Record->RegionsBeyond().size(), 200u);
+}
+
+// The attributes no field stands for are kept in the page's order, and the
+// map element's too; those that give a field are not.
+TEST(HtmlImport, OtherAttributesAreKept)
+{
+    const auto imported = Import(R"html(<map name="m" id="m1" class="big"><area id=a1 shape=rect coords=0,0,5,5 href=a
+        ALT=x data-Hit="1 &amp; 2" title="T" onclick="go()" nohref target=_top>
+        <area coords=0,0,5,5 onmouseover="window.status='S'; return true" title="kept" rel=next></map>)html");
+    const TImageMap& map = *imported.Record;
+    EXPECT_EQ(map.Extra(1).Attributes, (TAttributeList{{"id", "a1"}, {"data-hit", "1 & 2"}, {"onclick", "go()"}}));
+    EXPECT_EQ(map.Extra(2).Attributes, (TAttributeList{{"onmouseover", "window.status='S'; return true"},
+                                                       {"title", "kept"}, {"rel", "next"}}));
+    EXPECT_EQ(imported.Extension.MapAttributes, (TAttributeList{{"id", "m1"}, {"class", "big"}}));
+    EXPECT_EQ(imported.Sources, (std::vector<std::size_t>{0, 1}));
 }

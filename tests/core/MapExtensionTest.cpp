@@ -287,3 +287,56 @@ TEST(MapExtension, AnOutlineForARegionThatIsNoPolygonIgnoresTheBlock)
     EXPECT_FALSE(opened->Extra(1).Outline);
     EXPECT_EQ(read.Note, "plan.lwm: its extension block holds an outline for a region that is no polygon and was ignored");
 }
+
+namespace {
+
+// Other attributes of regions and of the map element go through the block
+// and back in their order, and a list the block cannot hold ignores it.
+TEST(MapExtension, OtherAttributesTravelInTheBlock)
+{
+    TempDir dir;
+    TImageMap map;
+    StoreText(map.MapName, "plan");
+    std::vector<TRegion> regions(3);
+    for (TRegion& region : regions) region.Element.LastPoint = 1;
+    regions[0].Extra.Attributes = {{"id", "north"}, {"data-x", "\"1\" & <2>"}, {"class", ""}};
+    regions[2].Extra.Attributes = {{"onclick", "go('é')"}};
+    map.SetRegions(regions);
+    TMapExtension extension;
+    extension.MapAttributes = {{"id", "plan-map"}, {"class", "big"}};
+    const Tlzrw1 compressor;
+    SaveMapFile(map, dir.Path("plan.lwm"), compressor, extension);
+    TExtensionRead read;
+    const auto opened = LoadMapFile(dir.Path("plan.lwm"), compressor, &read);
+    EXPECT_EQ(read.Note, "");
+    EXPECT_EQ(read.Extension.MapAttributes, extension.MapAttributes);
+    for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(opened->Extra(k).Attributes, regions[k - 1].Extra.Attributes) << k;
+
+    const struct {
+        const char* json;
+        const char* why;
+    } damaged[] = {
+        {R"({"attributes": {"1": [["a b", "x"]]}})", "\"a b\" is no attribute name"},
+        {R"({"attributes": {"1": [["id", "x"], ["id", "y"]]}})", "it has the attribute \"id\" twice"},
+        {R"({"attributes": {"0": [["id", "x"]]}})", "attributes names \"0\", which is no region"},
+        {R"({"attributes": {"1": [["id"]]}})", "an attribute is not [name, value]"},
+        {R"({"mapAttributes": [["ID", "x"]]})", "\"ID\" is no attribute name"},
+    };
+    for (const auto& c : damaged) {
+        std::string note;
+        TBlockRegions read;
+        EXPECT_TRUE(DecodeExtension(Block(c.json), note, &read).IsEmpty()) << c.json;
+        EXPECT_EQ(note, std::string("its extension block is damaged (") + c.why + ") and was ignored") << c.json;
+    }
+    // Attributes of a region past the last ignore the block, and the record still opens.
+    TMapDocument record{};
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    std::vector<std::uint8_t> body(bytes, bytes + sizeof record);
+    const std::vector<std::uint8_t> block = Block(R"({"attributes": {"1": [["id", "x"]]}})");
+    body.insert(body.end(), block.begin(), block.end());
+    TExtensionRead past;
+    MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &past);
+    EXPECT_EQ(past.Note, "plan.lwm: its extension block holds attributes for a region past the last and was ignored");
+}
+
+} // namespace

@@ -157,3 +157,27 @@ TEST(OutputStyle, ControlCharactersAreLeftOut)
 }
 
 } // namespace
+
+// Every style writes a region's other attributes after its own, escaped,
+// leaving out those it writes from the map's fields.
+TEST(OutputStyle, OtherAttributesInEveryStyle)
+{
+    TMapDocumentState state;
+    StoreText(state.Document.MapName, "plan");
+    StoreText(AddRegion(state, rsRect, {{0, 0}, {5, 5}}).URL, "a.html");
+    state.Document.Extra(1).Attributes = {{"id", "n&\"1\""}, {"onmouseover", "hi()"}, {"title", "kept"}};
+    TOutputContext context;
+    context.Extension.MapAttributes = {{"class", "big"}, {"name", "never"}};
+    const auto line = [&](TOutputStyle style, std::size_t at) { return StyledFragmentLines(style, state.Document, context)[at]; };
+    EXPECT_EQ(line(TOutputStyle::Classic, 5),
+              "   <AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" HREF=\"a.html\" id=\"n&amp;&quot;1&quot;\" onmouseover=\"hi()\" "
+              "title=\"kept\">");
+    EXPECT_EQ(line(TOutputStyle::Modern, 1), "<map name=\"plan\" class=\"big\">");
+    EXPECT_EQ(line(TOutputStyle::Modern, 2), "  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"a.html\" alt=\"\" "
+                                             "id=\"n&amp;&quot;1&quot;\" onmouseover=\"hi()\">");
+    EXPECT_EQ(line(TOutputStyle::Svg, 2), "  <a href=\"a.html\" id=\"n&amp;&quot;1&quot;\" onmouseover=\"hi()\" title=\"kept\">"
+                                          "<rect x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"transparent\"/></a>");
+    // With a mouse-over text classic writes its own handlers, and not the region's.
+    StoreText(state.Document.Element(1).MouseOverText, "Hi");
+    EXPECT_EQ(line(TOutputStyle::Classic, 5).find("hi()"), std::string::npos);
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 TImageMap::TImageMap(const TMapDocument& record, std::span<const TMapElement> beyond)
     : TMapDocument(record), beyond_(beyond.begin(), beyond.end())
@@ -135,4 +136,35 @@ void TMapDocumentState::ResetCounters()
 {
     CurrentIndex = Document.ElementCount;
     PointCount = 0;
+}
+
+namespace {
+
+bool IsAttributeName(const std::string& name)
+{
+    if (name.empty() || name.size() > MaxAttributeNameBytes) return false;
+    // What the HTML tokenizer reads as one attribute name, in its lower case.
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' || byte == 0x7F || (c >= 'A' && c <= 'Z') || std::string_view("\"'/=>").find(c) != std::string_view::npos;
+    });
+}
+
+} // namespace
+
+std::string AttributesFault(const TAttributeList& attributes)
+{
+    if (attributes.size() > MaxOtherAttributes)
+        return "it has " + std::to_string(attributes.size()) + " other attributes, more than the " +
+               std::to_string(MaxOtherAttributes) + " an element keeps";
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const TAttribute& attribute = attributes[i];
+        if (!IsAttributeName(attribute.Name)) return "\"" + attribute.Name + "\" is no attribute name";
+        for (std::size_t j = 0; j < i; ++j)
+            if (attributes[j].Name == attribute.Name) return "it has the attribute \"" + attribute.Name + "\" twice";
+        if (attribute.Value.size() > MaxAttributeValueBytes)
+            return "its attribute \"" + attribute.Name + "\" is longer than the " +
+                   std::to_string(MaxAttributeValueBytes) + " bytes an attribute keeps";
+    }
+    return {};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 static_assert(std::endian::native == std::endian::little,
@@ -89,6 +90,27 @@ static_assert(sizeof(TMapDocument) == 243172);
 // of the first that closes it.
 using TOutlinePoints = std::vector<TPoint>;
 
+// An attribute of an area (or of the map element) that no field of the map
+// stands for: `id`, `class`, `rel`, `data-*`, handlers and any other, as a
+// page holds it (the name in lower case, the value as text, UTF-8).
+struct TAttribute {
+    std::string Name;
+    std::string Value;
+
+    bool operator==(const TAttribute&) const = default;
+};
+using TAttributeList = std::vector<TAttribute>; // in the order the page holds them
+
+inline constexpr std::size_t MaxOtherAttributes = 100; // of one element, as a page's tag holds at most
+inline constexpr std::size_t MaxAttributeNameBytes = 256;
+inline constexpr std::size_t MaxAttributeValueBytes = 32 << 10;
+
+// Why `attributes` cannot be kept (too many, a name that no HTML tag can
+// hold, a name twice, a value past MaxAttributeValueBytes); nothing when
+// they can. A name is what the HTML tokenizer reads as one (no space,
+// control character, quote, "/", "=" or ">"), in lower case.
+std::string AttributesFault(const TAttributeList& attributes);
+
 // What a region holds that its slot has no room for.
 struct TRegionExtra {
     // An area without a link (NOHREF), as against a link to the page itself
@@ -98,10 +120,12 @@ struct TRegionExtra {
     // slot holds a simplification of it (see SetPolygonPoints); null for
     // every other region. Shared, as undo steps and copies hold it too.
     std::shared_ptr<const TOutlinePoints> Outline;
+    // The area's other attributes, written after those of the fields.
+    TAttributeList Attributes;
 
     bool operator==(const TRegionExtra& other) const
     {
-        return NoLink == other.NoLink &&
+        return NoLink == other.NoLink && Attributes == other.Attributes &&
                (Outline == other.Outline || (Outline && other.Outline && *Outline == *other.Outline));
     }
 };

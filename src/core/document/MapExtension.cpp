@@ -18,7 +18,9 @@ constexpr std::uint8_t OutlinesVersion = 3; // then the polygons' whole outlines
 constexpr std::size_t HeadSize = sizeof Magic + 1 + 4;
 // Far above what the bounded fields need, even with every character escaped
 // and every region without a link.
-constexpr std::uint32_t MaxJsonBytes = 256 << 10;
+// The other attributes of a page's areas fit too: a page is read up to
+// 8 MiB, and escaping at most doubles what its attributes hold.
+constexpr std::uint32_t MaxJsonBytes = 20 << 20;
 
 bool IsLanguageTag(const std::string& text)
 {
@@ -49,14 +51,64 @@ std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
     return numbers;
 }
 
-std::vector<std::uint8_t> Block(const TMapExtension& extension, const std::vector<std::int32_t>& noLink,
+nlohmann::json AttributesJson(const TAttributeList& attributes)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const TAttribute& attribute : attributes) list.push_back({attribute.Name, attribute.Value});
+    return list;
+}
+
+TAttributeList AttributesOf(const nlohmann::json& list)
+{
+    if (!list.is_array() || list.size() > MaxOtherAttributes) throw std::runtime_error("an attribute list is no list");
+    TAttributeList attributes;
+    for (const nlohmann::json& pair : list) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            throw std::runtime_error("an attribute is not [name, value]");
+        attributes.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
+    }
+    if (const std::string fault = AttributesFault(attributes); !fault.empty()) throw std::runtime_error(fault);
+    return attributes;
+}
+
+// "attributes": the region numbers (from 1 to MaxRegions) and their lists.
+std::vector<std::pair<std::int32_t, TAttributeList>> RegionAttributes(const nlohmann::json& object)
+{
+    const auto found = object.find("attributes");
+    if (found == object.end()) return {};
+    if (!found->is_object() || found->size() > MaxRegions) throw std::runtime_error("attributes is not an object");
+    std::vector<std::pair<std::int32_t, TAttributeList>> read;
+    for (const auto& [key, list] : found->items()) {
+        const bool number = !key.empty() && key.size() <= 5 && key[0] != '0' &&
+                            std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
+        if (!number || std::stoi(key) > MaxRegions)
+            throw std::runtime_error("attributes names \"" + key + "\", which is no region");
+        read.emplace_back(std::stoi(key), AttributesOf(list));
+    }
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return read;
+}
+
+struct TBlockFields {
+    const std::vector<std::int32_t>& noLink;
+    const TImageMap* map; // whose regions' attributes go in, if any
+};
+
+std::vector<std::uint8_t> Block(const TMapExtension& extension, const TBlockFields& extra,
                                 std::span<const TMapElement> beyond, const TImageMap* outlines)
 {
-    if (extension.IsEmpty() && noLink.empty() && beyond.empty() && !outlines) return {};
+    bool attributes = false;
+    for (std::int32_t k = 1; extra.map && k <= extra.map->ElementCount && !attributes; ++k)
+        attributes = !extra.map->Extra(k).Attributes.empty();
+    if (extension.IsEmpty() && extra.noLink.empty() && beyond.empty() && !outlines && !attributes) return {};
     nlohmann::json fields = nlohmann::json::object();
     if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
-    if (!noLink.empty()) fields["noLink"] = noLink;
+    if (!extra.noLink.empty()) fields["noLink"] = extra.noLink;
+    if (!extension.MapAttributes.empty()) fields["mapAttributes"] = AttributesJson(extension.MapAttributes);
+    for (std::int32_t k = 1; attributes && k <= extra.map->ElementCount; ++k)
+        if (!extra.map->Extra(k).Attributes.empty())
+            fields["attributes"][std::to_string(k)] = AttributesJson(extra.map->Extra(k).Attributes);
     const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
     block.push_back(outlines ? OutlinesVersion : beyond.empty() ? FieldsVersion : RegionsVersion);
@@ -79,7 +131,7 @@ TMapExtension BoundedExtension(TMapExtension extension)
 
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension)
 {
-    return Block(extension, {}, {}, nullptr);
+    return Block(extension, {{}, nullptr}, {}, nullptr);
 }
 
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map)
@@ -87,7 +139,7 @@ std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const 
     std::vector<std::int32_t> noLink;
     for (std::int32_t k = 1; k <= map.ElementCount; ++k)
         if (map.Extra(k).NoLink) noLink.push_back(k);
-    return Block(extension, noLink, map.RegionsBeyond(), map.HasOutlines() ? &map : nullptr);
+    return Block(extension, {noLink, &map}, map.RegionsBeyond(), map.HasOutlines() ? &map : nullptr);
 }
 
 TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note, TBlockRegions* regions)
@@ -109,9 +161,12 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
     try {
         const nlohmann::json fields = nlohmann::json::parse(text.begin(), text.end());
         if (!fields.is_object()) return ignored("is damaged (it holds no JSON object)");
-        TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang")});
+        TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang"), {}});
+        if (const auto found = fields.find("mapAttributes"); found != fields.end())
+            extension.MapAttributes = AttributesOf(*found);
         TBlockRegions read;
         read.NoLink = NoLinkList(fields);
+        read.Attributes = RegionAttributes(fields);
         if (bytes[3] >= RegionsVersion) {
             std::size_t used = 0;
             const auto regions = bytes.subspan(HeadSize + length);

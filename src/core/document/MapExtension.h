@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a map holds beyond the record: the picture's description and the
@@ -15,8 +16,11 @@
 struct TMapExtension {
     std::string PictureAlt; // UTF-8, at most MaxPictureAltBytes
     std::string Lang;       // a language tag ("en", "pt-BR"), at most MaxLangBytes
+    // The other attributes of the page's map element (see TAttribute), kept
+    // for writing the map back into its page.
+    TAttributeList MapAttributes = {};
 
-    bool IsEmpty() const { return PictureAlt.empty() && Lang.empty(); }
+    bool IsEmpty() const { return PictureAlt.empty() && Lang.empty() && MapAttributes.empty(); }
     bool operator==(const TMapExtension&) const = default;
 };
 
@@ -35,11 +39,13 @@ struct TBlockRegions {
     std::vector<TMapElement> Beyond;
     std::vector<std::int32_t> NoLink;
     std::vector<TNumberedOutline> Outlines;
+    std::vector<std::pair<std::int32_t, TAttributeList>> Attributes = {}; // by region number, ascending
 };
 
 // The block: the magic "LWX", a version byte, the JSON text's length (4
 // bytes, little-endian), then the JSON text {"pictureAlt", "lang",
-// "noLink": [region numbers]}. Version 1 ends there; version 2, written only
+// "noLink": [region numbers], "mapAttributes": [[name, value], ...],
+// "attributes": {"region number": [[name, value], ...]}}. Version 1 ends there; version 2, written only
 // for a map of more regions than the record has slots, goes on with the
 // regions after the record, as AppendRegions writes them; version 3, written
 // only for a map with whole outlines, goes on with those regions (perhaps

@@ -104,6 +104,30 @@ bool NoLinkOf(const json& element, const Place& place)
     return found->get<bool>();
 }
 
+// "attributes": [[name, value], ...], checked as the map file checks them.
+TAttributeList AttributesOf(const json& object, const char* key, const Place& place)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) return {};
+    if (!found->is_array()) place.Refuse(std::string(key) + " must be a list of [name, value]");
+    TAttributeList attributes;
+    for (const json& pair : *found) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            place.Refuse(std::string(key) + " must be a list of [name, value]");
+        attributes.push_back({pair[0].get<std::string>(), WithoutControlCharacters(pair[1].get<std::string>())});
+        if (attributes.size() > MaxOtherAttributes) break;
+    }
+    if (const std::string fault = AttributesFault(attributes); !fault.empty()) place.Refuse(fault);
+    return attributes;
+}
+
+json AttributesToJson(const TAttributeList& attributes)
+{
+    json list = json::array();
+    for (const TAttribute& attribute : attributes) list.push_back({attribute.Name, attribute.Value});
+    return list;
+}
+
 void RegionFromJson(const json& element, TRegion& region, const Place& place)
 {
     if (!element.is_object()) place.Refuse("an element must be an object");
@@ -116,6 +140,7 @@ void RegionFromJson(const json& element, TRegion& region, const Place& place)
     PointsFromJson(element, region, place);
     region.Extra.NoLink = NoLinkOf(element, place);
     if (region.Extra.NoLink && stored.URL.Length > 0) place.Refuse("a region with noLink has no url");
+    region.Extra.Attributes = AttributesOf(element, "attributes", place);
 }
 
 } // namespace
@@ -132,6 +157,7 @@ json RegionToJson(const TRegion& region)
                  {"mouseOver", ReadText(element.MouseOverText)},
                  {"points", points}};
     if (region.Extra.NoLink) text["noLink"] = true;
+    if (!region.Extra.Attributes.empty()) text["attributes"] = AttributesToJson(region.Extra.Attributes);
     return text;
 }
 
@@ -161,6 +187,7 @@ json DocumentToJson(const TImageMap& document, const TMapExtension& extension)
                  {"elements", elements}};
     if (!extension.PictureAlt.empty()) text["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) text["lang"] = extension.Lang;
+    if (!extension.MapAttributes.empty()) text["mapAttributes"] = AttributesToJson(extension.MapAttributes);
     return text;
 }
 
@@ -168,7 +195,8 @@ TMapExtension ExtensionFromJson(const json& document, const std::string& name)
 {
     const Place top{name, {}};
     if (!document.is_object()) top.Refuse("the document must be a JSON object");
-    TMapExtension extension{TextOf(document, "pictureAlt", top), TextOf(document, "lang", top)};
+    TMapExtension extension{TextOf(document, "pictureAlt", top), TextOf(document, "lang", top),
+                            AttributesOf(document, "mapAttributes", top)};
     const TMapExtension bounded = BoundedExtension(extension);
     if (bounded.Lang != extension.Lang)
         top.Refuse("lang must be a language tag of letters, digits and hyphens, at most " +

@@ -17,8 +17,9 @@
 // the stored points 0 to LastPoint (a polygon's whole outline, up to
 // MaxCorners + 1 points, which a build simplifies into its slot as
 // SetPolygonPoints does) and "noLink" there only for a region without a
-// link, then "pictureAlt" and "lang" from the extension when they are not
-// empty.
+// link, and "attributes": [[name, value], ...] there only for a region with
+// other attributes (see TAttribute); then "pictureAlt", "lang" and
+// "mapAttributes" from the extension when they are not empty.
 nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& extension = {});
 
 // One region as it stands in "elements".

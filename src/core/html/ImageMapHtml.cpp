@@ -79,6 +79,9 @@ std::string AreaLine(const TMapElement& element, const TRegionExtra& extra)
         line += " OnMouseOver=\"window.status='" + OutputText(element.MouseOverText) +
                 "'; return true\" OnMouseOut=\"window.status=''; return true\"";
     if (element.AltText.Length > 0) line += " ALT=\"" + OutputText(element.AltText) + "\"";
+    if (element.MouseOverText.Length > 0)
+        line += OtherAttributes(extra.Attributes, {"shape", "coords", "href", "nohref", "target", "alt", "onmouseover", "onmouseout"});
+    else line += OtherAttributes(extra.Attributes, {"shape", "coords", "href", "nohref", "target", "alt"});
     return line + ">";
 }
 

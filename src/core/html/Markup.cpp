@@ -2,6 +2,8 @@
 
 #include "document/ShortString.h"
 
+#include <algorithm>
+
 std::string EscapeMarkup(std::string_view text)
 {
     std::string escaped;
@@ -32,4 +34,13 @@ std::string UsemapOf(std::string_view mapName)
     std::string usemap(1, '#');
     usemap.append(mapName);
     return usemap;
+}
+
+std::string OtherAttributes(const TAttributeList& attributes, std::initializer_list<std::string_view> written)
+{
+    std::string text;
+    for (const TAttribute& attribute : attributes)
+        if (std::find(written.begin(), written.end(), attribute.Name) == written.end())
+            text += Attribute(attribute.Name, attribute.Value, true);
+    return text;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/MapDocument.h"
+
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,3 +19,8 @@ std::string UsemapOf(std::string_view mapName);
 // ` name="value"`, the value escaped; nothing when `value` is empty unless
 // `always` is set.
 std::string Attribute(std::string_view name, std::string_view value, bool always = false);
+
+// The other attributes of an element, each as Attribute writes it (the
+// value escaped, written even when empty), but those whose names are in
+// `written`: the ones the writer gives from the map's own fields.
+std::string OtherAttributes(const TAttributeList& attributes, std::initializer_list<std::string_view> written);

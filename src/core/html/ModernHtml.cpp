@@ -32,7 +32,7 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
     std::vector<std::string> lines = {
         "<img" + Attribute("src", FileNameOf(OutputText(document.GraphicFile)), true) + SizeAttributes(context) +
             Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", UsemapOf(mapName)) + ">",
-        "<map" + Attribute("name", mapName, true) + ">",
+        "<map" + Attribute("name", mapName, true) + OtherAttributes(context.Extension.MapAttributes, {"name"}) + ">",
     };
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const TMapElement& element = document.Element(k);
@@ -45,7 +45,9 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
                                       Attribute("alt", OutputText(element.AltText), true)
                                 : "") +
                         Attribute("title", OutputText(element.MouseOverText)) +
-                        (linked ? Attribute("target", OutputText(element.TargetFrame)) : "") + ">");
+                        (linked ? Attribute("target", OutputText(element.TargetFrame)) : "") +
+                        OtherAttributes(document.Extra(k).Attributes, {"shape", "coords", "href", "alt", "title", "target"}) +
+                        ">");
     }
     if (document.DefaultURL.Length > 0)
         lines.push_back("  <area shape=\"default\"" + Attribute("href", OutputText(document.DefaultURL)) +

@@ -45,10 +45,12 @@ std::string RegionLink(const TMapElement& element, const TRegionExtra& extra)
     if (shape.empty()) return {};
     const std::string title = OutputText(element.MouseOverText);
     const std::string inside = (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape;
-    if (extra.NoLink) return "  <g>" + inside + "</g>";
+    // The area's other attributes go on the link (or group) that stands for it.
+    const std::string others = OtherAttributes(extra.Attributes, {"href", "aria-label", "target"});
+    if (extra.NoLink) return "  <g" + others + ">" + inside + "</g>";
     return "  <a" + Attribute("href", OutputText(element.URL), true) +
            Attribute("aria-label", OutputText(element.AltText)) + Attribute("target", OutputText(element.TargetFrame)) +
-           ">" + inside + "</a>";
+           others + ">" + inside + "</a>";
 }
 
 // The picture's size, or the regions' extent from (0, 0), at least 1 x 1.

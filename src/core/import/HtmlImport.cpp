@@ -64,6 +64,7 @@ std::int32_t Whole(double value)
 
 struct Importer {
     std::vector<std::string> notes;
+    std::optional<std::size_t> defaultArea; // the index of the area that gave the default URL
     const TPageTags* page = nullptr; // what its texts came from
 
     // Says where a text shows bytes the page's encoding has no character for.
@@ -154,6 +155,27 @@ struct Importer {
         return true;
     }
 
+    // The attributes no field stands for, in the page's order: all but shape,
+    // coords, href, nohref, target, alt, and title where it gave the
+    // mouse-over text. An onmouseover handler stays, status text or not,
+    // since the handler may do more.
+    TAttributeList Others(const TTag& tag, bool titleUsed, std::size_t area)
+    {
+        static constexpr std::string_view fields[] = {"shape", "coords", "href", "nohref", "target", "alt"};
+        TAttributeList others;
+        for (const TAttribute& attribute : tag.List) {
+            if (std::find(std::begin(fields), std::end(fields), attribute.Name) != std::end(fields)) continue;
+            if (titleUsed && attribute.Name == "title") continue;
+            if (attribute.Value.size() > MaxAttributeValueBytes || !AttributesFault({attribute}).empty()) {
+                Note(area, "its attribute \"" + attribute.Name + "\" cannot be kept (it is longer than " +
+                               std::to_string(MaxAttributeValueBytes) + " bytes, or no name a map keeps); it was left out.");
+                continue;
+            }
+            others.push_back({attribute.Name, Clean(attribute.Value, area, "an attribute")});
+        }
+        return others;
+    }
+
     // A browser follows an area's href whatever else it says (an obsolete
     // nohref included); without one the area is no link, though it still
     // covers what lies below it.
@@ -168,17 +190,23 @@ struct Importer {
         Store(region.AltText, tag.Get("alt"), area, "its ALT text");
         const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
         Store(region.MouseOverText, status.value_or(tag.Get("title")), area, "its mouse-over text");
+        whole.Extra.Attributes = Others(tag, !status, area);
         return whole;
     }
 
-    // The regions of `areas` into `record`; the first default area gives the default URL.
-    void Regions(const std::vector<TTag>& areas, std::vector<TRegion>& regions, TImageMap* record)
+    // The regions of `areas` into `record`; the first default area gives the
+    // default URL. `sources`, when given, gets each region's index in `areas`.
+    void Regions(const std::vector<TTag>& areas, std::vector<TRegion>& regions, TImageMap* record,
+                 std::vector<std::size_t>* sources = nullptr)
     {
         bool defaultSeen = false;
         for (std::size_t n = 1; n <= areas.size(); ++n) {
             const TTag& tag = areas[n - 1];
             if (AreaShapeNamed(tag.Get("shape")) != TAreaShape::Default) {
-                if (auto region = Region(tag, n)) regions.push_back(*region);
+                if (auto region = Region(tag, n)) {
+                    regions.push_back(*region);
+                    if (sources) sources->push_back(n - 1);
+                }
                 continue;
             }
             if (!record) continue;
@@ -187,6 +215,7 @@ struct Importer {
                 continue;
             }
             defaultSeen = true;
+            if (sources) defaultArea = n - 1;
             Store(record->DefaultURL, tag.Get("href"), n, "its link");
             if (tag.Get("href").empty())
                 Note(n, tag.Has("href") ? "the default area's link is empty; the map has no default URL."
@@ -223,35 +252,22 @@ void RefusePastTheCorners(const std::vector<TRegion>& regions, const std::string
 
 std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
 
-// The map a usemap value names ("#plan"), the first in document order;
-// nothing without a "#" or without a name after it.
-const TMapTag* Named(const TPageTags& tags, const std::string& usemap)
-{
-    const std::size_t hash = usemap.find('#');
-    if (hash == std::string::npos) return nullptr;
-    const std::string name = usemap.substr(hash + 1);
-    for (const TMapTag& map : tags.Maps)
-        if (Names(map.Map, name)) return &map;
-    return nullptr;
-}
-
 // The first IMG that names `map`, if any.
 const TTag* PictureOf(const TPageTags& tags, const TMapTag& map)
 {
     for (const TTag& image : tags.Images)
-        if (Named(tags, image.Get("usemap")) == &map) return &image;
+        if (MapOfUsemap(tags, image.Get("usemap")) == &map) return &image;
     return nullptr;
 }
 
 const TMapTag& ChosenMap(const TPageTags& tags, const std::string& mapName, const std::string& page, Importer& importer)
 {
     if (!mapName.empty()) {
-        for (const TMapTag& map : tags.Maps)
-            if (Names(map.Map, mapName)) return map;
+        if (const TMapTag* map = MapNamed(tags, mapName)) return *map;
         throw Exception(page + " has no image map named \"" + mapName + "\".");
     }
     for (const TTag& image : tags.Images)
-        if (const TMapTag* map = Named(tags, image.Get("usemap")); map && !map->Areas.empty()) return *map;
+        if (const TMapTag* map = MapOfUsemap(tags, image.Get("usemap")); map && !map->Areas.empty()) return *map;
     for (const TMapTag& map : tags.Maps)
         if (!map.Areas.empty()) {
             importer.Note(0, "no picture names an image map; the page's first, \"" + MapName(map.Map) +
@@ -305,19 +321,33 @@ std::string PicturePath(const std::string& src, const std::string& pagePath)
 
 } // namespace
 
-TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name)
+const TMapTag* MapNamed(const TPageTags& tags, const std::string& name)
 {
-    TDecodedPage text = PageText(page, name);
-    TPageTags tags = ReadPageTags(text.Text, name);
+    for (const TMapTag& map : tags.Maps)
+        if (Names(map.Map, name)) return &map;
+    return nullptr;
+}
+
+const TMapTag* MapOfUsemap(const TPageTags& tags, const std::string& usemap)
+{
+    const std::size_t hash = usemap.find('#');
+    return hash == std::string::npos ? nullptr : MapNamed(tags, usemap.substr(hash + 1));
+}
+
+TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name, std::string* text)
+{
+    TDecodedPage decoded = PageText(page, name);
+    TPageTags tags = ReadPageTags(decoded.Text, name);
     // The first meta that declares an encoding settles it, as the parser's
     // "change the encoding" does: read again in another, once.
-    if (const std::string declared = DeclaredEncoding(tags); !text.Certain && !declared.empty() &&
-                                                             declared != text.Encoding) {
-        text = PageText(page, name, declared);
-        tags = ReadPageTags(text.Text, name);
+    if (const std::string declared = DeclaredEncoding(tags); !decoded.Certain && !declared.empty() &&
+                                                             declared != decoded.Encoding) {
+        decoded = PageText(page, name, declared);
+        tags = ReadPageTags(decoded.Text, name);
     }
-    tags.Encoding = text.Encoding;
-    tags.Unmapped = text.Unmapped;
+    tags.Encoding = decoded.Encoding;
+    tags.Unmapped = decoded.Unmapped;
+    if (text) *text = std::move(decoded.Text);
     return tags;
 }
 
@@ -369,7 +399,8 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) + "\" has " + std::to_string(count) +
                         " areas, more than the " + std::to_string(MaxRegions) + " a map holds.");
     std::vector<TRegion> regions;
-    importer.Regions(map.Areas, regions, record.get());
+    TImportedMap imported;
+    importer.Regions(map.Areas, regions, record.get(), &imported.Sources);
     // A map of a default area alone is a map: its default link, no regions.
     const bool defaultArea = std::any_of(map.Areas.begin(), map.Areas.end(), [](const TTag& area) {
         return AreaShapeNamed(area.Get("shape")) == TAreaShape::Default;
@@ -379,7 +410,14 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
                         "\" has no area a browser finds a shape in, so it would make an empty map.");
     RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");
     record->SetRegions(regions);
-    return {std::move(record), std::move(importer.notes)};
+    for (const TAttribute& attribute : map.Map.List)
+        if (attribute.Name != "name" && attribute.Value.size() <= MaxAttributeValueBytes && AttributesFault({attribute}).empty())
+            imported.Extension.MapAttributes.push_back({attribute.Name, WithoutControlCharacters(attribute.Value)});
+    imported.Record = std::move(record);
+    imported.Notes = std::move(importer.notes);
+    imported.Map = static_cast<std::size_t>(&map - tags.Maps.data());
+    imported.DefaultArea = importer.defaultArea;
+    return imported;
 }
 
 TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName)

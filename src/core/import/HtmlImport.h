@@ -1,10 +1,12 @@
 #pragma once
 
 #include "document/MapDocument.h"
+#include "document/MapExtension.h"
 #include "import/PageTags.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,12 +28,23 @@ struct TPageMap {
 struct TImportedMap {
     std::unique_ptr<TImageMap> Record;
     std::vector<std::string> Notes;
+    TMapExtension Extension;                // the map element's other attributes
+    std::size_t Map = 0;                    // the index of the map in the page's tags
+    std::vector<std::size_t> Sources;       // per region, the index of the AREA it came from
+    std::optional<std::size_t> DefaultArea; // the index of the AREA that gave the default URL
 };
 
 // The page's tags, read once for choosing a map and importing it. `page` is
-// the file's bytes; `name` names it in errors. Raises an error for a file
-// that is not text and for a page past the bounds of PageBounds.h.
-TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name);
+// the file's bytes; `name` names it in errors; `text`, when given, gets the
+// page as the text (UTF-8) that the tags' spans lie in. Raises an error for
+// a file that is not text and for a page past the bounds of PageBounds.h.
+TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name, std::string* text = nullptr);
+
+// The first map of the page that a browser knows by `name` (its name or
+// its id; a leading "#" of the page's own left out), or null.
+const TMapTag* MapNamed(const TPageTags& tags, const std::string& name);
+// The map a usemap value ("#plan") finds, or null; nothing without a "#".
+const TMapTag* MapOfUsemap(const TPageTags& tags, const std::string& usemap);
 
 // The page's maps that hold areas, in document order.
 std::vector<TPageMap> PageMaps(const TPageTags& tags);

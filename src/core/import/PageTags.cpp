@@ -13,19 +13,28 @@
 
 namespace {
 
-TTag TagOf(const GumboElement& element)
+TSpan SpanOf(const GumboStringPiece& piece, const char* text)
+{
+    const auto start = static_cast<std::size_t>(piece.data ? piece.data - text : 0);
+    return {start, start + piece.length};
+}
+
+TTag TagOf(const GumboElement& element, const char* text)
 {
     TTag tag;
+    tag.Source = SpanOf(element.original_tag, text);
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-        tag.Attributes.emplace(attribute->name, attribute->value); // the first of a repeated name counts
+        if (!tag.Attributes.emplace(attribute->name, attribute->value).second) continue; // the first of a name counts
+        tag.List.push_back({attribute->name, attribute->value});
+        tag.Values.push_back(SpanOf(attribute->original_value, text));
     }
     return tag;
 }
 
 // Walks the tree without recursion, so that deeply nested markup cannot
 // exhaust the stack.
-void Collect(const GumboNode* root, TPageTags& tags)
+void Collect(const GumboNode* root, const char* text, TPageTags& tags)
 {
     constexpr std::size_t NoMap = SIZE_MAX;
     struct Visit {
@@ -40,14 +49,14 @@ void Collect(const GumboNode* root, TPageTags& tags)
         const GumboElement& element = visit.node->v.element;
         std::size_t map = visit.map;
         if (element.tag == GUMBO_TAG_MAP) {
-            tags.Maps.push_back({TagOf(element), {}});
+            tags.Maps.push_back({TagOf(element, text), {}, SpanOf(element.original_end_tag, text)});
             map = tags.Maps.size() - 1;
         } else if (element.tag == GUMBO_TAG_AREA) {
-            (map == NoMap ? tags.LooseAreas : tags.Maps[map].Areas).push_back(TagOf(element));
+            (map == NoMap ? tags.LooseAreas : tags.Maps[map].Areas).push_back(TagOf(element, text));
         } else if (element.tag == GUMBO_TAG_IMG) {
-            tags.Images.push_back(TagOf(element));
+            tags.Images.push_back(TagOf(element, text));
         } else if (element.tag == GUMBO_TAG_META && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
-            tags.Metas.push_back(TagOf(element));
+            tags.Metas.push_back(TagOf(element, text));
         }
         // Children in reverse, so that they come off the stack in document order.
         for (unsigned i = element.children.length; i-- > 0;)
@@ -146,7 +155,7 @@ TPageTags ReadPageTags(std::string_view page, const std::string& name)
                         ", more than this editor allows for a page.");
     }
     TPageTags tags;
-    Collect(output->root, tags);
+    Collect(output->root, page.data(), tags);
     gumbo_destroy_output(&options, output);
     return tags;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/MapDocument.h"
+
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,8 +13,17 @@
 // read as browsers read it, attribute names are lower case, character
 // references are decoded.
 
+// Where something lies in the text the tags were read from: bytes Start to End.
+struct TSpan {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+};
+
 struct TTag {
     std::map<std::string, std::string> Attributes;
+    TAttributeList List;       // the same in the page's order
+    std::vector<TSpan> Values; // where each of List's values lies, its quotes included
+    TSpan Source;              // the start tag as written; empty for a tag the parser made up
 
     // The attribute's value; empty when it is missing.
     std::string Get(const std::string& name) const;
@@ -21,6 +33,7 @@ struct TTag {
 struct TMapTag {
     TTag Map;
     std::vector<TTag> Areas; // every AREA inside the MAP, in document order
+    TSpan EndTag;            // the </map> that ends it; empty when none does
 };
 
 struct TPageTags {

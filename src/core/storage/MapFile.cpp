@@ -71,6 +71,8 @@ std::string BlockRegionsFault(const TMapDocument& record, const TBlockRegions& r
         return "holds regions after a record that is not full";
     const std::int32_t count = record.ElementCount + static_cast<std::int32_t>(regions.Beyond.size());
     if (!regions.NoLink.empty() && regions.NoLink.back() > count) return "names a region without a link past the last";
+    if (!regions.Attributes.empty() && regions.Attributes.back().first > count)
+        return "holds attributes for a region past the last";
     const auto shapeOf = [&](std::int32_t k) {
         return k <= MaxElements ? record.Element(k).Shape : regions.Beyond[static_cast<std::size_t>(k - MaxElements - 1)].Shape;
     };
@@ -105,6 +107,7 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
     if (extension) *extension = std::move(read);
     auto map = std::make_unique<TImageMap>(*record, regions.Beyond);
     for (const std::int32_t k : regions.NoLink) map->Extra(k).NoLink = true;
+    for (auto& [k, attributes] : regions.Attributes) map->Extra(k).Attributes = std::move(attributes);
     for (TNumberedOutline& outline : regions.Outlines)
         map->Extra(outline.Region).Outline = std::make_shared<const TOutlinePoints>(std::move(outline.Points));
     return map;
