@@ -4,9 +4,12 @@
 // (Json/...).
 #include "HeapCounter.h"
 #include "document/MapJson.h"
+#include "storage/MapFile.h"
 #include "import/HtmlImport.h"
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include <string>
 
@@ -68,11 +71,61 @@ void PointsJson(benchmark::State& state)
     ParseJson(state, text + "]}]}");
 }
 
+// Objects side by side, as many as the bound lets through (a parser that
+// looks over the parent at every closing brace takes the square of them);
+// and ten times as many, which a paste of regions' JSON may hold, refused.
+void ObjectsJson(benchmark::State& state)
+{
+    std::string text = "{\"elements\":[{}";
+    for (std::int64_t i = 1; i < state.range(0); ++i) text += ",{\"url\":\"a\"}";
+    ParseJson(state, text + "]}");
+}
+
+// A list of a million regions: refused from the count, before it is built.
+void MillionRegionsJson(benchmark::State& state)
+{
+    std::string text = "{\"elements\":[";
+    for (int i = 0; i < 1000000; ++i) {
+        if (i > 0) text += ',';
+        text += "{\"shape\":\"rect\",\"points\":[[1,2],[3,4]]}";
+    }
+    ParseJson(state, text + "]}");
+}
+
+// What linkweave-cli build does with a million corners in all (100 polygons
+// of 10,000 zigzag corners): parse, build the map, save it.
+void BuildCorners(benchmark::State& state)
+{
+    std::string text = "{\"elements\":[";
+    for (int k = 0; k < 100; ++k) {
+        text += k ? ",{\"shape\":\"poly\",\"points\":[" : "{\"shape\":\"poly\",\"points\":[";
+        for (int i = 0; i < 9999; ++i) {
+            text += '[';
+            text += std::to_string(i % 1000);
+            text += ',';
+            text += std::to_string(i * 7 % 1000);
+            text += "],";
+        }
+        text += "[0,0]]}";
+    }
+    text += "]}";
+    const std::string path = (std::filesystem::temp_directory_path() / "linkweave-bench-corners.lwm").string();
+    for (auto _ : state) {
+        const nlohmann::json document = ParseDocumentJson(Bytes(text), "doc.json");
+        Tlzrw1 compressor;
+        SaveMapFile(*DocumentFromJson(document, "doc.json"), path, compressor);
+    }
+    std::filesystem::remove(path);
+}
+
 } // namespace
 
 BENCHMARK(Nested)->Name("Import/nested_100k")->Unit(benchmark::kMillisecond);
 BENCHMARK(Attributes)->Name("Import/attributes_500k")->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepJson)->Name("Json/deep_64MiB")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsJson)->Name("Json/points_1M")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjectsJson)->Name("Json/objects")->Arg(20000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MillionRegionsJson)->Name("Json/regions_1M")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildCorners)->Name("Build/corners_1M")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

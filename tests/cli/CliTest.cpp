@@ -122,6 +122,11 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
     std::string many = R"({"elements": [)";
     for (int i = 0; i <= MaxRegions; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
     const std::string deep(200000, '[');
+    std::string tooMany = R"({"elements": [{})";
+    for (int i = 1; i <= 2 * MaxRegions; ++i) tooMany += R"(,{})";
+    std::string tooManyLists = "[[]";
+    for (std::int64_t i = 1; i < 1 + MaxRegions + MaxMapCorners + std::int64_t{MaxRegions} * (MaxPoints + 1); ++i)
+        tooManyLists += ",[]";
     const std::string file = dir.Path("bad.json");
     const std::string range = "must be a whole number from -2147483648 to 2147483647.\n";
     const struct {
@@ -130,6 +135,10 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
         std::string error;
     } cases[] = {
         {"10,001 elements", many + "]}", file + ": elements must be a list of at most 10000 elements.\n"},
+        {"20,001 elements, counted before they are read", tooMany + "]}",
+         file + " holds more than 20001 objects, more than a document of 10000 regions has.\n"},
+        {"more lists than points", tooManyLists + "]",
+         file + " holds more than 3020001 lists, more than a document within the map's capacity has.\n"},
         {"no points", R"({"elements": [{"url": "x"}]})", file + ": element 1: points must be a list of 1 to 200 points.\n"},
         {"a shape out of range", R"({"elements": [{"shape": 300, "points": [[0, 0]]}]})",
          file + ": element 1: shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255.\n"},

@@ -218,18 +218,57 @@ std::unique_ptr<TImageMap> DocumentFromJson(const json& document, const std::str
     return stored;
 }
 
+namespace {
+
+// What a document within the map's capacity holds at most: itself and its
+// regions as objects; the list of regions, the regions' point lists and
+// their points as arrays. Objects may be twice as many, so that a list just
+// past the capacity is refused by its own check, which says more.
+constexpr std::int64_t MaxJsonObjects = 1 + 2 * std::int64_t{MaxRegions};
+constexpr std::int64_t MaxJsonArrays = 1 + MaxRegions + MaxMapCorners + std::int64_t{MaxRegions} * (MaxPoints + 1);
+
+// Measures the text's nesting and its count of objects and arrays in one
+// pass over its bytes, before anything is built, and refuses what no
+// document holds as soon as it is seen. Strings are skipped whole, escapes
+// included; anything else malformed is left to the parser to name.
+void CheckJsonBounds(std::span<const std::uint8_t> text, const std::string& name)
+{
+    int depth = 0;
+    std::int64_t objects = 0, arrays = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+        case '"':
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                if (text[at] == '\\') ++at;
+            break;
+        case '{':
+        case '[':
+            if (++depth > MaxJsonDepth)
+                throw Exception(name + " nests its arrays and objects more than " + std::to_string(MaxJsonDepth) +
+                                " deep, more than a document has.");
+            if (text[at] == '{' && ++objects > MaxJsonObjects)
+                throw Exception(name + " holds more than " + std::to_string(MaxJsonObjects) +
+                                " objects, more than a document of " + std::to_string(MaxRegions) + " regions has.");
+            if (text[at] == '[' && ++arrays > MaxJsonArrays)
+                throw Exception(name + " holds more than " + std::to_string(MaxJsonArrays) +
+                                " lists, more than a document within the map's capacity has.");
+            break;
+        case '}':
+        case ']': depth = std::max(depth - 1, 0); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
 json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name)
 {
-    // Checked as each array or object opens, so that nothing deeper is ever built.
-    const json::parser_callback_t depthBound = [&name](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= MaxJsonDepth)
-            throw Exception(name + " nests its arrays and objects more than " + std::to_string(MaxJsonDepth) +
-                            " deep, more than a document has.");
-        return true;
-    };
+    // Bounded first, then parsed in one linear pass (a parser callback would
+    // look over the parent again at every closing brace).
+    CheckJsonBounds(text, name);
     try {
-        return json::parse(text.begin(), text.end(), depthBound);
+        return json::parse(text.begin(), text.end());
     } catch (const json::exception& error) {
         throw Exception(name + " is not valid JSON: " + JsonErrorText(error));
     }

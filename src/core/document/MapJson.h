@@ -39,9 +39,10 @@ std::unique_ptr<TImageMap> DocumentFromJson(const nlohmann::json& json, const st
 // The extension of that JSON: "pictureAlt" and "lang", bounded as
 // BoundedExtension bounds them; errors name `name`.
 TMapExtension ExtensionFromJson(const nlohmann::json& json, const std::string& name);
-// The JSON text of a document file, parsed; errors name `name`. Arrays and
-// objects nested deeper than MaxJsonDepth are refused as they open, before
-// anything of them is built.
+// The JSON text of a document file, parsed in linear time; errors name
+// `name`. Arrays and objects nested deeper than MaxJsonDepth, and more of
+// them than a document within the map's capacity holds, are refused from a
+// count over the bytes before anything is built.
 inline constexpr int MaxJsonDepth = 64;
 nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name);
 

@@ -35,16 +35,16 @@ std::vector<cv::Point> Approximated(const std::vector<cv::Point>& outline, doubl
     return simplified;
 }
 
-} // namespace
-
-TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance)
+std::vector<cv::Point> CvPoints(const std::vector<TPoint>& corners)
 {
-    most = std::max<std::size_t>(most, 3);
-    if (corners.size() <= most && tolerance <= 0) return {corners, 0};
     std::vector<cv::Point> outline;
     outline.reserve(corners.size());
     for (const TPoint p : corners) outline.emplace_back(p.X, p.Y);
+    return outline;
+}
 
+std::vector<cv::Point> Simplified(const std::vector<cv::Point>& outline, std::size_t most, double tolerance)
+{
     std::vector<cv::Point> simplified = Approximated(outline, tolerance);
     if (simplified.size() > most) {
         // The fewest corners fall as the tolerance grows: search the smallest
@@ -63,10 +63,33 @@ TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most
             }
         }
     }
-    TSimplified result;
-    for (const cv::Point& p : simplified) result.Corners.push_back({p.x, p.y});
-    result.MostMoved = MostMoved(outline, simplified);
-    return result;
+    return simplified;
+}
+
+std::vector<TPoint> TPoints(const std::vector<cv::Point>& simplified)
+{
+    std::vector<TPoint> corners;
+    corners.reserve(simplified.size());
+    for (const cv::Point& p : simplified) corners.push_back({p.x, p.y});
+    return corners;
+}
+
+} // namespace
+
+TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance)
+{
+    most = std::max<std::size_t>(most, 3);
+    if (corners.size() <= most && tolerance <= 0) return {corners, 0};
+    const std::vector<cv::Point> outline = CvPoints(corners);
+    const std::vector<cv::Point> simplified = Simplified(outline, most, tolerance);
+    return {TPoints(simplified), MostMoved(outline, simplified)};
+}
+
+std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::size_t most)
+{
+    most = std::max<std::size_t>(most, 3);
+    if (corners.size() <= most) return corners;
+    return TPoints(Simplified(CvPoints(corners), most, 0));
 }
 
 void SetPolygonPoints(TRegion& region, TOutlinePoints points)
@@ -80,10 +103,10 @@ void SetPolygonPoints(TRegion& region, TOutlinePoints points)
         return;
     }
     const std::vector<TPoint> corners(points.begin(), points.end() - 1);
-    const TSimplified simplified = SimplifyOutline(corners, SlotCorners, 0);
-    std::copy(simplified.Corners.begin(), simplified.Corners.end(), slot.Points);
-    slot.Points[simplified.Corners.size()] = simplified.Corners.front();
-    slot.LastPoint = static_cast<std::int32_t>(simplified.Corners.size());
+    const std::vector<TPoint> simplified = SimplifiedCorners(corners, SlotCorners);
+    std::copy(simplified.begin(), simplified.end(), slot.Points);
+    slot.Points[simplified.size()] = simplified.front();
+    slot.LastPoint = static_cast<std::int32_t>(simplified.size());
     region.Extra.Outline = std::make_shared<const TOutlinePoints>(std::move(points));
 }
 

@@ -19,6 +19,9 @@ struct TSimplified {
 // corners (at least 3). An outline already within `most` corners and a
 // tolerance of 0 come back as they are.
 TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance);
+// The same corners with a tolerance of 0, without measuring how far the
+// shape moved (a pass over every corner and segment).
+std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::size_t most);
 
 // A polygon's points become `points` (slot layout, 1 to MaxCorners + 1 of
 // them): in the slot when they fit, else whole in the region's outline and,

@@ -74,14 +74,20 @@ void TCommands::Paste()
     }
     const QByteArray text = data->data(RegionsMimeType);
     if (text.size() > MaxClipboardBytes) throw Exception("The regions on the clipboard are too many to paste");
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
-    const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
-    const auto list = regions.is_object() ? regions.find("elements") : regions.end();
-    if (list == regions.end()) throw Exception("The clipboard holds no regions");
-    std::vector<TRegion> pasted = RegionsFromJson(*list, "The clipboard", MaxRegions);
+    // Reading hundreds of thousands of regions takes a while: off the window's thread.
+    auto pasted = RunInBackground<std::vector<TRegion>>(
+        &window_, QStringLiteral("Reading the pasted regions..."), [text](TWorkProgress&) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
+            const nlohmann::json regions =
+                ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
+            const auto list = regions.is_object() ? regions.find("elements") : regions.end();
+            if (list == regions.end()) throw Exception("The clipboard holds no regions");
+            return RegionsFromJson(*list, "The clipboard", MaxRegions);
+        });
+    if (!pasted) return;
     const std::int32_t offset = pasteSteps_ * DuplicateOffset;
-    for (TRegion& region : pasted) region = MovedRegion(region, offset, offset);
-    if (AddElements(pasted, PasteStep(pasted.size()))) ++pasteSteps_;
+    for (TRegion& region : *pasted) region = MovedRegion(region, offset, offset);
+    if (AddElements(*pasted, PasteStep(pasted->size()))) ++pasteSteps_;
 }
 
 void TCommands::PasteHtml(const QMimeData& data)
