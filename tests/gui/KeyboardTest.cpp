@@ -4,9 +4,15 @@
 #include "EditorFixture.h"
 #include "StoredRecord.h"
 
+#include "editor/MapPropertiesDialog.h"
+#include "editor/NewMapDialog.h"
 #include "editor/PictureAccessible.h"
+#include "output/GenerateWindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -54,6 +60,7 @@ private slots:
     void handlesFromTheKeyboard();
     void accessibleRegionsFollowTheMap();
     void tabAnnouncesTheRegion();
+    void everyWidgetHasAName();
 };
 
 void KeyboardTest::drawingFromTheKeyboard_data()
@@ -191,6 +198,36 @@ void KeyboardTest::tabAnnouncesTheRegion()
     QCOMPARE(heard, (QStringList{"Region 1 of 2, Kitchen, rectangle", "Region 2 of 2, Hall, rectangle",
                                  "Region 1 of 2, Kitchen, rectangle"}));
     QVERIFY(picture->focusChild()->state().focused);
+}
+
+// Every widget that takes the focus, in the window and in its dialogs, has a
+// name that a screen reader can say.
+void KeyboardTest::everyWidgetHasAName()
+{
+    Editor editor;
+    TApplicationForms& forms = editor.forms;
+    QStringList nameless;
+    const std::vector<QWidget*> windows{forms.MainForm.get(), forms.ElementDialog, forms.NewMapDialog, forms.GenerateWindow,
+                                        forms.PropertiesDialog};
+    for (QWidget* window : windows) {
+        window->show();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            // A combo box's or a spin box's own line edit is named through its owner.
+            const bool part = qobject_cast<QComboBox*>(widget->parentWidget()) || qobject_cast<QAbstractSpinBox*>(widget->parentWidget());
+            // A label is named by its own text.
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible() || widget->focusProxy() || part ||
+                qobject_cast<QLabel*>(widget))
+                continue;
+            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (accessible && accessible->text(QAccessible::Name).trimmed().isEmpty())
+                nameless << QStringLiteral("%1 %2 (%4) in %3")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                                     QString::fromLatin1(window->metaObject()->className()),
+                                     QString::fromLatin1(widget->parentWidget()->metaObject()->className()));
+        }
+        if (window != forms.MainForm.get()) window->hide();
+    }
+    QCOMPARE(nameless, QStringList());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -189,6 +189,7 @@ void TMainForm::CreateToolBar()
     toolBar->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
     traceTolerance = new QSpinBox(toolBar);
     traceTolerance->setObjectName(QStringLiteral("traceTolerance"));
+    traceTolerance->setAccessibleName(QStringLiteral("Trace tolerance"));
     traceTolerance->setRange(0, MaxTraceTolerance);
     traceTolerance->setValue(DefaultTraceTolerance);
     traceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
@@ -236,6 +237,7 @@ void TMainForm::CreateCentralArea()
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea->setWidget(editor_.MainImage);
     scrollArea->setWidgetResizable(false);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // the picture in it takes the keys, and scrolls to its crosshair
     new TAutoScroll(*scrollArea);
     connect(editor_.MainImage, &TPictureView::ShowArea, scrollArea, [this](QRect area) {
         scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 8, area.height() / 2 + 8);

@@ -67,6 +67,7 @@ TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QA
       edit_(editElement)
 {
     setObjectName(QStringLiteral("elementList"));
+    setAccessibleName(QStringLiteral("Map elements"));
     setModel(&rows_);
     for (int column = 0; column < ColumnCount; ++column) setColumnWidth(column, 150);
     setRootIsDecorated(false);

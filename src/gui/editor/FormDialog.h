@@ -24,6 +24,9 @@ protected:
     {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
+        // A row's field is named by the question too, as a buddy is for screen readers.
+        if (field->metaObject() == &QWidget::staticMetaObject)
+            if (auto* edit = field->findChild<QLineEdit*>()) edit->setAccessibleName(label->text().remove(QLatin1Char('&')));
         if (note) {
             auto* line = new QHBoxLayout;
             line->addWidget(label);

@@ -37,6 +37,12 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     connect(MainImage, &TPictureView::DoubleClicked, this,
             [this](Qt::MouseButton button, TPoint at) { Tool().MainImageDoubleClick(button, Placed(at)); });
     MainImage->OnKey = [this](int key, Qt::KeyboardModifiers modifiers) { return KeyPress(key, modifiers); };
+    // Reached with Tab, the picture shows where the keys will act.
+    connect(MainImage, &TPictureView::FocusedByKeyboard, this, [this] {
+        if (MainImage->KeyboardCursor() || MainImage->Picture().isNull()) return;
+        MainImage->ShowKeyboardCursor(CrosshairStart());
+        MainImage->PointerFromKeyboard(*MainImage->KeyboardCursor());
+    });
     // The selected region's handles follow the list's selection.
     connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
     InstallPictureAccessibility();

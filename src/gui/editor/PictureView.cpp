@@ -276,6 +276,12 @@ void TPictureView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void TPictureView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
+}
+
 bool TPictureView::focusNextPrevChild(bool next)
 {
     if (OnKey && OnKey(next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier)) return true;

@@ -118,6 +118,8 @@ signals:
     void ZoomRequested(int steps, QPoint at);
     // The view area (view pixels) that should be scrolled into sight.
     void ShowArea(QRect area);
+    // Tab or Shift+Tab brought the focus here.
+    void FocusedByKeyboard();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -128,6 +130,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void PaintGrid(QImage& frame, const QRect& exposed) const;

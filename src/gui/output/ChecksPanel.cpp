@@ -28,6 +28,7 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckIn
     setObjectName(QStringLiteral("ChecksPanel"));
     findingList = new QTreeWidget(this);
     findingList->setRootIsDecorated(false);
+    findingList->setAccessibleName(QStringLiteral("Findings"));
     findingList->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
     findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);

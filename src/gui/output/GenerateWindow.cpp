@@ -16,6 +16,7 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
 {
     setWindowTitle(QStringLiteral("Generated Image Map"));
     htmlText = new QPlainTextEdit(this);
+    htmlText->setAccessibleName(QStringLiteral("Generated HTML"));
     htmlText->setReadOnly(true);
     htmlText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlText->setMinimumSize(569, 273);
