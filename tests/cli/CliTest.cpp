@@ -118,6 +118,10 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
     const auto dumped = nlohmann::json::parse(Cli({"dump", dir.Path("long.lwm")}).out);
     EXPECT_EQ(dumped["mapName"], std::string(255, 'n'));
     EXPECT_EQ(dumped["elements"][0]["mouseOver"], std::string(50, 'm'));
+    // Other control characters are kept, as pages keep them.
+    WriteText(dir.Path("controls.json"), R"({"elements": [{"alt": "\u001b[1m\u0085", "points": [[0, 0]]}]})");
+    ASSERT_EQ(Cli({"build", dir.Path("controls.json"), dir.Path("controls.lwm")}).code, 0);
+    EXPECT_EQ(nlohmann::json::parse(Cli({"dump", dir.Path("controls.lwm")}).out)["elements"][0]["alt"], "\x1b[1m\xC2\x85");
 
     std::string many = R"({"elements": [)";
     for (int i = 0; i <= MaxRegions; ++i) many += std::string(i ? "," : "") + R"({"points": [[0, 0]]})";
@@ -166,8 +170,8 @@ TEST(Cli, BuildCutsTextsAndRefusesWhatTheRecordCannotHold)
          file + " nests its arrays and objects more than 64 deep, more than a document has.\n"},
         {"a NUL in a text", R"({"mapName": "a\u0000b"})",
          file + ": mapName holds the control character U+0000, which no page may hold.\n"},
-        {"a control character in an element's text", R"({"elements": [{"alt": "\u001b[1m", "points": [[0, 0]]}]})",
-         file + ": element 1: alt holds the control character U+001B, which no page may hold.\n"},
+        {"a NUL in an element's text", R"({"elements": [{"alt": "a\u0000", "points": [[0, 0]]}]})",
+         file + ": element 1: alt holds the control character U+0000, which no page may hold.\n"},
         {"no JSON", "{", ""},
     };
     for (const auto& c : cases) {

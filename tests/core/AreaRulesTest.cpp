@@ -51,4 +51,19 @@ TEST(AreaRules, StatusBarTextOfAClassicHandler)
     for (const auto& [handler, text] : cases) EXPECT_EQ(StatusText(handler), text) << handler;
 }
 
+// Links as a browser's URL parser reads them; the rest of the text as written.
+TEST(AreaRules, LinksAsBrowsersCleanThem)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\tb\nc\rd.html", "abcd.html"},
+        {" \x01 room.html\f \x1f", "room.html"},
+        {"a\fb\x01" "c\x7f", "a%0Cb%01c%7F"},
+        {"a\xC2\x85" "b\xE2\x80\xA8" "c\xE2\x80\xA9", "a%C2%85b%E2%80%A8c%E2%80%A9"},
+        {"caf\xC3\xA9 et th\xC3\xA9.html?q=\xC2\xA0", "caf\xC3\xA9 et th\xC3\xA9.html?q=\xC2\xA0"},
+        {"\xE2\x80\xA7", "\xE2\x80\xA7"},
+        {"", ""},
+    };
+    for (const auto& [href, link] : cases) EXPECT_EQ(CleanedLink(href), link) << href;
+}
+
 } // namespace

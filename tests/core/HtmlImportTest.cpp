@@ -194,21 +194,31 @@ TEST(HtmlImport, ManyCornersAreKeptWhole)
     EXPECT_LT(moved, 1.5);
 }
 
-// Control characters, from character references or a percent-encoded path,
-// are left out of what is stored, with a note naming the field.
-TEST(HtmlImport, ControlCharactersAreLeftOutWithANote)
+// Control characters from character references are kept as a browser keeps
+// them, NUL read as U+FFFD; links lose tab and newlines and show the rest
+// percent-encoded, as a browser's URL parser reads them; a picture's path
+// loses them, with a note.
+TEST(HtmlImport, ControlCharactersAsBrowsersKeepThem)
 {
     const auto imported = Import(R"(<img src="p%00lan.gif" usemap="#m"><map name="m">
-<area coords="0,0,5,5" href="a&#1;.html" alt="a&#x1b;room" title="t&#127;"></map>)");
+<area coords="0,0,5,5" href=" a&#1;&#9;.ht&#10;ml&#12;&#x85;&#x2028; " alt="a&#x1b;room&#x80;&#x9f;" title="t&#127;&#0;">
+<area shape=default href="&#13;d.html&#10;"></map>)");
     const TImageMap& record = *imported.Record;
     EXPECT_EQ(ReadText(record.GraphicFile), "/site/pages/plan.gif");
-    EXPECT_EQ(ReadText(record.Element(1).URL), "a.html");
-    EXPECT_EQ(ReadText(record.Element(1).AltText), "aroom");
-    EXPECT_EQ(ReadText(record.Element(1).MouseOverText), "t");
-    const std::string held = " holds control characters, which no page may hold; they were left out.";
-    EXPECT_EQ(imported.Notes, (std::vector<std::string>{"map: the picture's path" + held, "area 1: its link" + held,
-                                                        "area 1: its ALT text" + held,
-                                                        "area 1: its mouse-over text" + held}));
+    EXPECT_EQ(ReadText(record.Element(1).URL), "a%01.html%0C…%E2%80%A8");
+    EXPECT_EQ(ReadText(record.DefaultURL), "d.html");
+    // &#x80; and &#x9f; are windows-1252's characters to the parser; raw C1 controls stay.
+    EXPECT_EQ(ReadText(record.Element(1).AltText), "a\x1broom\xE2\x82\xAC\xC5\xB8");
+    EXPECT_EQ(ReadText(record.Element(1).MouseOverText), "t\x7f\xEF\xBF\xBD");
+    // Raw ones too, in links percent-encoded; a page's own plane-15 characters stay.
+    const auto raw = Import("<map name=m><area coords=0,0,5,5 alt=\"\xC2\x85\x01\x7f\" href=\"\xC2\x9F\x0B" "x\"></map>");
+    EXPECT_EQ(ReadText(raw.Record->Element(1).AltText), "\xC2\x85\x01\x7f");
+    EXPECT_EQ(ReadText(raw.Record->Element(1).URL), "%C2%9F%0Bx");
+    const auto own = Import("<map name=m><area coords=0,0,5,5 alt=\"\xF3\xB0\x80\x81\xF3\xB0\x82\x9F\"></map>");
+    EXPECT_EQ(ReadText(own.Record->Element(1).AltText), "\xF3\xB0\x80\x81\xF3\xB0\x82\x9F");
+    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+                                  "map: the picture's path holds control characters, which no file's name holds; they "
+                                  "were left out."}));
 }
 
 // Pages that would make the parser's work grow with the square of what

@@ -37,6 +37,18 @@ std::vector<std::pair<std::string, std::int32_t>> Found(const CheckCase& c)
 }
 
 const TRegions OneRoom = {{rsRect, {{10, 10}, {60, 50}}}};
+
+void ControlsInEveryField(TImageMap& d, TOutputContext& c)
+{
+    StoreText(d.MapName, std::string("pl\0an", 5));
+    StoreText(d.GraphicFile, "p\x01.gif");
+    StoreText(d.DefaultURL, "d\x7f");
+    c.Extension.PictureAlt = "a\x1b";
+    StoreText(d.Element(1).URL, std::string("r\0.html", 7));
+    StoreText(d.Element(1).TargetFrame, "\x02");
+    StoreText(d.Element(1).AltText, "a\x1froom");
+    StoreText(d.Element(1).MouseOverText, "\x03");
+}
 const auto Modern = TOutputStyle::Modern;
 const auto Classic = TOutputStyle::Classic;
 
@@ -99,21 +111,12 @@ TEST(MapCheck, Findings)
          Classic, {{"status-script", 0}}},
         {"no picture", {{rsRect, {{300, 300}, {400, 400}}}},
          [](TImageMap&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
-        {"control characters an older map carries, in every field and style",
-         OneRoom,
-         [](TImageMap& d, TOutputContext& c) {
-             StoreText(d.MapName, std::string("pl\0an", 5));
-             StoreText(d.GraphicFile, "p\x01.gif");
-             StoreText(d.DefaultURL, "d\x7f");
-             c.Extension.PictureAlt = "a\x1b";
-             StoreText(d.Element(1).URL, std::string("r\0.html", 7));
-             StoreText(d.Element(1).TargetFrame, "\x02");
-             StoreText(d.Element(1).AltText, "a\x1froom");
-             StoreText(d.Element(1).MouseOverText, "\x03");
-         },
-         TOutputStyle::Svg,
-         {{"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 1},
+        {"control characters in every field, classic", OneRoom, ControlsInEveryField, Classic,
+         {{"status-script", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 1},
           {"breaks-markup", 1}, {"breaks-markup", 1}, {"breaks-markup", 1}}},
+        // The other styles write them as references, NUL but.
+        {"control characters in every field, SVG", OneRoom, ControlsInEveryField, TOutputStyle::Svg,
+         {{"breaks-markup", 0}, {"breaks-markup", 1}}},
         {"a shape no browser knows", OneRoom,
          [](TImageMap& d, TOutputContext&) {
              d.Element(1).Shape = 9;

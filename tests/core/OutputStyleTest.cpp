@@ -132,8 +132,9 @@ TEST(OutputStyle, NamesAndLanguages)
     for (const auto& [locale, tag] : locales) EXPECT_EQ(LanguageTagOfLocale(locale), tag) << locale;
 }
 
-// Control characters an older map carries never reach a page, in any style
-// or in the page around it.
+// Control characters never reach a page as they are, in any style or in
+// the page around it: the classic style leaves them out, the others write
+// references, NUL left out.
 TEST(OutputStyle, ControlCharactersAreLeftOut)
 {
     Sample sample;
@@ -152,6 +153,8 @@ TEST(OutputStyle, ControlCharactersAreLeftOut)
             EXPECT_EQ(text, WithoutControlCharacters(text)) << OutputStyleName(style);
             EXPECT_NE(text.find("plan"), std::string::npos);
             EXPECT_NE(text.find("a.html"), std::string::npos);
+            EXPECT_EQ(text.find("a&#31;room") != std::string::npos, style != TOutputStyle::Classic)
+                << OutputStyleName(style);
         }
     }
 }

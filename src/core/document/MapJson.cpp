@@ -60,8 +60,9 @@ std::string TextOf(const json& object, const char* key, const Place& place)
     if (found == object.end()) return {};
     if (!found->is_string()) place.Refuse(std::string(key) + " must be a text");
     std::string text = found->get<std::string>();
-    if (const auto control = ControlCharacterIn(text))
-        place.Refuse(std::string(key) + " holds the control character " + CodePointName(*control) +
+    // Other control characters are kept, as pages keep them.
+    if (text.find('\0') != std::string::npos)
+        place.Refuse(std::string(key) + " holds the control character " + CodePointName('\0') +
                      ", which no page may hold");
     return text;
 }

@@ -57,8 +57,8 @@ std::string WithoutControlCharacters(std::string_view text);
 // "U+0000": how messages name such a character.
 std::string CodePointName(char c);
 
-// Stored bytes as the writers put them in a page: as ReadText, without the
-// control characters an older map may carry.
+// Stored bytes as the classic writer puts them in a page: as ReadText,
+// without the control characters a map may carry.
 template <std::size_t Capacity>
 std::string OutputText(const TShortString<Capacity>& field)
 {

@@ -160,9 +160,14 @@ struct Checker {
         findings.push_back({std::move(code), region, std::move(sentence)});
     }
 
+    // The classic writer leaves out the control characters no page holds as
+    // they are; the others write them as references, but for NUL.
     void ControlsIn(std::int32_t region, const char* field, const std::string& text)
     {
-        if (const auto control = ControlCharacterIn(text))
+        const auto control = style == TOutputStyle::Classic  ? ControlCharacterIn(text)
+                             : text.find('\0') != std::string::npos ? std::optional('\0')
+                                                                   : std::nullopt;
+        if (control)
             Add("breaks-markup", region,
                 std::string("Its ") + field + " holds the control character " + CodePointName(*control) +
                     ", which no page may hold; the page leaves it out.");

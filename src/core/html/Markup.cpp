@@ -1,6 +1,5 @@
 #include "html/Markup.h"
 
-#include "document/ShortString.h"
 
 #include <algorithm>
 
@@ -8,13 +7,19 @@ std::string EscapeMarkup(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : WithoutControlCharacters(text)) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '&': escaped += "&amp;"; break;
         case '"': escaped += "&quot;"; break;
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
-        default: escaped += c;
+        case '\0': break;
+        default:
+            if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F)
+                escaped += "&#" + std::to_string(byte) + ";";
+            else
+                escaped += c;
         }
     }
     return escaped;

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
-// Text made safe inside a double-quoted HTML or XML attribute and between
-// tags: & " < > become character references, and the control characters no
-// page may hold (see ControlCharacterIn) are left out.
+// Text made safe inside a double-quoted HTML attribute and between tags:
+// & " < > become character references, and so do the C0 controls but tab,
+// line feed and carriage return, and DEL, which a page holds only so; NUL,
+// which no page holds, is left out. The C1 controls stay as they are, since
+// a page's references to them stand for other characters.
 std::string EscapeMarkup(std::string_view text);
 
 // The usemap value that finds the map named `mapName` in a browser: "#"

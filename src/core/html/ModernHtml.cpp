@@ -28,9 +28,9 @@ std::string ShapeAttributes(const TShape& element)
 
 std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TOutputContext& context)
 {
-    const std::string mapName = OutputText(document.MapName);
+    const std::string mapName = ReadText(document.MapName);
     std::vector<std::string> lines = {
-        "<img" + Attribute("src", FileNameOf(OutputText(document.GraphicFile)), true) + SizeAttributes(context) +
+        "<img" + Attribute("src", FileNameOf(ReadText(document.GraphicFile)), true) + SizeAttributes(context) +
             Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", UsemapOf(mapName)) + ">",
         "<map" + Attribute("name", mapName, true) + OtherAttributes(context.Extension.MapAttributes, {"name"}) + ">",
     };
@@ -41,16 +41,16 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
         // An area without href is no link: HTML has it carry no alt and no target.
         const bool linked = !document.Extra(k).NoLink;
         lines.push_back("  <area" + shape +
-                        (linked ? Attribute("href", OutputText(element.URL), true) +
-                                      Attribute("alt", OutputText(element.AltText), true)
+                        (linked ? Attribute("href", ReadText(element.URL), true) +
+                                      Attribute("alt", ReadText(element.AltText), true)
                                 : "") +
-                        Attribute("title", OutputText(element.MouseOverText)) +
-                        (linked ? Attribute("target", OutputText(element.TargetFrame)) : "") +
+                        Attribute("title", ReadText(element.MouseOverText)) +
+                        (linked ? Attribute("target", ReadText(element.TargetFrame)) : "") +
                         OtherAttributes(document.Extra(k).Attributes, {"shape", "coords", "href", "alt", "title", "target"}) +
                         ">");
     }
     if (document.DefaultURL.Length > 0)
-        lines.push_back("  <area shape=\"default\"" + Attribute("href", OutputText(document.DefaultURL)) +
+        lines.push_back("  <area shape=\"default\"" + Attribute("href", ReadText(document.DefaultURL)) +
                         Attribute("alt", context.Extension.PictureAlt, true) + ">");
     lines.push_back("</map>");
     return lines;

@@ -12,7 +12,7 @@ const char* const StyleNames[] = {"classic", "modern", "svg"};
 // The heading and title of a page: the map's name, or words for a map without one.
 std::string PageTitle(const TImageMap& document)
 {
-    const std::string name = OutputText(document.MapName);
+    const std::string name = ReadText(document.MapName);
     return EscapeMarkup(name.empty() ? "Image map" : name);
 }
 

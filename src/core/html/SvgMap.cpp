@@ -43,13 +43,13 @@ std::string RegionLink(const TMapElement& element, const TRegionExtra& extra)
 {
     const std::string shape = ShapeElement(TShape(element, extra));
     if (shape.empty()) return {};
-    const std::string title = OutputText(element.MouseOverText);
+    const std::string title = ReadText(element.MouseOverText);
     const std::string inside = (title.empty() ? "" : "<title>" + EscapeMarkup(title) + "</title>") + shape;
     // The area's other attributes go on the link (or group) that stands for it.
     const std::string others = OtherAttributes(extra.Attributes, {"href", "aria-label", "target"});
     if (extra.NoLink) return "  <g" + others + ">" + inside + "</g>";
-    return "  <a" + Attribute("href", OutputText(element.URL), true) +
-           Attribute("aria-label", OutputText(element.AltText)) + Attribute("target", OutputText(element.TargetFrame)) +
+    return "  <a" + Attribute("href", ReadText(element.URL), true) +
+           Attribute("aria-label", ReadText(element.AltText)) + Attribute("target", ReadText(element.TargetFrame)) +
            others + ">" + inside + "</a>";
 }
 
@@ -74,11 +74,11 @@ std::vector<std::string> SvgFragmentLines(const TImageMap& document, const TOutp
         "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("viewBox", "0 0 " + width + " " + height) +
             Attribute("width", width) + Attribute("height", height) +
             " style=\"max-width: 100%; height: auto\"" + Attribute("aria-label", context.Extension.PictureAlt) + ">",
-        "  <image" + Attribute("href", FileNameOf(OutputText(document.GraphicFile)), true) +
+        "  <image" + Attribute("href", FileNameOf(ReadText(document.GraphicFile)), true) +
             Attribute("width", width) + Attribute("height", height) + " aria-hidden=\"true\"/>",
     };
     if (document.DefaultURL.Length > 0)
-        lines.push_back("  <a" + Attribute("href", OutputText(document.DefaultURL)) +
+        lines.push_back("  <a" + Attribute("href", ReadText(document.DefaultURL)) +
                         Attribute("aria-label", context.Extension.PictureAlt) + "><rect" +
                         Attribute("width", width) + Attribute("height", height) + " fill=\"transparent\"/></a>");
     for (std::int32_t k = document.ElementCount; k >= 1; --k) {

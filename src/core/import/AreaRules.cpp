@@ -112,3 +112,36 @@ std::optional<std::string> StatusText(std::string_view handler)
     }
     return text;
 }
+
+std::string CleanedLink(std::string_view href)
+{
+    const auto trimmed = [](unsigned char c) { return c <= 0x20; };
+    while (!href.empty() && trimmed(static_cast<unsigned char>(href.front()))) href.remove_prefix(1);
+    while (!href.empty() && trimmed(static_cast<unsigned char>(href.back()))) href.remove_suffix(1);
+    std::string link;
+    const auto encoded = [&](std::string_view bytes) {
+        static constexpr char hex[] = "0123456789ABCDEF";
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            link += {'%', hex[byte >> 4], hex[byte & 0xF]};
+        }
+    };
+    for (std::size_t i = 0; i < href.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(href[i]);
+        const std::string_view rest = href.substr(i);
+        if (byte == '\t' || byte == '\n' || byte == '\r') continue;
+        if (byte < 0x20 || byte == 0x7F) {
+            encoded(rest.substr(0, 1));
+        } else if (byte == 0xC2 && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x80 &&
+                   static_cast<unsigned char>(rest[1]) <= 0x9F) { // U+0080 to U+009F
+            encoded(rest.substr(0, 2));
+            ++i;
+        } else if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) {
+            encoded(rest.substr(0, 3));
+            i += 2;
+        } else {
+            link += href[i];
+        }
+    }
+    return link;
+}

@@ -25,3 +25,10 @@ std::vector<double> ParseCoords(std::string_view coords);
 // JavaScript string escapes undone: the first window.status='...' (or "...")
 // assignment of `handler`; nothing when it has none.
 std::optional<std::string> StatusText(std::string_view handler);
+
+// An href as a browser's URL parser takes it: tab, line feed and carriage
+// return left out wherever they stand, C0 controls and spaces trimmed from
+// both ends, and the characters no text shows (the other C0 controls, DEL,
+// the C1 controls, U+2028 and U+2029) percent-encoded as the parser
+// encodes them. Other text stays as it is, readable.
+std::string CleanedLink(std::string_view href);

@@ -80,18 +80,19 @@ struct Importer {
         notes.push_back((area == 0 ? std::string("map") : "area " + std::to_string(area)) + ": " + text);
     }
 
-    // Drops the control characters no page may hold, saying so.
+    // Drops the control characters no file name holds, saying so.
     std::string Clean(const std::string& text, std::size_t area, const char* what)
     {
         if (!ControlCharacterIn(text)) return text;
-        Note(area, std::string(what) + " holds control characters, which no page may hold; they were left out.");
+        Note(area, std::string(what) + " holds control characters, which no file's name holds; they were left out.");
         return WithoutControlCharacters(text);
     }
 
+    // Stores a text as the browser keeps it, control characters included
+    // (the writers escape them).
     template <std::size_t Capacity>
-    void Store(TShortString<Capacity>& field, const std::string& raw, std::size_t area, const char* what)
+    void Store(TShortString<Capacity>& field, const std::string& text, std::size_t area, const char* what)
     {
-        const std::string text = Clean(raw, area, what);
         Unreadable(text, area, what);
         StoreText(field, text);
         if (field.Length < text.size())
@@ -171,7 +172,7 @@ struct Importer {
                                std::to_string(MaxAttributeValueBytes) + " bytes, or no name a map keeps); it was left out.");
                 continue;
             }
-            others.push_back({attribute.Name, Clean(attribute.Value, area, "an attribute")});
+            others.push_back(attribute);
         }
         return others;
     }
@@ -185,7 +186,7 @@ struct Importer {
         TMapElement& region = whole.Element;
         if (!Shape(whole, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
         whole.Extra.NoLink = !tag.Has("href");
-        Store(region.URL, tag.Get("href"), area, "its link");
+        Store(region.URL, CleanedLink(tag.Get("href")), area, "its link");
         Store(region.TargetFrame, tag.Get("target"), area, "its target frame");
         Store(region.AltText, tag.Get("alt"), area, "its ALT text");
         const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
@@ -216,8 +217,8 @@ struct Importer {
             }
             defaultSeen = true;
             if (sources) defaultArea = n - 1;
-            Store(record->DefaultURL, tag.Get("href"), n, "its link");
-            if (tag.Get("href").empty())
+            Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, "its link");
+            if (record->DefaultURL.Length == 0)
                 Note(n, tag.Has("href") ? "the default area's link is empty; the map has no default URL."
                                         : "the default area has no link (href); the map has no default URL.");
             if (n < areas.size())

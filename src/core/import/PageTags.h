@@ -11,7 +11,8 @@
 // The tags of a page that image maps are made of, as a browser's parser
 // builds them (gumbo, the HTML standard's tree building): broken markup is
 // read as browsers read it, attribute names are lower case, character
-// references are decoded.
+// references are decoded, and control characters are kept as the standard
+// keeps them (NUL read as U+FFFD).
 
 // Where something lies in the text the tags were read from: bytes Start to End.
 struct TSpan {
