@@ -91,6 +91,10 @@ const std::string TwoMapsPage =
     "<area shape=\"default\" href=\"d.html\">\n"
     "</MAP></body></html>\n";
 
+// Raw control characters, which the parser reads through a stand-in of another length.
+const std::string ControlsPage = "<p>a\x01\x02 b\xC2\x85\x7f</p><map name=m>\x1b<area coords=0,0,5,5 href=a alt=\"\x1b\xC2\x9F\">"
+                                 "\x03<area coords=9,9,12,12 href=b></map>\x04";
+
 // Everything before the map's start tag and after its end tag as it was.
 void ExpectOnlyTheMapChanged(const std::string& before, const std::string& after, const std::string& mapName,
                              const std::string& what)
@@ -122,6 +126,7 @@ TEST(PageSplice, NoChangeGivesThePageBack)
         {"two maps, the second", TwoMapsPage, "b"},
         {"two maps, the first", TwoMapsPage, "a"},
         {"a byte-order mark", "\xEF\xBB\xBF<map name=m><area coords=0,0,5,5 href=a alt=\"\xC3\xA9\"></map>", {}},
+        {"control characters before and in the map", ControlsPage, {}},
         {"an ALT text longer than a map holds",
          "<map name=m><area coords=0,0,5,5 href=a alt=\"" + std::string(300, 'x') + "\"></map>", {}},
     };
@@ -143,6 +148,10 @@ TEST(PageSplice, AMovedAreaChangesOnlyItsTag)
               replaced(TwoMapsPage,
                        "<AREA SHAPE=\"RECT\" COORDS=\"0,0,10,10\" HREF=\"b1.html\" id=\"first\" class=\"spot\" data-x=\"1\" onclick=\"go(1)\">",
                        "<AREA SHAPE=\"rect\" COORDS=\"5,0,15,10\" HREF=\"b1.html\" ALT=\"\" id=\"first\" class=\"spot\" data-x=\"1\" onclick=\"go(1)\">"));
+    // The control characters around it stay where they were; its own are written as references, as the writers write them.
+    EXPECT_EQ(Spliced(ControlsPage, MoveFirst),
+              replaced(ControlsPage, "<area coords=0,0,5,5 href=a alt=\"\x1b\xC2\x9F\">",
+                       "<area shape=\"rect\" coords=\"5,0,10,5\" href=\"a\" alt=\"&#27;\xC2\x9F\">"));
     EXPECT_EQ(Spliced(XhtmlPage, MoveFirst),
               replaced(XhtmlPage, "coords='0,0,10,10'", "coords='5,0,15,10'"));
 }
