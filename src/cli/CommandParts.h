@@ -33,3 +33,5 @@ int TraceAll(const std::vector<std::string>& args, const TStreams& io);
 int Html(const std::vector<std::string>& args, const TStreams& io);
 int Page(const std::vector<std::string>& args, const TStreams& io);
 int Check(const std::vector<std::string>& args, const TStreams& io);
+// linkweave-cli export --format wiki|ncsa|cern [--wiki-base URL] MAP.lwm
+int Export(const std::vector<std::string>& args, const TStreams& io);

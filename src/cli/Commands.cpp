@@ -3,6 +3,8 @@
 #include "CommandParts.h"
 #include "document/MapJson.h"
 #include "base/Exception.h"
+#include "formats/TextLines.h"
+#include "formats/MapTextImport.h"
 #include "import/HtmlImport.h"
 #include "import/PageSplice.h"
 #include "storage/AtomicSave.h"
@@ -10,6 +12,7 @@
 #include "storage/MapFile.h"
 #include "storage/RegularFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <functional>
@@ -25,7 +28,9 @@ const char* const Usage =
     "       linkweave-cli check [--style classic|modern|svg] MAP.lwm\n"
     "       linkweave-cli dump MAP.lwm\n"
     "       linkweave-cli build DOC.json MAP.lwm\n"
+    "       linkweave-cli export --format wiki|ncsa|cern [--wiki-base URL] MAP.lwm\n"
     "       linkweave-cli import [--map NAME] PAGE.html MAP.lwm\n"
+    "       linkweave-cli import [--wiki-base URL] FILE.wiki|FILE.map MAP.lwm\n"
     "       linkweave-cli splice [--map NAME] MAP.lwm PAGE.html [OUT.html]\n"
     "       linkweave-cli render [--zoom Z] MAP.lwm OUT.png\n"
     "       linkweave-cli hit MAP.lwm < POINTS\n"
@@ -85,14 +90,28 @@ int Build(const std::vector<std::string>& args, const TStreams&)
     return 0;
 }
 
+// A page's image map, or a wiki image map or map file, told apart by content.
 int Import(const std::vector<std::string>& args, const TStreams& io)
 {
     const bool named = !args.empty() && args[0] == "--map";
-    if (args.size() != (named ? 4u : 2u)) throw WrongCall{};
-    RefuseOutputOverInput(args.back(), args[named ? 2 : 0], "the input file");
-    const TImportedMap imported = ImportHtmlFile(args[named ? 2 : 0], named ? args[1] : std::string());
-    for (const std::string& note : imported.Notes) io.Err << note << "\n";
+    const bool wiki = !args.empty() && args[0] == "--wiki-base";
+    if (args.size() != (named || wiki ? 4u : 2u)) throw WrongCall{};
+    const std::string& path = args[named || wiki ? 2 : 0];
+    RefuseOutputOverInput(args.back(), path, "the input file");
+    const std::vector<std::uint8_t> bytes =
+        ReadRegularFile(path, std::max(MaxPageBytes, MaxMapTextBytes), "a page to import", "Cannot open file " + path);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     Tlzrw1 compressor;
+    if (const auto kind = MapTextKindOf(text)) {
+        if (named) throw Exception(path + " is a " + MapTextKindName(*kind) + ", which holds one map; --map chooses among a page's.");
+        const TImportedText imported = ImportMapText(bytes, path, wiki ? args[1] : std::string());
+        for (const std::string& note : imported.Notes) io.Err << note << "\n";
+        SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
+        return 0;
+    }
+    if (wiki) throw Exception(path + " is neither a wiki image map nor a map file; --wiki-base is for those.");
+    const TImportedMap imported = ImportHtmlMap(bytes, path, named ? args[1] : std::string());
+    for (const std::string& note : imported.Notes) io.Err << note << "\n";
     SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
     return 0;
 }
@@ -132,6 +151,7 @@ const std::map<std::string, Command>& Commands()
         {"check", Check},
         {"dump", Dump},
         {"build", Build},
+        {"export", Export},
         {"import", Import},
         {"splice", Splice},
         {"render", Render},

@@ -3,6 +3,8 @@
 #include "CommandParts.h"
 
 #include "document/PathName.h"
+#include "formats/ServerMap.h"
+#include "formats/WikiImageMap.h"
 #include "html/ImageMapHtml.h"
 #include "html/MapCheck.h"
 #include "picture/LoadGraphic.h"
@@ -78,4 +80,24 @@ int Check(const std::vector<std::string>& args, const TStreams& io)
     const std::vector<TFinding> findings = CheckMap(map.style, *map.document, map.context);
     for (const TFinding& finding : findings) io.Out << FindingLine(finding) << "\n";
     return findings.empty() ? 0 : 3;
+}
+
+int Export(const std::vector<std::string>& args, const TStreams& io)
+{
+    if (args.size() != 3 && args.size() != 5) throw WrongCall{};
+    if (args[0] != "--format" || (args.size() == 5 && args[2] != "--wiki-base")) throw WrongCall{};
+    const std::string& format = args[1];
+    if (format != "wiki" && format != "ncsa" && format != "cern") throw WrongCall{};
+    const Tlzrw1 compressor;
+    TExtensionRead extension;
+    const auto document = LoadMapFile(args.back(), compressor, &extension);
+    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    std::vector<std::string> notes;
+    const std::vector<std::string> lines =
+        format == "wiki" ? WikiImageMapLines(*document, extension.Extension, PictureSizeOf(*document),
+                                             args.size() == 5 ? args[3] : std::string(), notes)
+                         : ServerMapLines(format == "ncsa" ? TServerForm::Ncsa : TServerForm::Cern, *document, notes);
+    for (const std::string& line : lines) io.Out << line << "\n";
+    for (const std::string& note : notes) io.Err << note << "\n";
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 #include "document/PathName.h"
+#include "formats/UrlText.h"
 #include "geometry/Simplify.h"
 #include "import/AreaRules.h"
 #include "import/PageEncoding.h"
@@ -291,21 +292,6 @@ TSource SourceOf(const std::string& src)
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-");
     if (colon != std::string::npos && colon == scheme && colon > 0) return TSource::Url;
     return src.starts_with("/") || src.starts_with("\\") ? TSource::SiteRoot : TSource::Beside;
-}
-
-std::string PercentDecoded(const std::string& text)
-{
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); };
-        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) && hex(text[i + 2])) {
-            decoded += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
 }
 
 // The picture's path: a relative src as a file beside the page (a

@@ -1,0 +1,157 @@
+// Server map files written from a map, so that the server sends a click
+// where a browser following the classic HTML would go.
+#include "formats/ServerMap.h"
+
+#include "formats/TextLines.h"
+#include "formats/UrlText.h"
+#include "geometry/Geometry.h"
+#include "geometry/Simplify.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A URL as one word: the printable ASCII characters as they are, the rest escaped.
+constexpr std::string_view UrlKeeps = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A link as one word the server takes as a URL: special words it answers
+// otherwise ("map", "nocontent" ...) made relative paths of the same name.
+std::string ServerUrl(TServerForm form, const std::string& url)
+{
+    const std::string lower = Lower(url);
+    const bool special =
+        lower == "map" || lower == "menu" || lower == "nocontent" || lower == "error" || lower == "referer";
+    return (form == TServerForm::Ncsa && special ? "./" : "") + PercentEncoded(url, UrlKeeps);
+}
+
+struct Writer {
+    TServerForm form;
+    std::vector<std::string>& notes;
+
+    void Note(std::int32_t region, const std::string& text)
+    {
+        notes.push_back(std::string("region ") + std::to_string(region) + ": " + text);
+    }
+
+    // The URL as the server reads it back; nothing where the form cannot say it.
+    std::optional<std::string> Url(const TImageMap& map, std::int32_t k)
+    {
+        const std::string url = OutputText(map.Element(k).URL);
+        if (form == TServerForm::Ncsa) {
+            // The server keeps the page for "nocontent", as a browser does for
+            // an area without a link, and sends the click back to the page it
+            // came from for "referer", where an empty link leads.
+            if (map.Extra(k).NoLink) return "nocontent";
+            if (url.empty()) return "referer";
+            return ServerUrl(form, url);
+        }
+        if (map.Extra(k).NoLink || url.empty()) {
+            Note(k, map.Extra(k).NoLink ? "it has no link, which a CERN map file cannot hold; it was left out."
+                                        : "its link is empty (the page itself), which a CERN map file cannot "
+                                          "name; it was left out.");
+            return std::nullopt;
+        }
+        return ServerUrl(form, url);
+    }
+
+    std::string Pair(std::int64_t x, std::int64_t y) const
+    {
+        const std::string pair = std::to_string(x) + "," + std::to_string(y);
+        return form == TServerForm::Cern ? std::string("(") + pair + ")" : pair;
+    }
+
+    // The corners a polygon is written with: NCSA's server reads neither
+    // more than MaxServerCorners nor coordinates below 0.
+    std::vector<TPoint> Corners(std::span<const TPoint> outline, std::int32_t k)
+    {
+        std::vector<TPoint> corners(outline.begin(), outline.end());
+        if (form == TServerForm::Cern) return corners;
+        if (corners.size() > MaxServerCorners) {
+            const TSimplified simplified = SimplifyOutline(corners, MaxServerCorners, 0);
+            char moved[32];
+            std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
+            Note(k, std::string("its polygon of ") + std::to_string(corners.size()) + " corners was simplified to " +
+                        std::to_string(simplified.Corners.size()) + ", the most the server reads; no point of its "
+                        "outline moved more than " + moved + " pixels.");
+            corners = simplified.Corners;
+        }
+        if (std::any_of(corners.begin(), corners.end(), [](TPoint p) { return p.X < 0 || p.Y < 0; })) {
+            Note(k, "its corners left of or above the picture were moved onto its edge, as the server reads no "
+                    "coordinates below 0.");
+            for (TPoint& p : corners) p = {std::max(p.X, 0), std::max(p.Y, 0)};
+        }
+        return corners;
+    }
+
+    // The coordinates of a line; nothing where the server would not follow the shape as a browser does.
+    std::optional<std::string> Geometry(const TShape& shape, std::int32_t k)
+    {
+        const bool ncsa = form == TServerForm::Ncsa;
+        if (shape.Kind == rsRect && shape.Points.size() >= 2) {
+            // A click never lies left of or above the picture, so a corner
+            // there may as well lie on its edge.
+            const TPoint a = shape.Points[0], b = shape.Points[1];
+            const auto clamp = [ncsa](std::int32_t n) { return ncsa ? std::max(n, 0) : n; };
+            return std::string("rect ") + Pair(clamp(a.X), clamp(a.Y)) + " " + Pair(clamp(b.X), clamp(b.Y));
+        }
+        if (shape.Kind == rsCircle && shape.Points.size() >= 2) {
+            const TCircle circle = CircleOf(shape.Points[0], shape.Points[1]);
+            if (circle.Radius == 0) {
+                Note(k, "its circle has no radius: a browser follows none of it, a server its centre; it was left out.");
+                return std::nullopt;
+            }
+            if (ncsa && (circle.X < 0 || circle.Y < 0)) {
+                Note(k, "its circle's centre lies left of or above the picture, where the server reads no "
+                        "coordinates; it was left out.");
+                return std::nullopt;
+            }
+            return ncsa ? std::string("circle ") + Pair(circle.X, circle.Y) + " " + Pair(circle.X + circle.Radius, circle.Y)
+                        : std::string("circle ") + Pair(circle.X, circle.Y) + " " + std::to_string(circle.Radius);
+        }
+        if (shape.Kind == rsPoly && shape.Corners().size() >= 3) {
+            std::string line = "poly";
+            for (const TPoint p : Corners(shape.Corners(), k)) line += std::string(" ") + Pair(p.X, p.Y);
+            return line;
+        }
+        Note(k, shape.Kind == rsPoly ? "its polygon has fewer than 3 corners: a browser follows none of it, a "
+                                       "server its outline; it was left out."
+                                     : "its shape is none a map file can hold; it was left out.");
+        return std::nullopt;
+    }
+
+    std::string Line(const std::string& geometry, const std::string& url, const std::string& text) const
+    {
+        if (form == TServerForm::Cern) return geometry + " " + url;
+        const std::size_t space = geometry.find(' ');
+        std::string line = geometry.substr(0, space) + " " + url;
+        if (!text.empty() && text.find('"') == std::string::npos) line.append(" ").append(Quoted(text));
+        return line + geometry.substr(space);
+    }
+};
+
+} // namespace
+
+std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, std::vector<std::string>& notes)
+{
+    Writer writer{form, notes};
+    std::vector<std::string> lines;
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k) {
+        const auto geometry = writer.Geometry(map.Shape(k), k);
+        if (!geometry) continue;
+        if (const auto url = writer.Url(map, k)) lines.push_back(writer.Line(*geometry, *url, OneLine(OutputText(map.Element(k).AltText))));
+    }
+    const std::string defaultUrl = OutputText(map.DefaultURL);
+    if (form == TServerForm::Ncsa)
+        lines.push_back(std::string("default ") + (defaultUrl.empty() ? std::string("nocontent") : ServerUrl(form, defaultUrl)));
+    else if (!defaultUrl.empty())
+        lines.push_back(std::string("default ") + ServerUrl(form, defaultUrl));
+    return lines;
+}

@@ -1,0 +1,73 @@
+#include "formats/TextLines.h"
+
+#include "base/Exception.h"
+
+
+namespace {
+
+constexpr std::string_view TrimmedCharacters{" \t\n\r\v\f\0", 7};
+
+std::size_t LineEnd(std::string_view text, std::size_t from)
+{
+    const std::size_t end = text.find_first_of("\r\n", from);
+    return end == std::string_view::npos ? text.size() : end;
+}
+
+std::size_t NextLine(std::string_view text, std::size_t end)
+{
+    if (end >= text.size()) return text.size() + 1;
+    return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
+} // namespace
+
+std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name)
+{
+    if (text.find('\0') != std::string_view::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size(); start = NextLine(text, LineEnd(text, start))) {
+        const std::size_t end = LineEnd(text, start);
+        ++count;
+        if (count > MaxMapTextLines)
+            throw Exception(name + " has more than " + std::to_string(MaxMapTextLines) + " lines, more than a map holds.");
+        if (end - start > MaxMapTextLineBytes)
+            throw Exception(LineFault(name, count, std::string("the line is ") + std::to_string(end - start) +
+                                                       " bytes long, more than the " +
+                                                       std::to_string(MaxMapTextLineBytes) + " a map line may have."));
+    }
+    std::vector<TTextLine> lines;
+    lines.reserve(count);
+    for (std::size_t start = 0; start <= text.size(); start = NextLine(text, LineEnd(text, start)))
+        lines.push_back({lines.size() + 1, text.substr(start, LineEnd(text, start) - start)});
+    return lines;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(TrimmedCharacters);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(TrimmedCharacters) - first + 1);
+}
+
+std::string LineFault(const std::string& name, std::size_t line, const std::string& what)
+{
+    return name + ", line " + std::to_string(line) + ": " + what;
+}
+
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') c = ' ';
+    return line;
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Map texts (wiki image maps, server map files) cut into lines, measured
+// before anything is kept of them.
+
+// The most bytes of a map text that are read, the most lines it may have
+// and the longest line: a polygon of 10,000 corners with a long link fits
+// in one line with room to spare.
+inline constexpr std::int64_t MaxMapTextBytes = 8 << 20;
+inline constexpr std::size_t MaxMapTextLines = 100'000;
+inline constexpr std::size_t MaxMapTextLineBytes = 256 << 10;
+
+// The largest coordinate a map text may give, either side of zero: the
+// wiki's own limit, far beyond any picture, and within a record's 32 bits.
+inline constexpr double MostTextCoordinate = 1e9;
+
+// A line and its number, counted from 1.
+struct TTextLine {
+    std::size_t Number;
+    std::string_view Text;
+};
+
+// The lines of `text` (LF, CR LF or CR ends), views into it. Raises an error
+// naming `name` for a text with NUL bytes, more than MaxMapTextLines lines
+// or a line longer than MaxMapTextLineBytes, counting before it keeps any
+// line.
+std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name);
+
+// `text` without the spaces, tabs, line ends, vertical tabs, form feeds and
+// NULs either side (the trim of PHP and of Apache's line reader).
+std::string_view Trimmed(std::string_view text);
+
+// `text` on one line: tabs, line ends, vertical tabs and form feeds as spaces.
+std::string OneLine(std::string_view text);
+
+// `text` in double quotes, as messages show what a line says.
+std::string Quoted(std::string_view text);
+
+// The message for a fault on a line: "<name>, line <n>: <what>".
+std::string LineFault(const std::string& name, std::size_t line, const std::string& what);
