@@ -108,6 +108,36 @@ std::unique_ptr<TMapDocumentState> WorstDocument()
     return state;
 }
 
+std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t regions, std::int32_t corners,
+                                                  bool shifted)
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    std::vector<TRegion> made(static_cast<std::size_t>(regions));
+    for (std::int32_t k = 1; k <= regions; ++k) {
+        TOutlinePoints points;
+        if (kind == TZigzag::Bands) {
+            const std::int32_t top = 50 + (k - 1) * 2800 / regions;
+            for (std::int32_t i = 0; i < corners - 2; ++i)
+                points.push_back({static_cast<std::int32_t>(std::int64_t{i} * 3999 / (corners - 3)), top + (i % 2) * 30});
+            points.push_back({3999, 2999});
+            points.push_back({0, 2999});
+        } else {
+            const std::int32_t shift = shifted ? k - 1 : 0;
+            for (std::int32_t i = 0; i < corners; ++i)
+                points.push_back({static_cast<std::int32_t>(std::int64_t{i} * 3900 / (corners - 1)) + shift,
+                                  (i % 2) * 2999});
+        }
+        points.push_back(points.front());
+        TRegion& region = made[static_cast<std::size_t>(k - 1)];
+        SetPolygonPoints(region, std::move(points));
+        StoreText(region.Element.URL, "https://www.example.org/zigzag" + std::to_string(k) + ".html");
+        StoreText(region.Element.AltText, "Zigzag " + std::to_string(k));
+    }
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);

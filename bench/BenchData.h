@@ -28,6 +28,17 @@ std::unique_ptr<TMapDocumentState> WorstDocument();
 // the others of 53 (300,700 corners in all).
 std::unique_ptr<TMapDocumentState> LargeDocument();
 
+// Maps of picture-wide zigzags on a 4000 x 3000 picture: `regions` polygons
+// of `corners` corners each. Bands: each polygon's top a zigzag line of
+// teeth 30 pixels tall, the first at the top, the others ever lower, its
+// bottom the picture's; so every region after the first two lies inside the
+// first, and is scanned row by row to its end. Teeth: each polygon a zigzag
+// from the picture's top to its bottom and back, all alike but for
+// `shifted` (each one pixel right of the one before).
+enum class TZigzag { Bands, Teeth };
+std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t regions, std::int32_t corners,
+                                                  bool shifted = false);
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document);
 
 // About `size` bytes of text, binary structures, random bytes and long runs.

@@ -2,7 +2,8 @@
 // (regions side by side), and with a rectangle over the whole picture in
 // front, which leaves every other region unreachable and makes the check
 // test each of their points against what lies before them; and the map at
-// its worst (WorstDocument); and a map past the record (LargeDocument).
+// its worst (WorstDocument); and a map past the record (LargeDocument); and
+// maps of a million corners in picture-wide zigzags (ZigzagDocument).
 #include "BenchData.h"
 #include "html/MapCheck.h"
 
@@ -37,10 +38,28 @@ void CheckMapOf(benchmark::State& state, std::unique_ptr<TMapDocumentState> (*ma
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+// A map of picture-wide zigzags (ZigzagDocument), on a 4000 x 3000 picture.
+void CheckZigzags(benchmark::State& state, TZigzag kind, std::int32_t regions, std::int32_t corners)
+{
+    const auto map = ZigzagDocument(kind, regions, corners);
+    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
+    std::size_t findings = 0;
+    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CheckMapOf, worst, WorstDocument)->Name("Check/worst_4000x3000")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CheckMapOf, large, LargeDocument)->Name("Check/large_4000x3000")->Unit(benchmark::kMillisecond);
+#define ZIGZAGS(kind, name, regions, corners)                                                                    \
+    BENCHMARK_CAPTURE(CheckZigzags, name, TZigzag::kind, regions, corners)                                         \
+        ->Name("Check/zigzag_" #name "_" #regions "x" #corners)                                                   \
+        ->Unit(benchmark::kMillisecond)
+ZIGZAGS(Bands, bands, 100, 10000);
+ZIGZAGS(Bands, bands, 10000, 100);
+ZIGZAGS(Teeth, teeth, 100, 10000);
+ZIGZAGS(Teeth, teeth, 10000, 100);
 
 BENCHMARK_MAIN();

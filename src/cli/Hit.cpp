@@ -2,7 +2,7 @@
 #include "CommandParts.h"
 
 #include "base/Exception.h"
-#include "geometry/RegionIndex.h"
+#include "geometry/HitPoints.h"
 #include "storage/MapFile.h"
 
 #include <charconv>
@@ -12,6 +12,9 @@ namespace {
 
 // No point line needs more; a longer one is refused before it is stored.
 constexpr std::size_t MaxLineLength = 200;
+// Points are answered in batches of this many, row by row within each, so
+// that the memory they take stays bounded however long the input is.
+constexpr std::size_t BatchSize = 1 << 20;
 
 // The next line of `in` without its end, or false at the end of input.
 bool ReadLine(std::istream& in, std::string& line, std::size_t number)
@@ -50,14 +53,29 @@ int Hit(const std::vector<std::string>& args, const TStreams& io)
     const Tlzrw1 compressor;
     const auto document = LoadMapFile(args[0], compressor);
     const TRegionIndex index(*document);
+    const auto answer = [&](const std::vector<TVertex>& points) {
+        for (const THit& hit : HitTestPoints(*document, index, points)) {
+            if (hit.Kind == THit::TKind::Region) io.Out << hit.Region << "\n";
+            else io.Out << (hit.Kind == THit::TKind::Default ? "default\n" : "none\n");
+        }
+    };
+    std::vector<TVertex> points;
     std::string line;
-    for (std::size_t number = 1; ReadLine(io.In, line, number); ++number) {
-        double x = 0, y = 0;
-        if (!ParsePoint(line, x, y))
-            throw Exception("line " + std::to_string(number) + " is not a point \"x y\": " + line);
-        const THit hit = HitTest(*document, index, x, y);
-        if (hit.Kind == THit::TKind::Region) io.Out << hit.Region << "\n";
-        else io.Out << (hit.Kind == THit::TKind::Default ? "default\n" : "none\n");
+    try {
+        for (std::size_t number = 1; ReadLine(io.In, line, number); ++number) {
+            double x = 0, y = 0;
+            if (!ParsePoint(line, x, y))
+                throw Exception("line " + std::to_string(number) + " is not a point \"x y\": " + line);
+            points.push_back({x, y});
+            if (points.size() == BatchSize) {
+                answer(points);
+                points.clear();
+            }
+        }
+    } catch (const Exception&) {
+        answer(points); // the lines before a faulty one are answered all the same
+        throw;
     }
+    answer(points);
     return 0;
 }

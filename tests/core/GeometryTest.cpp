@@ -1,4 +1,5 @@
 #include "geometry/Geometry.h"
+#include "geometry/HitPoints.h"
 #include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <ostream>
@@ -169,11 +171,12 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
 
 } // namespace
 
-// The index answers as a look at every region does: on a map past the record
-// with every shape, circles whose stored corners are no square, reversed
-// rectangles, foreign shapes, and last a rectangle from one 32-bit extreme to
-// the other.
-TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
+namespace {
+
+// A map past the record with every shape, circles whose stored corners are
+// no square, reversed rectangles, foreign shapes, and last a rectangle from
+// one 32-bit extreme to the other.
+TImageMap ManyShapes()
 {
     std::mt19937 random(11);
     const auto coordinate = [&] { return static_cast<std::int32_t>(random() % 700) - 50; };
@@ -191,6 +194,16 @@ TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
     regions[299].Points[1] = {INT32_MIN, INT32_MIN};
     TImageMap map;
     map.SetRegions(PlainRegions(regions));
+    return map;
+}
+
+} // namespace
+
+// The index answers as a look at every region does.
+TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
+{
+    std::mt19937 random(12);
+    const TImageMap map = ManyShapes();
     const TRegionIndex index(map);
     for (int i = 0; i < 20000; ++i) {
         const double x = static_cast<double>(random() % 8000) / 10 - 100, y = static_cast<double>(random() % 8000) / 10 - 100;
@@ -201,4 +214,30 @@ TEST(RegionIndex, FindsWhatEveryRegionWouldSay)
     }
     EXPECT_EQ(HitTest(map, index, 200, 20).Region, 1) << "the circle, above its stored corners";
     EXPECT_EQ(index.Meeting({-10, -10, 10, 10}).back(), 300);
+}
+
+// Many points at once get the answers that each would get alone: on the
+// grid, row by row, with many to a row and rows asked in no order; off it;
+// and far out; on a map where some regions repeat earlier ones, the last
+// rectangle among them, with a default link.
+TEST(HitTestPoints, AnswerAsEachPointAlone)
+{
+    TImageMap map = ManyShapes();
+    for (const std::int32_t k : {5, 17, 1, 299, 40}) map.SetRegion(map.ElementCount - 1 - k % 7, map.Region(k));
+    StoreText(map.DefaultURL, "default.html");
+    const TRegionIndex index(map);
+    std::mt19937 random(13);
+    std::vector<TVertex> points;
+    for (int i = 0; i < 20000; ++i) {
+        const double x = static_cast<double>(random() % 800) - 100, y = static_cast<double>(random() % 40) * 20 - 100;
+        points.push_back({x, y});
+        if (i % 10 == 0) points.push_back({x + 0.5, y - 0.25});
+    }
+    points.insert(points.end(), {{-1e300, 5}, {3e9, 3e9}, {std::nan(""), 1}});
+    const std::vector<THit> answers = HitTestPoints(map, index, points);
+    ASSERT_EQ(answers.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const THit alone = HitTest(map, index, points[i].X, points[i].Y);
+        ASSERT_EQ(Answer(answers[i]), Answer(alone)) << points[i].X << ", " << points[i].Y;
+    }
 }

@@ -84,10 +84,16 @@ std::vector<std::int32_t> RegionsInBand(const TImageMap& map, const TRegionIndex
     return taken;
 }
 
-THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y)
+THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y,
+             std::span<const std::int32_t> sameAs)
 {
     for (const std::int32_t k : index.At(x, y))
-        if (ElementContains(document.Shape(k), x, y)) return {THit::TKind::Region, k};
-    if (document.DefaultURL.Length > 0) return {THit::TKind::Default, 0};
-    return {};
+        if ((sameAs.empty() || sameAs[static_cast<std::size_t>(k - 1)] == 0) && ElementContains(document.Shape(k), x, y))
+            return {THit::TKind::Region, k};
+    return OutsideEveryRegion(document);
+}
+
+THit OutsideEveryRegion(const TImageMap& document)
+{
+    return document.DefaultURL.Length > 0 ? THit{THit::TKind::Default, 0} : THit{};
 }

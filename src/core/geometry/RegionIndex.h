@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 // The regions of a map found by their boxes, without looking at the others:
@@ -38,5 +39,10 @@ std::vector<std::int32_t> RegionsInBand(const TImageMap& map, const TRegionIndex
                                         bool touching);
 
 // What a browser follows at (x, y) (see THit), found through an index of
-// the same map: only the regions whose box holds the point are tested.
-THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y);
+// the same map: only the regions whose box holds the point are tested, and
+// of those not the ones `sameAs` names a first of the same shape for
+// (EarlierSameShapes: one for each region, or none).
+THit HitTest(const TImageMap& document, const TRegionIndex& index, double x, double y,
+             std::span<const std::int32_t> sameAs = {});
+// What a browser follows where no region is: the default link, or nothing.
+THit OutsideEveryRegion(const TImageMap& document);

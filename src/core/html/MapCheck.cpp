@@ -3,6 +3,7 @@
 #include "geometry/Geometry.h"
 #include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
+#include "geometry/SameShapes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -70,14 +71,17 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // points asked about are not covered yet, so most rows of most maps stay
 // short; only the regions the index finds on the row are looked at;
 // rectangles and circles, which cost little to scan, are taken in before
-// polygons (the union is the same in any order); and a region is scanned at
-// most once a row, whatever is asked.
+// polygons (the union is the same in any order); a region is scanned at
+// most once a row, whatever is asked; and a region of the same shape as an
+// earlier one is never scanned: it adds nothing to what the earlier one
+// covers, and is covered wherever that one holds a point.
 class TCoverage {
 public:
     TCoverage(const TImageMap& document, const TBounds& picture, std::stop_token stop)
         : document_(document), index_(document), picture_(picture), stop_(std::move(stop)),
           rows_(static_cast<std::size_t>(picture.Bottom - picture.Top + 1)),
-          scanners_(static_cast<std::size_t>(document.ElementCount))
+          scanners_(static_cast<std::size_t>(document.ElementCount)), sameAs_(EarlierSameShapes(document)),
+          holdsAPoint_(static_cast<std::size_t>(document.ElementCount))
     {
     }
 
@@ -85,6 +89,17 @@ public:
     // region holds no grid point at all. Row by row, in spans, until one
     // row shows such a point; stops early when asked to.
     std::optional<bool> Reachable(std::int32_t k, const TBounds& box)
+    {
+        if (const std::int32_t same = sameAs_[static_cast<std::size_t>(k - 1)]; same != 0)
+            if (const std::optional<bool> holds = holdsAPoint_[static_cast<std::size_t>(same - 1)])
+                return *holds ? std::optional(false) : std::nullopt;
+        const std::optional<bool> reachable = Scanned(k, box);
+        if (reachable || !stop_.stop_requested()) holdsAPoint_[static_cast<std::size_t>(k - 1)] = reachable.has_value();
+        return reachable;
+    }
+
+private:
+    std::optional<bool> Scanned(std::int32_t k, const TBounds& box)
     {
         const std::int64_t left = std::max(box.Left, picture_.Left), right = std::min(box.Right, picture_.Right);
         bool holdsAPoint = false;
@@ -108,7 +123,6 @@ public:
         return holdsAPoint ? std::optional(false) : std::nullopt;
     }
 
-private:
     struct TRow {
         std::optional<std::vector<std::int32_t>> Meeting; // the regions on the row, ascending, once asked
         std::size_t Through[2] = {0, 0}; // the other shapes, the polygons: those of Meeting before here are in Covered
@@ -124,7 +138,8 @@ private:
         while (through < meeting.size() && meeting[through] <= last && !Covers(row.Covered, own)) {
             const std::int32_t k = meeting[through++];
             const TMapElement& element = document_.Element(k);
-            if (!IsWritten(element) || (element.Shape == rsPoly) != polygons) continue;
+            if (!IsWritten(element) || (element.Shape == rsPoly) != polygons || sameAs_[static_cast<std::size_t>(k - 1)] != 0)
+                continue;
             spans_.clear();
             Scanner(k).Scan(y, picture_.Left, picture_.Right, spans_);
             Join(row.Covered, spans_);
@@ -144,6 +159,8 @@ private:
     std::stop_token stop_;
     std::vector<TRow> rows_;
     std::vector<std::optional<TRowScanner>> scanners_;
+    std::vector<std::int32_t> sameAs_; // EarlierSameShapes
+    std::vector<std::optional<bool>> holdsAPoint_; // whether a region scanned holds a grid point
     std::vector<TSpan> spans_; // a region's spans on the row being taken in
 };
 

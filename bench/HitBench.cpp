@@ -1,0 +1,52 @@
+// What `linkweave-cli hit` does for a million points spread over a 4000 x
+// 3000 picture: HitTestPoints on the map of 2,000 compact regions
+// (LargeDocument), and on maps of 2,000 picture-wide zigzags of 500 corners
+// (ZigzagDocument): bands, each inside the one before; teeth, all alike;
+// and teeth each a pixel right of the one before, the worst, where most
+// points lie in many regions' boxes and outside many of the regions.
+#include "BenchData.h"
+#include "geometry/HitPoints.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+namespace {
+
+std::vector<TVertex> SpreadPoints(std::size_t count)
+{
+    std::mt19937 random(17);
+    std::vector<TVertex> points(count);
+    for (TVertex& p : points) p = {static_cast<double>(random() % 4000), static_cast<double>(random() % 3000)};
+    return points;
+}
+
+void HitMillion(benchmark::State& state, const std::function<std::unique_ptr<TMapDocumentState>()>& make)
+{
+    const auto map = make();
+    const std::vector<TVertex> points = SpreadPoints(1'000'000);
+    std::size_t inside = 0;
+    for (auto _ : state) {
+        const TRegionIndex index(map->Document);
+        const std::vector<THit> hits = HitTestPoints(map->Document, index, points);
+        inside = static_cast<std::size_t>(std::count_if(hits.begin(), hits.end(), [](const THit& hit) { return hit.Kind == THit::TKind::Region; }));
+    }
+    state.counters["inside"] = static_cast<double>(inside);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(HitMillion, large, LargeDocument)->Name("Hit/large_1000000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitMillion, bands, [] { return ZigzagDocument(TZigzag::Bands, 2000, 500); })
+    ->Name("Hit/zigzag_bands_2000x500_1000000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitMillion, teeth, [] { return ZigzagDocument(TZigzag::Teeth, 2000, 500); })
+    ->Name("Hit/zigzag_teeth_2000x500_1000000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitMillion, shifted, [] { return ZigzagDocument(TZigzag::Teeth, 2000, 500, true); })
+    ->Name("Hit/zigzag_shifted_teeth_2000x500_1000000")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
