@@ -226,10 +226,14 @@ void DrawingTest::cancelledNewAndEditedElements()
     }
     f.form.Editor().Document.SetModified(false);
     {
-        ElementDialogAnswerer cancel(false);
+        // The rectangle shows while its dialog is open, and goes with Cancel.
+        QRgb edgeWhileAsked = 0;
+        ElementDialogAnswerer cancel(false, [&](TElementDialog*) { edgeWhileAsked = Shown(f.form).pixel(50, 60); });
+        Shown(f.form); // painted once before, as on the screen
         Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 50, 50});
         Send(f.form.Editor().MainImage, {'r', Qt::LeftButton, 70, 70});
         QCOMPARE(cancel.opened, 1);
+        QCOMPARE(edgeWhileAsked, qRgb(255, 0, 0));
     }
     QCOMPARE(f.form.Editor().Document.Map.Document.ElementCount, 1);
     QCOMPARE(f.form.Editor().elementList->model()->rowCount(), 1);

@@ -37,6 +37,7 @@ void TBoxTool::FinishBox(TPoint end)
         document.DiscardDrawnElement();
         document.RedrawMap();
     } else {
+        document.RedrawMap(); // the box shows, as a region, while its dialog asks for its texts
         context_.AskElementInfo();
     }
 }
