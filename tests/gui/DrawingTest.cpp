@@ -489,12 +489,26 @@ void DrawingTest::capacitiesAreRefused()
 {
     Forms f;
     f.form.Action(QStringLiteral("polygonTool"))->trigger();
-    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 0, 0});
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 2, 3});
     for (int i = 1; i < 230; ++i) Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, i % 100, i % 80});
-    QCOMPARE(f.form.Editor().Document.Map.PointCount, 199);
-    ElementDialogAnswerer ok;
-    Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 0, 0});
-    QCOMPARE(f.form.Editor().Document.Map.Document.Element(1).LastPoint, 199);
+    {
+        ElementDialogAnswerer ok;
+        Send(f.form.Editor().MainImage, {'p', Qt::RightButton, 0, 0});
+    }
+    // Past a slot's 199 corners the polygon is kept whole, as import keeps one.
+    const TRegion region = f.form.Editor().Record().Region(1);
+    const TShape drawn(region);
+    QCOMPARE(drawn.Corners().size(), std::size_t{230});
+    QCOMPARE(drawn.Points.back(), (TPoint{2, 3}));
+    QCOMPARE(drawn.Points[229], (TPoint{29, 69}));
+    QVERIFY(f.form.Editor().Record().Element(1).LastPoint <= SlotCorners);
+    // Up to the polygon's limit, then it says so.
+    Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, 2, 3});
+    for (int i = 1; i <= MaxCorners; ++i) Send(f.form.Editor().MainImage, {'p', Qt::LeftButton, i % 100, i / 100 % 80});
+    QVERIFY(f.form.Editor().Tool().ShapeInProgress());
+    QCOMPARE(f.form.statusBar()->currentMessage(), QString::fromLatin1(FullPolygonText));
+    f.form.Editor().DropElementBeingDrawn();
+    QCOMPARE(f.form.Editor().Record().ElementCount, 1);
 
     f.form.Editor().Document.Map.Document.ReserveSlots(MaxRegions);
     f.form.Editor().Document.Map.Document.ElementCount = MaxRegions;

@@ -1,15 +1,21 @@
 #include "editor/PolygonTool.h"
 
 #include "editor/MapEditorDocument.h"
+#include "geometry/Simplify.h"
 #include "picture/RegionPainter.h"
 
 #include <QPainter>
+
+#include <utility>
 
 void TPolygonTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
 {
     if (button == Qt::LeftButton) {
         if (State_ == State::Idle) {
-            if (BeginRegion(rsPoly, p)) State_ = State::Open;
+            othersCorners_ = Record().CornerTotal();
+            if (!BeginRegion(rsPoly, p)) return;
+            State_ = State::Open;
+            corners_ = {p};
         } else {
             AddVertex(p);
         }
@@ -30,15 +36,16 @@ void TPolygonTool::MainImageMouseMove(TPoint p)
 
 void TPolygonTool::AddVertex(TPoint p)
 {
-    TMapDocumentState& map = Map();
-    // Room must stay for the copy of the first corner that closes the ring.
-    if (map.PointCount >= MaxPoints - 1) {
-        context_.Note(QStringLiteral("A polygon drawn corner by corner holds at most 199 corners; with the Select "
-                                     "tool, a double click on an edge adds more."));
+    const auto corners = static_cast<std::int64_t>(corners_.size());
+    if (corners >= MaxCorners || othersCorners_ + corners >= MaxMapCorners) {
+        context_.Note(QString::fromLatin1(FullPolygonText));
         return;
     }
     DrawRubberBand(p);
-    map.AddPoint(p.X, p.Y);
+    corners_.push_back(p);
+    // The slot follows while the corners fit it, with room for the copy of the first that closes the ring.
+    TMapDocumentState& map = Map();
+    if (map.PointCount < SlotCorners) map.AddPoint(p.X, p.Y);
     AnchorPoint = p;
 }
 
@@ -46,8 +53,17 @@ void TPolygonTool::ClosePolygon()
 {
     State_ = State::Idle;
     TMapEditorDocument& document = context_.Document;
-    document.Map.AddPoint(StartPoint.X, StartPoint.Y);
-    if (document.Record().Element(document.Map.CurrentIndex).LastPoint == 2) {
+    TOutlinePoints points = std::exchange(corners_, {});
+    points.push_back(StartPoint);
+    const std::int32_t k = document.Map.CurrentIndex;
+    if (points.size() <= static_cast<std::size_t>(MaxPoints)) {
+        document.Map.AddPoint(StartPoint.X, StartPoint.Y);
+    } else {
+        TRegion region = Record().Region(k);
+        SetPolygonPoints(region, std::move(points)); // the whole outline, and its simplification in the slot
+        Record().SetRegion(k, region);
+    }
+    if (document.Record().Element(k).LastPoint == 2) {
         document.DiscardDrawnElement();
         document.RedrawMap();
     } else {
@@ -59,12 +75,9 @@ void TPolygonTool::ClosePolygon()
 void TPolygonTool::PaintOverlay(QPainter& painter, TZoom zoom) const
 {
     if (State_ != State::Open) return;
-    const TMapDocumentState& map = Map();
-    const TMapElement& element = map.Document.Element(map.CurrentIndex);
     painter.save();
     painter.setPen(QPen(View().ShapeColor, 0));
-    for (std::int32_t i = 1; i < map.PointCount; ++i)
-        DrawFigure(painter, rsPoly, element.Points[i - 1], element.Points[i], zoom);
+    for (std::size_t i = 1; i < corners_.size(); ++i) DrawFigure(painter, rsPoly, corners_[i - 1], corners_[i], zoom);
     painter.restore();
     PaintRubberBand(painter, rsPoly, AnchorPoint, RubberEnd, zoom);
 }

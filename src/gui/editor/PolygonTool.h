@@ -4,7 +4,9 @@
 
 // Polygons: each left press adds a corner (the second press of a double
 // click too), a right press closes the ring by repeating the first corner. A
-// ring of two corners is dropped; a polygon drawn so holds at most 199 corners.
+// ring of two corners is dropped. A polygon drawn so goes past the 199
+// corners of a slot, kept whole as import keeps one, up to MaxCorners and
+// the map's MaxMapCorners.
 class TPolygonTool : public TRegionTool {
 public:
     using TRegionTool::TRegionTool;
@@ -18,7 +20,11 @@ public:
     void PaintOverlay(QPainter& painter, TZoom zoom) const override;
 
 protected:
-    void Reset() override { State_ = State::Idle; }
+    void Reset() override
+    {
+        State_ = State::Idle;
+        corners_.clear();
+    }
 
 private:
     enum class State { Idle, Open };
@@ -27,4 +33,6 @@ private:
     void ClosePolygon();
 
     State State_ = State::Idle;
+    TOutlinePoints corners_;            // of the polygon being drawn, its first one first
+    std::int64_t othersCorners_ = 0;    // the other polygons' together, as it began
 };
