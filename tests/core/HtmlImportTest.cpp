@@ -254,6 +254,15 @@ TEST(HtmlImport, PagesPastTheParsersBoundsAreRefused)
         {"divisions left open in tables", map + repeated("<div><table></div>", 300), page + " nests its elements more than 512 deep" + beyond},
         {"paragraphs, list items and cells left open", map + "<ul>" + repeated("<li><b>x</b>", 2000) + "</ul><table>" +
              repeated("<tr><td>a<td>b", 2000) + "</table>" + repeated("<p><font>text", 2000), ""},
+        // Left open, as old pages leave them, these nest no deeper in the parser's tree.
+        {"520 links left open", map + repeated("<a href=x>link ", 520), ""},
+        {"600 headings left open", map + repeated("<h1>title", 300) + repeated("<h3>title", 300), ""},
+        {"600 buttons left open", map + repeated("<button>go", 600), ""},
+        {"600 nobr left open", map + repeated("<nobr>text", 600), ""},
+        {"600 forms left open", map + repeated("<form><input>", 600), ""},
+        {"600 tables left open", map + repeated("<table>", 600), ""},
+        {"but tables in 200 cells nest", map + repeated("<table><tr><td>", 200), page + " nests its elements more than 512 deep" + beyond},
+        {"and links in 600 divisions", map + repeated("<div><a href=x>", 600), page + " nests its elements more than 512 deep" + beyond},
         {"nesting in scripts and comments", map + "<script>" + repeated("<div>", 1000) + "</script><!--" +
              repeated("<div>", 1000) + "-->", ""},
         {"101 attributes on a tag", map + attributes + ">", page + " has a tag with more than 100 attributes" + beyond},

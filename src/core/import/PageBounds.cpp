@@ -60,6 +60,13 @@ constexpr std::array<std::string_view, 3> TableScopeEnds = {"html", "table", "te
 constexpr std::array<std::string_view, 9> TableParts = {"table", "caption", "colgroup", "tbody", "thead",
                                                         "tfoot", "tr",      "td",       "th"};
 
+constexpr std::array<std::string_view, 6> Headings = {"h1", "h2", "h3", "h4", "h5", "h6"};
+// Where the parser is in a table itself, not in one of its cells.
+constexpr std::array<std::string_view, 5> TableBodies = {"table", "tbody", "thead", "tfoot", "tr"};
+// Elements past which the list of formatting elements does not reach.
+constexpr std::array<std::string_view, 8> FormattingMarkers = {"applet", "caption", "html",    "marquee",
+                                                               "object", "td",      "template", "th"};
+
 // Elements whose content is text, up to their own end tag.
 constexpr std::array<std::string_view, 8> RawText = {"script", "style",    "xmp",   "iframe",
                                                      "noembed", "noframes", "textarea", "title"};
@@ -155,6 +162,9 @@ private:
             return;
         }
         if (OneOf(name, Empty) || (selfClosing && foreign_ > 0)) return;
+        // A form inside a form is no element at all.
+        if (name == "form" && formOpen_ && open_["template"] == 0) return;
+        if (name == "form") formOpen_ = true;
         CloseWhatItEnds(name);
         open_[name] += 1;
         if (name == "svg" || name == "math") ++foreign_;
@@ -176,20 +186,47 @@ private:
         if ((name == "option" || name == "optgroup") && !stack_.empty() && stack_.back() == "option") Pop();
         if (name == "optgroup" && !stack_.empty() && stack_.back() == "optgroup") Pop();
         while (!stack_.empty() && TablePartClosedBy(stack_.back(), name)) Pop();
+        // A link or nobr inside another: the adoption agency takes the
+        // older out of the tree's path (what it held is opened again).
+        if (name == "a") RemoveNewest("a", FormattingMarkers);
+        if (name == "nobr") RemoveNewest("nobr", ScopeEnds);
+        if (OneOf(std::string_view(name), Headings) && !stack_.empty() && OneOf(std::string_view(stack_.back()), Headings))
+            Pop();
+        if (name == "button") CloseFound("button", ScopeEnds);
+        // A table straight inside a table (not in a cell) ends the first.
+        if (name == "table" && !stack_.empty() && OneOf(std::string_view(stack_.back()), TableBodies))
+            CloseFound("table", TableScopeEnds);
+    }
+
+    // Where the newest open `name` lies (its depth), looking no further
+    // than an element of `stops`; 0 for nowhere.
+    template <std::size_t N>
+    std::size_t Newest(std::string_view name, const std::array<std::string_view, N>& stops)
+    {
+        if (open_[std::string(name)] == 0) return 0;
+        for (std::size_t depth = stack_.size(); depth > 0; --depth) {
+            const std::string_view at = stack_[depth - 1];
+            if (at == name) return depth;
+            if (OneOf(at, stops)) return 0;
+        }
+        return 0;
     }
 
     // Closes down to the newest open `name`, looking no further than an element of `stops`.
     template <std::size_t N>
     void CloseFound(std::string_view name, const std::array<std::string_view, N>& stops)
     {
-        if (open_[std::string(name)] == 0) return;
-        for (std::size_t depth = stack_.size(); depth > 0; --depth) {
-            const std::string_view at = stack_[depth - 1];
-            if (at == name) {
-                while (stack_.size() >= depth) Pop();
-                return;
-            }
-            if (OneOf(at, stops)) return;
+        if (const std::size_t depth = Newest(name, stops))
+            while (stack_.size() >= depth) Pop();
+    }
+
+    // Takes the newest open `name` out of the stack, looking no further than an element of `stops`.
+    template <std::size_t N>
+    void RemoveNewest(std::string_view name, const std::array<std::string_view, N>& stops)
+    {
+        if (const std::size_t depth = Newest(name, stops)) {
+            open_[std::string(name)] -= 1;
+            stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(depth - 1));
         }
     }
 
@@ -199,6 +236,7 @@ private:
         const std::string name = TagName();
         Attributes();
         Counted();
+        if (name == "form" && open_["template"] == 0) formOpen_ = false;
         if (open_[name] == 0) return;
         // Closes the elements down to the newest `name`, unless a table, a
         // cell or the like lies between, which the end tag does not reach past.
@@ -250,6 +288,7 @@ private:
     std::size_t at_ = 0;
     std::size_t tags_ = 0, attributes_ = 0;
     int foreign_ = 0;
+    bool formOpen_ = false; // the parser's form element pointer is set
     std::vector<std::string> stack_;
     std::unordered_map<std::string, int> open_;
 };

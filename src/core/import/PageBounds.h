@@ -18,10 +18,12 @@ inline constexpr std::size_t MaxNestingDepth = 512;
 // for where tags begin and end (comments, scripts and other raw text hold no
 // tags), and raises an error naming the page and the bound it goes past.
 // Tags are start and end tags. The depth counts the elements a start tag
-// opens and an end tag closes, as a browser nests them: a paragraph, list
-// item or table cell closes when the next begins, empty elements (img,
-// area, br) hold nothing, and an end tag does not reach past a table or a
-// cell. It may count more than a browser where markup is left open, never
+// opens and an end tag closes, as a browser's tree nests them: a
+// paragraph, list item, heading, button or table cell closes when the next
+// begins, a link or nobr inside another takes the older out, a table
+// straight inside a table ends it, a form inside a form is none, empty
+// elements (img, area, br) hold nothing, and an end tag does not reach past
+// a table or a cell. It may count more than a browser where markup is left open, never
 // less for the markup it models; the parse itself is bounded besides (see
 // ReadPageTags).
 void CheckPageBounds(std::string_view page, const std::string& name);
