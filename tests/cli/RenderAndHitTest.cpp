@@ -99,6 +99,35 @@ TEST(RegionPainting, EachFrameShowsItsPartOfTheWhole)
     compare(TZoom::Reduced(4));
 }
 
+// A circle is drawn as the circle its HTML gives (the centre halfway
+// between its stored corners, the radius across to the first), whatever box
+// its corners make: the same picture as the square circle of that centre
+// and radius.
+TEST(RegionPainting, ACircleIsDrawnAsItsHtmlGivesIt)
+{
+    const auto painted = [](TPoint a, TPoint b) {
+        auto map = std::make_unique<TMapDocumentState>();
+        map->BeginElement(rsCircle);
+        map->AddPoint(a.X, a.Y);
+        map->AddPoint(b.X, b.Y);
+        QImage frame(50, 40, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        PaintRegions(frame, QPoint(0, 0), map->Document, TRegionIndex(map->Document), TZoom(1), Qt::red);
+        return frame;
+    };
+    const struct {
+        const char* name;
+        TPoint a, b, squareA, squareB;
+    } cases[] = {
+        {"flat", {10, 20}, {30, 20}, {10, 10}, {30, 30}},
+        {"tall and thin", {20, 2}, {21, 38}, {20, 20}, {20, 20}},
+        {"wider than high", {5, 15}, {35, 25}, {5, 5}, {35, 35}},
+        {"swapped", {30, 30}, {10, 10}, {30, 30}, {10, 10}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(painted(c.a, c.b), painted(c.squareA, c.squareB)) << c.name;
+    EXPECT_EQ(painted({10, 20}, {30, 20}).pixel(20, 10), qRgb(255, 0, 0)); // the top of the circle
+}
+
 // A region moved since the index was made (as a drag moves it) is painted
 // where it now lies when it is named as moving, as a fresh index paints it,
 // also in a frame that shows none of where it was.

@@ -162,3 +162,16 @@ TEST(SelectionBand, WhollyInsideOrTouching)
     EXPECT_EQ(band({75, 25, 85, 35}, true), (std::vector<std::int32_t>{}));
     EXPECT_EQ(band({65, 12, 70, 14}, true), (std::vector<std::int32_t>{3})); // inside the triangle
 }
+
+// A circle stored with a box that is not square is taken as the circle it is
+// drawn as, the one its HTML gives, not its stored box.
+TEST(SelectionBand, ACircleIsTakenAsItsCircle)
+{
+    TImageMap map;
+    map.SetRegions(std::vector<TRegion>{Region(rsCircle, {{10, 60}, {50, 60}})}); // centre 30, 60, radius 20
+    const TRegionIndex index(map);
+    const auto band = [&](TBounds box, bool touching) { return RegionsInBand(map, index, box, touching); };
+    EXPECT_EQ(band({28, 40, 32, 45}, true), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(band({5, 55, 55, 65}, false), (std::vector<std::int32_t>{}));
+    EXPECT_EQ(band({10, 40, 50, 80}, false), (std::vector<std::int32_t>{1}));
+}

@@ -141,7 +141,8 @@ bool SegmentMeets(TPoint a, TPoint b, const TBounds& box)
 
 bool ElementMeets(const TShape& element, const TBounds& box)
 {
-    const std::optional<TBounds> bounds = ElementBounds(element);
+    // A circle is drawn as the circle it stands for, around its centre.
+    const std::optional<TBounds> bounds = FollowedBounds(element);
     if (!bounds || !bounds->Meets(box)) return false;
     if (element.Kind == rsRect) return true;
     if (element.Kind == rsCircle) {

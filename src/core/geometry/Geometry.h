@@ -25,8 +25,8 @@ struct TBounds {
 std::optional<TBounds> ElementBounds(const TShape& element);
 
 // Whether the element's figure as the editor draws it (outline or inside)
-// meets `box`: a rectangle's box, a circle's ellipse in its box, a
-// polygon's outline and what it encloses.
+// meets `box`: a rectangle's box, a circle's circle (CircleOf), a polygon's
+// outline and what it encloses.
 bool ElementMeets(const TShape& element, const TBounds& box);
 
 // The box within which a browser may follow the element: ElementBounds, but

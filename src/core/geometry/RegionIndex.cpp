@@ -78,7 +78,7 @@ std::vector<std::int32_t> RegionsInBand(const TImageMap& map, const TRegionIndex
     std::erase_if(taken, [&](std::int32_t k) {
         const TShape shape = map.Shape(k);
         if (touching) return !ElementMeets(shape, band);
-        const std::optional<TBounds> box = ElementBounds(shape);
+        const std::optional<TBounds> box = FollowedBounds(shape); // a circle's around its centre, as drawn
         return !box || box->Left < band.Left || box->Right > band.Right || box->Top < band.Top || box->Bottom > band.Bottom;
     });
     return taken;

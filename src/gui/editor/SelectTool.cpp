@@ -24,6 +24,10 @@ std::optional<TBounds> Together(const std::optional<TBounds>& a, const std::opti
                    std::max(a->Bottom, b->Bottom)};
 }
 
+// Where a region shows: its handles on its stored corners, and its figure
+// (a circle's around its centre, which those corners need not hold).
+std::optional<TBounds> ShownBounds(const TShape& shape) { return Together(ElementBounds(shape), FollowedBounds(shape)); }
+
 // The picture pixels a painter on a frame of the view shows.
 TBounds ShownPicture(const QPainter& painter, TZoom zoom)
 {
@@ -249,9 +253,9 @@ void TSelectTool::ShowDragged(const std::vector<TRegion>& changed)
     std::optional<TBounds> was, is;
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         const std::int32_t k = moving_[i];
-        const std::optional<TBounds> regionWas = ElementBounds(Record().Shape(k));
+        const std::optional<TBounds> regionWas = ShownBounds(Record().Shape(k));
         Record().SetRegion(k, changed[i]);
-        const std::optional<TBounds> regionIs = ElementBounds(Record().Shape(k));
+        const std::optional<TBounds> regionIs = ShownBounds(Record().Shape(k));
         if (separate) {
             for (const auto& box : {regionWas, regionIs})
                 if (box) View().UpdatePictureBox(*box, HandleSize);

@@ -350,11 +350,27 @@ QPolygon ViewPolygon(const TShape& element, TZoom zoom)
 
 } // namespace
 
-QPoint ViewPoint(TPoint p, TZoom zoom)
+namespace {
+
+// The view pixel in the middle of picture pixel (x, y).
+QPoint ViewPointAt(std::int64_t x, std::int64_t y, TZoom zoom)
 {
     const int middle = (zoom.Times - 1) / 2;
-    return QPoint(Clamped(zoom.ToView(p.X) + middle), Clamped(zoom.ToView(p.Y) + middle));
+    return QPoint(Clamped(zoom.ToView(x) + middle), Clamped(zoom.ToView(y) + middle));
 }
+
+// The outline box of the circle a browser follows for one stored with
+// corners a and b (CircleOf, what the HTML writes), whatever their box.
+QRect CircleOutlineBox(TPoint a, TPoint b, TZoom zoom)
+{
+    const TCircle circle = CircleOf(a, b);
+    return OutlineBox(ViewPointAt(circle.X - circle.Radius, circle.Y - circle.Radius, zoom),
+                      ViewPointAt(circle.X + circle.Radius, circle.Y + circle.Radius, zoom));
+}
+
+} // namespace
+
+QPoint ViewPoint(TPoint p, TZoom zoom) { return ViewPointAt(p.X, p.Y, zoom); }
 
 QRect ViewRect(const QRect& pictureRect, TZoom zoom)
 {
@@ -396,7 +412,7 @@ void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom
     const QPoint from = ViewPoint(a, zoom), to = ViewPoint(b, zoom);
     switch (shape) {
     case rsRect: painter.drawRect(OutlineBox(from, to)); break;
-    case rsCircle: painter.drawEllipse(OutlineBox(from, to)); break;
+    case rsCircle: painter.drawEllipse(CircleOutlineBox(a, b, zoom)); break;
     default: painter.drawLine(from, to);
     }
 }
@@ -423,12 +439,12 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
     }
     for (const std::int32_t k : shownRegions) {
         const TShape element = document.Shape(k);
-        const auto bounds = ElementBounds(element);
+        const auto bounds = FollowedBounds(element);
         if (k == skip || !bounds || !ViewBounds(*bounds, zoom).adjusted(-1, -1, 1, 1).intersects(shown)) continue;
         if (element.Kind == rsRect || element.Kind == rsCircle) {
-            const QRect box = OutlineBox(ViewPoint(element.Points[0], zoom), ViewPoint(element.Points[1], zoom));
-            if (element.Kind == rsRect) hatches.push_back(std::make_unique<BoxSpans>(box));
-            else hatches.push_back(std::make_unique<EllipseSpans>(box));
+            const TPoint a = element.Points[0], b = element.Points[1];
+            if (element.Kind == rsRect) hatches.push_back(std::make_unique<BoxSpans>(OutlineBox(ViewPoint(a, zoom), ViewPoint(b, zoom))));
+            else hatches.push_back(std::make_unique<EllipseSpans>(CircleOutlineBox(a, b, zoom)));
             DrawFigure(painter, static_cast<TRegionShape>(element.Kind), element.Points[0], element.Points[1], zoom);
         } else if (element.LastPoint() >= 1) {
             const QPolygon polygon = ViewPolygon(element, zoom);

@@ -32,8 +32,9 @@ QRect ViewRect(const QRect& pictureRect, TZoom zoom);
 // pixels beyond the picture are left alone.
 void PaintPicture(QImage& frame, QPoint origin, const QImage& shown, int times);
 
-// The outline of a region's figure from a to b: a rectangle's or circle's
-// box through both corners, or a line.
+// The outline of a region's figure from a to b: a rectangle's box through
+// both corners, the circle a browser follows for a circle stored so
+// (CircleOf: also where their box is not square), or a line.
 void DrawFigure(QPainter& painter, TRegionShape shape, TPoint a, TPoint b, TZoom zoom);
 
 // Draws onto `frame`, whose pixel (0, 0) is view pixel `origin`, every
