@@ -200,16 +200,23 @@ int FirstPixelFrom(double x)
 // The spans of one region's hatch, row by row from the top of the frame
 // down: every region of the frame advances one row at a time, so that each
 // row of the frame is written while it is in the cache. A pixel is inside
-// where its centre is.
+// where its centre is. Rows outside the view rows from Top to Bottom hold
+// no span, and are not asked for.
 class RegionSpans {
 public:
+    RegionSpans(int top, int bottom) : top_(top), bottom_(bottom) {}
     virtual ~RegionSpans() = default;
     virtual void Row(FrameWriter& hatch, int y) = 0;
+    int Top() const { return top_; }
+    int Bottom() const { return bottom_; }
+
+private:
+    int top_, bottom_;
 };
 
 class BoxSpans : public RegionSpans {
 public:
-    explicit BoxSpans(QRect box) : box_(box) {}
+    explicit BoxSpans(QRect box) : RegionSpans(box.top(), box.bottom()), box_(box) {}
     void Row(FrameWriter& hatch, int y) override
     {
         if (y >= box_.top() && y <= box_.bottom()) hatch.Span(box_.left(), box_.right());
@@ -222,7 +229,7 @@ private:
 class EllipseSpans : public RegionSpans {
 public:
     explicit EllipseSpans(QRect box)
-        : cx_(box.left() + box.width() / 2.0), cy_(box.top() + box.height() / 2.0), rx_(box.width() / 2.0),
+        : RegionSpans(box.top(), box.bottom()), cx_(box.left() + box.width() / 2.0), cy_(box.top() + box.height() / 2.0), rx_(box.width() / 2.0),
           ry_(box.height() / 2.0)
     {
     }
@@ -247,6 +254,7 @@ private:
 class PolygonSpans : public RegionSpans {
 public:
     PolygonSpans(const QPolygon& polygon, const FrameWriter& frame)
+        : RegionSpans(polygon.boundingRect().top() - 1, polygon.boundingRect().bottom() + 1)
     {
         for (int i = 0; i < polygon.size(); ++i) {
             QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
@@ -274,13 +282,17 @@ public:
         while (nextLeftBottom_ < leftBottoms_.size() && leftBottoms_[nextLeftBottom_] <= centre) ++nextLeftBottom_;
         std::erase_if(active_, [&](const Edge& e) { return e.bottom <= centre; });
         for (Edge& e : active_) e.x += e.slope;
+        SortByX();
+        // Edges that enter go straight to their place: on a detailed outline
+        // many enter on each row, among few that stay.
         for (; next_ < edges_.size() && edges_[next_].top <= centre; ++next_) {
             Edge entering = edges_[next_];
             if (entering.bottom <= centre) continue;
             entering.x += (centre - entering.top) * entering.slope;
-            active_.push_back(entering);
+            const auto place = std::upper_bound(active_.begin(), active_.end(), entering.x,
+                                                [](double x, const Edge& e) { return x < e.x; });
+            active_.insert(place, entering);
         }
-        SortByX();
         // An odd count on the left opens a span at the frame's left; an
         // unpaired last crossing closes one beyond its right.
         const bool openOnTheLeft = (nextLeftTop_ - nextLeftBottom_) % 2 == 1;
@@ -452,9 +464,15 @@ void PaintRegions(QImage& frame, QPoint origin, const TImageMap& document, const
             for (int i = 0; i < polygon.size(); ++i) DrawSegment(hatch, polygon[i], polygon[(i + 1) % polygon.size()]);
         }
     }
-    // Row by row over the frame, each region's spans in turn.
+    // Row by row over the frame, each region's spans in turn, of the
+    // regions on the row only: those of a large map are each on a few rows.
+    std::sort(hatches.begin(), hatches.end(), [](const auto& a, const auto& b) { return a->Top() < b->Top(); });
+    std::vector<RegionSpans*> onRow;
+    std::size_t next = 0;
     for (int y = hatch.Top(); y <= hatch.Bottom(); ++y) {
-        for (const auto& spans : hatches) spans->Row(hatch, y);
+        for (; next < hatches.size() && hatches[next]->Top() <= y; ++next) onRow.push_back(hatches[next].get());
+        std::erase_if(onRow, [y](const RegionSpans* spans) { return spans->Bottom() < y; });
+        for (RegionSpans* spans : onRow) spans->Row(hatch, y);
         hatch.FinishRow(y);
     }
 }
