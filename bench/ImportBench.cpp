@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <string>
@@ -44,6 +45,37 @@ void Attributes(benchmark::State& state)
     std::string page = "<map name=m><area shape=rect coords=0,0,5,5 href=a></map><div";
     for (int i = 0; i < 500000; ++i) page += " a" + std::to_string(i) + "=1";
     ReadPage(state, page + ">");
+}
+
+// A page of one polygon area of `corners` corners, made by `corner`.
+template <typename Corner>
+std::string OutlinePage(std::size_t corners, Corner corner)
+{
+    std::string page = "<map name=m><area shape=poly href=a coords=\"";
+    for (std::size_t i = 0; i < corners; ++i) {
+        const auto [x, y] = corner(i);
+        page += std::to_string(x) + "," + std::to_string(y) + ",";
+    }
+    return page + "\"></map>";
+}
+
+// A ring of 320,000 corners, simplified to what a polygon holds.
+void Ring(benchmark::State& state)
+{
+    constexpr double Corners = 320'000;
+    ReadPage(state, OutlinePage(320'000, [&](std::size_t i) {
+                 const double angle = 2 * 3.14159265358979 * static_cast<double>(i) / Corners;
+                 return std::pair(std::lround(5000 + 4000 * std::cos(angle)), std::lround(5000 + 4000 * std::sin(angle)));
+             }));
+}
+
+// A zigzag of `state.range(0)` corners: 1,000,000 a map holds and is
+// simplified, 1,000,001 refused.
+void Zigzag(benchmark::State& state)
+{
+    ReadPage(state, OutlinePage(static_cast<std::size_t>(state.range(0)), [](std::size_t i) {
+                 return std::pair(static_cast<long>(i % 2000), static_cast<long>(i / 2000 * 2 + i % 2));
+             }));
 }
 
 // The peak heap of parsing `text`, as a multiple of its size.
@@ -122,6 +154,8 @@ void BuildCorners(benchmark::State& state)
 
 BENCHMARK(Nested)->Name("Import/nested_100k")->Unit(benchmark::kMillisecond);
 BENCHMARK(Attributes)->Name("Import/attributes_500k")->Unit(benchmark::kMillisecond);
+BENCHMARK(Ring)->Name("Import/ring_320k")->Unit(benchmark::kMillisecond);
+BENCHMARK(Zigzag)->Name("Import/zigzag")->Arg(1'000'000)->Arg(1'000'001)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepJson)->Name("Json/deep_64MiB")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsJson)->Name("Json/points_1M")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ObjectsJson)->Name("Json/objects")->Arg(20000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -265,6 +265,8 @@ TEST(HtmlImport, PagesPastTheParsersBoundsAreRefused)
         {"and links in 600 divisions", map + repeated("<div><a href=x>", 600), page + " nests its elements more than 512 deep" + beyond},
         {"nesting in scripts and comments", map + "<script>" + repeated("<div>", 1000) + "</script><!--" +
              repeated("<div>", 1000) + "-->", ""},
+        {"an area of 1000001 corners", map + "<map name=n><area shape=poly coords=\"" + repeated("0,0,", 1000001) + "\"></map>",
+         page + " has an area of more than 1000000 corners" + beyond},
         {"101 attributes on a tag", map + attributes + ">", page + " has a tag with more than 100 attributes" + beyond},
         {"too many tags", map + repeated("<br>", 200001), page + " has more than 200000 tags" + beyond},
         // What the measure cannot see, the parse's own budget stops: bold

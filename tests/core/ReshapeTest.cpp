@@ -141,3 +141,33 @@ TEST(Reshape, AnOutlinePastTheSlotStaysWhole)
     EXPECT_EQ(fits.Element.Points[0], round.Extra.Outline->at(2));
     EXPECT_EQ(fits.Element.Points[199], round.Extra.Outline->at(2));
 }
+
+// A long outline cut down in n log n: the corners that span the least go
+// first, so a shape's own corners outlast the points along its sides.
+TEST(Simplify, FewestCorners)
+{
+    std::vector<TPoint> square;
+    for (std::int32_t i = 0; i < 25; ++i) square.push_back({i * 4, 0});
+    for (std::int32_t i = 0; i < 25; ++i) square.push_back({100, i * 4});
+    for (std::int32_t i = 0; i < 25; ++i) square.push_back({100 - i * 4, 100});
+    for (std::int32_t i = 0; i < 25; ++i) square.push_back({0, 100 - i * 4});
+    const TSimplified corners = FewestCorners(square, 4);
+    EXPECT_EQ(corners.Corners, (std::vector<TPoint>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}));
+    EXPECT_NEAR(corners.MostMoved, 0, 1e-9);
+
+    std::vector<TPoint> saw;
+    for (std::int32_t i = 0; i < 1000; ++i) saw.push_back({i, i % 2 * 3});
+    saw.push_back({999, 50});
+    const TSimplified cut = FewestCorners(saw, 50);
+    EXPECT_LE(cut.Corners.size(), 50u);
+    EXPECT_GT(cut.MostMoved, 0);
+    EXPECT_LE(cut.MostMoved, 3);
+    // A subset of the outline's corners, in its order.
+    auto at = saw.begin();
+    for (const TPoint corner : cut.Corners) {
+        at = std::find(at, saw.end(), corner);
+        ASSERT_NE(at, saw.end());
+    }
+    EXPECT_EQ(FewestCorners(saw, 2000).Corners, saw);
+    EXPECT_EQ(FewestCorners(saw, 1).Corners.size(), 3u);
+}

@@ -19,6 +19,12 @@ struct TSimplified {
 // corners (at least 3). An outline already within `most` corners and a
 // tolerance of 0 come back as they are.
 TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance);
+// The closed outline `corners` cut down to at most `most` corners (at least
+// 3) in n log n, however it winds, for outlines too long for the
+// Douglas-Peucker search, whose work grows with the square of the corners
+// on a jagged outline: the corner that spans the smallest triangle with
+// its neighbours goes first, again and again (Visvalingam and Whyatt).
+TSimplified FewestCorners(const std::vector<TPoint>& corners, std::size_t most);
 // The same corners with a tolerance of 0, without measuring how far the
 // shape moved (a pass over every corner and segment).
 std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::size_t most);

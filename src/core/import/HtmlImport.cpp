@@ -109,7 +109,7 @@ struct Importer {
         for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) corners.push_back({Whole(numbers[i]), Whole(numbers[i + 1])});
         constexpr std::size_t Most = MaxCorners;
         if (corners.size() <= Most) return corners;
-        const TSimplified simplified = SimplifyOutline(corners, Most, 0);
+        const TSimplified simplified = FewestCorners(corners, Most);
         char moved[32];
         std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
         Note(area, "its polygon of " + std::to_string(corners.size()) + " corners was simplified to " +

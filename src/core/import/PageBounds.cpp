@@ -1,6 +1,7 @@
 #include "import/PageBounds.h"
 
 #include "base/Exception.h"
+#include "document/MapDocument.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,12 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsLower(std::string_view text, std::string_view lower)
+{
+    return text.size() == lower.size() &&
+           std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) { return Lower(a) == b; });
+}
 
 template <std::size_t N>
 bool OneOf(std::string_view name, const std::array<std::string_view, N>& names)
@@ -128,22 +135,25 @@ private:
                 continue;
             }
             // A name, then perhaps "=" and a value.
-            ++at_;
+            const std::size_t nameStart = at_++;
             while (at_ < page_.size() && !IsSpace(page_[at_]) && page_[at_] != '/' && page_[at_] != '>' &&
                    page_[at_] != '=')
                 ++at_;
+            const bool coords = EqualsLower(page_.substr(nameStart, at_ - nameStart), "coords");
             if (++count > MaxTagAttributes) Refuse("has a tag with more than " + std::to_string(MaxTagAttributes) + " attributes");
             if (++attributes_ > MaxPageAttributes) Refuse("has more than " + std::to_string(MaxPageAttributes) + " attributes");
             while (at_ < page_.size() && IsSpace(page_[at_])) ++at_;
             if (at_ >= page_.size() || page_[at_] != '=') continue;
             ++at_;
             while (at_ < page_.size() && IsSpace(page_[at_])) ++at_;
+            const std::size_t valueStart = at_;
             if (at_ < page_.size() && (page_[at_] == '"' || page_[at_] == '\'')) {
                 const std::size_t close = page_.find(page_[at_], at_ + 1);
                 at_ = close == std::string_view::npos ? page_.size() : close + 1;
             } else {
                 while (at_ < page_.size() && !IsSpace(page_[at_]) && page_[at_] != '>') ++at_;
             }
+            if (coords) CountCorners(page_.substr(valueStart, at_ - valueStart));
         }
         return selfClosing;
     }
@@ -256,6 +266,21 @@ private:
         open_[closed] -= 1;
         if (closed == "svg" || closed == "math") --foreign_;
         stack_.pop_back();
+    }
+
+    // Refuses coords of more corners than a map holds: the numbers are what
+    // lies between separators, as browsers read them (AreaRules.h).
+    void CountCorners(std::string_view value)
+    {
+        std::size_t numbers = 0;
+        bool inNumber = false;
+        for (const char c : value) {
+            const bool separator = IsSpace(c) || c == ',' || c == ';' || c == '"' || c == '\'';
+            if (!separator && !inNumber) ++numbers;
+            inNumber = !separator;
+        }
+        if (numbers / 2 > static_cast<std::size_t>(MaxMapCorners))
+            Refuse("has an area of more than " + std::to_string(MaxMapCorners) + " corners");
     }
 
     void Counted()

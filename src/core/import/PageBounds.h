@@ -14,6 +14,8 @@ inline constexpr std::size_t MaxTagAttributes = 100;
 inline constexpr std::size_t MaxPageAttributes = 400'000;
 inline constexpr std::size_t MaxNestingDepth = 512;
 
+// An area's coords of more corners than a map holds (MaxMapCorners) are
+// refused too, before the parser copies them.
 // Measures `page` before it is parsed, by the rules of the HTML tokenizer
 // for where tags begin and end (comments, scripts and other raw text hold no
 // tags), and raises an error naming the page and the bound it goes past.
