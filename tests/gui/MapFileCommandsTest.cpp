@@ -253,7 +253,7 @@ void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
     } catch (const std::exception& error) {
         QCOMPARE(QString::fromStdString(error.what()),
                  QString::fromStdString(dir.Path("notes.txt") +
-                                        " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
+                                        " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"));
     }
 
     // Dropped on the window: the same.

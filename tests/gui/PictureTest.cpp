@@ -188,7 +188,7 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(LoadError(dir.Path("cut.gif"), bitmap),
              path("cut.gif") + QStringLiteral(" cannot be read as a GIF picture (Failed to read from given file)"));
     QCOMPARE(LoadError(dir.Path("text.gif"), bitmap),
-             path("text.gif") + QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
+             path("text.gif") + QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"));
     QCOMPARE(LoadError(dir.Path("missing.jpg"), bitmap),
              QStringLiteral("Cannot open file ") + QString::fromStdString(dir.Path("missing.jpg")) +
                  QStringLiteral(" (No such file or directory)"));
@@ -224,7 +224,7 @@ void PictureTest::theContentDecidesTheKind()
     QImage bitmap(3, 3, QImage::Format_RGB32);
     QCOMPARE(LoadError(dir.Path("notes.png"), bitmap),
              QString::fromStdString(dir.Path("notes.png")) +
-                 QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"));
+                 QStringLiteral(" is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"));
 }
 
 // The file's bytes with the 16-bit number at `offset` replaced.
@@ -280,7 +280,7 @@ void PictureTest::hostilePicturesAreMeasuredFirst_data()
 
     WriteFileBytes(dir.Path("empty.gif"), {});
     QTest::newRow("empty GIF") << path("empty.gif")
-                               << path("empty.gif") + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)"
+                               << path("empty.gif") + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"
                                << QSize();
     ::mkfifo(dir.Path("pipe.gif").c_str(), 0600);
     QTest::newRow("FIFO named .gif") << path("pipe.gif") << path("pipe.gif") + " is not a regular file" << QSize();
@@ -341,9 +341,9 @@ void PictureTest::browsingFillsPathAndName()
         const std::string path = dir.Path(c.file);
         const auto seen = AnswerNextModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Select Web Graphics File"));
-            QCOMPARE(dialog->nameFilters().size(), 7); // every kind read, each alone, and all files
+            QCOMPARE(dialog->nameFilters().size(), 8); // every kind read, each alone, and all files
             QCOMPARE(dialog->nameFilters().constFirst(),
-                     QStringLiteral("Web Graphics Files (*.gif *.jpg *.jpeg *.jfif *.png *.webp *.avif)"));
+                     QStringLiteral("Web Graphics Files (*.gif *.jpg *.jpeg *.jfif *.png *.webp *.avif *.svg)"));
             // Typed as a user would: the dialog lists its folder in the background.
             AcceptFileDialogWith(dialog, QString::fromStdString(path));
             if (dialog->isVisible()) dialog->reject();

@@ -10,9 +10,9 @@ class TOpenPictureDialog;
 // The pictures the editor reads; the names are only a hint, since a file is
 // read by its content ("All Files" shows the rest).
 inline const QString PictureFilter =
-    QStringLiteral("Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif|GIF Graphics|*.gif|"
+    QStringLiteral("Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|"
                    "JPEG Graphics|*.jpg;*.jpeg;*.jfif|PNG Graphics|*.png|WebP Graphics|*.webp|AVIF Graphics|*.avif|"
-                   "All Files|*.*");
+                   "SVG Drawings|*.svg|All Files|*.*");
 
 // True when `path` fits the map's picture path; otherwise says so over
 // `parent` and returns false.

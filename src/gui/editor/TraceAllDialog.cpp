@@ -221,7 +221,7 @@ void TTraceAllDialog::Finished()
     preview_->Show(found_.Outlines);
     QStringList leftOut;
     if (found_.TooSmall) leftOut << QStringLiteral("%1 too small").arg(found_.TooSmall);
-    if (found_.Strokes) leftOut << QStringLiteral("%1 lines").arg(found_.Strokes);
+    if (found_.Strokes) leftOut << (found_.Strokes == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(found_.Strokes));
     if (found_.AtBorder) leftOut << QStringLiteral("%1 at the border").arg(found_.AtBorder);
     if (found_.BeyondMost) leftOut << QStringLiteral("%1 beyond the map's capacity").arg(found_.BeyondMost);
     QString text = found_.Outlines.size() == 1 ? QStringLiteral("1 region")

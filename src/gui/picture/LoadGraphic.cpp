@@ -1,10 +1,12 @@
 #include "picture/LoadGraphic.h"
 
 #include "base/Exception.h"
+#include "import/SvgDocument.h"
 #include "picture/AVIFImage.h"
 #include "picture/GIFImage.h"
 #include "picture/JPEGImage.h"
 #include "picture/PNGImage.h"
+#include "picture/SvgPicture.h"
 #include "picture/WebPImage.h"
 
 #include <algorithm>
@@ -39,6 +41,7 @@ std::unique_ptr<TGraphic> GraphicOf(TPictureFormat format)
     case TPictureFormat::PNG: return std::make_unique<TPNGImage>();
     case TPictureFormat::WebP: return std::make_unique<TWebPImage>();
     case TPictureFormat::AVIF: return std::make_unique<TAVIFImage>();
+    case TPictureFormat::SVG:
     case TPictureFormat::None: break;
     }
     return nullptr;
@@ -54,9 +57,9 @@ bool IsOpaque(const QImage& picture)
 }
 
 // The largest of 1, 2, 4 and 8 that still leaves the longer side at least `side`.
-int ReductionFor(const TGraphic& picture, int side)
+int ReductionFor(QSize picture, int side)
 {
-    const int longer = std::max(picture.Width(), picture.Height());
+    const int longer = std::max(picture.width(), picture.height());
     int reduction = 1;
     while (reduction < 8 && longer / (reduction * 2) >= side) reduction *= 2;
     return reduction;
@@ -68,7 +71,7 @@ std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std:
     format = PictureFormatOf(bytes);
     auto picture = GraphicOf(format);
     if (!picture)
-        throw Exception(name + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP or AVIF)");
+        throw Exception(name + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)");
     try {
         picture->LoadFromBytes(std::move(bytes));
     } catch (const EPictureDecode& error) {
@@ -77,16 +80,35 @@ std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std:
     return picture;
 }
 
+// An opaque picture is shown as one, which paints faster.
+QImage WithoutOpaqueAlpha(QImage picture)
+{
+    if (picture.hasAlphaChannel() && IsOpaque(picture)) picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+QImage DrawSvg(std::vector<std::uint8_t> bytes, const std::string& name, const std::function<int(QSize)>& reductionFor,
+               std::int64_t maxPixels)
+{
+    const auto drawing = TSvgPicture::Read(std::move(bytes), name);
+    const QSize size = drawing->Size();
+    CheckPictureSize(name, size.width(), size.height(), maxPixels);
+    const int reduction = reductionFor(size);
+    const QRect whole(0, 0, ReducedSize(size.width(), reduction), ReducedSize(size.height(), reduction));
+    return WithoutOpaqueAlpha(drawing->Render(whole, 1.0 / reduction).convertToFormat(QImage::Format_ARGB32));
+}
+
 // Reads the header, then decodes the picture reduced by what `reductionFor`
 // makes of its size. The decoder's report is raised with the file named.
 QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
-              const std::function<int(const TGraphic&)>& reductionFor, std::int64_t maxPixels,
+              const std::function<int(QSize)>& reductionFor, std::int64_t maxPixels,
               const TDecodeProgress& progress = {})
 {
+    if (PictureFormatOf(bytes) == TPictureFormat::SVG) return DrawSvg(std::move(bytes), name, reductionFor, maxPixels);
     TPictureFormat format = TPictureFormat::None;
     const auto picture = ReadHeader(std::move(bytes), name, format);
     CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
-    const int reduction = reductionFor(*picture);
+    const int reduction = reductionFor(QSize(picture->Width(), picture->Height()));
     QImage decoded = NewBitmap(ReducedSize(picture->Width(), reduction), ReducedSize(picture->Height(), reduction),
                                picture->HasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     try {
@@ -94,16 +116,14 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
     } catch (const EPictureDecode& error) {
         throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
     }
-    // Nothing transparent after all (an alpha channel all opaque): shown as an opaque picture, which paints faster.
-    if (decoded.hasAlphaChannel() && IsOpaque(decoded)) decoded.reinterpretAsFormat(QImage::Format_RGB32);
-    return decoded;
+    return WithoutOpaqueAlpha(std::move(decoded));
 }
 
 } // namespace
 
 const char* PictureFormatName(TPictureFormat format)
 {
-    static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF"};
+    static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF", "SVG"};
     return names[static_cast<int>(format)];
 }
 
@@ -114,13 +134,14 @@ TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes)
     if (StartsWith(bytes, 0, "\x89PNG\r\n\x1A\n")) return TPictureFormat::PNG;
     if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WEBPVP")) return TPictureFormat::WebP;
     if (IsAvif(bytes)) return TPictureFormat::AVIF;
+    if (LooksLikeSvg(bytes)) return TPictureFormat::SVG;
     return TPictureFormat::None;
 }
 
 QImage DecodePicture(std::vector<std::uint8_t> bytes, const std::string& name, int reduction, std::int64_t maxPixels,
                      const TDecodeProgress& progress)
 {
-    return Decode(std::move(bytes), name, [reduction](const TGraphic&) { return reduction; }, maxPixels, progress);
+    return Decode(std::move(bytes), name, [reduction](QSize) { return reduction; }, maxPixels, progress);
 }
 
 void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress)
@@ -130,14 +151,16 @@ void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress&
 
 QSize ReadPictureSize(const std::string& path)
 {
+    std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+    if (PictureFormatOf(bytes) == TPictureFormat::SVG) return TSvgPicture::Read(std::move(bytes), path)->Size();
     TPictureFormat format = TPictureFormat::None;
-    const auto picture = ReadHeader(ReadPictureFile(path), path, format);
+    const auto picture = ReadHeader(std::move(bytes), path, format);
     CheckPictureSize(path, picture->Width(), picture->Height());
     return QSize(picture->Width(), picture->Height());
 }
 
 QImage LoadPreview(const std::string& path, int side)
 {
-    return Decode(ReadPictureFile(path), path, [side](const TGraphic& picture) { return ReductionFor(picture, side); },
+    return Decode(ReadPictureFile(path), path, [side](QSize picture) { return ReductionFor(picture, side); },
                   MaxPicturePixels);
 }

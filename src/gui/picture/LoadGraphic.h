@@ -14,14 +14,15 @@
 
 // The kinds of picture read, told by the file's first bytes as a browser
 // tells them, whatever its name.
-enum class TPictureFormat { None, GIF, JPEG, PNG, WebP, AVIF };
+enum class TPictureFormat { None, GIF, JPEG, PNG, WebP, AVIF, SVG };
 TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes);
 // "GIF", "JPEG", ...; empty for None.
 const char* PictureFormatName(TPictureFormat format);
 
 // Decodes the picture at `path` into `bitmap`, which then has exactly the
 // picture's size, upright as a browser shows it (a JPEG's EXIF orientation
-// and an AVIF's rotation and mirror applied): Format_RGB32, or
+// and an AVIF's rotation and mirror applied; an SVG drawn by librsvg at the
+// size a browser gives it, see TSvgPicture): Format_RGB32, or
 // Format_ARGB32 for a picture with transparent parts (a GIF's transparent
 // colour and the screen its first frame leaves bare included). Only a regular file is
 // read, and a picture above the bounds of PictureFile.h is refused from its

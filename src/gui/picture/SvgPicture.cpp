@@ -1,0 +1,90 @@
+// GLib's headers name a member `signals`, which Qt's headers define as a word of their own: GLib comes first.
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include "picture/SvgPicture.h"
+
+#include "base/Exception.h"
+#include "import/SvgDocument.h"
+#include "picture/Graphic.h"
+#include "picture/PictureFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+// What a browser gives an image that says nothing of its size.
+constexpr QSize DefaultSize(300, 150);
+
+QSize BrowserSize(RsvgHandle* handle)
+{
+    double width = 0, height = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height))
+        return QSize(int(std::lround(width)), int(std::lround(height)));
+    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+    RsvgLength w{}, h{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
+        return QSize(int(std::lround(viewBox.width)), int(std::lround(viewBox.height)));
+    return DefaultSize;
+}
+
+} // namespace
+
+std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::vector<std::uint8_t> bytes, const std::string& name)
+{
+    ParseSvgDocument(bytes, name);
+    GError* error = nullptr;
+    GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
+    // No base file: librsvg then loads no image, style sheet or reference from outside the text.
+    RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(stream);
+    if (!handle) {
+        std::string report = error && error->message ? error->message : "not an SVG drawing";
+        while (!report.empty() && std::isspace(static_cast<unsigned char>(report.back()))) report.pop_back();
+        if (error) g_error_free(error);
+        throw Exception(name + " cannot be read as an SVG picture (" + report + ")");
+    }
+    rsvg_handle_set_dpi(handle, 96); // the CSS inch
+    const QSize size = BrowserSize(handle);
+    if (size.isEmpty()) {
+        g_object_unref(handle);
+        throw Exception(name + " is an SVG picture of no size");
+    }
+    try {
+        CheckPictureSize(name, size.width(), size.height());
+    } catch (...) {
+        g_object_unref(handle);
+        throw;
+    }
+    return std::shared_ptr<const TSvgPicture>(new TSvgPicture(handle, size));
+}
+
+TSvgPicture::~TSvgPicture() { g_object_unref(handle_); }
+
+QImage TSvgPicture::Render(const QRect& part, double scale) const
+{
+    QImage drawn = NewBitmap(part.width(), part.height(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    // Cairo's ARGB32 is QImage's premultiplied ARGB32, word for word.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(drawn.bits(), CAIRO_FORMAT_ARGB32, drawn.width(),
+                                                                   drawn.height(), int(drawn.bytesPerLine()));
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, -part.x(), -part.y());
+    cairo_scale(cairo, scale, scale);
+    const RsvgRectangle viewport{0, 0, double(size_.width()), double(size_.height())};
+    GError* error = nullptr;
+    {
+        const std::lock_guard lock(drawing_);
+        rsvg_handle_render_document(handle_, cairo, &viewport, &error);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    // A part librsvg refuses to draw (past its own limits) stays transparent, as in a browser.
+    if (error) g_error_free(error);
+    return drawn;
+}
