@@ -128,6 +128,7 @@ TEST(OutputStyle, NamesAndLanguages)
     const std::pair<const char*, const char*> locales[] = {
         {"pt_BR.UTF-8", "pt-BR"}, {"de_DE@euro", "de-DE"}, {"fr", "fr"}, {"C", "en"},
         {"POSIX", "en"},          {"", "en"},              {"C.UTF-8", "en"}, {"x'y", "en"},
+        {"sr_RS@latin", "sr-RS"}, {"abcdefghij_XX", "en"}, // a language of 10 letters is no tag
     };
     for (const auto& [locale, tag] : locales) EXPECT_EQ(LanguageTagOfLocale(locale), tag) << locale;
 }

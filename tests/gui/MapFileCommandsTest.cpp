@@ -463,6 +463,8 @@ void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
     Editor editor;
     editor.Start(dir.Path("red.jpg"), 2);
     TMapEditorDocument& document = editor.form.Editor().Document;
+    const TAttributeList pageAttributes = {{"class", "nav"}}; // the page's own, which the dialog does not show
+    document.Extension.MapAttributes = pageAttributes;
     AnswerNextModal<TMapPropertiesDialog>([&](TMapPropertiesDialog* form) {
         QCOMPARE(form->mapNameEdit->text(), QStringLiteral("plan"));
         QCOMPARE(form->langEdit->placeholderText().startsWith(QStringLiteral("the system's: ")), true);
@@ -470,11 +472,20 @@ void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
         form->picturePathEdit->setText(QString::fromStdString(dir.Path("blue.gif")));
         form->descriptionEdit->setText(QStringLiteral("A blue band"));
         QTest::keyClicks(form->langEdit, QStringLiteral("fr CA")); // the space is refused
+        QCOMPARE(form->langEdit->text(), QStringLiteral("frCA"));
+        // A language that is no well-formed tag is refused, and the dialog stays.
+        form->langEdit->setText(QStringLiteral("en--GB"));
+        QString refusal;
+        const auto refused = PressInNextBox(QMessageBox::Ok, &refusal);
+        form->okButton->click();
+        QVERIFY(*refused && form->isVisible());
+        QVERIFY2(refusal.startsWith(QStringLiteral("\"en--GB\" is not a well-formed BCP 47 language tag")), qPrintable(refusal));
+        form->langEdit->setText(QStringLiteral("fr-CA"));
         form->okButton->click();
     });
     editor.form.Action(QStringLiteral("mapProperties"))->trigger();
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("site"));
-    QCOMPARE(document.Extension, (TMapExtension{"A blue band", "frCA"}));
+    QCOMPARE(document.Extension, (TMapExtension{"A blue band", "fr-CA", pageAttributes}));
     QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(60, 20));
     QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Map Properties"));
     QVERIFY(document.Modified());
@@ -484,12 +495,12 @@ void MapFileCommandsTest::mapPropertiesAreOneStepAndTravelWithTheMap()
     QVERIFY(editor.form.Commands().SaveMapAs());
     editor.form.Action(QStringLiteral("undo"))->trigger();
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("plan"));
-    QVERIFY(document.Extension.IsEmpty());
+    QCOMPARE(document.Extension, (TMapExtension{{}, {}, pageAttributes}));
     QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
 
     Editor reopened;
     reopened.form.Commands().OpenGivenFile(path);
-    QCOMPARE(reopened.form.Editor().Document.Extension, (TMapExtension{"A blue band", "frCA"}));
+    QCOMPARE(reopened.form.Editor().Document.Extension, (TMapExtension{"A blue band", "fr-CA", pageAttributes}));
     QCOMPARE(reopened.form.Editor().Document.Map.Document.ElementCount, 2);
 
     // Cancel, or OK with nothing changed, makes no step.

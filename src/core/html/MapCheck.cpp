@@ -1,5 +1,6 @@
 #include "html/MapCheck.h"
 
+#include "document/LanguageTag.h"
 #include "geometry/Geometry.h"
 #include "geometry/RegionIndex.h"
 #include "geometry/RowSpans.h"
@@ -216,6 +217,13 @@ struct Checker {
                 "against it.");
         if (style != TOutputStyle::Classic && context.Extension.PictureAlt.empty())
             Add("missing-picture-alt", 0, "The picture has no description; give it one in Map Properties.");
+        // The page's lang attribute; the classic page has none.
+        const std::string& lang = context.Extension.Lang;
+        if (style != TOutputStyle::Classic && !lang.empty() && !IsWellFormedLanguageTag(lang))
+            Add("bad-language", 0,
+                "The page language \"" + lang +
+                    "\" is not a well-formed BCP 47 language tag, so browsers and screen readers cannot use it; "
+                    "correct it in Map Properties (en, pt-BR, zh-Hant-TW).");
         if (style == TOutputStyle::Classic) {
             QuotesIn(0, "name", ReadText(document.MapName));
             QuotesIn(0, "picture path", ReadText(document.GraphicFile));

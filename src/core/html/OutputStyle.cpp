@@ -4,6 +4,7 @@
 #include "html/Markup.h"
 #include "html/ModernHtml.h"
 #include "html/SvgMap.h"
+#include "document/LanguageTag.h"
 
 namespace {
 
@@ -76,5 +77,5 @@ std::string LanguageTagOfLocale(std::string_view locale)
     for (char& c : tag)
         if (c == '_') c = '-';
     if (tag.empty() || tag == "C" || tag == "POSIX") return "en";
-    return BoundedExtension({{}, tag}).Lang.empty() ? "en" : tag;
+    return IsWellFormedLanguageTag(tag) ? tag : "en";
 }

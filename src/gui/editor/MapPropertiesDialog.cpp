@@ -2,6 +2,8 @@
 
 #include "base/ByteLimit.h"
 #include "base/FieldText.h"
+#include "base/MessageBox.h"
+#include "document/LanguageTag.h"
 #include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 
@@ -54,7 +56,10 @@ std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& p
     StoreEdited(edited.MapName, mapNameEdit->text());
     StoreEdited(edited.GraphicFile, picturePathEdit->text());
     StoreEdited(edited.DefaultURL, defaultUrlEdit->text());
-    edited.Extension = BoundedExtension({descriptionEdit->text().toStdString(), langEdit->text().toStdString()});
+    // The map element's other attributes stay as they were.
+    edited.Extension.PictureAlt = descriptionEdit->text().toStdString();
+    edited.Extension.Lang = langEdit->text().toStdString();
+    edited.Extension = BoundedExtension(std::move(edited.Extension));
     return edited;
 }
 
@@ -66,5 +71,16 @@ void TMapPropertiesDialog::Browse()
 
 void TMapPropertiesDialog::Accept()
 {
-    if (PicturePathFits(this, picturePathEdit->text())) accept();
+    if (!PicturePathFits(this, picturePathEdit->text())) return;
+    const QString lang = langEdit->text();
+    if (!lang.isEmpty() && !IsWellFormedLanguageTag(lang.toStdString())) {
+        ShowMessage(this, TMessageKind::Error,
+                    QStringLiteral("\"%1\" is not a well-formed BCP 47 language tag; give one such as en, pt-BR or "
+                                   "zh-Hant-TW, or leave the field empty for the system's language")
+                        .arg(lang));
+        langEdit->setFocus();
+        langEdit->selectAll();
+        return;
+    }
+    accept();
 }
