@@ -29,7 +29,8 @@ int Hit(const std::vector<std::string>& args, const TStreams& io);
 int Trace(const std::vector<std::string>& args, const TStreams& io);
 // linkweave-cli trace-all [--tolerance T] [--min-area A] [--max-regions N] PICTURE
 int TraceAll(const std::vector<std::string>& args, const TStreams& io);
-// linkweave-cli html|page|check [--style classic|modern|svg] MAP.lwm
+// linkweave-cli html|page|check [--style classic|modern|svg] [--responsive]
+// [--highlight] [--script-file NAME] MAP.lwm
 int Html(const std::vector<std::string>& args, const TStreams& io);
 int Page(const std::vector<std::string>& args, const TStreams& io);
 int Check(const std::vector<std::string>& args, const TStreams& io);

@@ -7,10 +7,14 @@
 #include "formats/WikiImageMap.h"
 #include "html/ImageMapHtml.h"
 #include "html/MapCheck.h"
+#include "html/PageScript.h"
 #include "picture/LoadGraphic.h"
+#include "storage/AtomicSave.h"
 #include "storage/MapFile.h"
+#include "storage/RegularFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -18,7 +22,40 @@ struct StyledMap {
     TOutputStyle style;
     std::unique_ptr<TImageMap> document;
     TOutputContext context;
+    std::string mapPath;
 };
+
+// What html, page and check are asked besides the map file.
+struct OutputOptions {
+    TOutputStyle style = TOutputStyle::Classic;
+    bool scale = false, highlight = false;
+    std::string scriptFile;
+    std::string mapPath;
+};
+
+// [--style classic|modern|svg] [--responsive] [--highlight] [--script-file NAME] MAP.lwm
+OutputOptions ReadOptions(const std::vector<std::string>& args)
+{
+    OutputOptions options;
+    std::size_t i = 0;
+    for (; i + 1 < args.size(); ++i) {
+        if (args[i] == "--responsive") options.scale = true;
+        else if (args[i] == "--highlight") options.highlight = true;
+        else if (args[i] == "--style" && i + 2 < args.size()) {
+            const auto style = OutputStyleNamed(args[++i]);
+            if (!style) throw WrongCall{};
+            options.style = *style;
+        } else if (args[i] == "--script-file" && i + 2 < args.size() && !args[i + 1].empty()) {
+            options.scriptFile = args[++i];
+        } else {
+            throw WrongCall{};
+        }
+    }
+    // An option the map's name was left out after.
+    if (i + 1 != args.size() || args[i].starts_with("--")) throw WrongCall{};
+    options.mapPath = args[i];
+    return options;
+}
 
 // The language of the user's locale, as the C library reads it.
 std::string SystemLanguage()
@@ -40,22 +77,34 @@ std::optional<TPictureSize> PictureSizeOf(const TImageMap& document)
     return std::nullopt;
 }
 
-// [--style classic|modern|svg] MAP.lwm, the map read with its extension.
-// The classic writer needs no picture, the others and the checks its size.
+// The map read with its extension, the options asked for turned on. The
+// classic writer needs no picture, the others and the checks its size.
 StyledMap ReadStyledMap(const std::vector<std::string>& args, std::ostream& notes, bool forCheck)
 {
-    const bool styled = !args.empty() && args[0] == "--style";
-    if (args.size() != (styled ? 3u : 1u)) throw WrongCall{};
-    const auto style = styled ? OutputStyleNamed(args[1]) : TOutputStyle::Classic;
-    if (!style) throw WrongCall{};
+    const OutputOptions options = ReadOptions(args);
     const Tlzrw1 compressor;
     TExtensionRead extension;
-    auto document = LoadMapFile(args.back(), compressor, &extension);
+    auto document = LoadMapFile(options.mapPath, compressor, &extension);
     if (!extension.Note.empty()) notes << extension.Note << "\n";
-    const bool pictureNeeded = forCheck || *style != TOutputStyle::Classic;
+    const bool pictureNeeded = forCheck || options.style != TOutputStyle::Classic;
     TOutputContext context{extension.Extension, pictureNeeded ? PictureSizeOf(*document) : std::nullopt,
                            SystemLanguage()};
-    return {*style, std::move(document), std::move(context)};
+    std::error_code unreadable;
+    context.PictureFound = std::filesystem::is_regular_file(ReadText(document->GraphicFile), unreadable);
+    context.Extension.Display.Scale |= options.scale;
+    context.Extension.Display.Highlight |= options.highlight;
+    context.ScriptFile = options.scriptFile;
+    return {options.style, std::move(document), std::move(context), options.mapPath};
+}
+
+// The script in the file the page refers to, when the page runs it.
+void WriteScriptFile(const StyledMap& map)
+{
+    if (map.context.ScriptFile.empty() || !NeedsScript(map.style, map.context.Extension.Display)) return;
+    RefuseOutputOverInput(map.context.ScriptFile, map.mapPath, "the input file");
+    RefuseOutputOverInput(map.context.ScriptFile, ReadText(map.document->GraphicFile), "the map's picture");
+    SaveFileAtomically(map.context.ScriptFile, std::span(reinterpret_cast<const std::uint8_t*>(MapScriptText.data()),
+                                                         MapScriptText.size()));
 }
 
 } // namespace
@@ -63,6 +112,7 @@ StyledMap ReadStyledMap(const std::vector<std::string>& args, std::ostream& note
 int Html(const std::vector<std::string>& args, const TStreams& io)
 {
     const StyledMap map = ReadStyledMap(args, io.Err, false);
+    WriteScriptFile(map);
     io.Out << JoinLines(StyledFragmentLines(map.style, *map.document, map.context));
     return 0;
 }
@@ -70,6 +120,7 @@ int Html(const std::vector<std::string>& args, const TStreams& io)
 int Page(const std::vector<std::string>& args, const TStreams& io)
 {
     const StyledMap map = ReadStyledMap(args, io.Err, false);
+    WriteScriptFile(map);
     io.Out << JoinLines(StyledPageLines(map.style, *map.document, map.context));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "TempDir.h"
 
 #include "html/ImageMapHtml.h"
+#include "html/PageScript.h"
 #include "storage/MapFile.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 
 #include <QImage>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -78,6 +81,48 @@ TEST_F(OutputStyles, CheckWithoutFindingsAndWrongCalls)
              {"check"}, {"check", "--style", "fancy", map}, {"html", "--style", map}, {"page", map, map}})
         EXPECT_EQ(Cli(args).code, 2) << args.size();
     EXPECT_EQ(Cli({"check", dir.Path("none.lwm")}).code, 1);
+}
+
+TEST_F(OutputStyles, ResponsiveHighlightAndTheScriptFile)
+{
+    Build("room", R"(, "pictureAlt": "A plan")");
+    const CliRun inlined = Cli({"html", "--style", "modern", "--responsive", "--highlight", map});
+    ASSERT_EQ(inlined.code, 0) << inlined.err;
+    EXPECT_NE(inlined.out.find("data-linkweave=\"scale\""), std::string::npos);
+    EXPECT_NE(inlined.out.find("<path class=\"linkweave-outline\""), std::string::npos);
+    EXPECT_NE(inlined.out.find("<script>\r\n"), std::string::npos);
+
+    // The script's file is named from the current folder, and the page refers to it by that name.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path(""));
+    const CliRun page = Cli({"page", "--script-file", "map.js", "--responsive", "--style", "modern", map});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(page.code, 0) << page.err;
+    EXPECT_NE(page.out.find("<script src=\"map.js\"></script>\r\n</main>"), std::string::npos);
+    EXPECT_EQ(page.out.find("<script>"), std::string::npos);
+    std::ifstream written(dir.Path("map.js"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), MapScriptText);
+
+    // Nothing to refer to in a page that runs no script.
+    EXPECT_EQ(Cli({"html", "--style", "svg", "--script-file", dir.Path("none.js"), map}).code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("none.js")));
+    const CliRun overMap = Cli({"html", "--style", "modern", "--responsive", "--script-file", map, map});
+    EXPECT_EQ(overMap.code, 1);
+    EXPECT_EQ(overMap.err, map + " is the input file; it cannot be written over while it is read.\n");
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"html", "--responsive"}, {"html", "--script-file", map}, {"html", "--script-file", "", map},
+             {"page", "--scale", map}, {"check", "--style", "modern", "--responsive", "--style", map}})
+        EXPECT_EQ(Cli(args).code, 2) << args[1];
+
+    std::filesystem::remove(dir.Path("plan.jpg"));
+    EXPECT_EQ(Cli({"check", "--style", "modern", "--responsive", map}).out,
+              "map: picture-missing: The picture cannot be read, so its size cannot be written and the regions are "
+              "not checked against it.\nmap: responsive-picture-missing: The map scales with the picture, but the "
+              "picture cannot be found, so a page has no picture for the regions to follow.\n");
+    std::ofstream(dir.Path("plan.jpg")) << "no picture";
+    EXPECT_NE(Cli({"check", "--style", "modern", "--responsive", map}).out.find("map: responsive-no-size: "),
+              std::string::npos);
 }
 
 } // namespace

@@ -124,6 +124,27 @@ TEST(MapCheck, Findings)
          Classic, {{"status-script", 0}}},
         {"no picture", {{rsRect, {{300, 300}, {400, 400}}}},
          [](TImageMap&, TOutputContext& c) { c.PictureSize.reset(); }, Modern, {{"picture-missing", 0}}},
+        {"scaled, no picture", OneRoom,
+         [](TImageMap&, TOutputContext& c) {
+             c.PictureSize.reset();
+             c.Extension.Display.Scale = true;
+         },
+         Modern, {{"picture-missing", 0}, {"responsive-picture-missing", 0}}},
+        {"scaled, a picture of no size that can be read", OneRoom,
+         [](TImageMap&, TOutputContext& c) {
+             c.PictureSize.reset();
+             c.PictureFound = true;
+             c.Extension.Display.Scale = true;
+         },
+         Modern, {{"picture-missing", 0}, {"responsive-no-size", 0}}},
+        {"scaled, with the picture's size", OneRoom,
+         [](TImageMap&, TOutputContext& c) { c.Extension.Display = {true, true}; }, Modern, {}},
+        {"scaling asked of the classic style, which never scales", OneRoom,
+         [](TImageMap&, TOutputContext& c) {
+             c.PictureSize.reset();
+             c.Extension.Display.Scale = true;
+         },
+         Classic, {{"picture-missing", 0}}},
         {"control characters in every field, classic", OneRoom, ControlsInEveryField, Classic,
          {{"status-script", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 0}, {"breaks-markup", 1},
           {"breaks-markup", 1}, {"breaks-markup", 1}, {"breaks-markup", 1}}},

@@ -27,7 +27,7 @@ TEST(MapExtension, SavedAfterTheRecordAndReadBack)
     TempDir dir;
     TMapDocument record{};
     StoreText(record.MapName, "plan");
-    const TMapExtension extension{"Ein Lageplan mit \"Zitat\" und \xC3\xA9", "de-CH"};
+    const TMapExtension extension{"Ein Lageplan mit \"Zitat\" und \xC3\xA9", "de-CH", {}, {true, true, 0x336699, 45}};
     const Tlzrw1 compressor;
     SaveMapFile(TImageMap(record), dir.Path("plan.lwm"), compressor, extension);
 
@@ -86,12 +86,39 @@ TEST(MapExtension, WhatFollowsTheRecord)
          "its extension block is damaged (noLink holds 2, which is no region after the one before) and was ignored"},
         {"no list of regions without a link", Block(R"({"noLink": 3})"), {},
          "its extension block is damaged (noLink is not a list of regions) and was ignored"},
+        {"display options", Block(R"({"display": {"scale": true, "highlight": true, "colour": "#FF8000", "opacity": 0}})"),
+         {"", "", {}, {true, true, 0xff8000, 0}}, ""},
+        {"display options left out", Block(R"({"display": {}})"), {}, ""},
+        {"a colour of five digits", Block(R"({"display": {"colour": "#ff800"}})"), {},
+         "its extension block is damaged (display.colour is not a colour such as \"#1a73e8\") and was ignored"},
+        {"a colour by name", Block(R"({"display": {"colour": "orange"}})"), {},
+         "its extension block is damaged (display.colour is not a colour such as \"#1a73e8\") and was ignored"},
+        {"an opacity past 100", Block(R"({"display": {"opacity": 101}})"), {},
+         "its extension block is damaged (display.opacity is not a whole number from 0 to 100) and was ignored"},
+        {"a flag as text", Block(R"({"display": {"scale": "yes"}})"), {},
+         "its extension block is damaged (display.scale is not true or false) and was ignored"},
+        {"display as a list", Block(R"({"display": [true]})"), {},
+         "its extension block is damaged (display is not a JSON object) and was ignored"},
     };
     for (const auto& c : cases) {
         std::string note = "stale";
         EXPECT_EQ(DecodeExtension(c.bytes, note), c.extension) << c.name;
         EXPECT_EQ(note, c.note) << c.name;
     }
+}
+
+TEST(MapExtension, DisplayOptionsAreWrittenOnlyWhereTheyDifferFromTheDefaults)
+{
+    const auto json = [](const TMapDisplay& display) {
+        const std::vector<std::uint8_t> block = EncodeExtension({"", "", {}, display});
+        return std::string(block.begin() + 8, block.end());
+    };
+    EXPECT_TRUE(EncodeExtension({"", "", {}, TMapDisplay{}}).empty());
+    EXPECT_EQ(json({true, false}), R"({"display":{"scale":true}})");
+    EXPECT_EQ(json({false, true, 0x00000a, 100}), R"({"display":{"colour":"#00000a","highlight":true,"opacity":100}})");
+    // Out of range from the editor's own fields, cut to what the block holds.
+    EXPECT_EQ(BoundedExtension({"", "", {}, {false, true, 0x12345678, 140}}).Display,
+              (TMapDisplay{false, true, 0x345678, 100}));
 }
 
 TEST(MapExtension, ADamagedBlockNeverStopsTheMapFromOpening)

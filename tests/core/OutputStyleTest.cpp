@@ -1,9 +1,13 @@
 #include "html/ImageMapHtml.h"
 #include "html/OutputStyle.h"
+#include "html/PageScript.h"
 
 #include "AddRegion.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -184,4 +188,129 @@ TEST(OutputStyle, OtherAttributesInEveryStyle)
     // With a mouse-over text classic writes its own handlers, and not the region's.
     StoreText(state.Document.Element(1).MouseOverText, "Hi");
     EXPECT_EQ(line(TOutputStyle::Classic, 5).find("hi()"), std::string::npos);
+}
+
+namespace {
+
+// The sample with display options, a small fixture of its lines.
+std::vector<std::string> Displayed(TOutputStyle style, const TMapDisplay& display, const std::string& scriptFile = "")
+{
+    Sample sample;
+    sample.context.Extension.Display = display;
+    sample.context.ScriptFile = scriptFile;
+    return StyledFragmentLines(style, sample.state.Document, sample.context);
+}
+
+} // namespace
+
+TEST(OutputStyle, AModernMapThatScalesLetsItsPictureShrinkAndRunsTheScript)
+{
+    const std::vector<std::string> lines = Displayed(TOutputStyle::Modern, {true, false});
+    EXPECT_EQ(lines[0], "<img src=\"site plan.gif\" width=\"200\" height=\"150\" alt=\"Plan of &quot;A &amp; B&quot;\" "
+                        "usemap=\"#plan\" data-linkweave=\"scale\" style=\"max-width: 100%; height: auto\">");
+    // The areas keep the picture's own coordinates, so that without script the map works at that size.
+    const std::vector<std::string> plain = Displayed(TOutputStyle::Modern, {});
+    const auto mapEnd = std::find(lines.begin(), lines.end(), "</map>");
+    ASSERT_NE(mapEnd, lines.end());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, mapEnd + 1), std::vector<std::string>(plain.begin() + 1, plain.end()));
+    EXPECT_EQ(*(mapEnd + 1), "<script>");
+    EXPECT_EQ(lines.back(), "</script>");
+    std::string script;
+    for (auto line = mapEnd + 2; line != lines.end() - 1; ++line) script += *line + "\n";
+    EXPECT_EQ(script, MapScriptText);
+
+    EXPECT_EQ(Displayed(TOutputStyle::Modern, {true, false}, "map \"1\".js").back(),
+              "<script src=\"map &quot;1&quot;.js\"></script>");
+}
+
+TEST(OutputStyle, TheScriptStaysSmallAndCannotEndItsElementEarly)
+{
+    EXPECT_LE(MapScriptText.size(), 2048u);
+    std::string lower(MapScriptText);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(lower.find("</script"), std::string::npos);
+    EXPECT_EQ(lower.find("<!--"), std::string::npos);
+}
+
+TEST(OutputStyle, AModernMapThatHighlightsPutsItsPictureMapAndOverlayInOneBox)
+{
+    const struct {
+        const char* name;
+        TMapDisplay display;
+        std::string box, img;
+    } cases[] = {
+        {"highlight alone", {false, true}, "<span style=\"position: relative; display: inline-block\">",
+         "data-linkweave=\"fixed\" style=\"display: block\">"},
+        {"highlight and scale", {true, true},
+         "<span style=\"position: relative; display: inline-block; max-width: 100%\">",
+         "data-linkweave=\"scale\" style=\"display: block; max-width: 100%; height: auto\">"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = Displayed(TOutputStyle::Modern, c.display);
+        EXPECT_EQ(lines[0], c.box) << c.name;
+        EXPECT_TRUE(lines[1].ends_with(c.img)) << c.name << ": " << lines[1];
+        const auto overlay = std::find(lines.begin(), lines.end(), "</map>") + 1;
+        ASSERT_LT(overlay + 1, lines.end()) << c.name;
+        EXPECT_TRUE(overlay->starts_with("<svg viewBox=\"0 0 200 150\" preserveAspectRatio=\"none\" aria-hidden=\"true\""))
+            << c.name;
+        EXPECT_TRUE(overlay->ends_with("<path class=\"linkweave-outline\" fill-rule=\"evenodd\"/></svg>")) << c.name;
+        EXPECT_EQ(*(overlay + 1), "</span>") << c.name;
+        EXPECT_EQ(*(overlay + 2), "<script>") << c.name;
+    }
+}
+
+TEST(OutputStyle, HighlightColourAndOpacity)
+{
+    const std::pair<TMapDisplay, const char*> cases[] = {
+        {{false, true}, "fill: #1a73e8; fill-opacity: 0.3; stroke: #1a73e8;"},
+        {{false, true, 0xff0000, 5}, "fill: #ff0000; fill-opacity: 0.05; stroke: #ff0000;"},
+        {{false, true, 0x000000, 100}, "fill: #000000; fill-opacity: 1; stroke: #000000;"},
+        {{false, true, 0xabcdef, 0}, "fill: #abcdef; fill-opacity: 0; stroke: #abcdef;"},
+        {{false, true, 0xabcdef, 75}, "fill: #abcdef; fill-opacity: 0.75; stroke: #abcdef;"},
+    };
+    for (const auto& [display, expected] : cases)
+        EXPECT_NE(HighlightStyle(display, ".x", "").find(expected), std::string::npos) << expected;
+    const std::string style = HighlightStyle({false, true}, ".x", ".x:hover");
+    EXPECT_NE(style.find(" .x:hover { opacity: 1 }"), std::string::npos);
+    EXPECT_NE(style.find("@media (prefers-reduced-motion: no-preference) { .x { transition: opacity 0.15s } }"),
+              std::string::npos);
+    EXPECT_NE(style.find("@media (forced-colors: active) { .x { fill: none; stroke: Highlight } }"), std::string::npos);
+}
+
+TEST(OutputStyle, AnSvgMapThatHighlightsStylesItsShapes)
+{
+    const std::vector<std::string> plain = Displayed(TOutputStyle::Svg, {true, false});
+    EXPECT_EQ(plain, Displayed(TOutputStyle::Svg, {})); // an svg map always scales, and runs no script
+    std::vector<std::string> lines = Displayed(TOutputStyle::Svg, {false, true});
+    ASSERT_EQ(lines.size(), plain.size() + 1);
+    EXPECT_EQ(lines[0], "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 150\" width=\"200\" height=\"150\" "
+                        "class=\"linkweave-highlight\" style=\"max-width: 100%; height: auto\" "
+                        "aria-label=\"Plan of &quot;A &amp; B&quot;\">");
+    EXPECT_EQ(lines[1], "  " + HighlightStyle({false, true}, ".linkweave-highlight > :is(a, g) > :is(rect[x], circle, polygon)",
+                                              ".linkweave-highlight > :is(a:hover, a:focus, g:hover) > "
+                                              ":is(rect[x], circle, polygon)"));
+    lines.erase(lines.begin(), lines.begin() + 2);
+    EXPECT_EQ(lines, std::vector<std::string>(plain.begin() + 1, plain.end()));
+}
+
+TEST(OutputStyle, ClassicIsTheSameWhateverTheDisplayOptions)
+{
+    const TOutputStyle style = TOutputStyle::Classic;
+    EXPECT_EQ(Displayed(style, {true, true, 0xff0000, 80}, "map.js"), Displayed(style, {}));
+    Sample sample;
+    sample.context.Extension.Display = {true, true};
+    sample.context.WidthControl = true;
+    EXPECT_EQ(StyledPageLines(style, sample.state.Document, sample.context), PageLines(sample.state.Document));
+}
+
+TEST(OutputStyle, ThePreviewsWidthControlComesBeforeTheMap)
+{
+    Sample sample;
+    sample.context.WidthControl = true;
+    const std::vector<std::string> page = StyledPageLines(TOutputStyle::Svg, sample.state.Document, sample.context);
+    ASSERT_GT(page.size(), 12u);
+    EXPECT_EQ(page[10], "<h1>plan</h1>");
+    EXPECT_TRUE(page[11].starts_with("<p><label for=\"linkweave-width\">Page width</label> <input type=\"range\""));
+    const auto svg = std::find_if(page.begin(), page.end(), [](const std::string& l) { return l.starts_with("<svg"); });
+    EXPECT_EQ(*(svg - 1), "</script>");
 }

@@ -109,6 +109,7 @@ std::vector<std::uint8_t> Block(const TMapExtension& extension, const TBlockFiel
     for (std::int32_t k = 1; attributes && k <= extra.map->ElementCount; ++k)
         if (!extra.map->Extra(k).Attributes.empty())
             fields["attributes"][std::to_string(k)] = AttributesJson(extra.map->Extra(k).Attributes);
+    if (!extension.Display.IsDefault()) fields["display"] = DisplayToJson(extension.Display);
     const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
     block.push_back(outlines ? OutlinesVersion : beyond.empty() ? FieldsVersion : RegionsVersion);
@@ -126,6 +127,8 @@ TMapExtension BoundedExtension(TMapExtension extension)
     extension.PictureAlt.resize(Utf8CutLength(extension.PictureAlt, MaxPictureAltBytes));
     extension.Lang.resize(std::min(extension.Lang.size(), MaxLangBytes));
     if (!IsLanguageTag(extension.Lang)) extension.Lang.clear();
+    extension.Display.HighlightColour &= 0xffffff;
+    extension.Display.HighlightOpacity = std::clamp(extension.Display.HighlightOpacity, 0, 100);
     return extension;
 }
 
@@ -164,6 +167,8 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
         TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang"), {}});
         if (const auto found = fields.find("mapAttributes"); found != fields.end())
             extension.MapAttributes = AttributesOf(*found);
+        if (const auto display = fields.find("display"); display != fields.end())
+            extension.Display = DisplayFromJson(*display);
         TBlockRegions read;
         read.NoLink = NoLinkList(fields);
         read.Attributes = RegionAttributes(fields);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MapDisplay.h"
 #include "document/MapDocument.h"
 #include "document/RegionCodec.h"
 
@@ -9,18 +10,22 @@
 #include <utility>
 #include <vector>
 
-// What a map holds beyond the record: the picture's description and the
-// language of the pages written for it. They travel in a block after the
-// record in the map file's body, which readers of the record alone never
-// look at (see docs/map-format.md).
+// What a map holds beyond the record: the picture's description, the
+// language of the pages written for it and how they show it. They travel
+// in a block after the record in the map file's body, which readers of the
+// record alone never look at (see docs/map-format.md).
 struct TMapExtension {
     std::string PictureAlt; // UTF-8, at most MaxPictureAltBytes
     std::string Lang;       // a language tag ("en", "pt-BR"), at most MaxLangBytes
     // The other attributes of the page's map element (see TAttribute), kept
     // for writing the map back into its page.
     TAttributeList MapAttributes = {};
+    TMapDisplay Display = {};
 
-    bool IsEmpty() const { return PictureAlt.empty() && Lang.empty() && MapAttributes.empty(); }
+    bool IsEmpty() const
+    {
+        return PictureAlt.empty() && Lang.empty() && MapAttributes.empty() && Display.IsDefault();
+    }
     bool operator==(const TMapExtension&) const = default;
 };
 
@@ -29,7 +34,8 @@ inline constexpr std::size_t MaxLangBytes = 35;
 
 // The fields as they are stored: each text cut to its capacity at a
 // character boundary, a language tag reduced to nothing unless it is
-// letters, digits and hyphens.
+// letters, digits and hyphens, the highlight's colour to 24 bits and its
+// opacity to 0 to 100.
 TMapExtension BoundedExtension(TMapExtension extension);
 
 // What the block holds of the regions: those after the record's slots, the
@@ -45,7 +51,8 @@ struct TBlockRegions {
 // The block: the magic "LWX", a version byte, the JSON text's length (4
 // bytes, little-endian), then the JSON text {"pictureAlt", "lang",
 // "noLink": [region numbers], "mapAttributes": [[name, value], ...],
-// "attributes": {"region number": [[name, value], ...]}}. Version 1 ends there; version 2, written only
+// "attributes": {"region number": [[name, value], ...]}, "display": {...}
+// (DisplayToJson)}. Version 1 ends there; version 2, written only
 // for a map of more regions than the record has slots, goes on with the
 // regions after the record, as AppendRegions writes them; version 3, written
 // only for a map with whole outlines, goes on with those regions (perhaps

@@ -215,6 +215,8 @@ struct Checker {
             Add("picture-missing", 0,
                 "The picture cannot be read, so its size cannot be written and the regions are not checked "
                 "against it.");
+        if (style == TOutputStyle::Modern && context.Extension.Display.Scale && !context.PictureSize)
+            CheckScaledWithoutSize();
         if (style != TOutputStyle::Classic && context.Extension.PictureAlt.empty())
             Add("missing-picture-alt", 0, "The picture has no description; give it one in Map Properties.");
         // The page's lang attribute; the classic page has none.
@@ -241,6 +243,19 @@ struct Checker {
         ControlsIn(0, "picture path", ReadText(document.GraphicFile));
         ControlsIn(0, "default link", ReadText(document.DefaultURL));
         ControlsIn(0, "picture description", context.Extension.PictureAlt);
+    }
+
+    // A modern map that scales takes the size it scales from off its img.
+    void CheckScaledWithoutSize()
+    {
+        if (context.PictureFound)
+            Add("responsive-no-size", 0,
+                "The map scales with the picture, but the picture's size cannot be read, so its img has no width "
+                "and height: the page moves as the picture loads, and the regions follow it only once it has.");
+        else
+            Add("responsive-picture-missing", 0,
+                "The map scales with the picture, but the picture cannot be found, so a page has no picture for "
+                "the regions to follow.");
     }
 
     void CheckPlace(std::int32_t k, const TShape& element)

@@ -21,8 +21,11 @@ struct TFinding {
 // region is reachable is decided on the picture's pixel grid, the points
 // (x, y) for whole x from 0 to width - 1 and y from 0 to height - 1, by the
 // hit test browsers follow: a region whose points all go to earlier regions
-// is "unreachable". When `stop` is requested the check ends between rows of
-// the picture, and what it returns then is incomplete.
+// is "unreachable". A modern map that scales with the picture and has no
+// picture size is "responsive-picture-missing" when the picture's file is
+// not there, "responsive-no-size" when it is. When `stop` is requested the
+// check ends between rows of the picture, and what it returns then is
+// incomplete.
 std::vector<TFinding> CheckMap(TOutputStyle style, const TImageMap& document, const TOutputContext& context,
                                std::stop_token stop = {});
 

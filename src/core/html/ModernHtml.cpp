@@ -3,6 +3,7 @@
 #include "document/PathName.h"
 #include "html/ImageMapHtml.h"
 #include "html/Markup.h"
+#include "html/PageScript.h"
 
 namespace {
 
@@ -24,16 +25,45 @@ std::string ShapeAttributes(const TShape& element)
     }
 }
 
+// What the script reads on the img, and the CSS that lets it shrink.
+std::string ScriptAttributes(const TMapDisplay& display)
+{
+    if (!NeedsScript(TOutputStyle::Modern, display)) return {};
+    const std::string block = display.Highlight ? "display: block" : "";
+    const std::string shrink = display.Scale ? "max-width: 100%; height: auto" : "";
+    return Attribute("data-linkweave", display.Scale ? "scale" : "fixed") +
+           Attribute("style", block + (block.empty() || shrink.empty() ? "" : "; ") + shrink);
+}
+
+// The overlay the script draws a region's outline in, over the picture.
+std::string OutlineOverlay(const TMapDisplay& display, const TOutputContext& context)
+{
+    const std::string viewBox = context.PictureSize ? "0 0 " + std::to_string(context.PictureSize->Width) + " " +
+                                                          std::to_string(context.PictureSize->Height)
+                                                    : "";
+    return "<svg" + Attribute("viewBox", viewBox) +
+           " preserveAspectRatio=\"none\" aria-hidden=\"true\" style=\"position: absolute; inset: 0; width: 100%; "
+           "height: 100%; pointer-events: none\">" +
+           HighlightStyle(display, ".linkweave-outline", "") +
+           "<path class=\"linkweave-outline\" fill-rule=\"evenodd\"/></svg>";
+}
+
 } // namespace
 
 std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TOutputContext& context)
 {
     const std::string mapName = ReadText(document.MapName);
-    std::vector<std::string> lines = {
-        "<img" + Attribute("src", FileNameOf(ReadText(document.GraphicFile)), true) + SizeAttributes(context) +
-            Attribute("alt", context.Extension.PictureAlt) + Attribute("usemap", UsemapOf(mapName)) + ">",
-        "<map" + Attribute("name", mapName, true) + OtherAttributes(context.Extension.MapAttributes, {"name"}) + ">",
-    };
+    const TMapDisplay& display = context.Extension.Display;
+    std::vector<std::string> lines;
+    // The overlay needs a box of the picture's own to lie in.
+    if (display.Highlight)
+        lines.push_back(std::string("<span style=\"position: relative; display: inline-block") +
+                        (display.Scale ? "; max-width: 100%" : "") + "\">");
+    lines.push_back("<img" + Attribute("src", FileNameOf(ReadText(document.GraphicFile)), true) +
+                    SizeAttributes(context) + Attribute("alt", context.Extension.PictureAlt) +
+                    Attribute("usemap", UsemapOf(mapName)) + ScriptAttributes(display) + ">");
+    lines.push_back("<map" + Attribute("name", mapName, true) + OtherAttributes(context.Extension.MapAttributes, {"name"}) +
+                    ">");
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const TMapElement& element = document.Element(k);
         const std::string shape = ShapeAttributes(document.Shape(k));
@@ -53,5 +83,10 @@ std::vector<std::string> ModernFragmentLines(const TImageMap& document, const TO
         lines.push_back("  <area shape=\"default\"" + Attribute("href", ReadText(document.DefaultURL)) +
                         Attribute("alt", context.Extension.PictureAlt, true) + ">");
     lines.push_back("</map>");
+    if (display.Highlight) lines.insert(lines.end(), {OutlineOverlay(display, context), "</span>"});
+    if (NeedsScript(TOutputStyle::Modern, display)) {
+        const std::vector<std::string> script = ScriptLines(context.ScriptFile);
+        lines.insert(lines.end(), script.begin(), script.end());
+    }
     return lines;
 }

@@ -17,6 +17,19 @@ std::string PageTitle(const TImageMap& document)
     return EscapeMarkup(name.empty() ? "Image map" : name);
 }
 
+// A slider of the page's width, from a phone's to a wide screen's.
+const std::vector<std::string> WidthControlLines = {
+    "<p><label for=\"linkweave-width\">Page width</label>"
+    " <input type=\"range\" id=\"linkweave-width\" min=\"240\" max=\"1600\" step=\"10\" value=\"1600\">"
+    " <output id=\"linkweave-width-shown\" for=\"linkweave-width\">1600 px</output></p>",
+    "<script>",
+    "document.getElementById(\"linkweave-width\").addEventListener(\"input\", (event) => {",
+    "  document.querySelector(\"main\").style.maxWidth = event.target.value + \"px\";",
+    "  document.getElementById(\"linkweave-width-shown\").textContent = event.target.value + \" px\";",
+    "});",
+    "</script>",
+};
+
 // The HTML5 page around a modern or svg fragment.
 std::vector<std::string> Html5Page(const TImageMap& document, const TOutputContext& context,
                                    const std::vector<std::string>& fragment)
@@ -36,6 +49,7 @@ std::vector<std::string> Html5Page(const TImageMap& document, const TOutputConte
         "<main>",
         "<h1>" + title + "</h1>",
     };
+    if (context.WidthControl) lines.insert(lines.end(), WidthControlLines.begin(), WidthControlLines.end());
     lines.insert(lines.end(), fragment.begin(), fragment.end());
     lines.insert(lines.end(), {"</main>", "</body>", "</html>"});
     return lines;
@@ -51,6 +65,11 @@ std::optional<TOutputStyle> OutputStyleNamed(std::string_view name)
 }
 
 const char* OutputStyleName(TOutputStyle style) { return StyleNames[static_cast<int>(style)]; }
+
+bool NeedsScript(TOutputStyle style, const TMapDisplay& display)
+{
+    return style == TOutputStyle::Modern && (display.Scale || display.Highlight);
+}
 
 std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TImageMap& document,
                                              const TOutputContext& context)

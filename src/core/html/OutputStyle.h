@@ -28,7 +28,19 @@ struct TOutputContext {
     std::optional<TPictureSize> PictureSize;
     // The page language when the map names none (the system's).
     std::string DefaultLang = "en";
+    // Whether the picture's file is there, though its size may not be readable.
+    bool PictureFound = false;
+    // The name a modern page refers to its script by, for sites whose
+    // Content Security Policy forbids inline script; empty: inline.
+    std::string ScriptFile = {};
+    // Whether a modern or svg page carries a control of its own width (the
+    // preview's, so that the author sees the map follow it).
+    bool WidthControl = false;
 };
+
+// Whether the style's pages run the page script (PageScript.h) for these
+// options: modern pages that scale or highlight.
+bool NeedsScript(TOutputStyle style, const TMapDisplay& display);
 
 // The fragment the user pastes into a page, and the whole preview page, in a
 // style. CR LF goes between the lines when they are joined (JoinLines).

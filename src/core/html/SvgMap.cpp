@@ -3,6 +3,7 @@
 #include "document/PathName.h"
 #include "geometry/Geometry.h"
 #include "html/Markup.h"
+#include "html/PageScript.h"
 
 #include <algorithm>
 
@@ -64,19 +65,32 @@ TPictureSize ViewSize(const TImageMap& document, const TOutputContext& context)
     return size;
 }
 
+// The CSS that outlines a region on hover and focus; the default link's
+// rectangle, the only one without an x, is no region.
+std::string HighlightLines(const TMapDisplay& display)
+{
+    if (!display.Highlight) return {};
+    const std::string shapes = " > :is(rect[x], circle, polygon)";
+    return HighlightStyle(display, ".linkweave-highlight > :is(a, g)" + shapes,
+                          ".linkweave-highlight > :is(a:hover, a:focus, g:hover)" + shapes);
+}
+
 } // namespace
 
 std::vector<std::string> SvgFragmentLines(const TImageMap& document, const TOutputContext& context)
 {
     const TPictureSize size = ViewSize(document, context);
     const std::string width = Number(size.Width), height = Number(size.Height);
+    const TMapDisplay& display = context.Extension.Display;
     std::vector<std::string> lines = {
         "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attribute("viewBox", "0 0 " + width + " " + height) +
             Attribute("width", width) + Attribute("height", height) +
+            (display.Highlight ? " class=\"linkweave-highlight\"" : "") +
             " style=\"max-width: 100%; height: auto\"" + Attribute("aria-label", context.Extension.PictureAlt) + ">",
         "  <image" + Attribute("href", FileNameOf(ReadText(document.GraphicFile)), true) +
             Attribute("width", width) + Attribute("height", height) + " aria-hidden=\"true\"/>",
     };
+    if (display.Highlight) lines.insert(lines.begin() + 1, "  " + HighlightLines(display));
     if (document.DefaultURL.Length > 0)
         lines.push_back("  <a" + Attribute("href", ReadText(document.DefaultURL)) +
                         Attribute("aria-label", context.Extension.PictureAlt) + "><rect" +
