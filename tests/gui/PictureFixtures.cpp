@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include "TempDir.h"
+
 #include <avif/avif.h>
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -461,4 +463,38 @@ QImage DecodeAvifWithAom(const std::string& path)
     avifImageYUVToRGB(decoder->image, &rgb);
     avifDecoderDestroy(decoder);
     return decoded;
+}
+
+std::vector<std::uint8_t> ExifSegment(const std::vector<std::vector<std::pair<int, std::uint32_t>>>& directories)
+{
+    std::vector<std::uint8_t> bytes = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    for (const auto& entries : directories) {
+        put(static_cast<std::uint32_t>(entries.size()), 2);
+        for (const auto& [tag, value] : entries) {
+            put(static_cast<std::uint32_t>(tag), 2);
+            put(4, 2); // LONG
+            put(1, 4);
+            put(value, 4);
+        }
+        put(0, 4);
+    }
+    return bytes;
+}
+
+std::uint32_t DirectoryAt(int k, int entries) { return 8 + static_cast<std::uint32_t>(k * (2 + 12 * entries + 4)); }
+
+void InsertApp1(const std::string& path, const std::vector<std::vector<std::uint8_t>>& segments)
+{
+    auto bytes = ReadFileBytes(path);
+    std::vector<std::uint8_t> inserted;
+    for (const auto& data : segments) {
+        const std::size_t length = data.size() + 2;
+        inserted.insert(inserted.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+        inserted.insert(inserted.end(), data.begin(), data.end());
+    }
+    bytes.insert(bytes.begin() + 2, inserted.begin(), inserted.end());
+    WriteFileBytes(path, bytes);
 }

@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Pictures written by the real encoders, for the loading tests.
@@ -38,6 +40,15 @@ void TruncateFile(const std::string& path, long keep);
 // A JPEG of `stored` (colour, quality 95) with an Exif segment that gives
 // `orientation` (1 to 8), written with libexif.
 void WriteOrientedJpeg(const std::string& path, const QImage& stored, int orientation);
+
+// An Exif segment's data ("Exif", then a little-endian TIFF structure) of
+// directories, each a list of (tag, value) entries of type LONG, one after
+// the other: directory k starts at DirectoryAt(k, entries) when each before
+// it holds `entries` entries. Offsets point anywhere the caller says.
+std::vector<std::uint8_t> ExifSegment(const std::vector<std::vector<std::pair<int, std::uint32_t>>>& directories);
+std::uint32_t DirectoryAt(int k, int entries);
+// The JPEG at `path` with these APP1 segments put right after its start.
+void InsertApp1(const std::string& path, const std::vector<std::vector<std::uint8_t>>& segments);
 
 // PNG: `picture` (Format_ARGB32) in a colour type and bit depth, written by
 // libpng: "rgba8", "rgb16", "grey1", "grey4", "grey16", "greyalpha8",

@@ -298,43 +298,6 @@ void PictureKindsTest::avifGridsFramesAndAnimations()
     QVERIFY(Difference(Argb(first), red).first <= 12);
 }
 
-namespace {
-
-// A little-endian TIFF structure of directories, each a list of (tag, value)
-// entries of type LONG; directory k starts at DirectoryAt(k).
-std::vector<std::uint8_t> Tiff(const std::vector<std::vector<std::pair<int, std::uint32_t>>>& directories)
-{
-    std::vector<std::uint8_t> bytes = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0};
-    const auto put = [&](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    for (const auto& entries : directories) {
-        put(static_cast<std::uint32_t>(entries.size()), 2);
-        for (const auto& [tag, value] : entries) put(static_cast<std::uint32_t>(tag), 2), put(4, 2), put(1, 4), put(value, 4);
-        put(0, 4);
-    }
-    return bytes;
-}
-
-// Where directory k starts when each directory before it holds `entries` entries.
-std::uint32_t DirectoryAt(int k, int entries) { return 8 + static_cast<std::uint32_t>(k * (2 + 12 * entries + 4)); }
-
-// The JPEG at `path` with these segments (APP1 data) put after its start.
-void InsertApp1(const std::string& path, const std::vector<std::vector<std::uint8_t>>& segments)
-{
-    auto bytes = ReadFileBytes(path);
-    std::vector<std::uint8_t> inserted;
-    for (const auto& data : segments) {
-        const std::size_t length = data.size() + 2;
-        inserted.insert(inserted.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
-        inserted.insert(inserted.end(), data.begin(), data.end());
-    }
-    bytes.insert(bytes.begin() + 2, inserted.begin(), inserted.end());
-    WriteFileBytes(path, bytes);
-}
-
-} // namespace
-
 // One Exif segment is read, the first, as browsers read it; its directories
 // are walked within bounds before libexif walks them.
 void PictureKindsTest::jpegExifIsReadOnceAndBounded()
@@ -343,8 +306,8 @@ void PictureKindsTest::jpegExifIsReadOnceAndBounded()
     constexpr int Orientation = 0x0112, ExifPointer = 0x8769;
     // Turned a quarter (6) by the first segment; hundreds after it, saying otherwise, are never read.
     WriteJpeg(dir.Path("many.jpg"), stored, TJpegKind::Colour);
-    std::vector<std::vector<std::uint8_t>> segments{Tiff({{{Orientation, 6}}})};
-    segments.resize(500, Tiff({{{Orientation, 1}}}));
+    std::vector<std::vector<std::uint8_t>> segments{ExifSegment({{{Orientation, 6}}})};
+    segments.resize(500, ExifSegment({{{Orientation, 1}}}));
     InsertApp1(dir.Path("many.jpg"), segments);
     QCOMPARE(Load(dir.Path("many.jpg")).size(), QSize(40, 64));
 
@@ -355,10 +318,10 @@ void PictureKindsTest::jpegExifIsReadOnceAndBounded()
         std::vector<std::uint8_t> exif;
         const char* fault;
     } hostile[] = {
-        {"loop", Tiff({{{ExifPointer, DirectoryAt(1, 1)}}, {{ExifPointer, DirectoryAt(1, 1)}}}),
+        {"loop", ExifSegment({{{ExifPointer, DirectoryAt(1, 1)}}, {{ExifPointer, DirectoryAt(1, 1)}}}),
          "its EXIF data points to one directory twice"},
-        {"deep", Tiff(chain), "its EXIF directories nest more than 4 deep"},
-        {"wide", Tiff({std::vector<std::pair<int, std::uint32_t>>(2000, {Orientation, 1})}),
+        {"deep", ExifSegment(chain), "its EXIF directories nest more than 4 deep"},
+        {"wide", ExifSegment({std::vector<std::pair<int, std::uint32_t>>(2000, {Orientation, 1})}),
          "its EXIF data has more than 1024 entries"},
     };
     for (const auto& h : hostile) {

@@ -8,22 +8,35 @@
 
 namespace {
 
-// libpng reports a failure through a longjmp back to the setjmp of the one
-// function below that called it, which holds no C++ object with a destructor.
-struct Reader {
-    const std::vector<std::uint8_t>* file;
-    std::size_t at;
-    char text[200]; // libpng's words for a failure
-    bool stopped;   // the caller asked to stop
+// Chunks besides the picture's own (text, profiles) take at most this.
+constexpr png_alloc_size_t MaxChunkBytes = 8 << 20;
+
+// The piece of the file given to libpng at a time.
+constexpr std::size_t PieceBytes = 64 << 10;
+
+struct Target {
+    QImage* bitmap;
+    int reduction;
+    const TDecodeProgress* progress;
 };
 
-void ReadBytes(png_structp png, png_bytep into, png_size_t count)
-{
-    auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
-    if (count > reader->file->size() - reader->at) png_error(png, "Read beyond end of file");
-    std::memcpy(into, reader->file->data() + reader->at, count);
-    reader->at += count;
-}
+// libpng's progressive reader is pushed the file a piece at a time and calls
+// back with the header and each row; it reports a failure through a longjmp
+// back to the setjmp of RunLibpng, which holds no C++ object with a
+// destructor. Once the last row is in, nothing more is pushed, and libpng
+// inflates no more of the piece it has: a compressed stream that goes on
+// past the last row (gigabytes of zeros behind a small picture) is not
+// inflated.
+struct Reader {
+    const Target* target; // nothing: the header alone
+    int width, height;
+    bool alpha, interlaced;
+    std::int64_t rows;     // rows of every pass in all
+    std::int64_t rowsLeft; // of them still to come
+    bool done;             // the header, or the last row, is in
+    bool stopped;          // the caller asked to stop
+    char text[200];        // libpng's words for a failure
+};
 
 void Fail(png_structp png, png_const_charp message)
 {
@@ -34,18 +47,65 @@ void Fail(png_structp png, png_const_charp message)
 
 void Warn(png_structp, png_const_charp) {}
 
-// Chunks besides the picture's own (text, profiles) take at most this.
-constexpr png_alloc_size_t MaxChunkBytes = 8 << 20;
+// The rows libpng hands over in all: in each of Adam7's passes that has columns, its rows.
+std::int64_t RowsToCome(int width, int height, bool interlaced)
+{
+    if (!interlaced) return height;
+    std::int64_t rows = 0;
+    for (int pass = 0; pass < 7; ++pass)
+        if (PNG_PASS_COLS(static_cast<png_uint_32>(width), pass) > 0) rows += PNG_PASS_ROWS(static_cast<png_uint_32>(height), pass);
+    return rows;
+}
 
-struct Target {
-    QImage* bitmap;
-    int reduction;
-    const TDecodeProgress* progress;
-    png_bytep row; // one full row of the picture
-};
+void HeaderRead(png_structp png, png_infop info)
+{
+    auto* reader = static_cast<Reader*>(png_get_progressive_ptr(png));
+    reader->width = static_cast<int>(png_get_image_width(png, info));
+    reader->height = static_cast<int>(png_get_image_height(png, info));
+    const int colour = png_get_color_type(png, info);
+    reader->alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    reader->interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    reader->rows = reader->rowsLeft = RowsToCome(reader->width, reader->height, reader->interlaced);
+    if (!reader->target || reader->rowsLeft == 0) {
+        reader->done = true;
+        png_process_data_pause(png, 0); // at the first IDAT's start, before any of its data
+        return;
+    }
+    png_set_expand(png); // palettes, low grey depths and tRNS to 8-bit samples with alpha
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER); // B G R A in memory: QImage's 32-bit formats
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+}
 
-// Returns true, or false with libpng's words in reader.text (empty when stopped).
-bool RunLibpng(Reader& reader, int* width, int* height, bool* alpha, bool* interlaced, const Target* target)
+// An interlaced picture fills its rows over the passes, so it is never
+// reduced on the way (see Draw); a reduced one keeps each row's samples.
+void RowRead(png_structp png, png_bytep row, png_uint_32 y, int)
+{
+    auto* reader = static_cast<Reader*>(png_get_progressive_ptr(png));
+    if (!row) return; // a row this pass leaves as it is
+    const Target& target = *reader->target;
+    if (target.reduction == 1) {
+        png_progressive_combine_row(png, target.bitmap->scanLine(static_cast<int>(y)), row);
+    } else if (y % static_cast<png_uint_32>(target.reduction) == 0) {
+        auto* out = reinterpret_cast<std::uint32_t*>(target.bitmap->scanLine(static_cast<int>(y) / target.reduction));
+        const auto* in = reinterpret_cast<const std::uint32_t*>(row);
+        for (int x = 0; x < reader->width; x += target.reduction) out[x / target.reduction] = in[x];
+    }
+    // Nothing is paused here (a pause inside the data of a chunk loses
+    // libpng's count of it); libpng itself inflates nothing after the last
+    // row, and the next piece is not pushed.
+    if (--reader->rowsLeft == 0) reader->done = true;
+    else if (*target.progress && reader->rowsLeft % 64 == 0 &&
+             !(*target.progress)(1 - static_cast<double>(reader->rowsLeft) / static_cast<double>(reader->rows)))
+        reader->stopped = true;
+}
+
+// True once the header (no target) or the whole picture is read; false with
+// libpng's words in reader.text, or when stopped.
+bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Fail, Warn);
     if (!png) return std::snprintf(reader.text, sizeof reader.text, "out of memory"), false;
@@ -54,58 +114,28 @@ bool RunLibpng(Reader& reader, int* width, int* height, bool* alpha, bool* inter
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return false;
     }
-    png_set_read_fn(png, &reader, ReadBytes);
     png_set_user_limits(png, 1u << 20, 1u << 20); // far past any side allowed; the caller checks the real bound
     png_set_chunk_malloc_max(png, MaxChunkBytes);
-    png_read_info(png, info);
-    *width = static_cast<int>(png_get_image_width(png, info));
-    *height = static_cast<int>(png_get_image_height(png, info));
-    const int colour = png_get_color_type(png, info);
-    *alpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    *interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    if (target) {
-        png_set_expand(png); // palettes, low grey depths and tRNS to 8-bit samples with alpha
-        png_set_scale_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_bgr(png);
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER); // B G R A in memory: QImage's 32-bit formats
-        const int passes = png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        for (int pass = 0; pass < passes; ++pass) {
-            for (int y = 0; y < *height; ++y) {
-                if (*target->progress && y % 64 == 0 &&
-                    !(*target->progress)((pass + static_cast<double>(y) / *height) / passes)) {
-                    reader.stopped = true;
-                    png_destroy_read_struct(&png, &info, nullptr);
-                    return false;
-                }
-                // An interlaced picture fills its rows over the passes, so it is never
-                // reduced on the way (see Draw); a reduced one keeps each row's samples.
-                const bool direct = target->reduction == 1;
-                png_bytep row = direct ? target->bitmap->scanLine(y) : target->row;
-                png_read_row(png, row, nullptr);
-                if (direct || y % target->reduction != 0) continue;
-                auto* out = reinterpret_cast<std::uint32_t*>(target->bitmap->scanLine(y / target->reduction));
-                const auto* in = reinterpret_cast<const std::uint32_t*>(row);
-                for (int x = 0; x < *width; x += target->reduction) out[x / target->reduction] = in[x];
-            }
-        }
-        // Nothing after the last row is read: a stream that goes on past it
-        // (gigabytes of zeros behind a small picture) would be inflated to
-        // its end for no pixel.
+    png_set_progressive_read_fn(png, &reader, HeaderRead, reader.target ? RowRead : nullptr, nullptr);
+    for (std::size_t at = 0; at < file.size() && !reader.done && !reader.stopped; at += PieceBytes) {
+        const std::size_t piece = std::min(PieceBytes, file.size() - at);
+        png_process_data(png, info, const_cast<png_bytep>(file.data() + at), piece);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    if (!reader.done && !reader.stopped) std::snprintf(reader.text, sizeof reader.text, "Read beyond end of file");
+    return reader.done;
 }
 
 } // namespace
 
 void TPNGImage::ReadHeader()
 {
-    Reader reader{&file_, 0, {}, false};
-    bool alpha = false;
-    if (!RunLibpng(reader, &width_, &height_, &alpha, &interlaced_, nullptr)) throw EPictureDecode(reader.text);
-    hasAlpha_ = alpha;
+    Reader reader{nullptr, 0, 0, false, false, 0, 0, false, false, {}};
+    if (!RunLibpng(file_, reader)) throw EPictureDecode(reader.text);
+    width_ = reader.width;
+    height_ = reader.height;
+    hasAlpha_ = reader.alpha;
+    interlaced_ = reader.interlaced;
 }
 
 void TPNGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progress) const
@@ -116,12 +146,9 @@ void TPNGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progr
         SampleInto(bitmap, whole, reduction);
         return;
     }
-    Reader reader{&file_, 0, {}, false};
-    std::vector<png_byte> row(static_cast<std::size_t>(width_) * 4);
-    const Target target{&bitmap, reduction, &progress, row.data()};
-    int width = 0, height = 0;
-    bool alpha = false, interlaced = false;
-    if (RunLibpng(reader, &width, &height, &alpha, &interlaced, &target)) return;
+    const Target target{&bitmap, reduction, &progress};
+    Reader reader{&target, 0, 0, false, false, 0, 0, false, false, {}};
+    if (RunLibpng(file_, reader)) return;
     if (reader.stopped) throw EDecodeStopped();
     throw EPictureDecode(reader.text);
 }
