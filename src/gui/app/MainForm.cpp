@@ -127,29 +127,29 @@ QList<QAction*> TMainForm::Actions(std::initializer_list<const char*> names) con
 
 void TMainForm::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions(Actions({"newImageMap", "openMap", "saveMap", "saveMapAs"}));
     file->addSeparator();
     file->addActions(Actions({"importHtml"}));
     file->addSeparator();
-    recentMenu = file->addMenu(QStringLiteral("Recent &Maps"));
+    recentMenu = file->addMenu(tr("Recent &Maps"));
     recentMenu->setEnabled(false);
     file->addSeparator();
     file->addActions(Actions({"exit"}));
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions(Actions({"undo", "redo"}));
     edit->addSeparator();
     edit->addActions(Actions({"cut", "copy", "paste", "duplicate", "selectAll", "selectRegionBelow", "removeCorner"}));
     edit->addSeparator();
     edit->addActions(Actions({"bringToFront", "moveUp", "moveDown", "sendToBack"}));
-    QMenu* imageMap = menuBar()->addMenu(QStringLiteral("&Image Map"));
+    QMenu* imageMap = menuBar()->addMenu(tr("&Image Map"));
     imageMap->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
     imageMap->addActions(Actions({"traceAllRegions"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"mapProperties"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"generateImageMap"}));
-    arrangeMenu = menuBar()->addMenu(QStringLiteral("&Arrange"));
+    arrangeMenu = menuBar()->addMenu(tr("&Arrange"));
     arrangeMenu->addActions(Actions({"alignLeft", "alignRight", "alignTop", "alignBottom"}));
     arrangeMenu->addSeparator();
     arrangeMenu->addActions(Actions({"alignHorizontalCentres", "alignVerticalCentres"}));
@@ -157,7 +157,7 @@ void TMainForm::CreateMenus()
     arrangeMenu->addActions(Actions({"distributeHorizontally", "distributeVertically"}));
     arrangeMenu->addSeparator();
     arrangeMenu->addActions(Actions({"sameWidth", "sameHeight"}));
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addActions(Actions({"zoomToEighth", "zoomToQuarter", "zoomToHalf", "zoomTo1"}));
     view->addSeparator();
     view->addActions(Actions({"zoomTo2", "zoomTo3", "zoomTo4", "zoomTo5", "zoomTo6", "zoomTo7"}));
@@ -167,7 +167,9 @@ void TMainForm::CreateMenus()
     view->addActions(Actions({"showGrid", "gridSpacing", "snap"}));
     view->addSeparator();
     view->addAction(checksPanel->toggleViewAction());
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    view->addSeparator();
+    languageMenu = view->addMenu(tr("&Language"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addActions(Actions({"helpContents"}));
     help->addSeparator();
     help->addActions(Actions({"visitTalvexOnline", "sendSupportRequest"}));

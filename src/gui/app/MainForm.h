@@ -46,6 +46,7 @@ public:
     QScrollArea* scrollArea; // scrolls the picture
     QSplitter* splitter;     // between the picture and the element list
     QMenu* recentMenu;       // File > Recent Maps
+    QMenu* languageMenu;     // View > Language
     QMenu* arrangeMenu;      // also in the picture's and the list's pop-up menus
     QLabel* pointerNote;     // the status bar's coordinates and link under the pointer
     QLabel* capacityBanner;  // above the picture: what older programs see of a map past the record

@@ -1,9 +1,11 @@
 #include "app/Remembered.h"
 
+#include "app/Language.h"
 #include "app/MainForm.h"
 #include "base/MessageBox.h"
 #include "editor/OpenPictureDialog.h"
 
+#include <QActionGroup>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -45,10 +47,31 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
     recent_ = settings_.value(RecentKey).toStringList().mid(0, MaxRecentMaps);
     CreateRecentItems();
     FillRecentMenu();
+    CreateLanguageItems();
     connect(&form_.Editor().Document, &TMapEditorDocument::NameChanged, this, [this] {
         const std::string& name = form_.Editor().Document.FileName();
         if (!name.empty()) RememberMap(QString::fromStdString(name));
     });
+}
+
+void TRemembered::CreateLanguageItems()
+{
+    auto* group = new QActionGroup(this);
+    const QString chosen = ChosenLanguage(settings_);
+    const auto add = [&](const QString& tag, const QString& name) {
+        QAction* item = form_.languageMenu->addAction(name);
+        item->setCheckable(true);
+        item->setChecked(tag == chosen);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, tag, name] {
+            if (tag == ChosenLanguage(settings_)) return;
+            ChooseLanguage(settings_, tag);
+            ShowMessage(&form_, TMessageKind::Information, tr("Linkweave speaks %1 from its next start.").arg(name));
+        });
+    };
+    add(QString(), tr("System Language"));
+    form_.languageMenu->addSeparator();
+    for (const TLanguage& language : Languages()) add(language.Tag, language.Name);
 }
 
 void TRemembered::Save()

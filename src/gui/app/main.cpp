@@ -1,4 +1,5 @@
 #include "app/Forms.h"
+#include "app/Language.h"
 #include "base/MessageBox.h"
 #include "storage/InterruptCleanup.h"
 
@@ -27,9 +28,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.talvex.Linkweave"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.talvex.Linkweave"),
                                                     QIcon(QStringLiteral(":/icons/linkweave.svg"))));
-    TApplicationForms forms;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Talvex"),
                        QStringLiteral("Linkweave"));
+    InstallLanguage(ChosenLanguage(settings));
+    TApplicationForms forms;
     if (forms.MainForm->UseSettings(settings)) forms.MainForm->show();
     else forms.MainForm->showMaximized();
     // linkweave MAP.lwm opens the map; linkweave PICTURE starts a new map with it.

@@ -1,0 +1,107 @@
+// The editor in other languages: the window speaks German when told to,
+// and what it writes (the HTML of every style) is the same in every
+// language and locale.
+#include "EditorFixture.h"
+#include "ModalAnswer.h"
+
+#include "app/Language.h"
+#include "output/GenerateWindow.h"
+
+#include <QMenuBar>
+
+#include <clocale>
+
+namespace {
+
+// Back to English, the translators gone.
+void SpeakEnglish()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+}
+
+// What Generate shows of a small map in each style, as the window writes it.
+QStringList Written()
+{
+    Forms editor;
+    TMapDocumentState& map = editor.form.Editor().Document.Map;
+    StoreText(map.Document.MapName, "Plan 1.234,5");
+    AddElement(map, rsRect, {{10, 10}, {1234, 5678}});
+    StoreText(map.Document.Element(map.CurrentIndex).URL, "https://example.org/k\xc3\xbc" "che?a=1.5&b=2,5");
+    StoreText(map.Document.Element(map.CurrentIndex).AltText, "K\xc3\xbc" "che");
+    AddElement(map, rsCircle, {{100, 100}, {150, 150}});
+    AddElement(map, rsPoly, {{1, 2}, {30000, 4}, {5, 6000}, {1, 2}});
+    editor.form.Editor().Document.RedrawMap();
+    QStringList written;
+    for (const TOutputStyle style : {TOutputStyle::Classic, TOutputStyle::Modern, TOutputStyle::Svg}) {
+        editor.form.Commands().Output.SetStyle(style);
+        AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
+            written << window->WholeText();
+            window->accept();
+        });
+        editor.form.Commands().GenerateImageMap();
+    }
+    return written;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SpeakEnglish(); }
+    void theWindowSpeaksGerman();
+    void theSystemLocaleChoosesTheLanguage_data();
+    void theSystemLocaleChoosesTheLanguage();
+    void theHtmlIsTheSameInEveryLanguage();
+};
+
+void LanguageTest::theWindowSpeaksGerman()
+{
+    QCOMPARE(InstallLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    Forms editor;
+    const QList<QAction*> menus = editor.form.menuBar()->actions();
+    QVERIFY(!menus.isEmpty());
+    QCOMPARE(menus.front()->text(), QStringLiteral("&Datei"));
+    QCOMPARE(QLocale().toString(1234567), QStringLiteral("1.234.567"));
+}
+
+void LanguageTest::theSystemLocaleChoosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("German") << "de" << "de";
+    QTest::newRow("Swiss German") << "de-CH" << "de";
+    QTest::newRow("Japanese") << "ja-JP" << "ja";
+    QTest::newRow("French of Canada") << "fr-CA" << "fr";
+    QTest::newRow("English") << "en-GB" << "en";
+    QTest::newRow("no translation") << "pt-BR" << "en";
+}
+
+void LanguageTest::theSystemLocaleChoosesTheLanguage()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, spoken);
+    QCOMPARE(InstallLanguage(chosen), spoken);
+}
+
+void LanguageTest::theHtmlIsTheSameInEveryLanguage()
+{
+    const QStringList english = Written();
+    QCOMPARE(english.size(), 3);
+    for (const char* locale : {"de_DE.UTF-8", "ja_JP.UTF-8"}) {
+        // The C library's locale too, as the program takes it from the system.
+        QVERIFY2(std::setlocale(LC_ALL, locale), locale);
+        InstallLanguage(QString::fromLatin1(locale).left(2));
+        QCOMPARE(Written(), english);
+        SpeakEnglish();
+    }
+}
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
