@@ -1,11 +1,12 @@
 // Reading hostile input: pages that make an HTML parser's work grow with the
-// square of what they hold (Import/...), each read to its end or refused;
+// square of what they hold, long outlines and decoding (Import/...), each read to its end or refused;
 // and JSON documents, with the peak heap of their parse beside their size
 // (Json/...).
 #include "HeapCounter.h"
 #include "document/MapJson.h"
 #include "storage/MapFile.h"
 #include "import/HtmlImport.h"
+#include "import/PageEncoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,16 @@ void Zigzag(benchmark::State& state)
     ReadPage(state, OutlinePage(static_cast<std::size_t>(state.range(0)), [](std::size_t i) {
                  return std::pair(static_cast<long>(i % 2000), static_cast<long>(i / 2000 * 2 + i % 2));
              }));
+}
+
+// Decoding a page of the most bytes read, in Shift_JIS (two bytes a
+// character through the index) and in UTF-8.
+void Decode(benchmark::State& state, const std::string& encoding, const std::string& piece)
+{
+    std::string page = "<meta charset=" + encoding + ">";
+    while (page.size() + piece.size() <= static_cast<std::size_t>(MaxPageBytes)) page += piece;
+    for (auto _ : state) benchmark::DoNotOptimize(DecodePage(Bytes(page), "page.html"));
+    state.counters["pageKiB"] = static_cast<double>(page.size()) / 1024;
 }
 
 // The peak heap of parsing `text`, as a multiple of its size.
@@ -154,6 +165,10 @@ void BuildCorners(benchmark::State& state)
 
 BENCHMARK(Nested)->Name("Import/nested_100k")->Unit(benchmark::kMillisecond);
 BENCHMARK(Attributes)->Name("Import/attributes_500k")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Decode, shift_jis, "shift_jis", "\x93\x8C\x8B\x9E\x82\xCC\x92\x6E\x90\x7D <a>")
+    ->Name("Import/decode_shift_jis_8MiB")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Decode, utf8, "utf-8", "\xE6\x9D\xB1\xE4\xBA\xAC\xE3\x81\xAE\xE5\x9C\xB0\xE5\x9B\xB3 <a>")
+    ->Name("Import/decode_utf8_8MiB")->Unit(benchmark::kMillisecond);
 BENCHMARK(Ring)->Name("Import/ring_320k")->Unit(benchmark::kMillisecond);
 BENCHMARK(Zigzag)->Name("Import/zigzag")->Arg(1'000'000)->Arg(1'000'001)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DeepJson)->Name("Json/deep_64MiB")->Iterations(1)->Unit(benchmark::kMillisecond);
