@@ -581,6 +581,8 @@ void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
         <area coords="1,2,30,20" href="a.html" alt="A"><area coords="1" href="b.html"></map>
         <map name="other"><area shape="circle" coords="5,5,5" href="c.html"></map>)";
     Editor editor;
+    editor.Start(dir.Path("blue.gif"), 3); // another map, on another picture, open before
+    editor.form.Editor().Document.SetModified(false);
     AnswerFileDialog(dir.Path("page.html"));
     QStringList offered;
     AnswerNextModal<QInputDialog>([&](QInputDialog* dialog) {
@@ -588,9 +590,21 @@ void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
         dialog->setTextValue(offered.first());
         dialog->accept();
     });
-    QString notes;
-    PressInNextBox(QMessageBox::Ok, &notes);
+    // The notes come once the window shows the new map whole: its picture, its rows and its name.
+    QString notes, titleWithNotes;
+    QSize pictureWithNotes;
+    int rowsWithNotes = -1;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        notes = box->text();
+        titleWithNotes = editor.form.windowTitle();
+        pictureWithNotes = editor.form.Editor().MainImage->Picture().size();
+        rowsWithNotes = editor.form.Editor().elementList->model()->rowCount();
+        box->button(QMessageBox::Ok)->click();
+    });
     editor.form.Action(QStringLiteral("importHtml"))->trigger();
+    QCOMPARE(titleWithNotes, QStringLiteral("rooms[*] - Talvex Linkweave"));
+    QCOMPARE(pictureWithNotes, QSize(40, 30));
+    QCOMPARE(rowsWithNotes, 1);
     QCOMPARE(offered, QStringList({QStringLiteral("rooms (2 areas) on red.jpg"),
                                    QStringLiteral("other (1 area) without a picture")}));
     TMapEditorDocument& document = editor.form.Editor().Document;

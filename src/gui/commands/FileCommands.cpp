@@ -125,12 +125,13 @@ void TCommands::ImportHtml()
     if (!imported) return;
     StartMap(*imported->Record, {}, {});
     editor_.Document.SetModified(true); // never saved
-    ShowImportNotes(imported->Notes);
     // A picture the page names that cannot be shown (a web address, say) may be located, as on Open.
     const QString failure = TryShowMapPicture();
     const bool named = editor_.Record().GraphicFile.Length > 0;
     if (!failure.isEmpty() && !(named && LocateMapPicture(page, failure))) ShowPlainCanvas();
     editor_.Document.RedrawMap();
+    // Once the window shows the new map whole, so that the notes are read beside it.
+    ShowImportNotes(imported->Notes);
 }
 
 std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps)
