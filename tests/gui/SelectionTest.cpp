@@ -59,6 +59,20 @@ struct Four : Forms {
     }
 };
 
+// The union of what a widget was asked to paint, from when it is made.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(Four&)>)
@@ -75,6 +89,7 @@ private slots:
     void arrangeFromTheMenus();
     void gridAndSnapping();
     void historyKeepsWithinItsBudget();
+    void stepsRepaintOnlyWhereTheRegionsWereAndAre();
 };
 
 void SelectionTest::gestures_data()
@@ -354,6 +369,25 @@ void SelectionTest::historyKeepsWithinItsBudget()
     f.Run("undo");
     QVERIFY(!document.Modified());
     QCOMPARE(Stored(f.Record()), afterSecond);
+}
+
+// A nudge, an undo and a redo each repaint the region where it was and is,
+// with its handles, and nothing of the regions beside it or of the picture
+// around.
+void SelectionTest::stepsRepaintOnlyWhereTheRegionsWereAndAre()
+{
+    Four f;
+    f.Click({20, 20});
+    QCoreApplication::processEvents();
+    for (const char* step : {"nudge", "undo", "redo"}) {
+        PaintedArea area(f.View());
+        if (step == std::string("nudge")) f.Key(Qt::Key_Right);
+        else f.Run(step);
+        QCoreApplication::processEvents();
+        QVERIFY2(area.painted.contains(QPoint(20, 20)) && area.painted.contains(QPoint(31, 31)), step);
+        for (const QPoint elsewhere : {QPoint(50, 20), QPoint(80, 20), QPoint(20, 50), QPoint(60, 70)})
+            QVERIFY2(!area.painted.contains(elsewhere), step);
+    }
 }
 
 QTEST_MAIN(SelectionTest)

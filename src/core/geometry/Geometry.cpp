@@ -178,3 +178,15 @@ bool ElementContains(const TShape& element, double x, double y)
     return winding.onCurve % 2 == 1;
 }
 
+std::optional<TBounds> Together(const std::optional<TBounds>& a, const std::optional<TBounds>& b)
+{
+    if (!a || !b) return a ? a : b;
+    return TBounds{std::min(a->Left, b->Left), std::min(a->Top, b->Top), std::max(a->Right, b->Right),
+                   std::max(a->Bottom, b->Bottom)};
+}
+
+std::optional<TBounds> ShownBounds(const TShape& element)
+{
+    const std::optional<TBounds> drawn = ElementBounds(element);
+    return drawn ? Together(drawn, FollowedBounds(element)) : std::nullopt;
+}

@@ -34,6 +34,15 @@ bool ElementMeets(const TShape& element, const TBounds& box);
 // hold. Nothing where ElementBounds gives nothing.
 std::optional<TBounds> FollowedBounds(const TShape& element);
 
+// The box around both; either where the other is nothing.
+std::optional<TBounds> Together(const std::optional<TBounds>& a, const std::optional<TBounds>& b);
+
+// Where an element shows: its stored points, where the editor draws it and
+// its handles, and where a browser may follow it (a circle's around its
+// centre, which those points need not hold). Nothing where ElementBounds
+// gives nothing.
+std::optional<TBounds> ShownBounds(const TShape& element);
+
 // The circle a circle element stands for, as the writers put it in its
 // COORDS: the centre halfway between the two stored corners (rounded towards
 // zero) and the horizontal distance from it to the first corner. In 64

@@ -26,10 +26,9 @@ TBox BoxOf(const TBounds& bounds)
 // rounding at the edges never leaves a point out.
 std::optional<TBox> ReachOf(const TShape& element)
 {
-    const std::optional<TBounds> drawn = ElementBounds(element), followed = FollowedBounds(element);
-    if (!drawn || !followed) return std::nullopt;
-    return BoxOf({std::min(drawn->Left, followed->Left) - 1, std::min(drawn->Top, followed->Top) - 1,
-                  std::max(drawn->Right, followed->Right) + 1, std::max(drawn->Bottom, followed->Bottom) + 1});
+    const std::optional<TBounds> shown = ShownBounds(element);
+    if (!shown) return std::nullopt;
+    return BoxOf({shown->Left - 1, shown->Top - 1, shown->Right + 1, shown->Bottom + 1});
 }
 
 template <class Predicate>

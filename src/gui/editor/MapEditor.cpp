@@ -18,7 +18,10 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
     MainImage->setObjectName(QStringLiteral("MainImage"));
     MainImage->setEnabled(false);
     MainImage->SetOverlay(&Tool());
-    connect(&Document, &TMapEditorDocument::Changed, MainImage, &TPictureView::RedrawMap);
+    connect(&Document, &TMapEditorDocument::Changed, MainImage, [this] {
+        MainImage->RedrawMap(Document.ChangedArea(), TSelectTool::HandleSize);
+        RepaintSelection();
+    });
     connect(&Document, &TMapEditorDocument::Changed, elementList,
             [this] { elementList->FillElementList(Document.ElementBeingDrawn()); });
     connect(&Document, &TMapEditorDocument::SelectionRestored, elementList, &TElementList::SelectElements);
@@ -43,8 +46,8 @@ TMapEditor::TMapEditor(QAction* deleteElement, QAction* editElement, QAction* de
         MainImage->ShowKeyboardCursor(CrosshairStart());
         MainImage->PointerFromKeyboard(*MainImage->KeyboardCursor());
     });
-    // The selected region's handles follow the list's selection.
-    connect(elementList, &TElementList::SelectionChanged, MainImage, qOverload<>(&QWidget::update));
+    // The selected regions' handles follow the list's selection.
+    connect(elementList, &TElementList::SelectionChanged, this, &TMapEditor::RepaintSelection);
     InstallPictureAccessibility();
     connect(&Document, &TMapEditorDocument::Changed, MainImage, [this] { AnnounceRegionsChanged(MainImage); });
     connect(elementList, &TElementList::SelectionChanged, MainImage,
@@ -173,4 +176,14 @@ std::optional<TPictureSize> TMapEditor::PictureSize() const
     const QImage& picture = MainImage->Picture();
     if (plainCanvas_ || picture.isNull()) return std::nullopt;
     return TPictureSize{picture.width(), picture.height()};
+}
+
+void TMapEditor::RepaintSelection()
+{
+    std::optional<TBounds> shown;
+    for (const std::int32_t k : Selection())
+        if (k <= Record().ElementCount) shown = Together(shown, ShownBounds(Record().Shape(k)));
+    for (const auto& box : {selectionShown_, shown})
+        if (box) MainImage->UpdatePictureBox(*box, TSelectTool::HandleSize);
+    selectionShown_ = shown;
 }

@@ -98,6 +98,9 @@ private:
     // Where the crosshair starts: where the pointer was, else the middle of what shows.
     TPoint CrosshairStart() const;
 
+    // Repaints where the selection's handles and boxes were and are.
+    void RepaintSelection();
+
     // Where a drawing tool takes a pointer at `at`: snapped, as the view
     // says, to all but the region being drawn. The other tools take it as it is.
     TPoint Placed(TPoint at);
@@ -112,4 +115,5 @@ private:
     TRegionShape currentTool_ = rsRect;
     enum class TMode { Drawing, Selecting, Tracing } mode_ = TMode::Drawing;
     bool plainCanvas_ = false;
+    std::optional<TBounds> selectionShown_; // where the selection's handles were last painted
 };

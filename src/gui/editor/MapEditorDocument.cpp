@@ -1,5 +1,7 @@
 #include "editor/MapEditorDocument.h"
 
+#include "geometry/Geometry.h"
+
 #include <QUndoCommand>
 
 namespace {
@@ -32,14 +34,14 @@ public:
             firstRedo_ = false;
             return;
         }
-        Done([this] { edit_.Apply(document_.Record()); });
+        Done(true, [this] { edit_.Apply(document_.Record()); });
         if (!firstRedo_) emit document_.SelectionRestored(edit_.Affected(true));
         firstRedo_ = false;
     }
     void undo() override
     {
         if (document_.Relaying()) return;
-        Done([this] { edit_.Revert(document_.Record()); });
+        Done(false, [this] { edit_.Revert(document_.Record()); });
         emit document_.SelectionRestored(edit_.Affected(false));
     }
     int id() const override
@@ -53,12 +55,24 @@ public:
     }
 
 private:
+    // Where the regions the change touches lie before it and after it is
+    // all of the map that looks different.
     template <class Change>
-    void Done(Change change)
+    void Done(bool applying, Change change)
     {
+        std::optional<TBounds> area = ShownArea(edit_.Affected(!applying));
         change();
+        area = Together(area, ShownArea(edit_.Affected(applying)));
         document_.Map.ResetCounters();
-        document_.RedrawMap();
+        document_.RedrawRegions(area);
+    }
+
+    std::optional<TBounds> ShownArea(const std::vector<std::int32_t>& ks) const
+    {
+        std::optional<TBounds> area;
+        for (const std::int32_t k : ks)
+            if (k <= document_.Record().ElementCount) area = Together(area, ShownBounds(document_.Record().Shape(k)));
+        return area;
     }
 
     TMapEditorDocument& document_;

@@ -113,11 +113,17 @@ public:
 
     // Announces a change of the regions or their texts: the element list is
     // rebuilt and the view repaints.
-    void RedrawMap()
+    void RedrawMap() { RedrawRegions(std::nullopt); }
+    // The same for a change that shows only within `area` (picture pixels),
+    // which ChangedArea gives while Changed is announced; everywhere for nothing.
+    void RedrawRegions(std::optional<TBounds> area)
     {
         index_.reset();
+        changedArea_ = area;
         emit Changed();
+        changedArea_.reset();
     }
+    const std::optional<TBounds>& ChangedArea() const { return changedArea_; }
     // The regions found by their boxes, as the map now is (made when first
     // asked after a change).
     const TRegionIndex& Index() const;
@@ -147,6 +153,7 @@ private:
     void Push(QUndoCommand* step);
     void KeepHistoryWithinBudget();
 
+    std::optional<TBounds> changedArea_;
     std::size_t historyBudget_ = DefaultHistoryBudget;
     bool relaying_ = false;
 

@@ -69,10 +69,11 @@ void TPictureView::SetOverlay(const TViewOverlay* overlay)
     update();
 }
 
-void TPictureView::RedrawMap()
+void TPictureView::RedrawMap(const std::optional<TBounds>& area, int margin)
 {
     if (QWidget::mouseGrabber() == this) releaseMouse();
-    update();
+    if (area) UpdatePictureBox(*area, margin);
+    else update();
 }
 
 void TPictureView::FitToZoom() { setFixedSize(zoom_.ViewLength(picture_.width()), zoom_.ViewLength(picture_.height())); }

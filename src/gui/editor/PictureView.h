@@ -56,8 +56,10 @@ public:
     bool Reducing() const { return reducing_; }
     void SetOverlay(const TViewOverlay* overlay);
     // Schedules a repaint of the regions and the overlay, and releases a
-    // mouse grab, as after every change of the map.
-    void RedrawMap();
+    // mouse grab, as after every change of the map: within `margin` of
+    // `area` (picture pixels) where the change shows only there, else of
+    // the whole view.
+    void RedrawMap(const std::optional<TBounds>& area = std::nullopt, int margin = 0);
     // Repaints the view area of a rectangle of picture pixels.
     void UpdatePictureRect(const QRect& pictureRect);
     // Repaints the view pixels within `margin` of the picture box `box`.

@@ -17,17 +17,6 @@
 
 namespace {
 
-std::optional<TBounds> Together(const std::optional<TBounds>& a, const std::optional<TBounds>& b)
-{
-    if (!a || !b) return a ? a : b;
-    return TBounds{std::min(a->Left, b->Left), std::min(a->Top, b->Top), std::max(a->Right, b->Right),
-                   std::max(a->Bottom, b->Bottom)};
-}
-
-// Where a region shows: its handles on its stored corners, and its figure
-// (a circle's around its centre, which those corners need not hold).
-std::optional<TBounds> ShownBounds(const TShape& shape) { return Together(ElementBounds(shape), FollowedBounds(shape)); }
-
 // The picture pixels a painter on a frame of the view shows.
 TBounds ShownPicture(const QPainter& painter, TZoom zoom)
 {
