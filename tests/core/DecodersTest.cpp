@@ -63,6 +63,7 @@ TEST(Decoders, BytesAsBrowsersDecodeThem)
         {"gb18030", "\x81\x30\x81" "a", "?0乤", 1}, // the three bytes put back pair anew
         {"gb18030", "\x84\x31\xA5\x30", "?", 1},
         {"GBK", "\x80\xB0\xA1", "€啊", 0},
+        {"GBK", "\xA6\xD9\xFE\x59", "\xEF\xB8\x90\xE9\xBE\xB4", 0}, // GB18030-2022's characters, no longer private use
     };
     for (const auto& c : cases) {
         std::string expected = c.text;
