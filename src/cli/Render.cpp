@@ -48,11 +48,13 @@ int Render(const std::vector<std::string>& args, const TStreams&)
                         std::to_string(width) + " x " + std::to_string(height) +
                         ", larger than the 100 megapixels and 32,767 pixels a side a rendering may have");
     QImage picture;
-    LoadGraphic(picturePath, picture);
+    std::shared_ptr<const TSvgPicture> drawing;
+    LoadGraphic(picturePath, picture, {}, &drawing);
     // Transparent parts stay transparent in the output.
-    QImage frame(zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()),
-                 picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QImage frame(zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()), format);
+    if (drawing && zoom.Times > 1) frame = drawing->Render(frame.rect(), zoom.Times).convertToFormat(format); // drawn sharp
+    else if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
     else PaintPicture(frame, QPoint(0, 0), picture, zoom.Times);
     PaintRegions(frame, QPoint(0, 0), *document, TRegionIndex(*document), zoom, QColor(255, 0, 0));
 

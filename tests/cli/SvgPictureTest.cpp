@@ -122,4 +122,16 @@ TEST(SvgPicture, TheCommandLineTracesAndRendersOne)
     EXPECT_EQ(traced.out, "[[10,10],[10,30],[40,30],[40,10]]\n") << traced.err;
     EXPECT_NE(Cli({"trace-all", dir.Path("plan.svg")}).out.find("[[10,10],[10,30],[40,30],[40,10],[10,10]]"),
               std::string::npos);
+
+    // Rendered at 4x, drawn at 4x: the edge at 10.5 falls between view pixels 41 and 42.
+    WriteFileBytes(dir.Path("edge.svg"), Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                               R"(<rect x="10.5" width="20" height="20" fill="#00f"/></svg>)"));
+    WriteFileBytes(dir.Path("edge.json"), Bytes(R"({"graphicFile": ")" + dir.Path("edge.svg") +
+                                                R"(", "mapName": "e", "defaultURL": "", "elements": []})"));
+    ASSERT_EQ(Cli({"build", dir.Path("edge.json"), dir.Path("edge.lwm")}).code, 0);
+    ASSERT_EQ(Cli({"render", "--zoom", "4", dir.Path("edge.lwm"), dir.Path("edge.png")}).code, 0);
+    const QImage rendered(QString::fromStdString(dir.Path("edge.png")));
+    ASSERT_EQ(rendered.size(), QSize(160, 80));
+    EXPECT_EQ(qAlpha(rendered.pixel(41, 40)), 0);
+    EXPECT_EQ(rendered.pixel(42, 40), qRgb(0, 0, 255));
 }

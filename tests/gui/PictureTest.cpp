@@ -74,6 +74,7 @@ private slots:
     void newRefusesAnEmptyName();
     void newWithAFileThatIsNoPictureOrFails();
     void newKeepsTheZoomForAnotherPictureSize();
+    void anSvgPictureIsDrawnSharpWhenZoomed();
 
 private:
     TempDir dir;
@@ -478,6 +479,30 @@ void PictureTest::newKeepsTheZoomForAnotherPictureSize()
     QVERIFY(form.ZoomAction((2) + 1)->isChecked());
     QCOMPARE(form.Editor().MainImage->size(), QSize(120, 36));
     QCOMPARE(form.Editor().MainImage->Picture().width(), 40);
+}
+
+// An SVG opened through New Image Map shows at 1x as librsvg draws it; at
+// 4x, a moment later, the part in sight is drawn again at 4x: an edge that
+// falls mid-pixel is sharp there, where the 1x picture has a blended pixel.
+void PictureTest::anSvgPictureIsDrawnSharpWhenZoomed()
+{
+    TApplicationForms forms(0);
+    TMainForm& form = *forms.MainForm;
+    WriteFileBytes(dir.Path("edge.svg"), Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                               R"(<rect width="40" height="20" fill="#fff"/>)"
+                                               R"(<rect x="10.5" width="20" height="20" fill="#00f"/></svg>)"));
+    AnswerNewMapDialog(QString::fromStdString(dir.Path("edge.svg")), QStringLiteral("E"), {}, true);
+    form.Commands().NewImageMap();
+    form.show();
+    TPictureView* view = form.Editor().MainImage;
+    QCOMPARE(view->Picture().size(), QSize(40, 20));
+    QVERIFY(!Near(view->Picture().pixel(10, 5), White) && !Near(view->Picture().pixel(10, 5), Blue));
+    form.ZoomAction(4)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(Near(view->grab().toImage().pixel(41, 10), White), 5000);
+    const QImage shown = view->grab().toImage();
+    QVERIFY(Near(shown.pixel(42, 10), Blue));
+    QVERIFY(Near(shown.pixel(121, 10), Blue));
+    QVERIFY(Near(shown.pixel(122, 10), White));
 }
 
 QTEST_MAIN(PictureTest)

@@ -9,6 +9,7 @@
 #include "import/HtmlImport.h"
 #include "output/ChecksPanel.h"
 #include "output/OutputChoice.h"
+#include "picture/LoadGraphic.h"
 #include "storage/LZRW1.h"
 
 #include <QImage>
@@ -160,10 +161,10 @@ private:
     // counts as a change); otherwise the regions are shown on a plain canvas.
     void OpenMapFile(const std::string& path);
     // The picture at `path` as a map names it; raises why it cannot be shown.
-    QImage LoadMapPicture(const std::string& path);
+    TLoadedPicture LoadMapPicture(const std::string& path);
     // Decodes the picture while the window goes on painting; a large one
     // shows its progress, and Cancel ends the command (ECancelled).
-    QImage LoadPicture(const std::string& path);
+    TLoadedPicture LoadPicture(const std::string& path);
     // An opened or imported map replaces the document: no element is being
     // drawn, the history starts again, the status bar is cleared.
     void StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName);

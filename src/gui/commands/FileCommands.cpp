@@ -290,23 +290,23 @@ QString TCommands::TryShowMapPicture()
     return {};
 }
 
-QImage TCommands::LoadMapPicture(const std::string& path)
+TLoadedPicture TCommands::LoadMapPicture(const std::string& path)
 {
     if (path.empty()) throw Exception("The map names no picture");
     return LoadPicture(path);
 }
 
-QImage TCommands::LoadPicture(const std::string& path)
+TLoadedPicture TCommands::LoadPicture(const std::string& path)
 {
-    const auto picture = RunInBackground<QImage>(&window_, QStringLiteral("Reading the picture..."),
-                                                 [path](TWorkProgress& progress) {
-                                                     QImage bitmap;
-                                                     LoadGraphic(path, bitmap, [&progress](double done) {
-                                                         progress.Report(done);
-                                                         return !progress.StopRequested();
-                                                     });
-                                                     return bitmap;
-                                                 });
+    const auto picture = RunInBackground<TLoadedPicture>(&window_, QStringLiteral("Reading the picture..."),
+                                                         [path](TWorkProgress& progress) {
+                                                             TLoadedPicture loaded;
+                                                             LoadGraphic(path, loaded.Bitmap, [&progress](double done) {
+                                                                 progress.Report(done);
+                                                                 return !progress.StopRequested();
+                                                             }, &loaded.Drawing);
+                                                             return loaded;
+                                                         });
     if (!picture) throw ECancelled();
     return *picture;
 }

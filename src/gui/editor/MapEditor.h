@@ -8,6 +8,7 @@
 #include "editor/SelectTool.h"
 #include "editor/TraceTool.h"
 #include "html/OutputStyle.h"
+#include "picture/LoadGraphic.h"
 
 #include <QObject>
 
@@ -65,11 +66,12 @@ public:
     void SetZoom(TZoom zoom) { MainImage->SetZoom(zoom); }
     void DropElementBeingDrawn() { Tool().DropElementBeingDrawn(); }
     // The picture of a new or opened map, at the current zoom.
-    void ShowPicture(QImage picture)
+    void ShowPicture(QImage picture, std::shared_ptr<const TSvgPicture> drawing = nullptr)
     {
         plainCanvas_ = false;
-        MainImage->SetPicture(std::move(picture));
+        MainImage->SetPicture(std::move(picture), std::move(drawing));
     }
+    void ShowPicture(TLoadedPicture picture) { ShowPicture(std::move(picture.Bitmap), std::move(picture.Drawing)); }
     // In place of a picture that cannot be shown: a plain canvas from (0, 0)
     // to the far corner of the regions' extent, at least 16 and at most 4,096
     // pixels a side, so that a map whose coordinates run far out still opens.

@@ -25,8 +25,9 @@ TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) 
     FitToZoom();
 }
 
-void TPictureView::SetPicture(QImage picture)
+void TPictureView::SetPicture(QImage picture, std::shared_ptr<const TSvgPicture> drawing)
 {
+    drawing_ = std::move(drawing);
     // The decoders give Format_RGB32 or Format_ARGB32 already; painting relies on it.
     if (!picture.isNull() && picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -46,6 +47,9 @@ void TPictureView::SetZoom(TZoom zoom)
 
 void TPictureView::Reduce()
 {
+    sharp_ = QImage();
+    sharpShown_ = sharpWanted_ = QRect();
+    ++sharpsStarted_;
     reduced_ = QImage();
     const std::uint64_t started = ++reductionsStarted_;
     reducing_ = zoom_.Divisor > 1 && !picture_.isNull();
@@ -60,6 +64,33 @@ void TPictureView::Reduce()
     });
     watcher->setFuture(QtConcurrent::run([picture = picture_, divisor = zoom_.Divisor] {
         return ReducedPicture(picture, divisor);
+    }));
+}
+
+void TPictureView::Sharpen(const QRect& exposed)
+{
+    // What is in sight and as much again around it, from whole tiles, so
+    // that a scroll of a few pixels draws nothing again.
+    constexpr int Tile = 256;
+    if (!drawing_ || zoom_.Times == 1 || sharpWanted_.contains(exposed)) return;
+    const QRect sight = visibleRegion().boundingRect();
+    if (sight.isEmpty()) return;
+    const QRect wanted = sight.adjusted(-sight.width() / 2, -sight.height() / 2, sight.width() / 2, sight.height() / 2);
+    const QPoint from((std::max(0, wanted.left()) / Tile) * Tile, (std::max(0, wanted.top()) / Tile) * Tile);
+    const QRect area = QRect(from, wanted.bottomRight()) & rect();
+    if (!area.contains(exposed)) return;
+    const std::uint64_t started = ++sharpsStarted_;
+    sharpWanted_ = area;
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, started] {
+        watcher->deleteLater();
+        if (started != sharpsStarted_) return;
+        sharp_ = watcher->result();
+        sharpShown_ = sharpWanted_;
+        update(sharpShown_);
+    });
+    watcher->setFuture(QtConcurrent::run([drawing = drawing_, area, times = zoom_.Times] {
+        return drawing->Render(area, times).convertToFormat(QImage::Format_ARGB32);
     }));
 }
 
@@ -103,6 +134,7 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
 {
     if (picture_.isNull()) return;
     if (zoom_.Divisor == 1) PaintPicture(frame, exposed.topLeft(), picture_, zoom_.Times);
+    if (!sharp_.isNull()) PaintPicture(frame, exposed.topLeft() - sharpShown_.topLeft(), sharp_, 1);
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
     if (gridShown_) PaintGrid(frame, exposed);
@@ -237,6 +269,7 @@ void TPictureView::PaintArea(const QRect& exposed)
     QImage frame(frame_.bits(), exposed.width(), exposed.height(), frame_.bytesPerLine(), QImage::Format_RGB32);
     Paint(frame, exposed);
     QPainter(this).drawImage(exposed.topLeft(), frame);
+    Sharpen(exposed);
 }
 
 TPoint TPictureView::PicturePoint(const QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "document/MapDocument.h"
 #include "geometry/Geometry.h"
+#include "picture/SvgPicture.h"
 #include "picture/Zoom.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,7 +50,11 @@ class TPictureView : public QWidget {
 public:
     explicit TPictureView(const TMapEditorDocument& document, QWidget* parent = nullptr);
 
-    void SetPicture(QImage picture);
+    // `drawing`: the picture's SVG, when it is one. Above 1x the part of it
+    // in sight (and a margin) is then drawn again sharp at the zoom, in the
+    // background, and shown once ready; until then, and beyond that part,
+    // the picture shows as any other.
+    void SetPicture(QImage picture, std::shared_ptr<const TSvgPicture> drawing = nullptr);
     const QImage& Picture() const { return picture_; }
     void SetZoom(TZoom zoom);
     TZoom ZoomFactor() const { return zoom_; }
@@ -148,6 +154,9 @@ private:
     void PaintSampled(QImage& frame, const QRect& exposed) const;
     // Starts making the averaged copy the zoom needs, or drops it above 1x.
     void Reduce();
+    // Starts drawing the drawing sharp around what is in sight, unless the
+    // sharp part holds `exposed` already or is being drawn for it.
+    void Sharpen(const QRect& exposed);
     // The event's point in picture pixels; keeps its modifiers for Modifiers().
     TPoint PicturePoint(const QMouseEvent* event);
 
@@ -158,6 +167,11 @@ private:
     QImage reduced_; // the picture averaged at zoom_'s divisor; null above 1x, or while it is made
     bool reducing_ = false;
     std::uint64_t reductionsStarted_ = 0; // a copy made for an earlier zoom or picture is dropped
+    std::shared_ptr<const TSvgPicture> drawing_;
+    QImage sharp_;    // view area sharpShown_ of the drawing at the zoom; null when there is none
+    QRect sharpShown_;
+    QRect sharpWanted_; // the view area being drawn, or sharpShown_
+    std::uint64_t sharpsStarted_ = 0; // one drawn for an earlier zoom or picture is dropped
     QImage frame_; // the exposed area being painted, kept for the next paint
     TZoom zoom_;
     int wheelSteps_ = 0; // eighths of a degree not yet turned into a zoom step

@@ -88,9 +88,10 @@ QImage WithoutOpaqueAlpha(QImage picture)
 }
 
 QImage DrawSvg(std::vector<std::uint8_t> bytes, const std::string& name, const std::function<int(QSize)>& reductionFor,
-               std::int64_t maxPixels)
+               std::int64_t maxPixels, std::shared_ptr<const TSvgPicture>* kept = nullptr)
 {
     const auto drawing = TSvgPicture::Read(std::move(bytes), name);
+    if (kept) *kept = drawing;
     const QSize size = drawing->Size();
     CheckPictureSize(name, size.width(), size.height(), maxPixels);
     const int reduction = reductionFor(size);
@@ -144,9 +145,16 @@ QImage DecodePicture(std::vector<std::uint8_t> bytes, const std::string& name, i
     return Decode(std::move(bytes), name, [reduction](QSize) { return reduction; }, maxPixels, progress);
 }
 
-void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress)
+void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress,
+                 std::shared_ptr<const TSvgPicture>* drawing)
 {
-    bitmap = DecodePicture(ReadPictureFile(path), path, 1, MaxPicturePixels, progress);
+    std::vector<std::uint8_t> bytes = ReadPictureFile(path);
+    if (drawing && PictureFormatOf(bytes) == TPictureFormat::SVG) {
+        bitmap = DrawSvg(std::move(bytes), path, [](QSize) { return 1; }, MaxPicturePixels, drawing);
+        return;
+    }
+    bitmap = DecodePicture(std::move(bytes), path, 1, MaxPicturePixels, progress);
+    if (drawing) drawing->reset();
 }
 
 QSize ReadPictureSize(const std::string& path)

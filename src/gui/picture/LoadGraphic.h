@@ -3,10 +3,12 @@
 #include "document/PathName.h"
 #include "picture/Graphic.h"
 #include "picture/PictureFile.h"
+#include "picture/SvgPicture.h"
 
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,7 +33,16 @@ const char* PictureFormatName(TPictureFormat format);
 // memory for the bitmap) are raised and leave `bitmap` as it was.
 // `progress`, when given, hears how far the decode has come and may stop it
 // (EDecodeStopped).
-void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress = {});
+// An SVG picture is also handed to `drawing`, when given, for drawing sharp
+// at other scales (it is reset for other pictures).
+void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress = {},
+                 std::shared_ptr<const TSvgPicture>* drawing = nullptr);
+
+// A picture as the editor shows it: its bitmap, and its drawing when it is an SVG.
+struct TLoadedPicture {
+    QImage Bitmap;
+    std::shared_ptr<const TSvgPicture> Drawing;
+};
 
 // A reduced picture for a preview of about `side` pixels on its longer side:
 // reduced by the largest of 1, 2, 4 and 8 that keeps that side at least
