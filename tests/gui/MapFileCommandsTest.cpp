@@ -99,6 +99,10 @@ private slots:
     void aMapPastTheRecordOpensWholeWithANote();
     void importAskWhichMapAndShowsTheNotes();
     void pastedHtmlAddsItsAreas();
+    void aPageOpensTiedToItAndSavesBack();
+    void aPageChangedOnDiskAsks();
+    void aPageThatCannotTakeTheMapOffersAMapFile();
+    void saveAsAPage();
 
 private:
     TempDir dir;
@@ -632,6 +636,144 @@ void MapFileCommandsTest::pastedHtmlAddsItsAreas()
     QCOMPARE(record.Element(2).Shape, std::uint8_t{rsCircle});
     QCOMPARE(ReadText(record.Element(3).URL), std::string("p.html"));
     QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Paste 2 Regions"));
+}
+
+namespace {
+
+const std::string TwoMapPage = "<!DOCTYPE html>\r\n<p><img src=\"red.jpg\" usemap=\"#rooms\"><img src=\"red.jpg\" usemap=\"#other\">\r\n"
+                               "<map name=\"rooms\">\r\n"
+                               "  <area coords=\"1,2,30,20\" href=\"a.html\" id=\"a\">\r\n"
+                               "  <area coords=\"5,5,9,9\" href=\"b.html\">\r\n</map>\r\n"
+                               "<map name=\"other\"><area shape=\"circle\" coords=\"5,5,5\" href=\"c.html\"></map>\r\n";
+
+std::string FileText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The page opened with its first map chosen.
+void OpenTwoMapPage(Editor& editor, const std::string& path)
+{
+    std::ofstream(path, std::ios::binary) << TwoMapPage;
+    AnswerNextModal<QInputDialog>([](QInputDialog* dialog) {
+        dialog->setTextValue(dialog->comboBoxItems().first());
+        dialog->accept();
+    });
+    editor.form.Commands().OpenGivenFile(path);
+}
+
+void MoveFirstRegion(Editor& editor)
+{
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    document.Map.Document.Element(1).Points[1].X += 10;
+    document.SetModified(true);
+}
+
+} // namespace
+
+// A page opens as a map tied to it: the title names both, Save writes the
+// page back changing only the edited area, and the page's other map opens.
+void MapFileCommandsTest::aPageOpensTiedToItAndSavesBack()
+{
+    Editor editor;
+    const std::string path = dir.Path("rooms.html");
+    OpenTwoMapPage(editor, path);
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    QCOMPARE(document.Map.Document.ElementCount, 2);
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: rooms[*] - Talvex Linkweave"));
+    QVERIFY(!document.Modified());
+    QVERIFY(editor.form.Action(QStringLiteral("otherMapOfPage"))->isEnabled());
+    QVERIFY(editor.form.Commands().SaveMap());
+    QCOMPARE(FileText(path), TwoMapPage);
+    MoveFirstRegion(editor);
+    QVERIFY(editor.form.Commands().SaveMap());
+    std::string moved = TwoMapPage;
+    const std::string before = "<area coords=\"1,2,30,20\" href=\"a.html\" id=\"a\">";
+    moved.replace(moved.find(before), before.size(),
+                  "<area shape=\"rect\" coords=\"1,2,40,20\" href=\"a.html\" alt=\"\" id=\"a\">");
+    QCOMPARE(QString::fromStdString(FileText(path)), QString::fromStdString(moved));
+    QVERIFY(!document.Modified());
+    // Another map of the page, asking to save the changes first.
+    MoveFirstRegion(editor);
+    PressInNextBox(QMessageBox::No);
+    editor.form.Action(QStringLiteral("otherMapOfPage"))->trigger();
+    QCOMPARE(ReadText(document.Map.Document.MapName), std::string("other"));
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: other[*] - Talvex Linkweave"));
+    QCOMPARE(FileText(path), moved);
+}
+
+void MapFileCommandsTest::aPageChangedOnDiskAsks()
+{
+    Editor editor;
+    const std::string path = dir.Path("rooms.html");
+    OpenTwoMapPage(editor, path);
+    MoveFirstRegion(editor);
+    const std::string elsewhere = TwoMapPage + "<p>Added elsewhere</p>\r\n";
+    std::ofstream(path, std::ios::binary) << elsewhere;
+    QString question;
+    PressInNextBox(QMessageBox::Cancel, &question);
+    QVERIFY(!editor.form.Commands().SaveMap());
+    QVERIFY(question.contains(QStringLiteral("has changed on disk since it was opened")));
+    QCOMPARE(FileText(path), elsewhere);
+    QVERIFY(editor.form.Editor().Document.Modified());
+    // Overwrite: the page as it was opened, with the map.
+    PressInNextBox(QMessageBox::Save);
+    QVERIFY(editor.form.Commands().SaveMap());
+    QVERIFY(FileText(path).find("coords=\"1,2,40,20\"") != std::string::npos);
+    QVERIFY(FileText(path).find("Added elsewhere") == std::string::npos);
+    // Reload: the page as it now is, the changes here gone.
+    std::ofstream(path, std::ios::binary) << elsewhere;
+    MoveFirstRegion(editor);
+    PressInNextBox(QMessageBox::Reset);
+    QVERIFY(!editor.form.Commands().SaveMap());
+    QCOMPARE(editor.form.Editor().Document.Map.Document.Element(1).Points[1].X, 30);
+    QVERIFY(!editor.form.Editor().Document.Modified());
+    QCOMPARE(FileText(path), elsewhere);
+}
+
+void MapFileCommandsTest::aPageThatCannotTakeTheMapOffersAMapFile()
+{
+    const std::string path = dir.Path("plan.php");
+    const std::string page = "<html><body><map name=\"m\"><area coords=\"1,1,9,9\" href=\"<?= $link ?>\"></map>";
+    std::ofstream(path, std::ios::binary) << page;
+    Editor editor;
+    PressInNextBox(QMessageBox::Ok); // the note that no picture names the map
+    editor.form.Commands().OpenGivenFile(path); // a page by its content
+    QCOMPARE(editor.form.Editor().Document.Map.Document.ElementCount, 1);
+    MoveFirstRegion(editor);
+    QString refusal;
+    PressInNextBox(QMessageBox::No, &refusal);
+    QVERIFY(!editor.form.Commands().SaveMap());
+    QVERIFY(refusal.contains(QStringLiteral("template code")));
+    QCOMPARE(FileText(path), page);
+    // Yes saves it as a map file, which the map lives in from then on.
+    PressInNextBox(QMessageBox::Yes);
+    AnswerFileDialog(dir.Path("plan.lwm"));
+    QVERIFY(editor.form.Commands().SaveMap());
+    QVERIFY(QFileInfo::exists(QString::fromStdString(dir.Path("plan.lwm"))));
+    QVERIFY(!editor.form.Editor().Document.Page);
+    QCOMPARE(FileText(path), page);
+}
+
+// Save As writes a page: a new one is the modern page, an existing one takes
+// the map as splice puts it in, and the map is tied to it after.
+void MapFileCommandsTest::saveAsAPage()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    AnswerFileDialog(dir.Path("new.html"));
+    QVERIFY(editor.form.Commands().SaveMapAs());
+    const std::string written = FileText(dir.Path("new.html"));
+    QVERIFY(written.starts_with("<!DOCTYPE html>"));
+    QVERIFY(written.find("<area shape=\"rect\" coords=\"0,0,10,10\" href=\"u1\"") != std::string::npos);
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("new.html: plan[*] - Talvex Linkweave"));
+    std::ofstream(dir.Path("old.html"), std::ios::binary) << "<body>\n<map name=\"plan\"><area coords=\"9,9,19,19\" href=\"x\"></map>\n</body>\n";
+    AnswerFileDialog(dir.Path("old.html"));
+    PressInNextBox(QMessageBox::Yes); // it exists: replace it
+    QVERIFY(editor.form.Commands().SaveMapAs());
+    QCOMPARE(FileText(dir.Path("old.html")),
+             std::string("<body>\n<map name=\"plan\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"u1\" alt=\"\"></map>\n</body>\n"));
 }
 
 #include "MapFileCommandsTest.moc"

@@ -108,6 +108,8 @@ const std::vector<TCommandEntry>& CommandTable()
         {"traceAllRegions", "Trace &All Regions...", {}, {}, nullptr, TGroup::None, Run(&TCommands::TraceAllRegions)},
         {"mapProperties", "Map &Properties...", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::MapProperties)},
+        {"otherMapOfPage", "Other Map of This Page...", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::OtherMapOfPage)},
         {"generateImageMap", "&Generate Image Map", "Generate Image Map",
          QKeySequence(Qt::CTRL | Qt::Key_G), "generate", TGroup::None, Run(&TCommands::GenerateImageMap)},
         {"previewInBrowser", "Preview in Browser", "Preview in Browser", {}, "preview", TGroup::None,

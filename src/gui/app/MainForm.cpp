@@ -46,6 +46,7 @@ TMainForm::TMainForm(int splashMs)
     editor_.SetToolCallbacks([this] { commands_.AskElementInfo(); },
                              [this](const QString& note) { statusBar()->showMessage(note, 5000); });
     connect(&editor_.Document, &TMapEditorDocument::NameChanged, this, &TMainForm::UpdateTitle);
+    connect(&editor_.Document, &TMapEditorDocument::NameChanged, this, &TMainForm::UpdateCommandStates); // the page it lives in
     connect(&editor_.Document, &TMapEditorDocument::Changed, this, &TMainForm::UpdateTitle);
     connect(&editor_.Document, &TMapEditorDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     connect(editor_.MainImage, &TPictureView::ZoomRequested, this, &TMainForm::ZoomAround);
@@ -146,7 +147,7 @@ void TMainForm::CreateMenus()
     imageMap->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
     imageMap->addActions(Actions({"traceAllRegions"}));
     imageMap->addSeparator();
-    imageMap->addActions(Actions({"mapProperties"}));
+    imageMap->addActions(Actions({"mapProperties", "otherMapOfPage"}));
     imageMap->addSeparator();
     imageMap->addActions(Actions({"generateImageMap"}));
     arrangeMenu = menuBar()->addMenu(tr("&Arrange"));
@@ -315,6 +316,7 @@ void TMainForm::UpdateCommandStates()
         for (const char* name : names) Action(QLatin1String(name))->setEnabled(enabled);
     };
     enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser"}, map);
+    enable({"otherMapOfPage"}, map && editor_.Document.Page.has_value());
     enable({"traceAllRegions"}, map && !editor_.MainImage->Picture().isNull());
     const std::size_t selection = map ? editor_.Selection().size() : 0;
     enable({"cut", "copy", "duplicate"}, selection > 0);
@@ -467,8 +469,9 @@ void TMainForm::ZoomAround(int steps, QPoint at)
 void TMainForm::UpdateTitle()
 {
     const std::string& file = editor_.Document.FileName();
-    const QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Record().MapName))
-                                      : QFileInfo(QString::fromStdString(file)).fileName();
+    const QString mapName = QString::fromStdString(ReadText(editor_.Record().MapName));
+    QString name = file.empty() ? mapName : QFileInfo(QString::fromStdString(file)).fileName();
+    if (editor_.Document.Page) name += QStringLiteral(": ") + mapName; // the page and its map
     setWindowTitle(name.isEmpty() ? QStringLiteral("Talvex Linkweave")
                                   : name + QStringLiteral("[*] - Talvex Linkweave"));
 }

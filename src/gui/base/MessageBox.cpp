@@ -2,6 +2,8 @@
 
 #include "base/Exception.h"
 
+#include <QPushButton>
+
 namespace {
 
 struct KindLook {
@@ -21,9 +23,10 @@ KindLook LookOf(TMessageKind kind)
 }
 
 QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                                const QString& text, QMessageBox::StandardButtons buttons)
+                                const QString& text, QMessageBox::StandardButtons buttons, const TButtonTexts& texts = {})
 {
     QMessageBox box(icon, caption, text, buttons, parent);
+    for (const auto& [button, label] : texts) box.button(button)->setText(label);
     for (const QMessageBox::StandardButton escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
         if (buttons & escape) {
             box.setEscapeButton(escape);
@@ -40,9 +43,9 @@ QString MessageCaption(TMessageKind kind)
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
-                                        QMessageBox::StandardButtons buttons)
+                                        QMessageBox::StandardButtons buttons, const TButtonTexts& texts)
 {
-    return Run(parent, LookOf(kind).icon, MessageCaption(kind), text, buttons);
+    return Run(parent, LookOf(kind).icon, MessageCaption(kind), text, buttons, texts);
 }
 
 void ShowError(QWidget* parent, const QString& message)

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -16,9 +18,12 @@ QString MessageCaption(TMessageKind kind);
 
 // The program's modal message box: the kind gives the icon and the caption
 // (MessageCaption). Returns the button pressed; the close box and Escape
-// count as Cancel where Cancel is offered, else as No, else as OK.
+// count as Cancel where Cancel is offered, else as No, else as OK. `texts`
+// gives some of the buttons texts of their own ("Overwrite" on Save).
+using TButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
 QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const TButtonTexts& texts = {});
 
 // The box of an error that ended a command: the message (with the full stop
 // rule of ErrorText), an error icon, OK, and the application title as caption.

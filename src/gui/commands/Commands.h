@@ -5,6 +5,7 @@
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "document/RecordEdit.h"
+#include "editor/MapEditorDocument.h"
 #include "html/MapCheck.h"
 #include "import/HtmlImport.h"
 #include "output/ChecksPanel.h"
@@ -65,13 +66,21 @@ public:
     // are shown together afterwards.
     void ImportHtml();
     // A file given on the command line or dropped on the window: a map file
-    // (.lwm) is opened, a picture starts a New Image Map with it chosen.
+    // (.lwm) or a page (IsPageName, SniffsAsHtml) is opened, a picture
+    // starts a New Image Map with it chosen.
     void OpenGivenFile(const std::string& path);
+    // Other Map of This Page: after the close question, another map of the
+    // page the map was opened from (the user picks it when there are
+    // several); a note says when the page holds no other.
+    void OtherMapOfPage();
     // Save writes to the map's own file once it has one, and otherwise asks
-    // as Save As does. Save As always asks, suggesting the map's own name,
-    // and asks again before replacing
-    // any existing file, also one whose name ".lwm" was appended to. Both
-    // return false when the user cancelled.
+    // as Save As does; a map opened from a page goes back into the page
+    // (SavePage). Save As always asks, suggesting the map's own name, for a
+    // map file or a page (an existing page takes the map as
+    // linkweave-cli splice puts it in, a new one is the modern preview
+    // page), and asks again before replacing any existing file, also one
+    // whose name ".lwm" was appended to. Both return false when the user
+    // cancelled.
     bool SaveMap();
     bool SaveMapAs();
     // The close question, also asked before New and Open: false when the
@@ -153,7 +162,32 @@ private:
     // The name of the map to import of a page's `maps`: the only one (or
     // none, for the importer to say so), or the one the user picks; nothing
     // when the user cancels.
-    std::optional<std::string> ChooseMap(const std::vector<TPageMap>& maps);
+    std::optional<std::string> ChooseMap(const std::vector<TPageMap>& maps, const QString& title);
+    // A page's map as import reads it, read in the background: the page's
+    // bytes, the map, and its name in the page. The user picks the map when
+    // `mapName` is empty and the page holds several; nothing when the user
+    // cancelled.
+    struct TPageRead {
+        std::vector<std::uint8_t> Bytes;
+        TImportedMap Imported;
+        std::string MapName;
+    };
+    std::optional<TPageRead> ReadPageMap(const std::string& path, const QString& title, std::string mapName = {});
+    // Shows the picture of a map read from the page at `path`, offering to locate it.
+    void ShowPageMapPicture(const std::string& path);
+    // Opens the map `mapName` (the user picks when empty) of the page at
+    // `path`, tied to the page.
+    void OpenPage(const std::string& path, const std::string& mapName = {});
+    // The map back into its page (SpliceMap): a page changed on disk since
+    // it was read asks Overwrite, Reload or Cancel; a page that cannot take
+    // the map says why and offers Save As a map file. False when nothing was
+    // saved.
+    bool SavePage();
+    // The map into the page at `path`, a new one or an existing one, which
+    // the map is tied to after.
+    void SaveToPage(const std::string& path);
+    // Save As with the dialog set to a page (`page`) or a map file.
+    bool SaveMapAs(bool page);
     // Open and Save start next in the folder of the map last opened or saved.
     void MapFolderIs(const std::string& mapPath);
     // Opens the map at `path`. When its picture cannot be shown, offers to
@@ -166,8 +200,10 @@ private:
     // shows its progress, and Cancel ends the command (ECancelled).
     TLoadedPicture LoadPicture(const std::string& path);
     // An opened or imported map replaces the document: no element is being
-    // drawn, the history starts again, the status bar is cleared.
-    void StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName);
+    // drawn, the history starts again, the status bar is cleared. `page` is
+    // the page it lives in, if any.
+    void StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName,
+                  std::optional<TPageSource> page = std::nullopt);
     // Shows the map's picture; returns why it cannot be shown, or nothing
     // (also when the user cancelled its reading: the plain canvas shows then).
     QString TryShowMapPicture();

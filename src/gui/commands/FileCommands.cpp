@@ -11,6 +11,7 @@
 #include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 #include "import/HtmlImport.h"
+#include "import/PageKind.h"
 #include "output/GenerateWindow.h"
 #include "picture/LoadGraphic.h"
 #include "storage/MapFile.h"
@@ -24,12 +25,29 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include <fstream>
 #include <utility>
 
 namespace {
 
 const QStringList MapFilters = {QStringLiteral("Talvex Map File (*.lwm)"), QStringLiteral("All Files (*)")};
-const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm)"), QStringLiteral("All Files (*)")};
+const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm *.xhtml *.shtml)"), QStringLiteral("All Files (*)")};
+const QStringList OpenFilters = {QStringLiteral("Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml)"),
+                                 QStringLiteral("Talvex Map File (*.lwm)"), PageFilters[0], QStringLiteral("All Files (*)")};
+const QStringList SaveFilters = {MapFilters[0], PageFilters[0]};
+
+QString SuffixOf(const QString& saveFilter) { return saveFilter == SaveFilters[1] ? QStringLiteral("html") : QStringLiteral("lwm"); }
+
+// A page by its name, or by its first bytes where the name says neither map nor page.
+bool IsPage(const std::string& path)
+{
+    if (IsPageName(path)) return true;
+    if (WithMapExtension(path) == path) return false;
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> head(512);
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    return SniffsAsHtml({reinterpret_cast<const std::uint8_t*>(head.data()), static_cast<std::size_t>(file.gcount())});
+}
 
 } // namespace
 
@@ -53,6 +71,9 @@ void TCommands::CreateMapFileDialogs()
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setDefaultSuffix(QStringLiteral("lwm"));
+    // A name typed without an ending gets the one of the kind chosen.
+    QObject::connect(SaveDialog, &QFileDialog::filterSelected, SaveDialog,
+                     [this](const QString& filter) { SaveDialog->setDefaultSuffix(SuffixOf(filter)); });
     OpenDialog = new QFileDialog(&window_, QStringLiteral("Open Image Map"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -92,6 +113,7 @@ void TCommands::NewImageMap()
     StoreText(record.DefaultURL, wizard.defaultUrlEdit->text().toStdString());
     StoreText(record.MapName, wizard.mapNameEdit->text().toStdString());
     document.Extension = {};
+    document.Page.reset();
     document.SetFileName({});
     editor_.ShowPicture(LoadPicture(ReadText(record.GraphicFile)));
     record.ElementCount = 0;
@@ -106,35 +128,20 @@ void TCommands::ImportHtml()
     OpenDialog->setNameFilters(PageFilters);
     OpenDialog->setWindowTitle(QStringLiteral("Import HTML Map"));
     const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
-    OpenDialog->setNameFilters(MapFilters);
+    OpenDialog->setNameFilters(OpenFilters);
     OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
     if (!chosen) return;
     const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
-    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
-        ReadRegularFile(page, MaxPageBytes, "a page to import", "Cannot open file " + page));
-    // A large page takes a while to read: the window goes on painting meanwhile.
-    const auto tags = RunInBackground<std::shared_ptr<const TPageTags>>(
-        &window_, QStringLiteral("Reading the page..."),
-        [bytes, page](TWorkProgress&) { return std::make_shared<const TPageTags>(ReadPage(*bytes, page)); });
-    if (!tags) return;
-    const std::optional<std::string> mapName = ChooseMap(PageMaps(**tags));
-    if (!mapName) return;
-    const auto imported = RunInBackground<TImportedMap>(
-        &window_, QStringLiteral("Importing the map..."),
-        [tags = *tags, page, name = *mapName](TWorkProgress&) { return ImportHtmlMap(*tags, page, name); });
-    if (!imported) return;
-    StartMap(*imported->Record, {}, {});
+    const auto read = ReadPageMap(page, QStringLiteral("Import HTML Map"));
+    if (!read) return;
+    StartMap(*read->Imported.Record, {}, {});
     editor_.Document.SetModified(true); // never saved
-    // A picture the page names that cannot be shown (a web address, say) may be located, as on Open.
-    const QString failure = TryShowMapPicture();
-    const bool named = editor_.Record().GraphicFile.Length > 0;
-    if (!failure.isEmpty() && !(named && LocateMapPicture(page, failure))) ShowPlainCanvas();
-    editor_.Document.RedrawMap();
+    ShowPageMapPicture(page);
     // Once the window shows the new map whole, so that the notes are read beside it.
-    ShowImportNotes(imported->Notes);
+    ShowImportNotes(read->Imported.Notes);
 }
 
-std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps)
+std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps, const QString& title)
 {
     if (maps.size() <= 1) return std::string(); // the importer finds it, or says there is none
     QStringList items;
@@ -145,7 +152,7 @@ std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& map
                      .arg(map.Picture.empty() ? QStringLiteral("without a picture")
                                               : QStringLiteral("on %1").arg(QString::fromStdString(map.Picture)));
     bool ok = false;
-    const QString item = QInputDialog::getItem(&window_, QStringLiteral("Import HTML Map"),
+    const QString item = QInputDialog::getItem(&window_, title,
                                                QStringLiteral("This page holds %1 image maps. Which one?").arg(maps.size()),
                                                items, 0, false, &ok);
     if (!ok) return std::nullopt;
@@ -163,18 +170,29 @@ void TCommands::ShowImportNotes(const std::vector<std::string>& notes)
 bool TCommands::SaveMap()
 {
     editor_.DropElementBeingDrawn();
+    if (editor_.Document.Page) return SavePage();
     if (editor_.Document.FileName().empty()) return SaveMapAs();
     SaveTo(editor_.Document.FileName());
     return true;
 }
 
-bool TCommands::SaveMapAs()
+bool TCommands::SaveMapAs() { return SaveMapAs(editor_.Document.Page.has_value()); }
+
+bool TCommands::SaveMapAs(bool page)
 {
     editor_.DropElementBeingDrawn();
-    SaveDialog->setNameFilters(MapFilters);
+    SaveDialog->setNameFilters(SaveFilters);
+    const QString& kind = SaveFilters[page ? 1 : 0];
+    SaveDialog->selectNameFilter(kind);
+    SaveDialog->setDefaultSuffix(SuffixOf(kind));
     SuggestSaveName();
     if (ExecFileDialog(*SaveDialog) != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
     const std::string typed = SaveDialog->selectedFiles().constFirst().toStdString();
+    // The name's ending says which, else the kind chosen in the dialog.
+    if (IsPageName(typed) || (WithMapExtension(typed) != typed && SaveDialog->selectedNameFilter() == SaveFilters[1])) {
+        SaveToPage(typed);
+        return true;
+    }
     const std::string name = WithMapExtension(typed);
     // The dialog asked about the name as typed; ".lwm" may have made it another, existing one.
     if (name != typed && QFileInfo::exists(QString::fromStdString(name)) &&
@@ -210,6 +228,7 @@ void TCommands::SaveTo(const std::string& path)
 {
     SaveMapFile(editor_.Record(), path, Compressor, editor_.Document.Extension);
     editor_.Document.SetModified(false); // the clean point of the history
+    editor_.Document.Page.reset(); // the map lives in its map file from now on
     editor_.Document.SetFileName(path);
     MapFolderIs(path);
 }
@@ -218,17 +237,21 @@ void TCommands::OpenMap()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    OpenDialog->setNameFilters(MapFilters);
+    OpenDialog->setNameFilters(OpenFilters);
     if (ExecFileDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-    OpenMapFile(OpenDialog->selectedFiles().constFirst().toStdString());
+    const std::string path = OpenDialog->selectedFiles().constFirst().toStdString();
+    if (IsPage(path)) OpenPage(path);
+    else OpenMapFile(path);
 }
 
 void TCommands::OpenGivenFile(const std::string& path)
 {
     if (!QFileInfo::exists(QString::fromStdString(path))) throw Exception(path + " does not exist");
-    if (WithMapExtension(path) == path) {
+    if (WithMapExtension(path) == path || IsPage(path)) {
         editor_.DropElementBeingDrawn();
-        if (AskToSaveChanges()) OpenMapFile(path);
+        if (!AskToSaveChanges()) return;
+        if (IsPage(path)) OpenPage(path);
+        else OpenMapFile(path);
         return;
     }
     ReadPictureSize(path); // says at once why a file is no picture to make a map over
@@ -257,11 +280,13 @@ void TCommands::OpenMapFile(const std::string& path)
     editor_.Document.RedrawMap();
 }
 
-void TCommands::StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName)
+void TCommands::StartMap(const TImageMap& record, const TMapExtension& extension, const std::string& fileName,
+                         std::optional<TPageSource> page)
 {
     TMapEditorDocument& document = editor_.Document;
     document.Record() = record;
     document.Extension = extension;
+    document.Page = std::move(page); // before the name, which the title reads with it
     document.SetFileName(fileName);
     // Whatever the picture does, the next region goes after the map's.
     document.Map.ResetCounters();

@@ -22,6 +22,15 @@ struct TMapProperties {
     TMapExtension Extension;
 };
 
+// The page a map was opened from, to be saved back into (PageSplice.h):
+// the file, the map's name in it, and the page's bytes as they were read or
+// last written, which the saving splices into and compares with the file.
+struct TPageSource {
+    std::string Path;
+    std::string MapName;
+    std::vector<std::uint8_t> Bytes;
+};
+
 // The history's name of a step on regions `ks`: `oneRegion` with the
 // region's number ("Move Region %1"), or `regions` with their count ("Move %1 Regions").
 inline QString StepText(const char* oneRegion, const char* regions, const std::vector<std::int32_t>& ks)
@@ -45,6 +54,8 @@ public:
     TMapDocumentState Map;
     TMapExtension Extension;
     QUndoStack History;
+    // The page the map lives in, when it was opened from one (FileName is then the page's path).
+    std::optional<TPageSource> Page;
 
     // The record itself, for those that read or change the regions.
     TImageMap& Record() { return Map.Document; }

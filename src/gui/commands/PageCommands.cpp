@@ -1,0 +1,154 @@
+// Maps that live in pages: opening a page's map, saving it back into the
+// page, another map of the same page, and saving into a page.
+#include "commands/Commands.h"
+
+#include "base/BackgroundWork.h"
+#include "base/MessageBox.h"
+#include "editor/MapEditor.h"
+#include "html/OutputStyle.h"
+#include "import/PageSplice.h"
+#include "storage/AtomicSave.h"
+#include "storage/RegularFile.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+std::vector<std::uint8_t> ReadPageFile(const std::string& path)
+{
+    return ReadRegularFile(path, MaxPageBytes, "a page", "Cannot open file " + path);
+}
+
+} // namespace
+
+std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& path, const QString& title,
+                                                           std::string mapName)
+{
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(ReadPageFile(path));
+    // A large page takes a while to read: the window goes on painting meanwhile.
+    const auto tags = RunInBackground<std::shared_ptr<const TPageTags>>(
+        &window_, QStringLiteral("Reading the page..."),
+        [bytes, path](TWorkProgress&) { return std::make_shared<const TPageTags>(ReadPage(*bytes, path)); });
+    if (!tags) return std::nullopt;
+    if (mapName.empty()) {
+        const std::optional<std::string> chosen = ChooseMap(PageMaps(**tags), title);
+        if (!chosen) return std::nullopt;
+        mapName = *chosen;
+    }
+    auto imported = RunInBackground<TImportedMap>(
+        &window_, QStringLiteral("Reading the map..."),
+        [tags = *tags, path, mapName](TWorkProgress&) { return ImportHtmlMap(*tags, path, mapName); });
+    if (!imported) return std::nullopt;
+    // The map as the page names it, whichever the importer took.
+    const TTag& map = (*tags)->Maps[imported->Map].Map;
+    std::string name = map.Has("name") ? map.Get("name") : map.Get("id");
+    return TPageRead{*bytes, std::move(*imported), std::move(name)};
+}
+
+void TCommands::ShowPageMapPicture(const std::string& path)
+{
+    // A picture the page names that cannot be shown (a web address, say) may be located, as on Open.
+    const QString failure = TryShowMapPicture();
+    const bool named = editor_.Record().GraphicFile.Length > 0;
+    if (!failure.isEmpty() && !(named && LocateMapPicture(path, failure))) ShowPlainCanvas();
+    editor_.Document.RedrawMap();
+}
+
+void TCommands::OpenPage(const std::string& path, const std::string& mapName)
+{
+    auto read = ReadPageMap(path, QStringLiteral("Open Image Map"), mapName);
+    if (!read) return;
+    StartMap(*read->Imported.Record, read->Imported.Extension, path,
+             TPageSource{path, read->MapName, std::move(read->Bytes)});
+    MapFolderIs(path);
+    ShowPageMapPicture(path);
+    ShowImportNotes(read->Imported.Notes); // beside the map, once it shows whole
+}
+
+void TCommands::OtherMapOfPage()
+{
+    editor_.DropElementBeingDrawn();
+    if (!editor_.Document.Page) return;
+    const std::string path = editor_.Document.Page->Path;
+    const std::string current = editor_.Document.Page->MapName;
+    if (!AskToSaveChanges()) return;
+    std::vector<TPageMap> others = PageMaps(ReadPageFile(path), path);
+    std::erase_if(others, [&](const TPageMap& map) { return map.Name == current; });
+    if (others.empty()) {
+        ShowMessage(&window_, TMessageKind::Information,
+                    QStringLiteral("%1 holds no other image map.").arg(QFileInfo(QString::fromStdString(path)).fileName()));
+        return;
+    }
+    const std::string name = others.size() == 1 ? others.front().Name : ChooseMap(others, QStringLiteral("Other Map of This Page")).value_or("");
+    if (!name.empty()) OpenPage(path, name);
+}
+
+bool TCommands::SavePage()
+{
+    TMapEditorDocument& document = editor_.Document;
+    const TPageSource page = *document.Page;
+    const QString file = QString::fromStdString(page.Path);
+    if (QFileInfo::exists(file) && ReadPageFile(page.Path) != page.Bytes) {
+        const auto answer = ShowMessage(
+            &window_, TMessageKind::Confirm,
+            QStringLiteral("%1 has changed on disk since it was opened.\n\nOverwrite it with this map in the page as it "
+                           "was opened, reload it and lose the changes made here, or cancel?").arg(file),
+            QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel,
+            {{QMessageBox::Save, QStringLiteral("Overwrite")}, {QMessageBox::Reset, QStringLiteral("Reload")}});
+        if (answer == QMessageBox::Reset) {
+            document.SetModified(false); // the user chose to lose them
+            OpenPage(page.Path, page.MapName);
+        }
+        if (answer != QMessageBox::Save) return false;
+    }
+    const auto map = std::make_shared<const TImageMap>(editor_.Record());
+    const auto extension = document.Extension;
+    std::optional<TSplicedPage> spliced;
+    try {
+        spliced = RunInBackground<TSplicedPage>(&window_, QStringLiteral("Writing the page..."), [page, map, extension](TWorkProgress&) {
+            return SpliceMap(page.Bytes, page.Path, page.MapName, *map, extension);
+        });
+    } catch (const std::exception& error) {
+        const auto answer = ShowMessage(&window_, TMessageKind::Warning,
+                                        QString::fromStdString(error.what()) +
+                                            QStringLiteral("\n\nDo you want to save the map as a map file?"),
+                                        QMessageBox::Yes | QMessageBox::No);
+        return answer == QMessageBox::Yes && SaveMapAs(false);
+    }
+    if (!spliced) return false;
+    SaveFileAtomically(page.Path, spliced->Page);
+    document.Page = TPageSource{page.Path, ReadText(editor_.Record().MapName), std::move(spliced->Page)};
+    document.SetModified(false);
+    document.SetFileName(page.Path); // the title follows a new map name
+    return true;
+}
+
+void TCommands::SaveToPage(const std::string& path)
+{
+    TMapEditorDocument& document = editor_.Document;
+    const std::string mapName = ReadText(editor_.Record().MapName);
+    std::vector<std::uint8_t> bytes;
+    if (QFileInfo::exists(QString::fromStdString(path))) {
+        const TSplicedPage spliced =
+            SpliceMap(ReadPageFile(path), path, mapName, editor_.Record(), document.Extension, true);
+        if (spliced.Inserted)
+            window_.statusBar()->showMessage(
+                QStringLiteral("The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
+                    .arg(QString::fromStdString(mapName)));
+        bytes = spliced.Page;
+    } else {
+        TOutputContext context = OutputContext();
+        std::string text;
+        for (const std::string& line : StyledPageLines(TOutputStyle::Modern, editor_.Record(), context)) text += line + "\n";
+        bytes.assign(text.begin(), text.end());
+    }
+    SaveFileAtomically(path, bytes);
+    document.Page = TPageSource{path, mapName, std::move(bytes)};
+    document.SetModified(false);
+    document.SetFileName(path);
+    MapFolderIs(path);
+}
