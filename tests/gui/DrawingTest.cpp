@@ -791,6 +791,16 @@ void DrawingTest::clipboardAndDuplicate()
     run("paste");
     QCOMPARE(error, QStringLiteral("The clipboard: element 1: points must be a list of 1 to 200 points."));
     QCOMPARE(map.Document.ElementCount, 3);
+    // Far more regions than a map holds are refused from a count, before any is read.
+    QByteArray many = "{\"elements\": [{}";
+    for (int i = 0; i < 2 * MaxRegions; ++i) many += ",{}";
+    auto* tooMany = new QMimeData;
+    tooMany->setData(TCommands::RegionsMimeType, many + "]}");
+    QApplication::clipboard()->setMimeData(tooMany);
+    PressInNextBox(QMessageBox::Ok, &error);
+    run("paste");
+    QCOMPARE(error, QStringLiteral("The clipboard holds more than 20001 objects, more than a document of 10000 regions has."));
+    QCOMPARE(map.Document.ElementCount, 3);
     // Text with no areas in it says so.
     for (const char* text : {"plain words", "<map name=\"m\"><area shape=\"rect\" coords=\"1\"></map>"}) {
         QApplication::clipboard()->setText(QString::fromLatin1(text));
