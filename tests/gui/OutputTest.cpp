@@ -7,11 +7,16 @@
 #include "editor/PictureView.h"
 #include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
+#include "base/DisplayOptions.h"
+#include "editor/MapPropertiesDialog.h"
+#include "html/PageScript.h"
 #include "editor/NewMapDialog.h"
 #include "html/ImageMapHtml.h"
 #include "output/Preview.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -87,6 +92,8 @@ private slots:
     void checksFollowTheMapAndLeadToTheRegion();
     void checksOfAnotherMapGoAtOnce();
     void aStaleCheckIsStoppedAndDropped();
+    void displayOptionsInMapPropertiesAndTheGenerateWindow();
+    void previewOfAScalingMapHasAWidthControl();
 
 private:
     TempDir tmp; // the system's temporary folder for these tests
@@ -389,6 +396,66 @@ void OutputTest::aStaleCheckIsStoppedAndDropped()
     QCOMPARE(checks.findingList->topLevelItemCount(), 1);
     QCOMPARE(checks.findingList->topLevelItem(0)->text(1), QStringLiteral("missing-alt"));
     QVERIFY(!checks.statusLabel->isVisibleTo(&checks));
+}
+
+// Map Properties sets all four display options, the Generate window the
+// two that decide what it writes; each change is one step of the history,
+// and the text follows it, the script inline or in a file of its own.
+void OutputTest::displayOptionsInMapPropertiesAndTheGenerateWindow()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    AnswerNextModal<TMapPropertiesDialog>([&](TMapPropertiesDialog* form) {
+        TDisplayOptions& options = *form->displayOptions;
+        QVERIFY(!options.colourButton->isEnabled() && !options.opacityBox->isEnabled());
+        options.highlightBox->click();
+        QVERIFY(options.colourButton->isEnabled() && options.opacityBox->isEnabled());
+        options.SetColour(0x00aa55);
+        options.opacityBox->setValue(45);
+        form->okButton->click();
+    });
+    editor.form.Action(QStringLiteral("mapProperties"))->trigger();
+    QCOMPARE(document.Extension.Display, (TMapDisplay{false, true, 0x00aa55, 45}));
+    QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Map Properties"));
+
+    editor.form.styleBox->setCurrentIndex(1);
+    emit editor.form.styleBox->activated(1);
+    QString scaled, separate;
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
+        QVERIFY(window->displayOptions->highlightBox->isChecked() && !window->displayOptions->scaleBox->isChecked());
+        window->displayOptions->scaleBox->click();
+        scaled = window->WholeText();
+        window->scriptFileBox->click();
+        separate = window->WholeText();
+        window->accept();
+    });
+    editor.form.Commands().GenerateImageMap();
+    QCOMPARE(document.Extension.Display, (TMapDisplay{true, true, 0x00aa55, 45}));
+    QVERIFY2(scaled.contains(QStringLiteral("data-linkweave=\"scale\"")), qPrintable(scaled));
+    QVERIFY(scaled.contains(QStringLiteral("fill: #00aa55; fill-opacity: 0.45;")));
+    QVERIFY(scaled.contains(QStringLiteral("<script>\r\n")));
+    QVERIFY(separate.endsWith(QStringLiteral("<script src=\"linkweave-map.js\"></script>\r\n")));
+    editor.form.Action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(document.Extension.Display, (TMapDisplay{false, true, 0x00aa55, 45}));
+}
+
+// The preview of a map that scales lets the reader change the page's width.
+void OutputTest::previewOfAScalingMapHasAWidthControl()
+{
+    TempDir dir;
+    Editor editor(dir, "plan.jpg");
+    editor.form.styleBox->setCurrentIndex(1);
+    emit editor.form.styleBox->activated(1);
+    const auto previewed = [&] {
+        editor.form.Commands().PreviewInBrowser();
+        return FileText(GetTempDir() + "/linkweave.html");
+    };
+    QVERIFY(!previewed().contains("linkweave-width"));
+    editor.form.Editor().Document.Extension.Display.Scale = true;
+    const QByteArray page = previewed();
+    QVERIFY(page.contains("<input type=\"range\" id=\"linkweave-width\""));
+    QVERIFY(page.contains(QByteArray(MapScriptText.data(), static_cast<qsizetype>(MapScriptText.size())).replace("\n", "\r\n")));
 }
 
 QTEST_MAIN(OutputTest)

@@ -12,7 +12,12 @@ TApplicationForms::TApplicationForms(int splashMs)
       GenerateWindow(new TGenerateWindow(MainForm.get(), MainForm->Commands().Output)),
       PropertiesDialog(new TMapPropertiesDialog(MainForm.get(), MainForm->Commands().PictureDialog))
 {
-    MainForm->Commands().Dialogs = {ElementDialog, NewMapDialog, GenerateWindow, PropertiesDialog};
+    TCommands& commands = MainForm->Commands();
+    commands.Dialogs = {ElementDialog, NewMapDialog, GenerateWindow, PropertiesDialog};
+    QObject::connect(GenerateWindow, &TGenerateWindow::DisplayChanged, MainForm.get(),
+                     [&commands](const TMapDisplay& display) { commands.ChangeDisplay(display); });
+    QObject::connect(GenerateWindow, &TGenerateWindow::OptionsChanged, MainForm.get(),
+                     [&commands] { commands.GenerateImageMap(); });
 }
 
 TApplicationForms::~TApplicationForms() = default;

@@ -108,6 +108,9 @@ public:
     // Image Map. Generate Image Map and Preview in Browser write in the
     // chosen style; the Generate window follows a change of it.
     void GenerateImageMap();
+    // The map's display options as the Generate window sets them, as one
+    // step of the history; the window shows the map written so.
+    void ChangeDisplay(const TMapDisplay& display);
     void PreviewInBrowser();
     // Map Properties: the map's own fields, as one step of the history.
     void MapProperties();

@@ -3,6 +3,7 @@
 // element, Edit and Delete.
 #include "commands/Commands.h"
 
+#include "base/DisplayOptions.h"
 #include "base/FieldText.h"
 #include "base/MessageBox.h"
 #include "base/UrlOpener.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
@@ -38,8 +40,20 @@ void TCommands::GenerateImageMap()
     editor_.DropElementBeingDrawn();
     if (!HasMapElements()) return;
     TGenerateWindow& window = *Dialogs.GenerateWindow;
-    window.SetLines(StyledFragmentLines(Output.Style(), editor_.Record(), OutputContext()));
+    window.displayOptions->SetDisplay(editor_.Document.Extension.Display);
+    TOutputContext context = OutputContext();
+    context.ScriptFile = window.ScriptFileName().toStdString();
+    window.SetLines(StyledFragmentLines(Output.Style(), editor_.Record(), context));
     if (!window.isVisible()) window.exec();
+}
+
+void TCommands::ChangeDisplay(const TMapDisplay& display)
+{
+    TMapProperties changed = editor_.Document.Properties();
+    if (changed.Extension.Display == display) return;
+    changed.Extension.Display = display;
+    editor_.Document.ChangeProperties(changed);
+    if (Dialogs.GenerateWindow->isVisible()) GenerateImageMap();
 }
 
 void TCommands::PreviewInBrowser()
@@ -55,7 +69,11 @@ void TCommands::PreviewInBrowser()
     const bool copy = copyPath && !IsSameFile(*copyPath, picture);
     if (copy) ::unlink(copyPath->c_str()); // an old copy; never a folder
     TGenerateWindow& window = *Dialogs.GenerateWindow;
-    window.SetLines(StyledPageLines(Output.Style(), record, OutputContext()));
+    TOutputContext context = OutputContext();
+    // The author sees the map follow the page's width where it can.
+    context.WidthControl = Output.Style() == TOutputStyle::Svg ||
+                           (Output.Style() == TOutputStyle::Modern && context.Extension.Display.Scale);
+    window.SetLines(StyledPageLines(Output.Style(), record, context));
     WriteTextFile(pagePath, window.WholeText().toStdString());
     if (!copyPath)
         ShowMessage(&window_, TMessageKind::Information,
@@ -80,8 +98,10 @@ void TCommands::MapProperties()
 
 TOutputContext TCommands::OutputContext() const
 {
-    return {editor_.Document.Extension, editor_.PictureSize(),
-            LanguageTagOfLocale(QLocale::system().name().toStdString())};
+    TOutputContext context{editor_.Document.Extension, editor_.PictureSize(),
+                           LanguageTagOfLocale(QLocale::system().name().toStdString())};
+    context.PictureFound = QFileInfo(Text(editor_.Record().GraphicFile)).isFile();
+    return context;
 }
 
 TCheckInput TCommands::CheckInput() const

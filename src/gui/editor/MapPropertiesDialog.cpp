@@ -1,13 +1,16 @@
 #include "editor/MapPropertiesDialog.h"
 
 #include "base/ByteLimit.h"
+#include "base/DisplayOptions.h"
 #include "base/FieldText.h"
 #include "base/MessageBox.h"
 #include "document/LanguageTag.h"
 #include "editor/NewMapDialog.h"
 #include "editor/OpenPictureDialog.h"
 
+#include <QCheckBox>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 
 namespace {
 
@@ -37,8 +40,12 @@ TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* 
     langEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9-]{0,%1}").arg(MaxLangBytes)), langEdit));
     AddQuestion(QStringLiteral("Page &Language (a tag such as en or pt-BR)"), langEdit);
+    displayOptions = new TDisplayOptions(this, true);
+    AddQuestion(QStringLiteral("Modern and SVG Pages"), displayOptions);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
-    SetTabOrder({mapNameEdit, browseButton, defaultUrlEdit, descriptionEdit, langEdit, okButton, cancelButton});
+    SetTabOrder({mapNameEdit, browseButton, defaultUrlEdit, descriptionEdit, langEdit, displayOptions->scaleBox,
+                 displayOptions->highlightBox, displayOptions->colourButton, displayOptions->opacityBox, okButton,
+                 cancelButton});
     connect(browseButton, &QPushButton::clicked, this, [this] { Browse(); });
 }
 
@@ -50,6 +57,7 @@ std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& p
     descriptionEdit->setText(QString::fromStdString(properties.Extension.PictureAlt));
     langEdit->setText(QString::fromStdString(properties.Extension.Lang));
     langEdit->setPlaceholderText(QStringLiteral("the system's: %1").arg(systemLang));
+    displayOptions->SetDisplay(properties.Extension.Display);
     mapNameEdit->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
     TMapProperties edited = properties;
@@ -59,6 +67,7 @@ std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& p
     // The map element's other attributes stay as they were.
     edited.Extension.PictureAlt = descriptionEdit->text().toStdString();
     edited.Extension.Lang = langEdit->text().toStdString();
+    edited.Extension.Display = displayOptions->Display();
     edited.Extension = BoundedExtension(std::move(edited.Extension));
     return edited;
 }

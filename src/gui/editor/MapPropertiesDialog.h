@@ -5,10 +5,12 @@
 
 #include <optional>
 
+class TDisplayOptions;
 class TOpenPictureDialog;
 
 // The Map Properties dialog: the map's name, its picture, its default URL,
-// the picture's description and the language of its pages.
+// the picture's description, the language of its pages and how they show
+// the map (scaled with the picture, its regions highlighted).
 class TMapPropertiesDialog : public TFormDialog {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ public:
     QLineEdit* defaultUrlEdit;
     QLineEdit* descriptionEdit;
     QLineEdit* langEdit; // empty: the system's language, `systemLang`
+    TDisplayOptions* displayOptions;
     QPushButton* okButton;
     QPushButton* cancelButton;
 

@@ -1,9 +1,17 @@
 #include "output/GenerateWindow.h"
 
+#include "base/DisplayOptions.h"
+#include "base/FileDialogs.h"
 #include "base/MessageBox.h"
+#include "html/PageScript.h"
+#include "storage/AtomicSave.h"
 #include "output/OutputChoice.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QBoxLayout>
 #include <QGuiApplication>
@@ -26,8 +34,22 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     styleBox = output.NewSelector(this);
     auto* styleLabel = new QLabel(QStringLiteral("&Style:"), this);
     styleLabel->setBuddy(styleBox);
+    displayOptions = new TDisplayOptions(this, false);
+    scriptFileBox = new QCheckBox(QStringLiteral("Script in a s&eparate file"), this);
+    scriptFileBox->setToolTip(QStringLiteral("For sites whose Content Security Policy forbids inline script"));
+    scriptNameEdit = new QLineEdit(QStringLiteral("linkweave-map.js"), this);
+    scriptNameEdit->setAccessibleName(QStringLiteral("Script file name"));
+    saveScriptButton = new QPushButton(QStringLiteral("Save Sc&ript..."), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(htmlText);
+    auto* options = new QHBoxLayout;
+    options->addWidget(displayOptions);
+    options->addSpacing(12);
+    options->addWidget(scriptFileBox);
+    options->addWidget(scriptNameEdit);
+    options->addWidget(saveScriptButton);
+    options->addStretch();
+    layout->addLayout(options);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton);
     buttons->addStretch();
@@ -36,11 +58,53 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     buttons->addSpacing(12);
     buttons->addWidget(okButton);
     layout->addLayout(buttons);
-    setTabOrder(htmlText, copyButton);
+    setTabOrder(htmlText, displayOptions->scaleBox);
+    setTabOrder(displayOptions->scaleBox, displayOptions->highlightBox);
+    setTabOrder(displayOptions->highlightBox, scriptFileBox);
+    setTabOrder(scriptFileBox, scriptNameEdit);
+    setTabOrder(scriptNameEdit, saveScriptButton);
+    setTabOrder(saveScriptButton, copyButton);
     setTabOrder(copyButton, styleBox);
     setTabOrder(styleBox, okButton);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(copyButton, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    connect(displayOptions, &TDisplayOptions::Changed, this, &TGenerateWindow::DisplayChanged);
+    const auto offerScriptFile = [this] {
+        scriptNameEdit->setEnabled(scriptFileBox->isChecked());
+        saveScriptButton->setEnabled(scriptFileBox->isChecked());
+    };
+    offerScriptFile();
+    connect(scriptFileBox, &QCheckBox::toggled, this, [this, offerScriptFile] {
+        offerScriptFile();
+        emit OptionsChanged();
+    });
+    connect(scriptNameEdit, &QLineEdit::editingFinished, this, &TGenerateWindow::OptionsChanged);
+    connect(saveScriptButton, &QPushButton::clicked, this, [this] { SaveScript(); });
+}
+
+QString TGenerateWindow::ScriptFileName() const
+{
+    return scriptFileBox->isChecked() ? scriptNameEdit->text().trimmed() : QString();
+}
+
+void TGenerateWindow::SaveScript()
+{
+    QFileDialog dialog(this, QStringLiteral("Save Script"), scriptNameEdit->text(),
+                       QStringLiteral("JavaScript (*.js);;All Files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("js"));
+    if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().first();
+    try {
+        SaveFileAtomically(path.toStdString(),
+                           std::span(reinterpret_cast<const std::uint8_t*>(MapScriptText.data()), MapScriptText.size()));
+    } catch (const std::exception& error) {
+        ShowMessage(this, TMessageKind::Error, QString::fromStdString(error.what()));
+        return;
+    }
+    // The page, saved in the same folder, finds the script by its name.
+    scriptNameEdit->setText(QFileInfo(path).fileName());
+    emit OptionsChanged();
 }
 
 void TGenerateWindow::SetLines(const std::vector<std::string>& lines)

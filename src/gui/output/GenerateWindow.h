@@ -1,18 +1,25 @@
 #pragma once
 
+#include "document/MapDisplay.h"
+
 #include <QDialog>
 
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TDisplayOptions;
 class TOutputChoice;
 
 // The Generated Image Map window: the fragment, read-only, with OK, Copy To
-// Clipboard and the output style's selector. Created once; it keeps its text
-// between showings.
+// Clipboard, the output style's selector, the map's "Scale with the
+// picture" and "Highlight regions", and whether a modern page refers to its
+// script in a file of its own, which Save Script writes. Created once; it
+// keeps its text between showings.
 class TGenerateWindow : public QDialog {
     Q_OBJECT
 
@@ -23,6 +30,16 @@ public:
     QComboBox* styleBox;
     QPushButton* okButton;
     QPushButton* copyButton;
+    TDisplayOptions* displayOptions;
+    QCheckBox* scriptFileBox;
+    QLineEdit* scriptNameEdit;
+    QPushButton* saveScriptButton;
+
+    // The name the page refers to its script by; empty for an inline script.
+    QString ScriptFileName() const;
+    // Writes the script to a file the user chooses, beside the page, and
+    // names it so in the text.
+    void SaveScript();
 
     // Replaces the text with these lines.
     void SetLines(const std::vector<std::string>& lines);
@@ -30,4 +47,10 @@ public:
     QString WholeText() const;
 
     void CopyToClipboard();
+
+signals:
+    // The user changed the map's display options here.
+    void DisplayChanged(const TMapDisplay& display);
+    // The text is to be written again (the script's file, say).
+    void OptionsChanged();
 };
