@@ -59,6 +59,11 @@ const pages = {
   hashName: page(`<map name="#plan"><area coords="10,10,60,50" href="r.html"><area shape="default" href="d.html"></map>`),
   secondMap: page(`<map name="first"><area coords="0,0,200,150" href="wrong.html"></map>
     <map name="plan"><area coords="10,10,60,50" href="r.html"></map>`),
+  defaultOnly: page(`<map name="plan"><area shape="default" coords="0,0,5,5" href="d.html"></map>`),
+  byId: page(`<map name="other"><area coords="0,0,200,150" href="wrong.html"></map>
+    <map id="plan"><area coords="10,10,60,50" href="r.html"></map>`),
+  idBeforeName: page(`<map id="plan"><area coords="10,10,60,50" href="first.html"></map>
+    <map name="plan"><area coords="0,0,200,150" href="second.html"></map>`),
   manyCorners: page(`<map name="plan"><area shape="poly" coords="${round.flat().join(',')}" href="round.html"><area shape="default" href="d.html"></map>`),
 };
 pages.defaultNoLinkExpected = page(`<map name="plan"><area coords="10,10,60,50" href="r.html"></map>`);
