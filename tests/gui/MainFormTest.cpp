@@ -53,6 +53,7 @@ private slots:
     void closeQuestionPaths_data();
     void closeQuestionPaths();
     void errorGuardShowsTheMessageOnce();
+    void escapeClosesEveryMessageBox();
     void helpAndWebCommands();
     void addressesNoProgramTakes();
     void zoomKeysFitAndWheel();
@@ -306,6 +307,24 @@ void MainFormTest::errorGuardShowsTheMessageOnce()
     QVERIFY(!after);
     QCOMPARE(text, QStringLiteral("Cannot open file x.gif."));
     QCOMPARE(caption, QStringLiteral("Talvex Linkweave 1.3"));
+}
+
+// Escape answers as Cancel where there is one, else as No, else as OK.
+void MainFormTest::escapeClosesEveryMessageBox()
+{
+    using B = QMessageBox;
+    const std::pair<B::StandardButtons, B::StandardButton> cases[] = {
+        {B::Ok, B::Ok}, {B::Yes | B::No, B::No}, {B::Yes | B::No | B::Cancel, B::Cancel}, {B::Ok | B::Cancel, B::Cancel}};
+    for (const auto& [buttons, answer] : cases) {
+        QString caption;
+        const auto seen = AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+            caption = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(ShowMessage(nullptr, TMessageKind::Confirm, QStringLiteral("Go on?"), buttons), answer);
+        QVERIFY(*seen);
+        QCOMPARE(caption, QStringLiteral("Confirm - Talvex Linkweave"));
+    }
 }
 
 void MainFormTest::helpAndWebCommands()
