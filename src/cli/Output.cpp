@@ -3,8 +3,7 @@
 #include "CommandParts.h"
 
 #include "document/PathName.h"
-#include "formats/ServerMap.h"
-#include "formats/WikiImageMap.h"
+#include "formats/MapExport.h"
 #include "html/ImageMapHtml.h"
 #include "html/MapCheck.h"
 #include "html/PageScript.h"
@@ -15,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -137,18 +137,18 @@ int Export(const std::vector<std::string>& args, const TStreams& io)
 {
     if (args.size() != 3 && args.size() != 5) throw WrongCall{};
     if (args[0] != "--format" || (args.size() == 5 && args[2] != "--wiki-base")) throw WrongCall{};
-    const std::string& format = args[1];
-    if (format != "wiki" && format != "ncsa" && format != "cern") throw WrongCall{};
+    static const std::map<std::string, TExportFormat> Formats = {
+        {"wiki", TExportFormat::Wiki}, {"ncsa", TExportFormat::Ncsa}, {"cern", TExportFormat::Cern}};
+    const auto format = Formats.find(args[1]);
+    if (format == Formats.end()) throw WrongCall{};
     const Tlzrw1 compressor;
     TExtensionRead extension;
     const auto document = LoadMapFile(args.back(), compressor, &extension);
     if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    const bool wiki = format->second == TExportFormat::Wiki;
+    const TOutputContext context{extension.Extension, wiki ? PictureSizeOf(*document) : std::nullopt, SystemLanguage()};
     std::vector<std::string> notes;
-    const std::vector<std::string> lines =
-        format == "wiki" ? WikiImageMapLines(*document, extension.Extension, PictureSizeOf(*document),
-                                             args.size() == 5 ? args[3] : std::string(), notes)
-                         : ServerMapLines(format == "ncsa" ? TServerForm::Ncsa : TServerForm::Cern, *document, notes);
-    for (const std::string& line : lines) io.Out << line << "\n";
+    io.Out << ExportText(format->second, *document, context, args.size() == 5 ? args[3] : std::string(), notes);
     for (const std::string& note : notes) io.Err << note << "\n";
     return 0;
 }

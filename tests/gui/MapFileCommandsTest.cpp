@@ -4,9 +4,11 @@
 #include "TempDir.h"
 
 #include "app/Forms.h"
+#include "editor/ExportDialog.h"
 #include "editor/MapPropertiesDialog.h"
 #include "editor/NewMapDialog.h"
 #include "output/ChecksPanel.h"
+#include "output/GenerateWindow.h"
 #include "editor/OpenPictureDialog.h"
 #include "picture/LoadGraphic.h"
 #include "editor/PictureView.h"
@@ -26,6 +28,8 @@
 #include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QAbstractItemModel>
 #include <QtTest>
 
@@ -103,6 +107,8 @@ private slots:
     void aPageChangedOnDiskAsks();
     void aPageThatCannotTakeTheMapOffersAMapFile();
     void saveAsAPage();
+    void wikiAndMapFilesOpenImportAndPaste();
+    void exportWritesTheChosenForm();
 
 private:
     TempDir dir;
@@ -255,9 +261,12 @@ void MapFileCommandsTest::givenOnTheCommandLineOrDropped()
         editor.form.Commands().OpenGivenFile(dir.Path("notes.txt"));
         QFAIL("a text file was taken");
     } catch (const std::exception& error) {
+        // A .txt may be a wiki image map or a map file: the reader says what it lacks.
         QCOMPARE(QString::fromStdString(error.what()),
                  QString::fromStdString(dir.Path("notes.txt") +
-                                        " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"));
+                                        ", line 1: \"text\" starts no map Linkweave knows: a wiki image map starts "
+                                        "with File: or Image:, a map file's lines with rect, circle, poly, point or "
+                                        "default."));
     }
 
     // Dropped on the window: the same.
@@ -774,6 +783,69 @@ void MapFileCommandsTest::saveAsAPage()
     QVERIFY(editor.form.Commands().SaveMapAs());
     QCOMPARE(FileText(dir.Path("old.html")),
              std::string("<body>\n<map name=\"plan\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"u1\" alt=\"\"></map>\n</body>\n"));
+}
+
+// A wiki image map opens as a new map on the picture beside it, a map file
+// imports, and pasted map text adds its regions.
+void MapFileCommandsTest::wikiAndMapFilesOpenImportAndPaste()
+{
+    std::ofstream(dir.Path("rooms.wiki")) << "<imagemap>\nFile:red.jpg|40px\nrect 1 2 30 20 [[kitchen|The kitchen]]\n"
+                                             "circle 30 20 5 [https://example.org/g]\n</imagemap>\n";
+    std::ofstream(dir.Path("plan.map")) << "rect /hall 1,1 9,9\ncircle nocontent 20,20 20,25\n";
+    Editor editor;
+    editor.form.Commands().Output.WikiBase = "https://w.example/wiki/";
+    editor.form.Commands().OpenGivenFile(dir.Path("rooms.wiki"));
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    QCOMPARE(document.Map.Document.ElementCount, 2);
+    QCOMPARE(ReadText(document.Map.Document.Element(1).URL), std::string("https://w.example/wiki/Kitchen"));
+    QCOMPARE(ReadText(document.Map.Document.GraphicFile), dir.Path("red.jpg"));
+    QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
+    QVERIFY(document.Modified());
+    QVERIFY(document.FileName().empty());
+
+    AnswerNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }); // not saved
+    AnswerFileDialog(dir.Path("plan.map"));
+    QString notes;
+    PressInNextBox(QMessageBox::Ok, &notes);
+    editor.form.Action(QStringLiteral("importHtml"))->trigger();
+    QVERIFY(notes.contains(QStringLiteral("names no picture")));
+    QCOMPARE(document.Map.Document.ElementCount, 2);
+    QVERIFY(document.Map.Document.Extra(2).NoLink);
+
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("rect /more 1,1 5,5\n"));
+    QApplication::clipboard()->setMimeData(data);
+    editor.form.Action(QStringLiteral("paste"))->trigger();
+    QCOMPARE(document.Map.Document.ElementCount, 3);
+    QCOMPARE(ReadText(document.Map.Document.Element(3).URL), std::string("/more"));
+}
+
+void MapFileCommandsTest::exportWritesTheChosenForm()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 2);
+    AnswerNextModal<TExportDialog>([](TExportDialog* dialog) {
+        dialog->formatBox->setCurrentIndex(dialog->formatBox->findText(QStringLiteral("MediaWiki image map")));
+        QVERIFY(dialog->wikiBaseEdit->isEnabled());
+        dialog->wikiBaseEdit->setText(QStringLiteral("https://w.example/wiki/"));
+        dialog->okButton->click();
+    });
+    AnswerFileDialog(dir.Path("plan.wiki"));
+    editor.form.Action(QStringLiteral("exportMap"))->trigger();
+    std::ifstream in(dir.Path("plan.wiki"));
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QCOMPARE(written, std::string("<imagemap>\nFile:red.jpg|40px\nrect 0 0 10 10 [[U1]]\nrect 1 1 11 11 [[U2]]\n"
+                                  "</imagemap>\n"));
+    QCOMPARE(editor.form.Commands().Output.WikiBase, std::string("https://w.example/wiki/"));
+
+    // The Generate window shows the same text on its MediaWiki tab.
+    QString wiki;
+    AnswerNextModal<TGenerateWindow>([&](TGenerateWindow* window) {
+        wiki = window->wikiText->toPlainText();
+        window->accept();
+    });
+    editor.form.Action(QStringLiteral("generateImageMap"))->trigger();
+    QCOMPARE(wiki.toStdString(), written);
 }
 
 #include "MapFileCommandsTest.moc"

@@ -142,7 +142,14 @@ TImportedText ImportWiki(std::string_view text, const std::string& path, const s
     if (wiki.DefaultLines > 1) builder.notes.push_back("the map has several default lines; the wiki takes the last.");
     std::string underscored = wiki.Picture;
     std::replace(underscored.begin(), underscored.end(), ' ', '_');
-    const std::string picture = path.empty() ? underscored : PictureBeside(path, {underscored, wiki.Picture});
+    // The wiki makes a file name's first letter upper-case; a copy beside the text may keep the one written.
+    const auto lowerFirst = [](std::string name) {
+        if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
+        return name;
+    };
+    const std::string picture =
+        path.empty() ? underscored
+                     : PictureBeside(path, {underscored, wiki.Picture, lowerFirst(underscored), lowerFirst(wiki.Picture)});
     TImportedText imported{TMapTextKind::Wiki,
                            builder.Record(picture,
                                           std::string(FileNameWithoutExtension(underscored)), name),

@@ -53,6 +53,7 @@ const std::vector<TCommandEntry>& CommandTable()
          TGroup::None, [](TMainForm& form) { form.Commands().SaveMapAs(); }},
         {"importHtml", "&Import HTML Map...", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::ImportHtml)},
+        {"exportMap", "&Export...", {}, {}, nullptr, TGroup::None, Run(&TCommands::ExportMap)},
         {"exit", "E&xit", {}, QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr, TGroup::None,
          [](TMainForm& form) { form.close(); }},
         {"undo", "&Undo", {}, QKeySequence(Qt::CTRL | Qt::Key_Z), nullptr, TGroup::None,

@@ -131,7 +131,7 @@ void TMainForm::CreateMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions(Actions({"newImageMap", "openMap", "saveMap", "saveMapAs"}));
     file->addSeparator();
-    file->addActions(Actions({"importHtml"}));
+    file->addActions(Actions({"importHtml", "exportMap"}));
     file->addSeparator();
     recentMenu = file->addMenu(tr("Recent &Maps"));
     recentMenu->setEnabled(false);
@@ -315,7 +315,7 @@ void TMainForm::UpdateCommandStates()
     const auto enable = [this](std::initializer_list<const char*> names, bool enabled) {
         for (const char* name : names) Action(QLatin1String(name))->setEnabled(enabled);
     };
-    enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser"}, map);
+    enable({"paste", "mapProperties", "generateImageMap", "previewInBrowser", "exportMap"}, map);
     enable({"otherMapOfPage"}, map && editor_.Document.Page.has_value());
     enable({"traceAllRegions"}, map && !editor_.MainImage->Picture().isNull());
     const std::size_t selection = map ? editor_.Selection().size() : 0;

@@ -32,6 +32,7 @@ TRemembered::TRemembered(TMainForm& form, QSettings& settings) : QObject(&form),
     TCommands& commands = form_.Commands();
     const std::string style = settings_.value(QStringLiteral("output/style")).toString().toStdString();
     commands.Output.SetStyle(OutputStyleNamed(style).value_or(TOutputStyle::Classic));
+    commands.Output.WikiBase = settings_.value(QStringLiteral("output/wikiBase")).toString().toStdString();
     TPictureView& view = *form_.Editor().MainImage;
     view.SetGrid(false, settings_.value(QStringLiteral("view/gridSpacing"), 10).toInt());
     form_.ShowGrid(settings_.value(QStringLiteral("view/grid"), false).toBool());
@@ -87,6 +88,7 @@ void TRemembered::Save()
     TCommands& commands = form_.Commands();
     settings_.setValue(QStringLiteral("trace/tolerance"), form_.traceTolerance->value());
     settings_.setValue(QStringLiteral("output/style"), QLatin1String(OutputStyleName(commands.Output.Style())));
+    settings_.setValue(QStringLiteral("output/wikiBase"), QString::fromStdString(commands.Output.WikiBase));
     settings_.setValue(QStringLiteral("folders/maps"), commands.OpenDialog->directory().absolutePath());
     settings_.setValue(QStringLiteral("folders/pictures"), commands.PictureDialog->Folder());
     settings_.sync();

@@ -11,6 +11,7 @@
 #include "editor/MapEditor.h"
 #include "geometry/Reshape.h"
 #include "html/ImageMapHtml.h"
+#include "formats/MapTextImport.h"
 #include "import/HtmlImport.h"
 
 #include <QApplication>
@@ -94,6 +95,10 @@ void TCommands::PasteHtml(const QMimeData& data)
 {
     const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
     if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
+    if (!data.hasHtml() && MapTextKindOf({html.constData(), static_cast<std::size_t>(html.size())})) {
+        PasteMapText(html);
+        return;
+    }
     // Text without areas is read too, so that the reader says it holds none.
     const auto pasted = RunInBackground<TImportedRegions>(
         &window_, QStringLiteral("Reading the pasted HTML..."), [html](TWorkProgress&) {
@@ -103,6 +108,22 @@ void TCommands::PasteHtml(const QMimeData& data)
     if (!pasted) return;
     AddElements(pasted->Regions, PasteStep(pasted->Regions.size()));
     ShowImportNotes(pasted->Notes);
+}
+
+void TCommands::PasteMapText(const QByteArray& text)
+{
+    const auto pasted = RunInBackground<std::shared_ptr<const TImportedText>>(
+        &window_, QStringLiteral("Reading the pasted map..."), [text, base = Output.WikiBase](TWorkProgress&) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
+            return std::make_shared<const TImportedText>(
+                ImportMapText({bytes, static_cast<std::size_t>(text.size())}, {}, base));
+        });
+    if (!pasted) return;
+    const TImageMap& map = *(*pasted)->Record;
+    std::vector<TRegion> regions;
+    for (std::int32_t k = 1; k <= map.ElementCount; ++k) regions.push_back(map.Region(k));
+    AddElements(regions, PasteStep(regions.size()));
+    ShowImportNotes((*pasted)->Notes);
 }
 
 void TCommands::Duplicate()

@@ -27,6 +27,7 @@ class TGenerateWindow;
 class TMapEditor;
 class TMapPropertiesDialog;
 class TNewMapDialog;
+class TExportDialog;
 class TOpenPictureDialog;
 class TElementDialog;
 
@@ -65,9 +66,14 @@ public:
     // several) opens as a new map that was never saved; the import's notes
     // are shown together afterwards.
     void ImportHtml();
+    // Export: the map written, as the Export dialog asks, as an HTML page, a
+    // MediaWiki image map or an NCSA or CERN map file, to a file the user
+    // names; what the form cannot say is shown afterwards.
+    void ExportMap();
     // A file given on the command line or dropped on the window: a map file
-    // (.lwm) or a page (IsPageName, SniffsAsHtml) is opened, a picture
-    // starts a New Image Map with it chosen.
+    // (.lwm), a page (IsPageName, SniffsAsHtml), or a wiki image map or
+    // server map file (.wiki, .txt, .map, or by content), is opened, a
+    // picture starts a New Image Map with it chosen.
     void OpenGivenFile(const std::string& path);
     // Other Map of This Page: after the close question, another map of the
     // page the map was opened from (the user picks it when there are
@@ -158,8 +164,21 @@ private:
     // the map's name before the first save.
     void SuggestSaveName();
     void SaveTo(const std::string& path);
-    // The regions of HTML with areas on the clipboard; other text raises that it holds none.
+    // The regions of HTML with areas on the clipboard, or of a wiki image map
+    // or map file's text; other text raises that it holds none.
     void PasteHtml(const QMimeData& data);
+    void PasteMapText(const QByteArray& text);
+    // Opens the file at `path` as a new, never saved map when its content is
+    // a wiki image map or a server map file, or whatever it holds when
+    // `byName` (its name says it is one: the reader then says what is
+    // wrong); false for any other file.
+    bool OpenIfMapText(const std::string& path, bool byName);
+    // Opens a wiki image map or map file, a page, or else a map file at `path`.
+    void OpenFileOfAnyKind(const std::string& path);
+    // An imported map replaces the document as never saved: its notes shown,
+    // its picture shown or offered to be located (beside `path`).
+    void StartImportedMap(const TImageMap& record, const TMapExtension& extension,
+                          const std::vector<std::string>& notes, const std::string& path);
     // The notes of an import, in one box; nothing when there are none.
     void ShowImportNotes(const std::vector<std::string>& notes);
     // The name of the map to import of a page's `maps`: the only one (or
@@ -197,6 +216,7 @@ private:
     // locate it (a located picture changes the map's picture path, which
     // counts as a change); otherwise the regions are shown on a plain canvas.
     void OpenMapFile(const std::string& path);
+    TExportDialog* exportDialog_ = nullptr; // made on the first Export
     // The picture at `path` as a map names it; raises why it cannot be shown.
     TLoadedPicture LoadMapPicture(const std::string& path);
     // Decodes the picture while the window goes on painting; a large one

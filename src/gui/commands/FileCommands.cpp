@@ -31,9 +31,12 @@
 namespace {
 
 const QStringList MapFilters = {QStringLiteral("Talvex Map File (*.lwm)"), QStringLiteral("All Files (*)")};
-const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm *.xhtml *.shtml)"), QStringLiteral("All Files (*)")};
-const QStringList OpenFilters = {QStringLiteral("Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml)"),
-                                 QStringLiteral("Talvex Map File (*.lwm)"), PageFilters[0], QStringLiteral("All Files (*)")};
+const QString MapTextFilter = QStringLiteral("Wiki and Map Files (*.wiki *.txt *.map)");
+const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm *.xhtml *.shtml)"), MapTextFilter,
+                                 QStringLiteral("All Files (*)")};
+const QStringList OpenFilters = {QStringLiteral("Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)"),
+                                 QStringLiteral("Talvex Map File (*.lwm)"), PageFilters[0], MapTextFilter,
+                                 QStringLiteral("All Files (*)")};
 const QStringList SaveFilters = {MapFilters[0], PageFilters[0]};
 
 QString SuffixOf(const QString& saveFilter) { return saveFilter == SaveFilters[1] ? QStringLiteral("html") : QStringLiteral("lwm"); }
@@ -47,6 +50,14 @@ bool IsPage(const std::string& path)
     std::vector<char> head(512);
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     return SniffsAsHtml({reinterpret_cast<const std::uint8_t*>(head.data()), static_cast<std::size_t>(file.gcount())});
+}
+
+// Names a wiki image map or a server map file is kept under.
+bool IsMapTextName(const std::string& path)
+{
+    std::string extension(ExtensionOf(path));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".map" || extension == ".wiki" || extension == ".txt";
 }
 
 } // namespace
@@ -132,13 +143,20 @@ void TCommands::ImportHtml()
     OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
     if (!chosen) return;
     const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
+    if (OpenIfMapText(page, false)) return;
     const auto read = ReadPageMap(page, QStringLiteral("Import HTML Map"));
     if (!read) return;
-    StartMap(*read->Imported.Record, {}, {});
+    StartImportedMap(*read->Imported.Record, {}, read->Imported.Notes, page);
+}
+
+void TCommands::StartImportedMap(const TImageMap& record, const TMapExtension& extension,
+                                 const std::vector<std::string>& notes, const std::string& path)
+{
+    StartMap(record, extension, {});
     editor_.Document.SetModified(true); // never saved
-    ShowPageMapPicture(page);
+    ShowPageMapPicture(path);
     // Once the window shows the new map whole, so that the notes are read beside it.
-    ShowImportNotes(read->Imported.Notes);
+    ShowImportNotes(notes);
 }
 
 std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& maps, const QString& title)
@@ -239,7 +257,13 @@ void TCommands::OpenMap()
     if (!AskToSaveChanges()) return;
     OpenDialog->setNameFilters(OpenFilters);
     if (ExecFileDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-    const std::string path = OpenDialog->selectedFiles().constFirst().toStdString();
+    OpenFileOfAnyKind(OpenDialog->selectedFiles().constFirst().toStdString());
+}
+
+void TCommands::OpenFileOfAnyKind(const std::string& path)
+{
+    // A wiki text before a page: its <imagemap> tag looks like HTML.
+    if (WithMapExtension(path) != path && OpenIfMapText(path, false)) return;
     if (IsPage(path)) OpenPage(path);
     else OpenMapFile(path);
 }
@@ -247,11 +271,9 @@ void TCommands::OpenMap()
 void TCommands::OpenGivenFile(const std::string& path)
 {
     if (!QFileInfo::exists(QString::fromStdString(path))) throw Exception(path + " does not exist");
-    if (WithMapExtension(path) == path || IsPage(path)) {
+    if (WithMapExtension(path) == path || IsMapTextName(path) || IsPage(path)) {
         editor_.DropElementBeingDrawn();
-        if (!AskToSaveChanges()) return;
-        if (IsPage(path)) OpenPage(path);
-        else OpenMapFile(path);
+        if (AskToSaveChanges()) OpenFileOfAnyKind(path);
         return;
     }
     ReadPictureSize(path); // says at once why a file is no picture to make a map over
@@ -268,6 +290,7 @@ void TCommands::OpenMapFile(const std::string& path)
     } catch (const ELzrw1Exception&) {
         // A picture chosen in place of a map: say what to do with it.
         const TPictureFormat format = PictureFormatOf(ReadPictureFile(path));
+        if (format == TPictureFormat::None && OpenIfMapText(path, IsMapTextName(path))) return;
         if (format == TPictureFormat::None) throw;
         throw Exception(path + " is a " + PictureFormatName(format) +
                         " picture, not a map file. To draw a map over it, use File > New Image Map");

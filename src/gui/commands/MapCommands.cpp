@@ -11,6 +11,7 @@
 #include "editor/MapEditor.h"
 #include "editor/MapPropertiesDialog.h"
 #include "editor/ElementDialog.h"
+#include "formats/WikiImageMap.h"
 #include "html/ImageMapHtml.h"
 #include "output/GenerateWindow.h"
 #include "output/Preview.h"
@@ -44,6 +45,10 @@ void TCommands::GenerateImageMap()
     TOutputContext context = OutputContext();
     context.ScriptFile = window.ScriptFileName().toStdString();
     window.SetLines(StyledFragmentLines(Output.Style(), editor_.Record(), context));
+    std::vector<std::string> notes;
+    const std::vector<std::string> wiki =
+        WikiImageMapLines(editor_.Record(), context.Extension, context.PictureSize, Output.WikiBase, notes);
+    window.SetWikiLines(wiki, notes);
     if (!window.isVisible()) window.exec();
 }
 

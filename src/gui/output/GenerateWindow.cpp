@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -28,6 +29,21 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     htmlText->setReadOnly(true);
     htmlText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlText->setMinimumSize(569, 273);
+    wikiText = new QPlainTextEdit(this);
+    wikiText->setAccessibleName(QStringLiteral("MediaWiki image map"));
+    wikiText->setReadOnly(true);
+    wikiText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    wikiNotes = new QLabel(this);
+    wikiNotes->setWordWrap(true);
+    wikiNotes->hide();
+    auto* wikiPage = new QWidget(this);
+    auto* wikiLayout = new QVBoxLayout(wikiPage);
+    wikiLayout->setContentsMargins(0, 0, 0, 0);
+    wikiLayout->addWidget(wikiText);
+    wikiLayout->addWidget(wikiNotes);
+    textTabs = new QTabWidget(this);
+    textTabs->addTab(htmlText, QStringLiteral("H&TML"));
+    textTabs->addTab(wikiPage, QStringLiteral("Me&diaWiki"));
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setDefault(true);
     copyButton = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
@@ -41,7 +57,7 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     scriptNameEdit->setAccessibleName(QStringLiteral("Script file name"));
     saveScriptButton = new QPushButton(QStringLiteral("Save Sc&ript..."), this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(htmlText);
+    layout->addWidget(textTabs);
     auto* options = new QHBoxLayout;
     options->addWidget(displayOptions);
     options->addSpacing(12);
@@ -58,7 +74,9 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     buttons->addSpacing(12);
     buttons->addWidget(okButton);
     layout->addLayout(buttons);
-    setTabOrder(htmlText, displayOptions->scaleBox);
+    setTabOrder(textTabs, htmlText);
+    setTabOrder(htmlText, wikiText);
+    setTabOrder(wikiText, displayOptions->scaleBox);
     setTabOrder(displayOptions->scaleBox, displayOptions->highlightBox);
     setTabOrder(displayOptions->highlightBox, scriptFileBox);
     setTabOrder(scriptFileBox, scriptNameEdit);
@@ -127,10 +145,22 @@ QString TGenerateWindow::WholeText() const
     return text;
 }
 
+void TGenerateWindow::SetWikiLines(const std::vector<std::string>& lines, const std::vector<std::string>& notes)
+{
+    std::string text;
+    for (const std::string& line : lines) text.append(line).append("\n");
+    wikiText->setPlainText(QString::fromStdString(text));
+    std::string said;
+    for (const std::string& note : notes) said.append(said.empty() ? "" : "\n").append(note);
+    wikiNotes->setText(QString::fromStdString(said));
+    wikiNotes->setVisible(!notes.empty());
+}
+
 void TGenerateWindow::CopyToClipboard()
 {
-    htmlText->selectAll();
-    QGuiApplication::clipboard()->setText(WholeText());
+    const bool wiki = textTabs->currentIndex() == 1;
+    (wiki ? wikiText : htmlText)->selectAll();
+    QGuiApplication::clipboard()->setText(wiki ? wikiText->toPlainText() : WholeText());
     ShowMessage(this, TMessageKind::Information, QStringLiteral("Your Image Map has been Copied to the Clipboard"));
     // Enter now means OK, whatever had the focus.
     okButton->setFocus();

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QComboBox;
 class QWidget;
 
@@ -19,6 +21,10 @@ public:
     // A combo box ("Classic", "Modern", "SVG") that shows the choice and
     // changes it.
     QComboBox* NewSelector(QWidget* parent);
+
+    // The wiki's page path ("https://en.wikipedia.org/wiki/") that wiki
+    // links are written under and read into; remembered between runs.
+    std::string WikiBase;
 
 signals:
     void StyleChanged(TOutputStyle style);
