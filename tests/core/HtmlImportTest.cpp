@@ -329,6 +329,12 @@ TEST(HtmlImport, PagesInTheirOwnEncodings)
     const auto unmapped = ImportHtmlMap(Bytes(broken), "/site/page.html", {});
     EXPECT_EQ(unmapped.Notes, std::vector<std::string>{"area 1: its ALT text holds bytes that Shift_JIS has no character "
                                                        "for; they show as \xEF\xBF\xBD."});
+    // A lone surrogate in a UTF-16 page is one U+FFFD, and the rest of the page reads on in step.
+    std::string utf16 = "\xFF\xFE" + Encoded("<img src=p.gif usemap=#b><map name=a><area coords=0,0,5,5 alt=\"xy\"></map>"
+                                              "<map name=b><area coords=0,0,9,9 alt=\"z\"></map>", "UTF-16LE");
+    utf16.replace(utf16.find(std::string("x\0", 2)), 2, std::string("\x00\xD8", 2));
+    EXPECT_EQ(ReadText(ImportHtmlMap(Bytes(utf16), "/site/page.html", {}).Record->Element(1).AltText), "z");
+    EXPECT_EQ(ReadText(ImportHtmlMap(Bytes(utf16), "/site/page.html", "a").Record->Element(1).AltText), "\xEF\xBF\xBDy");
     EXPECT_EQ(Refusal("<meta charset=iso-2022-kr><map name=m><area coords=0,0,1,1></map>"),
               "/site/pages/plan.html is in the encoding replacement, which browsers read as nothing at all.");
 }
