@@ -1,6 +1,7 @@
 #include "ModalAnswer.h"
 
 #include "base/BackgroundWork.h"
+#include "editor/AttributeTable.h"
 #include "editor/CoordinateTable.h"
 #include "editor/MapPropertiesDialog.h"
 #include "editor/NewMapDialog.h"
@@ -52,6 +53,7 @@ private slots:
     void generatedMapOpensAtTheTopAndEnterMeansOkAfterCopying();
     void textFieldsStopAtTheBytesTheMapHolds();
     void coordinatesAreEditedAndBadOnesRefused();
+    void otherAttributesAreEditedAsATable();
     void longWorkShowsProgressAndEscapeCancelsIt();
     void progressDismissedAsItShowsStopsTheWork();
 };
@@ -211,6 +213,22 @@ void DialogTest::textFieldsStopAtTheBytesTheMapHolds()
 // height, a circle as centre and radius, a polygon corner by corner. OK
 // applies them; an entry that is no whole number in range keeps the dialog
 // open with a message.
+namespace {
+
+// Shows `form` and clicks OK: whether it was accepted, and with `refused`
+// the text of the error box that refuses it.
+bool ClickOk(TElementDialog& form, bool refused, QString& error)
+{
+    if (refused) PressInNextBox(QMessageBox::Ok, &error);
+    AnswerNextModal<TElementDialog>([](TElementDialog* shownForm) {
+        shownForm->okButton->click();
+        if (shownForm->isVisible()) shownForm->reject(); // a refusal keeps it open
+    });
+    return form.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
 void DialogTest::coordinatesAreEditedAndBadOnesRefused()
 {
     const auto element = [](TRegionShape shape, std::initializer_list<TPoint> points) {
@@ -252,13 +270,8 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
         QCOMPARE(shown, c.shown);
         form.coordinateTable->item(c.row, c.column)->setText(c.typed);
         QString error;
-        if (c.after.empty()) PressInNextBox(QMessageBox::Ok, &error);
-        AnswerNextModal<TElementDialog>([](TElementDialog* shownForm) {
-            shownForm->okButton->click();
-            if (shownForm->isVisible()) shownForm->reject(); // a refusal keeps it open
-        });
-        const int result = form.exec();
-        QVERIFY2((result == QDialog::Accepted) == !c.after.empty(), c.name);
+        const bool accepted = ClickOk(form, c.after.empty(), error);
+        QVERIFY2(accepted == !c.after.empty(), c.name);
         QCOMPARE(error, c.error);
         if (c.after.empty()) continue;
         const TRegion edited = form.Edited(before);
@@ -269,6 +282,47 @@ void DialogTest::coordinatesAreEditedAndBadOnesRefused()
     }
 }
 
+// A region's other attributes show as rows of names and values: a value
+// edited, a row added in the empty last row, a name cleared removes its row,
+// and names a map cannot keep are refused.
+void DialogTest::otherAttributesAreEditedAsATable()
+{
+    TRegion region;
+    region.Element.LastPoint = 1;
+    region.Element.Points[1] = {5, 5};
+    StoreText(region.Element.URL, "page.html");
+    region.Extra.Attributes = {{"id", "north"}, {"class", "room"}, {"data-x", "1"}};
+    const struct {
+        const char* name;
+        std::function<void(TAttributeTable&)> edit;
+        TAttributeList after; // empty: refused
+        QString error;
+    } cases[] = {
+        {"a value edited, a row added, a name cleared",
+         [](TAttributeTable& table) {
+             table.item(0, 1)->setText(QStringLiteral("south"));
+             table.item(2, 0)->setText(QString());
+             table.item(3, 0)->setText(QStringLiteral("REL"));
+             table.item(3, 1)->setText(QStringLiteral("next"));
+         },
+         {{"id", "south"}, {"class", "room"}, {"rel", "next"}}, {}},
+        {"a name twice", [](TAttributeTable& table) { table.item(1, 0)->setText(QStringLiteral("id")); }, {},
+         "The region cannot keep these attributes: it has the attribute \"id\" twice."},
+        {"a name with a space", [](TAttributeTable& table) { table.item(3, 0)->setText(QStringLiteral("on click")); }, {},
+         "The region cannot keep these attributes: \"on click\" is no attribute name."},
+    };
+    for (const auto& c : cases) {
+        TElementDialog form;
+        form.ShowRegions({region});
+        QCOMPARE(form.attributeTable->rowCount(), 4); // and the empty one
+        c.edit(*form.attributeTable);
+        QString error;
+        const bool accepted = ClickOk(form, c.after.empty(), error);
+        QVERIFY2(accepted == !c.after.empty(), c.name);
+        QCOMPARE(error, c.error);
+        if (!c.after.empty()) QVERIFY2(form.Edited(region).Extra.Attributes == c.after, c.name);
+    }
+}
 
 namespace {
 

@@ -109,6 +109,7 @@ private slots:
     void saveAsAPage();
     void wikiAndMapFilesOpenImportAndPaste();
     void exportWritesTheChosenForm();
+    void otherAttributesTravelWithTheRegions();
 
 private:
     TempDir dir;
@@ -846,6 +847,29 @@ void MapFileCommandsTest::exportWritesTheChosenForm()
     });
     editor.form.Action(QStringLiteral("generateImageMap"))->trigger();
     QCOMPARE(wiki.toStdString(), written);
+}
+
+// Copy and Paste, Duplicate and Undo carry a region's other attributes.
+void MapFileCommandsTest::otherAttributesTravelWithTheRegions()
+{
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    TImageMap& record = editor.form.Editor().Document.Map.Document;
+    const TAttributeList attributes = {{"id", "north"}, {"data-x", "a \"b\""}};
+    record.Extra(1).Attributes = attributes;
+    editor.form.Editor().Select(1);
+    editor.form.Action(QStringLiteral("copy"))->trigger();
+    editor.form.Action(QStringLiteral("paste"))->trigger();
+    editor.form.Editor().Select(1);
+    editor.form.Action(QStringLiteral("duplicate"))->trigger();
+    QCOMPARE(record.ElementCount, 3);
+    QVERIFY(record.Extra(2).Attributes == attributes);
+    QVERIFY(record.Extra(3).Attributes == attributes);
+    editor.form.Editor().Select(1);
+    editor.form.Action(QStringLiteral("deleteAtOnce"))->trigger();
+    QCOMPARE(record.ElementCount, 2);
+    editor.form.Action(QStringLiteral("undo"))->trigger();
+    QVERIFY(record.Extra(1).Attributes == attributes);
 }
 
 #include "MapFileCommandsTest.moc"

@@ -4,6 +4,7 @@
 #include "base/MessageBox.h"
 #include "document/MapDocument.h"
 #include "base/FieldText.h"
+#include "editor/AttributeTable.h"
 #include "editor/CoordinateTable.h"
 
 #include <QCheckBox>
@@ -49,9 +50,12 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     altTextLabel = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), altTextEdit, LimitBytes(altTextEdit, decltype(TMapElement::AltText)::MaxBytes));
     coordinateTable = new TCoordinateTable(this);
     coordinatesLabel = AddQuestion(QStringLiteral("Coordinates in picture pixels"), coordinateTable);
+    attributeTable = new TAttributeTable(this);
+    attributesLabel = AddQuestion(QStringLiteral("Other attributes of the area"), attributeTable);
     ShowCoordinates(nullptr);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
-    SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, okButton, cancelButton});
+    SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, attributeTable,
+                 okButton, cancelButton});
 }
 
 namespace {
@@ -118,6 +122,7 @@ TRegion TElementDialog::Edited(const TRegion& region) const
     if (Applies(targetFrameCombo->lineEdit())) StoreText(element.TargetFrame, targetFrameCombo->currentText().toStdString());
     if (Applies(mouseOverEdit)) StoreText(element.MouseOverText, mouseOverEdit->text().toStdString());
     if (Applies(altTextEdit)) StoreText(element.AltText, altTextEdit->text().toStdString());
+    if (attributes_) edited.Extra.Attributes = *attributes_;
     return edited;
 }
 
@@ -147,12 +152,14 @@ void TElementDialog::ShowCoordinates(const TRegion* region)
 {
     editing_.reset();
     reshaped_.reset();
+    attributes_.reset();
     if (region) {
         editing_ = *region;
         coordinateTable->ShowElement(TShape(*region));
+        attributeTable->ShowAttributes(region->Extra.Attributes);
     }
-    coordinateTable->setVisible(region != nullptr);
-    coordinatesLabel->setVisible(region != nullptr);
+    for (QWidget* part : std::initializer_list<QWidget*>{coordinateTable, coordinatesLabel, attributeTable, attributesLabel})
+        part->setVisible(region != nullptr);
 }
 
 void TElementDialog::Accept()
@@ -164,7 +171,8 @@ void TElementDialog::Accept()
     if (editing_) {
         QString error;
         reshaped_ = coordinateTable->Apply(*editing_, error);
-        if (!reshaped_) {
+        if (reshaped_) attributes_ = attributeTable->Attributes(error);
+        if (!reshaped_ || !attributes_) {
             ShowMessage(this, TMessageKind::Error, error);
             return;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class TAttributeTable;
 class TCoordinateTable;
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,8 @@ class QPushButton;
 // for unticking) and no link is asked for. For several regions, a text
 // that differs between them shows as an empty field marked "(several)", and
 // a "No link" that differs as a half-ticked box; such a field changes
-// nothing unless it is edited. Coordinates are shown for one region only.
+// nothing unless it is edited. Coordinates and the other attributes (id,
+// class, data-* ...) are shown for one region only.
 class TElementDialog : public TFormDialog {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ public:
     QPushButton* cancelButton;
     QLabel* coordinatesLabel;
     TCoordinateTable* coordinateTable;
+    QLabel* attributesLabel;
+    TAttributeTable* attributeTable; // the region's other attributes
 
     // For a region being drawn: no URL, target frame or mouse-over text, a
     // link, the pop-up text of the last showing, and no coordinates.
@@ -60,11 +64,12 @@ protected:
 
 private:
     void DeselectTexts();
-    // Shows `region`'s coordinates for editing, or hides them for none.
+    // Shows `region`'s coordinates and other attributes for editing, or hides them for none.
     void ShowCoordinates(const TRegion* region);
     // Each text field as a shared text, or as "(several)" for `mixed`.
     void ShowText(QLineEdit* edit, const QString& text, bool mixed);
     // Whether the field's text goes into the regions: shared or edited.
     static bool Applies(const QLineEdit* edit);
     std::optional<TRegion> editing_, reshaped_;
+    std::optional<TAttributeList> attributes_; // as edited, after OK
 };
