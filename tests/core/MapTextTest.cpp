@@ -88,6 +88,13 @@ TEST(MapText, WikiRoundTrip)
     ExpectSameTargets(map, *back.Record, "wiki");
     EXPECT_EQ(ReadText(back.Record->Element(1).AltText), "The kitchen");
     EXPECT_EQ(ReadText(back.Record->Element(3).AltText), "Hall"); // the page's name, as the wiki shows it
+    // Written again, the areas read the same (the picture's name now as the wiki spells it).
+    std::vector<std::string> again = WikiImageMapLines(*back.Record, {}, TPictureSize{400, 300}, Base, notes);
+    std::vector<std::string> first = WikiImageMapLines(map, {}, TPictureSize{400, 300}, Base, notes);
+    EXPECT_EQ(again[1], "File:Floor_plan.png|400px");
+    again.erase(again.begin() + 1);
+    first.erase(first.begin() + 1);
+    EXPECT_EQ(again, first);
 }
 
 // The server's own answer for each click, against the browser's for the map.

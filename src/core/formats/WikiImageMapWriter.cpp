@@ -47,9 +47,13 @@ struct Writer {
             Note(region, "its link is empty (the page itself), which a wiki link cannot name; it was left out.");
             return std::nullopt;
         }
+        // A title the wiki would show anyway is left out: [[Hall]], not [[Hall|Hall]].
         if (const auto target = WikiTargetOf(url, base))
-            return std::string("[[") + *target + (title.empty() ? "" : std::string("|") + title) + "]]";
-        if (HasWikiProtocol(url)) return std::string("[") + PercentEncoded(url, UrlKeeps) + (title.empty() ? "" : std::string(" ") + title) + "]";
+            return std::string("[[") + *target + (title.empty() || title == *target ? "" : std::string("|") + title) + "]]";
+        if (HasWikiProtocol(url)) {
+            const std::string written = PercentEncoded(url, UrlKeeps);
+            return std::string("[") + written + (title.empty() || title == written ? "" : std::string(" ") + title) + "]";
+        }
         Note(region, std::string("its link \"") + url + "\" is neither a page of the wiki nor a URL the wiki links to; it was left out.");
         return std::nullopt;
     }
