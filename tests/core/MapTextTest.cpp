@@ -151,6 +151,10 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes[0].substr(0, 9), "region 1:");
     EXPECT_NE(notes[1].find("javascript:void(0)"), std::string::npos);
+    notes.clear();
+    StoreText(map.GraphicFile, "plans/plan[1].png");
+    WikiImageMapLines(map, {}, std::nullopt, Base, notes);
+    EXPECT_EQ(notes.front().substr(0, 29), "picture: \"plan[1].png\" cannot");
 
     notes.clear();
     const std::vector<std::string> ncsa = ServerMapLines(TServerForm::Ncsa, map, notes);

@@ -90,10 +90,18 @@ struct Writer {
     }
 };
 
-std::string PictureLine(const TImageMap& map, const TMapExtension& extension, const std::optional<TPictureSize>& size)
+std::string PictureLine(const TImageMap& map, const TMapExtension& extension, const std::optional<TPictureSize>& size,
+                        std::vector<std::string>& notes)
 {
     std::string name(FileNameOf(ReadText(map.GraphicFile)));
-    if (name.empty()) name = "Picture.png";
+    if (name.empty()) {
+        name = "Picture.png";
+        notes.push_back("picture: the map names none; the block names Picture.png, to be replaced by the wiki's file.");
+    } else if (const auto title = WikiTitleOf(name); !title || !title->Fragment.empty()) {
+        notes.push_back("picture: " + Quoted(name) +
+                        " cannot be a wiki file's name (it holds # < > [ ] { } | or an escape); the wiki refuses the "
+                        "block until the line names the file as uploaded.");
+    }
     std::string line = std::string("File:") + name;
     if (size) line += std::string("|") + std::to_string(size->Width) + "px";
     std::string caption = OneLine(WithoutControlCharacters(extension.PictureAlt));
@@ -110,7 +118,7 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
                                            std::vector<std::string>& notes)
 {
     Writer writer{base, notes};
-    std::vector<std::string> lines{"<imagemap>", PictureLine(map, extension, size)};
+    std::vector<std::string> lines{"<imagemap>", PictureLine(map, extension, size, notes)};
     for (std::int32_t k = 1; k <= map.ElementCount; ++k) {
         if (map.Extra(k).NoLink) {
             writer.Note(k, "it has no link, which a wiki image map cannot hold; it was left out.");
