@@ -388,6 +388,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
         splitterSizes = first.form.splitter->sizes();
         first.form.Commands().PictureDialog->SetFolder(QString::fromStdString(dir.Path("maps")));
         first.form.Commands().Output.SetStyle(TOutputStyle::Svg);
+        first.form.Commands().Output.WikiBase = "https://w.example/wiki/";
         first.form.traceTolerance->setValue(50);
         first.form.Editor().MainImage->SetGrid(false, 25);
         first.form.Action(QStringLiteral("showGrid"))->trigger();
@@ -407,6 +408,7 @@ void MapFileCommandsTest::rememberedBetweenRuns()
     QCOMPARE(second.form.Commands().OpenDialog->directory().absolutePath(), maps);
     QCOMPARE(second.form.Commands().PictureDialog->Folder(), maps);
     QCOMPARE(second.form.Commands().Output.Style(), TOutputStyle::Svg);
+    QCOMPARE(second.form.Commands().Output.WikiBase, std::string("https://w.example/wiki/"));
     QCOMPARE(second.form.styleBox->currentText(), QStringLiteral("SVG"));
     QVERIFY(!second.form.checksPanel->isVisible());
     QCOMPARE(second.form.Editor().TraceTool().Tolerance, 50);
