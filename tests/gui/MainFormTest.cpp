@@ -401,7 +401,7 @@ void MainFormTest::aRowPickedInTheListScrollsToItsRegion()
     ShowWhitePicture(form, 3000, 2000);
     form.Editor().MainImage->setEnabled(true);
     TMapDocumentState& map = form.Editor().Document.Map;
-    const QRect regions[] = {{20, 30, 50, 40}, {2800, 1800, 60, 50}};
+    const QRect regions[] = {{2800, 1800, 60, 50}, {20, 30, 50, 40}};
     for (const QRect& region : regions) {
         map.BeginElement(rsRect);
         map.AddPoint(region.left(), region.top());
@@ -417,13 +417,18 @@ void MainFormTest::aRowPickedInTheListScrollsToItsRegion()
         return shown.contains(region);
     };
     TElementList* list = form.Editor().elementList;
-    QVERIFY(inView(regions[0]) && !inView(regions[1]));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
-    QCOMPARE(list->SelectedElement(), 2);
+    QVERIFY(inView(regions[1]) && !inView(regions[0]));
+    // Tab into the list makes its first row current, which no one picked: the picture stays.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    list->setFocus(Qt::TabFocusReason);
+    QVERIFY(list->currentIndex().isValid());
     QVERIFY(inView(regions[1]));
-    QTest::keyClick(list, Qt::Key_Up);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(list->SelectedElement(), 1);
     QVERIFY(inView(regions[0]));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->SelectedElement(), 2);
+    QVERIFY(inView(regions[1]));
 }
 
 // A rectangle dragged past the bottom right of what shows scrolls the view,

@@ -80,6 +80,8 @@ TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QA
     connect(elementMenu, &QMenu::aboutToShow, this, [this] { EnableRowCommands(); });
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { elementMenu->popup(viewport()->mapToGlobal(at)); });
+    // A click picks its row even when it is the current one already; keys pick through currentChanged.
+    connect(this, &QAbstractItemView::pressed, this, [this](const QModelIndex& row) { emit RowPicked(row.row() + 1); });
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& row) {
         if (!selectionModel()->isRowSelected(row.row(), {})) SelectElement(row.row() + 1);
         edit_->trigger();
@@ -116,7 +118,14 @@ void TElementList::selectionChanged(const QItemSelection& selected, const QItemS
 void TElementList::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeView::currentChanged(current, previous);
-    if (!selecting_ && current.isValid()) emit RowPicked(current.row() + 1);
+    if (!selecting_ && !focusing_ && current.isValid()) emit RowPicked(current.row() + 1);
+}
+
+void TElementList::focusInEvent(QFocusEvent* event)
+{
+    focusing_ = true;
+    QTreeView::focusInEvent(event);
+    focusing_ = false;
 }
 
 void TElementList::FillElementList(std::int32_t beingDrawn) { ResetRows(document_.ElementCount, beingDrawn); }

@@ -80,6 +80,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // A reset drops the selection without a word; the list says so.
@@ -89,6 +90,7 @@ private:
     TElementRows rows_;
     std::vector<std::int32_t> selection_;
     bool selecting_ = false; // SelectElements sets selection_ itself
+    bool focusing_ = false;  // the focus coming in makes a row current, which the user did not pick
     QAction* delete_;
     QAction* edit_;
     QAction* deleteAtOnce_ = nullptr;
