@@ -32,6 +32,9 @@ TEST_P(WikiLine, ReadsAsTheExtension)
         EXPECT_EQ(WikiShownCoords(map.Areas[0], {600, 400}, {600, 400}), c.coords);
     }
     EXPECT_EQ(WikiHref(link, Base), c.href);
+    if (!link.External && !link.Target.starts_with('#')) { // the base without its last slash reads the same
+        EXPECT_EQ(WikiHref(link, "https://wiki.example.org/wiki"), c.href);
+    }
     EXPECT_EQ(link.Title, c.title);
 }
 

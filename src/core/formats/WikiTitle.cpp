@@ -80,6 +80,15 @@ std::string Spaced(std::string text)
     return text;
 }
 
+// A page path given without its last "/" ("https://en.wikipedia.org/wiki")
+// still ends before the page; one that ends in "=" ("index.php?title=") is whole.
+std::string PagePath(std::string_view base)
+{
+    std::string path(base);
+    if (!path.empty() && path.back() != '/' && path.back() != '=') path += '/';
+    return path;
+}
+
 } // namespace
 
 std::string TWikiTitle::FullText() const { return Fragment.empty() ? Page : Page + "#" + Fragment; }
@@ -101,7 +110,7 @@ std::optional<TWikiTitle> WikiTitleOf(std::string_view target)
 std::string WikiUrl(const TWikiTitle& title, std::string_view base)
 {
     std::string url;
-    if (!title.Page.empty()) url = std::string(base) + PercentEncoded(Underscored(title.Page), PageUrlKeeps);
+    if (!title.Page.empty()) url = PagePath(base) + PercentEncoded(Underscored(title.Page), PageUrlKeeps);
     if (!title.Fragment.empty()) url += std::string("#") + PercentEncoded(Underscored(title.Fragment), PageUrlKeeps);
     return url;
 }
@@ -109,8 +118,9 @@ std::string WikiUrl(const TWikiTitle& title, std::string_view base)
 std::optional<std::string> WikiTargetOf(std::string_view url, std::string_view base)
 {
     std::string_view page;
-    if (!base.empty() && url.starts_with(base) && url.size() > base.size()) {
-        page = url.substr(base.size());
+    const std::string path = PagePath(base);
+    if (!path.empty() && url.starts_with(path) && url.size() > path.size()) {
+        page = url.substr(path.size());
     } else if (SchemeOf(url).empty() && !url.starts_with("//") && !url.starts_with("/") && !url.empty()) {
         page = url;
     } else {

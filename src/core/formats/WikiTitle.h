@@ -29,7 +29,8 @@ std::optional<TWikiTitle> WikiTitleOf(std::string_view target);
 // The URL the wiki gives a title under `base` (the page path, such as
 // "https://en.wikipedia.org/wiki/"): the page with "_" for spaces, escaped
 // as the wiki escapes it, then "#" and the section. With an empty base the
-// page alone ("Main_Page"); a section of the same page is "#Section".
+// page alone ("Main_Page"); a section of the same page is "#Section". A
+// base that ends in neither "/" nor "=" is read with a "/" after it.
 std::string WikiUrl(const TWikiTitle& title, std::string_view base);
 
 // The link target a URL stands for in a wiki under `base`, where it is one:
