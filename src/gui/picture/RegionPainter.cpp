@@ -283,15 +283,19 @@ public:
         std::erase_if(active_, [&](const Edge& e) { return e.bottom <= centre; });
         for (Edge& e : active_) e.x += e.slope;
         SortByX();
-        // Edges that enter go straight to their place: on a detailed outline
-        // many enter on each row, among few that stay.
+        // Edges that enter are sorted apart and merged in: on a detailed
+        // outline many enter on each row, among few that stay.
+        const auto kept = static_cast<std::ptrdiff_t>(active_.size());
         for (; next_ < edges_.size() && edges_[next_].top <= centre; ++next_) {
             Edge entering = edges_[next_];
             if (entering.bottom <= centre) continue;
             entering.x += (centre - entering.top) * entering.slope;
-            const auto place = std::upper_bound(active_.begin(), active_.end(), entering.x,
-                                                [](double x, const Edge& e) { return x < e.x; });
-            active_.insert(place, entering);
+            active_.push_back(entering);
+        }
+        if (active_.size() > static_cast<std::size_t>(kept)) {
+            const auto byX = [](const Edge& l, const Edge& r) { return l.x < r.x; };
+            std::sort(active_.begin() + kept, active_.end(), byX);
+            std::inplace_merge(active_.begin(), active_.begin() + kept, active_.end(), byX);
         }
         // An odd count on the left opens a span at the frame's left; an
         // unpaired last crossing closes one beyond its right.
