@@ -1,7 +1,12 @@
 // SvgRender: a 4000 x 3000 SVG drawing of 2,000 shapes (rectangles,
 // circles, paths with curves and arcs, inside transformed groups) read and
 // drawn whole at zoom 1, as opening it as a map's picture does.
+// SvgImport: the regions of those 2,000 shapes, from the text to the
+// regions, with librsvg's reading of the drawing's size.
 #include "TempDir.h"
+
+#include "import/SvgShapes.h"
+#include "picture/SvgPicture.h"
 
 #include "picture/LoadGraphic.h"
 
@@ -39,8 +44,21 @@ void SvgRender(benchmark::State& state)
     state.counters["megapixels"] = picture.width() * picture.height() / 1e6;
 }
 
+void SvgImport(benchmark::State& state)
+{
+    const std::string text = Drawing();
+    const std::vector<std::uint8_t> svg(text.begin(), text.end());
+    std::size_t regions = 0;
+    for (auto _ : state) {
+        const QSize size = TSvgPicture::Read(svg, "drawing.svg")->Size();
+        regions = RegionsFromSvg(svg, "drawing.svg", {double(size.width()), double(size.height())}).Regions.size();
+    }
+    state.counters["regions"] = static_cast<double>(regions);
+}
+
 } // namespace
 
+BENCHMARK(SvgImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(SvgRender)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,12 @@ struct WrongCall {};
 // `text` as a whole number from `low` to `high`; WrongCall otherwise.
 std::int64_t WholeNumber(const std::string& text, std::int64_t low, std::int64_t high);
 
+// Whether the file at `path` holds an SVG drawing (by its first bytes).
+bool IsSvgFile(const std::string& path);
+// The map that importing the SVG drawing at `path` makes (see ImportSvgMap).
+struct TImportedMap;
+TImportedMap ImportSvgFile(const std::string& path, const std::string& mapName);
+
 // Where a command reads its input and writes its text and its notes.
 struct TStreams {
     std::istream& In;

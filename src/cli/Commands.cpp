@@ -101,10 +101,17 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
     if (args.size() != (named || wiki ? 4u : 2u)) throw WrongCall{};
     const std::string& path = args[named || wiki ? 2 : 0];
     RefuseOutputOverInput(args.back(), path, "the input file");
+    Tlzrw1 compressor;
+    if (IsSvgFile(path)) {
+        if (wiki) throw Exception(path + " is an SVG drawing; --wiki-base is for wiki image maps.");
+        const TImportedMap imported = ImportSvgFile(path, named ? args[1] : std::string());
+        for (const std::string& note : imported.Notes) io.Err << note << "\n";
+        SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
+        return 0;
+    }
     const std::vector<std::uint8_t> bytes =
         ReadRegularFile(path, std::max(MaxPageBytes, MaxMapTextBytes), "a page to import", "Cannot open file " + path);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    Tlzrw1 compressor;
     if (const auto kind = MapTextKindOf(text)) {
         if (named) throw Exception(path + " is a " + MapTextKindName(*kind) + ", which holds one map; --map chooses among a page's.");
         const TImportedText imported = ImportMapText(bytes, path, wiki ? args[1] : std::string());

@@ -110,6 +110,7 @@ private slots:
     void wikiAndMapFilesOpenImportAndPaste();
     void exportWritesTheChosenForm();
     void otherAttributesTravelWithTheRegions();
+    void svgShapesAddToTheMapOrOpenOverTheDrawing();
 
 private:
     TempDir dir;
@@ -872,6 +873,45 @@ void MapFileCommandsTest::otherAttributesTravelWithTheRegions()
     QCOMPARE(record.ElementCount, 2);
     editor.form.Action(QStringLiteral("undo"))->trigger();
     QVERIFY(record.Extra(1).Attributes == attributes);
+}
+
+// File > Import Regions from SVG: into the open map as one step that undo
+// takes back whole; with no map open, a new map over the drawing, which
+// shows as its picture. What was left out is said in the notes.
+void MapFileCommandsTest::svgShapesAddToTheMapOrOpenOverTheDrawing()
+{
+    std::ofstream(dir.Path("plan.svg")) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">
+        <a href="hall.html"><rect x="2" y="2" width="20" height="10"><title>Hall</title></rect></a>
+        <circle cx="40" cy="20" r="10"/><rect width="5" height="5" fill="none"/></svg>)";
+    Editor editor;
+    editor.Start(dir.Path("red.jpg"), 1);
+    const TImageMap& record = editor.form.Editor().Document.Map.Document;
+    QString notes;
+    AnswerFileDialog(dir.Path("plan.svg"));
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        notes = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    editor.form.Action(QStringLiteral("importSvgRegions"))->trigger();
+    QCOMPARE(record.ElementCount, 3);
+    QCOMPARE(ReadText(record.Element(2).URL), std::string("hall.html"));
+    QCOMPARE(ReadText(record.Element(2).AltText), std::string("Hall"));
+    QCOMPARE(record.Element(3).Shape, std::uint8_t{rsCircle});
+    QVERIFY(notes.contains(QStringLiteral("1 shape that draws nothing")));
+    QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Import 2 regions from SVG"));
+    editor.form.Action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(record.ElementCount, 1);
+
+    Editor empty;
+    AnswerFileDialog(dir.Path("plan.svg"));
+    PressInNextBox(QMessageBox::Ok);
+    empty.form.Action(QStringLiteral("importSvgRegions"))->trigger();
+    const TMapEditorDocument& document = empty.form.Editor().Document;
+    QCOMPARE(document.Map.Document.ElementCount, 2);
+    QCOMPARE(ReadText(document.Map.Document.GraphicFile), dir.Path("plan.svg"));
+    QCOMPARE(ReadText(document.Map.Document.MapName), std::string("plan"));
+    QCOMPARE(empty.form.Editor().MainImage->Picture().size(), QSize(60, 40));
+    QVERIFY(document.Modified());
 }
 
 #include "MapFileCommandsTest.moc"

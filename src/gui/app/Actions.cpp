@@ -51,6 +51,8 @@ const std::vector<TCommandEntry>& CommandTable()
          "save", TGroup::None, [](TMainForm& form) { form.Commands().SaveMap(); }},
         {"saveMapAs", "Save Image Map File &As...", {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr,
          TGroup::None, [](TMainForm& form) { form.Commands().SaveMapAs(); }},
+        {"importSvgRegions", "Import Regions from S&VG...", {}, {}, nullptr, TGroup::None,
+         Run(&TCommands::ImportSvgRegions)},
         {"importHtml", "&Import HTML Map...", {}, {}, nullptr, TGroup::None,
          Run(&TCommands::ImportHtml)},
         {"exportMap", "&Export...", {}, {}, nullptr, TGroup::None, Run(&TCommands::ExportMap)},

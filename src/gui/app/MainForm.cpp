@@ -131,7 +131,7 @@ void TMainForm::CreateMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addActions(Actions({"newImageMap", "openMap", "saveMap", "saveMapAs"}));
     file->addSeparator();
-    file->addActions(Actions({"importHtml", "exportMap"}));
+    file->addActions(Actions({"importHtml", "importSvgRegions", "exportMap"}));
     file->addSeparator();
     recentMenu = file->addMenu(tr("Recent &Maps"));
     recentMenu->setEnabled(false);

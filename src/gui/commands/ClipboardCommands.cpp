@@ -135,6 +135,21 @@ void TCommands::Duplicate()
     AddElements(copies, StepText("Duplicate Region %1", "Duplicate %1 Regions", ks));
 }
 
+void TCommands::AddElementsThatFit(std::vector<TRegion> elements, const QString& step)
+{
+    const TImageMap& record = editor_.Record();
+    std::size_t fit = 0;
+    for (std::int64_t corners = record.CornerTotal(); fit < elements.size(); ++fit) {
+        corners += CornerTotal(std::span(&elements[fit], 1));
+        if (record.ElementCount + static_cast<std::int64_t>(fit) >= MaxRegions || corners > MaxMapCorners) break;
+    }
+    const std::size_t leftOut = elements.size() - fit;
+    elements.resize(fit);
+    AddElements(elements, step.arg(fit == 1 ? QStringLiteral("1 region") : QStringLiteral("%1 regions").arg(fit)));
+    if (leftOut > 0)
+        window_.statusBar()->showMessage(QStringLiteral("%1 regions left out: the map holds no more.").arg(leftOut), 10000);
+}
+
 bool TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)
 {
     TMapEditorDocument& document = editor_.Document;

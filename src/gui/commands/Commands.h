@@ -70,6 +70,10 @@ public:
     // MediaWiki image map or an NCSA or CERN map file, to a file the user
     // names; what the form cannot say is shown afterwards.
     void ExportMap();
+    // Import Regions from SVG: the shapes of an SVG drawing (RegionsFromSvg)
+    // added to the open map as one step, as many as it holds; with no map
+    // open, a new map over the drawing as its picture. The notes follow.
+    void ImportSvgRegions();
     // A file given on the command line or dropped on the window: a map file
     // (.lwm), a page (IsPageName, SniffsAsHtml), or a wiki image map or
     // server map file (.wiki, .txt, .map, or by content), is opened, a
@@ -160,6 +164,9 @@ private:
     // Appends `elements` as one step named `step`, and selects them; false,
     // with a note, when they do not fit the map (or there are none).
     bool AddElements(const std::vector<TRegion>& elements, const QString& step);
+    // Appends as many of `elements` as the map holds, as AddElements, with
+    // a note of how many did not fit; `step` gets the number added.
+    void AddElementsThatFit(std::vector<TRegion> elements, const QString& step);
     // The save dialog opens in the map file's folder with its name, or with
     // the map's name before the first save.
     void SuggestSaveName();
@@ -181,6 +188,8 @@ private:
                           const std::vector<std::string>& notes, const std::string& path);
     // The notes of an import, in one box; nothing when there are none.
     void ShowImportNotes(const std::vector<std::string>& notes);
+    // The open dialog with `title` and `filters`, as Open shows it after.
+    std::optional<std::string> ChooseFileToOpen(const QString& title, const QStringList& filters);
     // The name of the map to import of a page's `maps`: the only one (or
     // none, for the importer to say so), or the one the user picks; nothing
     // when the user cancels.

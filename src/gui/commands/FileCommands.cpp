@@ -136,13 +136,9 @@ void TCommands::ImportHtml()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    OpenDialog->setNameFilters(PageFilters);
-    OpenDialog->setWindowTitle(QStringLiteral("Import HTML Map"));
-    const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
-    OpenDialog->setNameFilters(OpenFilters);
-    OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
+    const std::optional<std::string> chosen = ChooseFileToOpen(QStringLiteral("Import HTML Map"), PageFilters);
     if (!chosen) return;
-    const std::string page = OpenDialog->selectedFiles().constFirst().toStdString();
+    const std::string& page = *chosen;
     if (OpenIfMapText(page, false)) return;
     const auto read = ReadPageMap(page, QStringLiteral("Import HTML Map"));
     if (!read) return;
@@ -175,6 +171,17 @@ std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& map
                                                items, 0, false, &ok);
     if (!ok) return std::nullopt;
     return maps[static_cast<std::size_t>(items.indexOf(item))].Name;
+}
+
+std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, const QStringList& filters)
+{
+    OpenDialog->setNameFilters(filters);
+    OpenDialog->setWindowTitle(title);
+    const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
+    OpenDialog->setNameFilters(OpenFilters);
+    OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
+    if (!chosen) return std::nullopt;
+    return OpenDialog->selectedFiles().constFirst().toStdString();
 }
 
 void TCommands::ShowImportNotes(const std::vector<std::string>& notes)

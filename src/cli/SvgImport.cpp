@@ -1,0 +1,29 @@
+// linkweave-cli import of an SVG drawing: a map of its shapes over it.
+#include "CommandParts.h"
+
+#include "import/SvgDocument.h"
+#include "import/SvgShapes.h"
+#include "picture/SvgPicture.h"
+#include "storage/RegularFile.h"
+
+#include <algorithm>
+#include <fstream>
+
+bool IsSvgFile(const std::string& path)
+{
+    // The first bytes tell; a file that cannot be read is reported by the reading that follows.
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> start(4096);
+    file.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+    return LooksLikeSvg(start);
+}
+
+TImportedMap ImportSvgFile(const std::string& path, const std::string& mapName)
+{
+    const std::vector<std::uint8_t> svg =
+        ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path);
+    // The regions lie where librsvg draws the picture: in the pixels of its size.
+    const QSize size = TSvgPicture::Read(svg, path)->Size();
+    return ImportSvgMap(svg, path, {double(size.width()), double(size.height())}, mapName);
+}

@@ -1,0 +1,43 @@
+// File > Import Regions from SVG: an SVG drawing's shapes as regions.
+#include "commands/Commands.h"
+
+#include "base/BackgroundWork.h"
+#include "editor/MapEditor.h"
+#include "import/SvgDocument.h"
+#include "import/SvgShapes.h"
+#include "storage/RegularFile.h"
+
+#include <QMainWindow>
+
+namespace {
+
+const QStringList SvgFilters = {QStringLiteral("SVG Drawings (*.svg)"), QStringLiteral("All Files (*)")};
+
+} // namespace
+
+void TCommands::ImportSvgRegions()
+{
+    editor_.DropElementBeingDrawn();
+    const bool adding = editor_.MainImage->isEnabled();
+    if (!adding && !AskToSaveChanges()) return;
+    const std::optional<std::string> chosen = ChooseFileToOpen(QStringLiteral("Import Regions from SVG"), SvgFilters);
+    if (!chosen) return;
+    const std::string path = *chosen;
+    auto svg = std::make_shared<const std::vector<std::uint8_t>>(
+        ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path));
+    // The regions lie where librsvg draws the picture: in the pixels of its size.
+    const auto imported = RunInBackground<TImportedMap>(
+        &window_, QStringLiteral("Reading the drawing..."), [svg, path](TWorkProgress&) {
+            const QSize size = TSvgPicture::Read(*svg, path)->Size();
+            return ImportSvgMap(*svg, path, {double(size.width()), double(size.height())}, {});
+        });
+    if (!imported) return;
+    if (!adding) {
+        StartImportedMap(*imported->Record, {}, imported->Notes, path);
+        return;
+    }
+    std::vector<TRegion> regions;
+    for (std::int32_t k = 1; k <= imported->Record->ElementCount; ++k) regions.push_back(imported->Record->Region(k));
+    AddElementsThatFit(std::move(regions), QStringLiteral("Import %1 from SVG"));
+    ShowImportNotes(imported->Notes);
+}
