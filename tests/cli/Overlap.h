@@ -11,6 +11,20 @@
 #include <functional>
 #include <vector>
 
+// How much two masks (Format_Grayscale8, the same size) share: the pixels
+// above half in both over those in either.
+inline double MaskOverlap(const QImage& a, const QImage& b)
+{
+    long both = 0, either = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = a.constScanLine(y)[x] > 127, inB = b.constScanLine(y)[x] > 127;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    return either ? static_cast<double>(both) / either : 0;
+}
+
 // How much two shapes share (intersection over union), by their pixels
 // drawn at four times the size of a picture of `size`.
 inline double IntersectionOverUnion(const QPainterPath& truth, const std::vector<TPoint>& traced, QSize size)
@@ -30,12 +44,5 @@ inline double IntersectionOverUnion(const QPainterPath& truth, const std::vector
     tracedPath.setFillRule(Qt::OddEvenFill);
     const QImage a = mask([&](QPainter& p) { p.fillPath(truth, Qt::white); });
     const QImage b = mask([&](QPainter& p) { p.fillPath(tracedPath, Qt::white); });
-    long both = 0, either = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inA = a.constScanLine(y)[x] > 127, inB = b.constScanLine(y)[x] > 127;
-            both += inA && inB;
-            either += inA || inB;
-        }
-    return either ? static_cast<double>(both) / either : 0;
+    return MaskOverlap(a, b);
 }

@@ -1,6 +1,7 @@
 // Regions from an SVG drawing's shapes, measured against librsvg's drawing
 // of each shape alone, and the texts, notes and refusals around them.
 #include "CliRun.h"
+#include "Overlap.h"
 #include "TempDir.h"
 
 #include "import/SvgShapes.h"
@@ -66,18 +67,6 @@ QImage DrawnMask(const std::string& svg, QSize& size)
     return mask;
 }
 
-double Overlap(const QImage& a, const QImage& b)
-{
-    long both = 0, either = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const bool inA = a.constScanLine(y)[x] > 127, inB = b.constScanLine(y)[x] > 127;
-            both += inA && inB;
-            either += inA || inB;
-        }
-    return either ? double(both) / double(either) : 0;
-}
-
 std::string Drawing(const std::string& root, const std::string& body)
 {
     return R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )~" + root + ">" +
@@ -119,7 +108,7 @@ TEST(SvgShapes, EachShapeLiesWhereLibrsvgDrawsIt)
         EXPECT_EQ(imported.Regions[0].Element.Shape, c.kind) << c.what;
         QSize pictureSize;
         const QImage drawn = DrawnMask(c.svg, pictureSize);
-        EXPECT_GE(Overlap(drawn, RegionMask(imported.Regions[0], pictureSize)), 0.98) << c.what;
+        EXPECT_GE(MaskOverlap(drawn, RegionMask(imported.Regions[0], pictureSize)), 0.98) << c.what;
     }
 }
 
