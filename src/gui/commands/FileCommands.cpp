@@ -142,7 +142,7 @@ void TCommands::ImportHtml()
     if (OpenIfMapText(page, false)) return;
     const auto read = ReadPageMap(page, QStringLiteral("Import HTML Map"));
     if (!read) return;
-    StartImportedMap(*read->Imported.Record, {}, read->Imported.Notes, page);
+    StartImportedMap(*read->Imported.Record, read->Imported.Extension, read->Imported.Notes, page);
 }
 
 void TCommands::StartImportedMap(const TImageMap& record, const TMapExtension& extension,
