@@ -207,6 +207,9 @@ TEST(PageSplice, RenameAndDefaultLink)
     expected.replace(expected.find("usemap=\"#b\""), 11, "usemap=\"#plan b\"");
     expected.replace(expected.find("NAME=\"b\""), 8, "NAME=\"plan b\"");
     EXPECT_EQ(renamed, expected);
+    const std::string addressed = "<img src=a.gif usemap='plan.html#m' alt=x><map name=m><area coords=0,0,5,5 href=a></map>";
+    EXPECT_EQ(Spliced(addressed, [](TImageMap& map) { StoreText(map.MapName, "n"); }),
+              "<img src=a.gif usemap='plan.html#n' alt=x><map name=\"n\"><area coords=0,0,5,5 href=a></map>");
     const std::string linked = Spliced(TwoMapsPage, [](TImageMap& map) { StoreText(map.DefaultURL, "e&f.html"); }, "b");
     EXPECT_NE(linked.find("<area shape=\"default\" href=\"e&amp;f.html\">"), std::string::npos) << linked;
     const std::string added = Spliced(XhtmlPage, [](TImageMap& map) { StoreText(map.DefaultURL, "d.html"); });

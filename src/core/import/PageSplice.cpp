@@ -258,9 +258,13 @@ public:
         if (before == after) return;
         if (!ReplaceValue(map_.Map, map_.Map.Has("name") ? "name" : "id", after))
             throw Exception(name_ + " cannot take the map back: its map element names it nowhere it can be changed.");
-        for (const TTag& image : tags_.Images)
-            if (MapOfUsemap(tags_, image.Get("usemap")) == &map_ && !ReplaceValue(image, "usemap", UsemapOf(after)))
+        for (const TTag& image : tags_.Images) {
+            const std::string usemap = image.Get("usemap");
+            // What comes before the "#" (a page's address) stays.
+            if (MapOfUsemap(tags_, usemap) == &map_ &&
+                !ReplaceValue(image, "usemap", usemap.substr(0, usemap.find('#')) + UsemapOf(after)))
                 throw Exception(name_ + " cannot take the map back: a picture names the map where it cannot be changed.");
+        }
     }
 
     // Template code inside the map: what a server fills in cannot be told from the page.
