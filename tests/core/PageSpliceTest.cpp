@@ -185,6 +185,10 @@ TEST(PageSplice, NewAndRemovedAreas)
               "    <area shape='rect' coords='20,0,30,10' href='b.html' alt='B' />\n"
               "    <area shape='rect' coords='120,0,130,10' href='c.html' alt='B' />\n"
               "</map>\n</body></html>\n");
+    // Areas written one after another get the new one the same way.
+    EXPECT_EQ(Spliced("<map name=m><area coords=0,0,5,5 href=a><area coords=20,0,30,10 href=b></map>", added),
+              "<map name=m><area coords=0,0,5,5 href=a><area coords=20,0,30,10 href=b>"
+              "<area shape=\"rect\" coords=\"120,0,130,10\" href=\"c.html\" alt=\"\"></map>");
     const auto firstRemoved = [](TImageMap& map) {
         std::vector<TRegion> regions = {map.Region(2)};
         map.SetRegions(regions);

@@ -314,7 +314,7 @@ private:
         for (std::size_t i = 1; i < map_.Areas.size(); ++i) {
             const std::string_view gap = text_.substr(map_.Areas[i - 1].Source.End,
                                                       map_.Areas[i].Source.Start - map_.Areas[i - 1].Source.End);
-            if (!gap.empty() && gap.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::string(gap);
+            if (gap.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::string(gap); // none too
         }
         const std::size_t from = map_.Areas.empty() ? map_.Map.Source.Start : map_.Areas.front().Source.Start;
         const std::size_t line = text_.rfind('\n', from);
