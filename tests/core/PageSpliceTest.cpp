@@ -156,6 +156,26 @@ TEST(PageSplice, AMovedAreaChangesOnlyItsTag)
               replaced(XhtmlPage, "coords='0,0,10,10'", "coords='5,0,15,10'"));
 }
 
+// A classic page shows the mouse-over text in the status bar: the handler
+// takes the new text; a handler that does more keeps its code, and the text
+// goes in a title.
+TEST(PageSplice, AMouseOverTextOfAClassicPage)
+{
+    const std::string page = R"html(<MAP NAME="m">
+   <AREA SHAPE="RECT" COORDS="0,0,5,5" HREF="a" OnMouseOver="window.status='Old'; return true" OnMouseOut="window.status=''; return true">
+   <AREA SHAPE="RECT" COORDS="9,9,15,15" HREF="b" OnMouseOver="window.status='Two'; go(); return true">
+</MAP>)html";
+    const std::string changed = Spliced(page, [](TImageMap& map) {
+        StoreText(map.Element(1).MouseOverText, "It's new");
+        StoreText(map.Element(2).MouseOverText, "Three");
+    });
+    EXPECT_NE(changed.find("HREF=\"a\" ALT=\"\" onmouseover=\"window.status='It\\'s new'; return true\" "
+                           "onmouseout=\"window.status=''; return true\">"), std::string::npos) << changed;
+    EXPECT_NE(changed.find("TITLE=\"Three\" onmouseover=\"window.status='Two'; go(); return true\">"), std::string::npos)
+        << changed;
+    EXPECT_EQ(ReadText(ImportHtmlMap(Span(changed), PagePath, {}).Record->Element(1).MouseOverText), "It's new");
+}
+
 TEST(PageSplice, TextsTheEncodingCannotHoldAreReferences)
 {
     const std::string cp1252 = Spliced(Cp1252Page, [](TImageMap& map) { StoreText(map.Element(2).AltText, "Über → 東"); });

@@ -122,11 +122,32 @@ bool SameInPage(const TRegion& a, const TRegion& b)
            a.Extra.NoLink == b.Extra.NoLink && a.Extra.Attributes == b.Extra.Attributes && CoordsOf(a) == CoordsOf(b);
 }
 
-// Whether the mouse-over text is already the status text of the region's own onmouseover handler.
+// The handler that shows `text` in the status bar, as classic pages write
+// it, its quotes and backslashes escaped for JavaScript.
+std::string StatusHandler(std::string_view text)
+{
+    std::string handler = "window.status='";
+    for (const char c : text) {
+        if (c == '\\' || c == '\'') handler += '\\';
+        handler += c;
+    }
+    return handler + "'; return true";
+}
+
+// Whether `handler` only shows a text in the status bar, as classic pages write it.
+bool IsStatusHandler(const std::string& handler)
+{
+    const std::optional<std::string> text = StatusText(handler);
+    return text && handler == StatusHandler(*text);
+}
+
+// Whether the region's own onmouseover handler shows its mouse-over text:
+// it shows it already, or it only shows a status text, which becomes this one.
 bool ShownByHandler(const TRegion& region)
 {
     for (const TAttribute& attribute : region.Extra.Attributes)
-        if (attribute.Name == "onmouseover") return StatusText(attribute.Value) == ReadText(region.Element.MouseOverText);
+        if (attribute.Name == "onmouseover")
+            return IsStatusHandler(attribute.Value) || StatusText(attribute.Value) == ReadText(region.Element.MouseOverText);
     return false;
 }
 
@@ -147,7 +168,11 @@ std::string AreaTag(const TRegion& region, const TTagStyle& style)
     if (element.TargetFrame.Length > 0) tag += attribute("target", ReadText(element.TargetFrame));
     if (element.MouseOverText.Length > 0 && !ShownByHandler(region))
         tag += attribute("title", ReadText(element.MouseOverText));
-    for (const TAttribute& other : region.Extra.Attributes) tag += " " + other.Name + "=" + Quoted(other.Value, style.quote);
+    for (const TAttribute& other : region.Extra.Attributes) {
+        const bool status = other.Name == "onmouseover" && IsStatusHandler(other.Value);
+        tag += " " + other.Name + "=" +
+               Quoted(status ? StatusHandler(ReadText(element.MouseOverText)) : other.Value, style.quote);
+    }
     return tag + style.close;
 }
 
