@@ -125,4 +125,20 @@ TEST_F(OutputStyles, ResponsiveHighlightAndTheScriptFile)
               std::string::npos);
 }
 
+TEST_F(OutputStyles, TheMapsOwnDisplayOptionsTravelThroughBuildAndDump)
+{
+    Build("room", R"(, "display": {"scale": true, "highlight": true, "colour": "#FF0000", "opacity": 50})");
+    const auto dumped = nlohmann::json::parse(Cli({"dump", map}).out);
+    EXPECT_EQ(dumped["display"], nlohmann::json::parse(R"({"scale": true, "highlight": true, "colour": "#ff0000",
+                                                           "opacity": 50})"));
+    const CliRun html = Cli({"html", "--style", "modern", map});
+    EXPECT_NE(html.out.find("data-linkweave=\"scale\""), std::string::npos);
+    EXPECT_NE(html.out.find("fill: #ff0000; fill-opacity: 0.5;"), std::string::npos);
+
+    std::ofstream(dir.Path("bad.json")) << R"({"display": {"opacity": "half"}})";
+    const CliRun refused = Cli({"build", dir.Path("bad.json"), dir.Path("bad.lwm")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, dir.Path("bad.json") + ": display.opacity is not a whole number from 0 to 100.\n");
+}
+
 } // namespace

@@ -189,6 +189,7 @@ json DocumentToJson(const TImageMap& document, const TMapExtension& extension)
     if (!extension.PictureAlt.empty()) text["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) text["lang"] = extension.Lang;
     if (!extension.MapAttributes.empty()) text["mapAttributes"] = AttributesToJson(extension.MapAttributes);
+    if (!extension.Display.IsDefault()) text["display"] = DisplayToJson(extension.Display);
     return text;
 }
 
@@ -198,6 +199,13 @@ TMapExtension ExtensionFromJson(const json& document, const std::string& name)
     if (!document.is_object()) top.Refuse("the document must be a JSON object");
     TMapExtension extension{TextOf(document, "pictureAlt", top), TextOf(document, "lang", top),
                             AttributesOf(document, "mapAttributes", top)};
+    if (const auto display = document.find("display"); display != document.end()) {
+        try {
+            extension.Display = DisplayFromJson(*display);
+        } catch (const std::runtime_error& error) {
+            top.Refuse(error.what());
+        }
+    }
     const TMapExtension bounded = BoundedExtension(extension);
     if (bounded.Lang != extension.Lang)
         top.Refuse("lang must be a language tag of letters, digits and hyphens, at most " +

@@ -18,8 +18,9 @@
 // MaxCorners + 1 points, which a build simplifies into its slot as
 // SetPolygonPoints does) and "noLink" there only for a region without a
 // link, and "attributes": [[name, value], ...] there only for a region with
-// other attributes (see TAttribute); then "pictureAlt", "lang" and
-// "mapAttributes" from the extension when they are not empty.
+// other attributes (see TAttribute); then "pictureAlt", "lang",
+// "mapAttributes" and "display" (as DisplayToJson writes it) from the
+// extension when they are not empty.
 nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& extension = {});
 
 // One region as it stands in "elements".
@@ -36,8 +37,9 @@ std::vector<TRegion> RegionsFromJson(const nlohmann::json& list, const std::stri
 // a whole number from -2147483648 to 2147483647".
 std::unique_ptr<TImageMap> DocumentFromJson(const nlohmann::json& json, const std::string& name);
 
-// The extension of that JSON: "pictureAlt" and "lang", bounded as
-// BoundedExtension bounds them; errors name `name`.
+// The extension of that JSON: "pictureAlt", "lang", "mapAttributes" and
+// "display", bounded as BoundedExtension bounds them; errors name `name`
+// ("map.json: display.opacity is not a whole number from 0 to 100").
 TMapExtension ExtensionFromJson(const nlohmann::json& json, const std::string& name);
 // The JSON text of a document file, parsed in linear time; errors name
 // `name`. Arrays and objects nested deeper than MaxJsonDepth, and more of
