@@ -10,37 +10,14 @@
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { crc32, deflateSync } from 'node:zlib';
-import { launchChromium } from '../../tests/browser/browser.mjs';
+import { join, resolve } from 'node:path';
+import { launchChromium, writePng } from '../../tests/browser/browser.mjs';
 
-import { resolve } from 'node:path';
 const [writer, cli] = process.argv.slice(2).map((path) => resolve(path));
 const work = mkdtempSync(join(tmpdir(), 'lw-resize-'));
 
-function writePng(path, w, h) {
-  const chunk = (type, data) => {
-    const length = Buffer.alloc(4);
-    length.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(crc32(body));
-    return Buffer.concat([length, body, crc]);
-  };
-  const head = Buffer.alloc(13);
-  head.writeUInt32BE(w, 0);
-  head.writeUInt32BE(h, 4);
-  head[8] = 8;
-  head[9] = 2;
-  const row = Buffer.alloc(1 + 3 * w, 200);
-  row[0] = 0;
-  writeFileSync(path, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', head),
-                                     chunk('IDAT', deflateSync(Buffer.concat(Array(h).fill(row)))),
-                                     chunk('IEND', Buffer.alloc(0))]));
-}
-
 const [, today, scaled, script] = execFileSync(writer, [join(work, 'large.html')]).toString().trim().split(' ').map(Number);
-writePng(join(work, 'plan.png'), 4000, 3000);
+writePng(join(work, 'plan.png'), 4000, 3000, [200, 200, 200]);
 
 const seats = [];
 for (let row = 0; row < 40; row++) {

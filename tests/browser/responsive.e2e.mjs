@@ -13,36 +13,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { crc32, deflateSync } from 'node:zlib';
-import { Tally, launchChromium } from './browser.mjs';
+import { Tally, launchChromium, writePng } from './browser.mjs';
 
 const cli = process.argv[2];
 const work = mkdtempSync(join(tmpdir(), 'lw-responsive-'));
 const [width, height] = [1400, 1050];
 const paper = [240, 240, 240];
 const highlight = { colour: [0x1a, 0x73, 0xe8], opacity: 0.3 };
-
-// A plain RGB PNG, as any encoder writes one.
-function writePng(path, w, h, [r, g, b]) {
-  const chunk = (type, data) => {
-    const length = Buffer.alloc(4);
-    length.writeUInt32BE(data.length);
-    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(crc32(body));
-    return Buffer.concat([length, body, crc]);
-  };
-  const head = Buffer.alloc(13);
-  head.writeUInt32BE(w, 0);
-  head.writeUInt32BE(h, 4);
-  head[8] = 8; // bits per sample
-  head[9] = 2; // RGB
-  const row = Buffer.alloc(1 + 3 * w);
-  for (let x = 0; x < w; x++) row.set([r, g, b], 1 + 3 * x);
-  const pixels = deflateSync(Buffer.concat(Array(h).fill(row)));
-  writeFileSync(path, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', head),
-                                     chunk('IDAT', pixels), chunk('IEND', Buffer.alloc(0))]));
-}
 
 // Overlapping regions of every shape, a polygon that crosses itself, one
 // reaching past the picture's edge, a region without a link and a default.
