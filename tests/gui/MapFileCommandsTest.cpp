@@ -690,8 +690,11 @@ void MoveFirstRegion(Editor& editor)
 void MapFileCommandsTest::aPageOpensTiedToItAndSavesBack()
 {
     Editor editor;
+    QSettings settings(QString::fromStdString(dir.Path("settings.ini")), QSettings::IniFormat);
+    editor.form.UseSettings(settings);
     const std::string path = dir.Path("rooms.html");
     OpenTwoMapPage(editor, path);
+    QCOMPARE(editor.form.recentMenu->actions().first()->text(), QStringLiteral("&1 rooms.html"));
     TMapEditorDocument& document = editor.form.Editor().Document;
     QCOMPARE(document.Map.Document.ElementCount, 2);
     QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: rooms[*] - Talvex Linkweave"));
@@ -714,6 +717,14 @@ void MapFileCommandsTest::aPageOpensTiedToItAndSavesBack()
     QCOMPARE(ReadText(document.Map.Document.MapName), std::string("other"));
     QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: other[*] - Talvex Linkweave"));
     QCOMPARE(FileText(path), moved);
+    // Recent Maps opens the page again, asking which map.
+    AnswerNextModal<QInputDialog>([](QInputDialog* dialog) {
+        dialog->setTextValue(dialog->comboBoxItems().first());
+        dialog->accept();
+    });
+    editor.form.recentMenu->actions().first()->trigger();
+    QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: rooms[*] - Talvex Linkweave"));
+    QCOMPARE(document.Map.Document.Element(1).Points[1].X, 40);
 }
 
 void MapFileCommandsTest::aPageChangedOnDiskAsks()
