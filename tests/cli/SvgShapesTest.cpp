@@ -124,7 +124,7 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
 <g visibility="hidden"><rect width="5" height="5"/><rect visibility="visible" x="60" y="60" width="5" height="5"/></g>
 <rect width="0" height="5"/>
 <defs><rect width="5" height="5"/></defs>
-<path d="M0 0 L10 0 L10 10 Z M20 20 L60 20 L60 60 L20 60 Z"/>)~"));
+<path d="M0 0 L10 0 L10 10 Z M20 20 L60 20 L60 60 L20 60 Z 04"/>)~")); // the path ends at the stray number
     ASSERT_EQ(imported.Regions.size(), 6u);
     const auto text = [](const auto& field) { return std::string(field.Chars, field.Length); };
     const TRegion& room = imported.Regions[0];
@@ -145,6 +145,23 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
     EXPECT_NE(imported.Notes[0].find("the path on line 11 has 2 outlines"), std::string::npos) << imported.Notes[0];
     EXPECT_EQ(imported.Notes[1], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
                                  "or no size) left out");
+}
+
+// Uses of uses multiply: ten levels of ten uses each would be ten billion
+// shapes. The reading stops at a bound, with a note.
+TEST(SvgShapes, UsesThatMultiplyAreBounded)
+{
+    std::string body = R"~(<defs><rect id="u0" width="1" height="1"/>)~";
+    for (int level = 1; level <= 10; ++level) {
+        body += "<g id=\"u" + std::to_string(level) + "\">";
+        for (int i = 0; i < 10; ++i) body += "<use href=\"#u" + std::to_string(level - 1) + "\"/>";
+        body += "</g>";
+    }
+    const TImportedRegions imported = Imported(Drawing(R"~(width="10" height="10")~", body + R"~(</defs><use href="#u10"/>)~"));
+    EXPECT_EQ(imported.Regions.size(), static_cast<std::size_t>(MaxRegions));
+    ASSERT_FALSE(imported.Notes.empty());
+    EXPECT_NE(imported.Notes.front().find("its use references make more than 1000000 elements"), std::string::npos)
+        << imported.Notes.front();
 }
 
 TEST(SvgShapes, TheCommandLineImportsADrawingAsAMapOverIt)

@@ -20,6 +20,12 @@ namespace {
 
 constexpr double Flatness = 0.25; // pixels a flattened curve may lie from the true one
 constexpr int MostUseDepth = 16;
+// Elements read in all, counting each time a use reads one again: uses of
+// uses multiply, and a small file could otherwise ask for billions.
+constexpr std::size_t MostElementsRead = 4 * MaxSvgElements;
+// Points that curves are cut into, in all: past them a curve is its chord.
+// Curves far larger than any picture would otherwise take hours to follow.
+constexpr std::size_t MostCurvePoints = 4'000'000;
 constexpr double Pi = 3.14159265358979323846;
 constexpr const char* SvgNamespace = "http://www.w3.org/2000/svg";
 
@@ -149,7 +155,8 @@ TAffine ParseTransform(std::string_view text)
 // The outlines of one shape in picture pixels, curves flattened there.
 class TOutlines {
 public:
-    explicit TOutlines(const TAffine& toPicture) : m_(toPicture) {}
+    // `budget`: the curve points left to cut, shared by the drawing's shapes.
+    TOutlines(const TAffine& toPicture, std::size_t& budget) : m_(toPicture), budget_(budget) {}
 
     void MoveTo(TXY p)
     {
@@ -256,10 +263,11 @@ private:
         const auto off = [&](TXY q) {
             return length > 0 ? std::abs((q.x - p0.x) * dy - (q.y - p0.y) * dx) / length : std::hypot(q.x - p0.x, q.y - p0.y);
         };
-        if (depth >= 16 || std::max(off(p1), off(p2)) <= Flatness) {
+        if (depth >= 16 || budget_ == 0 || std::max(off(p1), off(p2)) <= Flatness) {
             points_.push_back(p3);
             return;
         }
+        --budget_;
         const auto mid = [](TXY a, TXY b) { return TXY{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
         const TXY a = mid(p0, p1), b = mid(p1, p2), c = mid(p2, p3), ab = mid(a, b), bc = mid(b, c), centre = mid(ab, bc);
         Flatten(p0, a, ab, centre, depth + 1);
@@ -267,6 +275,7 @@ private:
     }
 
     TAffine m_;
+    std::size_t& budget_;
     TXY start_{}, current_{};
     std::vector<TXY> points_;
     std::vector<std::vector<TXY>> outlines_;
@@ -348,6 +357,7 @@ void ReadPath(std::string_view data, TOutlines& out)
         }
         case 'Z':
             out.Close();
+            command = 0; // takes no numbers: a number after it ends the path
             break;
         default: return;
         }
@@ -456,7 +466,12 @@ public:
 
     void Read(const xmlNode* node, TContext context)
     {
-        if (!IsSvg(node, nullptr)) return;
+        if (!IsSvg(node, nullptr) || read_ > MostElementsRead) return;
+        if (++read_ > MostElementsRead) {
+            notes_.push_back(name_ + ": its use references make more than " + std::to_string(MostElementsRead) +
+                             " elements; the shapes past them are left out");
+            return;
+        }
         if (Property(node, "display") == "none") {
             hidden_ += CountShapes(node);
             return;
@@ -569,9 +584,9 @@ private:
         }
     }
 
-    std::vector<std::vector<TXY>> Outlines(const xmlNode* node, const std::string& element, const TContext& context) const
+    std::vector<std::vector<TXY>> Outlines(const xmlNode* node, const std::string& element, const TContext& context)
     {
-        TOutlines out(context.ToPicture);
+        TOutlines out(context.ToPicture, curveBudget_);
         const auto length = [&](const char* name, double reference) { return Length(Attribute(node, name), reference); };
         const double w = context.ViewportWidth, h = context.ViewportHeight, diagonal = std::hypot(w, h) / std::sqrt(2.0);
         if (element == "rect") {
@@ -719,6 +734,8 @@ private:
     std::vector<std::string> notes_;
     int hidden_ = 0;
     int beyond_ = 0;
+    std::size_t read_ = 0;
+    std::size_t curveBudget_ = MostCurvePoints;
 };
 
 } // namespace
