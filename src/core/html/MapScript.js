@@ -4,7 +4,7 @@ for (const img of document.querySelectorAll("img[data-linkweave]")) {
   if (img.linkweave || map?.localName != "map") continue;
   img.linkweave = 1;
   const areas = [...map.querySelectorAll("area[coords]")];
-  for (const area of areas) area.own = (area.dataset.coords ||= area.coords).split(",").map(Number);
+  for (const area of areas) area.own = (area.dataset.coords = area.coords).split(",").map(Number);
   // Up to 4 ms a frame. A circle's radius scales as x: the shape is kept.
   let width = 0, height = 0, next = 0, frame = 0;
   const fit = () => {
