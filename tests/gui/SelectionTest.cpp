@@ -90,6 +90,7 @@ private slots:
     void gridAndSnapping();
     void historyKeepsWithinItsBudget();
     void stepsRepaintOnlyWhereTheRegionsWereAndAre();
+    void keptRegionsPaintAsFreshOnes();
 };
 
 void SelectionTest::gestures_data()
@@ -388,6 +389,34 @@ void SelectionTest::stepsRepaintOnlyWhereTheRegionsWereAndAre()
         for (const QPoint elsewhere : {QPoint(50, 20), QPoint(80, 20), QPoint(20, 50), QPoint(60, 70)})
             QVERIFY2(!area.painted.contains(elsewhere), step);
     }
+}
+
+// Regions the view keeps, as it does for a map that paints slowly, show as
+// painted afresh, over the whole view and any part of it, and a step makes
+// the view paint them anew.
+void SelectionTest::keptRegionsPaintAsFreshOnes()
+{
+    Four f;
+    TPictureView* view = f.View();
+    const QRect whole(0, 0, 100, 80), part(15, 5, 40, 30);
+    const auto paint = [&](const QRect& area) {
+        QImage frame(area.size(), QImage::Format_RGB32);
+        view->Paint(frame, area);
+        return frame;
+    };
+    const QImage fresh = paint(whole);
+    view->KeepRegionsAfter(0);
+    for (int i = 0; i < 3; ++i) QCOMPARE(paint(whole), fresh); // found slow twice: kept from the third paint on
+    QCOMPARE(paint(part), fresh.copy(part));
+    f.Click({20, 20});
+    f.Key(Qt::Key_Right);
+    f.Key(Qt::Key_Escape);
+    view->KeepRegionsAfter(TPictureView::KeepRegionsAfterMs);
+    const QImage moved = paint(whole);
+    QVERIFY(moved != fresh);
+    view->KeepRegionsAfter(0);
+    for (int i = 0; i < 3; ++i) QCOMPARE(paint(whole), moved);
+    QCOMPARE(paint(part), moved.copy(part));
 }
 
 QTEST_MAIN(SelectionTest)

@@ -3,6 +3,7 @@
 
 #include "picture/RegionPainter.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -22,6 +23,10 @@ TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) 
     setAccessibleName(QStringLiteral("Picture"));
     setAccessibleDescription(QStringLiteral("The picture with the map's regions"));
     setMouseTracking(true); // moves between polygon clicks arrive with no button held
+    connect(&document_, &TMapEditorDocument::Changed, this, [this] {
+        ++regionsChanged_;
+        layer_.reset();
+    });
     FitToZoom();
 }
 
@@ -134,19 +139,59 @@ void TPictureView::Paint(QImage& frame, const QRect& exposed) const
 {
     if (picture_.isNull()) return;
     if (zoom_.Divisor == 1) PaintPicture(frame, exposed.topLeft(), picture_, zoom_.Times);
-    if (!sharp_.isNull()) PaintPicture(frame, exposed.topLeft() - sharpShown_.topLeft(), sharp_, 1);
     else if (!reduced_.isNull()) PaintPicture(frame, exposed.topLeft(), reduced_, 1);
     else PaintSampled(frame, exposed);
+    // A drawing's part in sight, drawn sharp at the zoom, over the picture's pixels.
+    if (!sharp_.isNull()) PaintPicture(frame, exposed.topLeft() - sharpShown_.topLeft(), sharp_, 1);
     if (gridShown_) PaintGrid(frame, exposed);
     static const std::vector<std::int32_t> none;
-    PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor,
-                 overlay_ ? overlay_->ElementBeingDrawn() : 0, overlay_ ? overlay_->ElementsMoving() : none);
+    const std::int32_t drawn = overlay_ ? overlay_->ElementBeingDrawn() : 0;
+    const std::vector<std::int32_t>& moving = overlay_ ? overlay_->ElementsMoving() : none;
+    if (drawn == 0 && moving.empty()) PaintStillRegions(frame, exposed);
+    else PaintRegions(frame, exposed.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor, drawn, moving);
     if (overlay_) {
         QPainter painter(&frame);
         painter.translate(-exposed.topLeft());
         overlay_->PaintOverlay(painter, zoom_);
     }
     if (snapMarker_ || keyboardCursor_) PaintMarks(frame, exposed);
+}
+
+void TPictureView::PaintStillRegions(QImage& frame, const QRect& exposed) const
+{
+    const TLayerKey key{regionsChanged_, zoom_, picture_.cacheKey(), ShapeColor.rgba()};
+    const bool keepable = ShapeColor.alpha() == 255; // opaque pixels lie over the picture as they were painted
+    if (keepable && layer_ && layer_->Key == key && layer_->Area.contains(exposed)) {
+        LayOver(frame, exposed);
+        return;
+    }
+    if (keepable && costly_ && costly_->Key == key && costly_->Paints >= 2) {
+        const QRect area = exposed | visibleRegion().boundingRect();
+        QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        PaintRegions(pixels, area.topLeft(), document_.Record(), document_.Index(), zoom_, ShapeColor);
+        layer_ = TRegionsLayer{key, area, std::move(pixels)};
+        LayOver(frame, exposed);
+        return;
+    }
+    const TRegionIndex& index = document_.Index(); // made once after a change, not each paint
+    QElapsedTimer clock;
+    clock.start();
+    PaintRegions(frame, exposed.topLeft(), document_.Record(), index, zoom_, ShapeColor);
+    // Twice, since the first paint after a change also warms what it reads.
+    if (clock.elapsed() < keepRegionsAfterMs_) costly_.reset();
+    else if (costly_ && costly_->Key == key) ++costly_->Paints;
+    else costly_ = TCostly{key, 1};
+}
+
+void TPictureView::LayOver(QImage& frame, const QRect& exposed) const
+{
+    const QPoint from = exposed.topLeft() - layer_->Area.topLeft();
+    for (int y = 0; y < exposed.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(layer_->Pixels.constScanLine(from.y() + y)) + from.x();
+        auto* out = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        for (int x = 0; x < exposed.width(); ++x) out[x] = in[x] != 0 ? in[x] : out[x]; // a blend the compiler vectorises
+    }
 }
 
 void TPictureView::PaintMarks(QImage& frame, const QRect& exposed) const

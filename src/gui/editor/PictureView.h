@@ -111,6 +111,10 @@ public:
     const std::vector<std::int32_t>& AccessibleSelection() const { return accessibleSelection_; }
 
     QColor ShapeColor = QColor(255, 0, 0);
+    // A paint of the regions that takes `ms` or more makes the view keep
+    // them, as painted, while none of them changes (PaintStillRegions).
+    static constexpr int KeepRegionsAfterMs = 16;
+    void KeepRegionsAfter(int ms) { keepRegionsAfterMs_ = ms; }
     // The keyboard modifiers of the last mouse event.
     Qt::KeyboardModifiers Modifiers() const { return modifiers_; }
     // Keys pressed while the view has the focus (Tab and Backtab too); false passes a key on.
@@ -141,6 +145,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The regions, with none moving or being drawn. Where painting them took
+    // longer than a frame twice in a row, the next paint keeps them as painted over the
+    // view in sight, and paints after it lay those pixels over the picture
+    // until the map, the zoom, the picture or the colour changes: the
+    // outlines' rows are not worked out again for a scroll, the pointer's
+    // marks or a band. A map that paints fast is painted afresh each time,
+    // which costs less than laying a kept copy over it.
+    void PaintStillRegions(QImage& frame, const QRect& exposed) const;
+    void LayOver(QImage& frame, const QRect& exposed) const;
     void PaintGrid(QImage& frame, const QRect& exposed) const;
     // The view area the marker at `at` covers.
     QRect MarkerArea(TPoint at) const;
@@ -173,6 +186,26 @@ private:
     QRect sharpWanted_; // the view area being drawn, or sharpShown_
     std::uint64_t sharpsStarted_ = 0; // one drawn for an earlier zoom or picture is dropped
     QImage frame_; // the exposed area being painted, kept for the next paint
+    struct TLayerKey {
+        std::uint64_t Changes; // regionsChanged_
+        TZoom Zoom;
+        qint64 Picture;
+        QRgb Colour;
+        bool operator==(const TLayerKey&) const = default;
+    };
+    struct TRegionsLayer {
+        TLayerKey Key;
+        QRect Area; // view pixels
+        QImage Pixels; // the regions' pixels, transparent elsewhere
+    };
+    std::uint64_t regionsChanged_ = 0; // counts the map's changes
+    struct TCostly {
+        TLayerKey Key;
+        int Paints; // the paints in a row that took long
+    };
+    mutable std::optional<TCostly> costly_;
+    mutable std::optional<TRegionsLayer> layer_;
+    int keepRegionsAfterMs_ = KeepRegionsAfterMs;
     TZoom zoom_;
     int wheelSteps_ = 0; // eighths of a degree not yet turned into a zoom step
     bool gridShown_ = false;
