@@ -124,7 +124,8 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
 <g visibility="hidden"><rect width="5" height="5"/><rect visibility="visible" x="60" y="60" width="5" height="5"/></g>
 <rect width="0" height="5"/>
 <defs><rect width="5" height="5"/></defs>
-<path d="M0 0 L10 0 L10 10 Z M20 20 L60 20 L60 60 L20 60 Z 04"/>)~")); // the path ends at the stray number
+<path d="M0 0 L10 0 L10 10 Z M20 20 L60 20 L60 60 L20 60 Z 04"/>
+<style>rect { fill: none }</style>)~")); // the path ends at the stray number
     ASSERT_EQ(imported.Regions.size(), 6u);
     const auto text = [](const auto& field) { return std::string(field.Chars, field.Length); };
     const TRegion& room = imported.Regions[0];
@@ -141,10 +142,11 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
     const TShape path(imported.Regions[5]);
     EXPECT_EQ(path.Corners().size(), 4u); // the larger outline
     EXPECT_EQ(path.Points[0].X, 20);
-    ASSERT_EQ(imported.Notes.size(), 2u);
+    ASSERT_EQ(imported.Notes.size(), 3u);
     EXPECT_NE(imported.Notes[0].find("the path on line 11 has 2 outlines"), std::string::npos) << imported.Notes[0];
     EXPECT_EQ(imported.Notes[1], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
                                  "or no size) left out");
+    EXPECT_NE(imported.Notes[2].find("its style sheet is not read"), std::string::npos);
 }
 
 // Uses of uses multiply: ten levels of ten uses each would be ten billion

@@ -485,6 +485,8 @@ public:
             for (const xmlNode* child = node->children; child; child = child->next) Read(child, context);
         } else if (element == "use") {
             Use(node, context);
+        } else if (element == "style") {
+            styleSheet_ = true;
         } else if (element == "rect" || element == "circle" || element == "ellipse" || element == "polygon" ||
                    element == "polyline" || element == "path") {
             Shape(node, element, context);
@@ -498,6 +500,9 @@ public:
             notes_.push_back(name_ + ": " + std::to_string(hidden_) +
                              (hidden_ == 1 ? " shape that draws" : " shapes that draw") +
                              " nothing (display none, hidden, no fill and no stroke, or no size) left out");
+        if (styleSheet_)
+            notes_.push_back(name_ + ": its style sheet is not read; shapes it alone hides or shows are taken as "
+                                     "their attributes say");
         if (beyond_) notes_.push_back(name_ + ": " + std::to_string(beyond_) + " shapes past the " +
                                       std::to_string(MaxRegions) + " regions a map holds left out");
         return {std::move(regions_), std::move(notes_)};
@@ -735,6 +740,7 @@ private:
     int hidden_ = 0;
     int beyond_ = 0;
     std::size_t read_ = 0;
+    bool styleSheet_ = false;
     std::size_t curveBudget_ = MostCurvePoints;
 };
 
