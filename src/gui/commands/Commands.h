@@ -196,27 +196,29 @@ private:
     std::optional<std::string> ChooseMap(const std::vector<TPageMap>& maps, const QString& title);
     // A page's map as import reads it, read in the background: the page's
     // bytes, the map, and its name in the page. The user picks the map when
-    // `mapName` is empty and the page holds several; nothing when the user
-    // cancelled.
+    // `mapName` is empty and the page holds several, leaving out `other` (the
+    // map open) when given, which says so when no other is left; nothing
+    // when the user cancelled.
     struct TPageRead {
         std::vector<std::uint8_t> Bytes;
         TImportedMap Imported;
         std::string MapName;
     };
-    std::optional<TPageRead> ReadPageMap(const std::string& path, const QString& title, std::string mapName = {});
+    std::optional<TPageRead> ReadPageMap(const std::string& path, const QString& title, std::string mapName = {},
+                                         const std::string& other = {});
     // Shows the picture of a map read from the page at `path`, offering to locate it.
     void ShowPageMapPicture(const std::string& path);
-    // Opens the map `mapName` (the user picks when empty) of the page at
-    // `path`, tied to the page.
-    void OpenPage(const std::string& path, const std::string& mapName = {});
+    // Opens the map `mapName` (the user picks when empty, leaving out
+    // `other`) of the page at `path`, tied to the page.
+    void OpenPage(const std::string& path, const std::string& mapName = {}, const std::string& other = {});
     // The map back into its page (SpliceMap): a page changed on disk since
     // it was read asks Overwrite, Reload or Cancel; a page that cannot take
     // the map says why and offers Save As a map file. False when nothing was
     // saved.
     bool SavePage();
     // The map into the page at `path`, a new one or an existing one, which
-    // the map is tied to after.
-    void SaveToPage(const std::string& path);
+    // the map is tied to after; false when the user cancelled the writing.
+    bool SaveToPage(const std::string& path);
     // Save As with the dialog set to a page (`page`) or a map file.
     bool SaveMapAs(bool page);
     // Open and Save start next in the folder of the map last opened or saved.

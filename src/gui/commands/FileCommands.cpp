@@ -215,8 +215,7 @@ bool TCommands::SaveMapAs(bool page)
     const std::string typed = SaveDialog->selectedFiles().constFirst().toStdString();
     // The name's ending says which, else the kind chosen in the dialog.
     if (IsPageName(typed) || (WithMapExtension(typed) != typed && SaveDialog->selectedNameFilter() == SaveFilters[1])) {
-        SaveToPage(typed);
-        return true;
+        return SaveToPage(typed);
     }
     const std::string name = WithMapExtension(typed);
     // The dialog asked about the name as typed; ".lwm" may have made it another, existing one.

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> ReadPageFile(const std::string& path)
 } // namespace
 
 std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& path, const QString& title,
-                                                           std::string mapName)
+                                                           std::string mapName, const std::string& other)
 {
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(ReadPageFile(path));
     // A large page takes a while to read: the window goes on painting meanwhile.
@@ -34,8 +34,18 @@ std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& pa
         &window_, QStringLiteral("Reading the page..."),
         [bytes, path](TWorkProgress&) { return std::make_shared<const TPageTags>(ReadPage(*bytes, path)); });
     if (!tags) return std::nullopt;
+    std::vector<TPageMap> maps = PageMaps(**tags);
+    if (!other.empty()) {
+        std::erase_if(maps, [&](const TPageMap& map) { return map.Name == other; });
+        if (maps.empty()) {
+            ShowMessage(&window_, TMessageKind::Information,
+                        QStringLiteral("%1 holds no other image map.").arg(QFileInfo(QString::fromStdString(path)).fileName()));
+            return std::nullopt;
+        }
+        if (maps.size() == 1) mapName = maps.front().Name;
+    }
     if (mapName.empty()) {
-        const std::optional<std::string> chosen = ChooseMap(PageMaps(**tags), title);
+        const std::optional<std::string> chosen = ChooseMap(maps, title);
         if (!chosen) return std::nullopt;
         mapName = *chosen;
     }
@@ -58,9 +68,10 @@ void TCommands::ShowPageMapPicture(const std::string& path)
     editor_.Document.RedrawMap();
 }
 
-void TCommands::OpenPage(const std::string& path, const std::string& mapName)
+void TCommands::OpenPage(const std::string& path, const std::string& mapName, const std::string& other)
 {
-    auto read = ReadPageMap(path, QStringLiteral("Open Image Map"), mapName);
+    auto read = ReadPageMap(path, other.empty() ? QStringLiteral("Open Image Map") : QStringLiteral("Other Map of This Page"),
+                            mapName, other);
     if (!read) return;
     StartMap(*read->Imported.Record, read->Imported.Extension, path,
              TPageSource{path, read->MapName, std::move(read->Bytes)});
@@ -73,18 +84,8 @@ void TCommands::OtherMapOfPage()
 {
     editor_.DropElementBeingDrawn();
     if (!editor_.Document.Page) return;
-    const std::string path = editor_.Document.Page->Path;
-    const std::string current = editor_.Document.Page->MapName;
-    if (!AskToSaveChanges()) return;
-    std::vector<TPageMap> others = PageMaps(ReadPageFile(path), path);
-    std::erase_if(others, [&](const TPageMap& map) { return map.Name == current; });
-    if (others.empty()) {
-        ShowMessage(&window_, TMessageKind::Information,
-                    QStringLiteral("%1 holds no other image map.").arg(QFileInfo(QString::fromStdString(path)).fileName()));
-        return;
-    }
-    const std::string name = others.size() == 1 ? others.front().Name : ChooseMap(others, QStringLiteral("Other Map of This Page")).value_or("");
-    if (!name.empty()) OpenPage(path, name);
+    const TPageSource page = *editor_.Document.Page;
+    if (AskToSaveChanges()) OpenPage(page.Path, {}, page.MapName);
 }
 
 bool TCommands::SavePage()
@@ -127,21 +128,26 @@ bool TCommands::SavePage()
     return true;
 }
 
-void TCommands::SaveToPage(const std::string& path)
+bool TCommands::SaveToPage(const std::string& path)
 {
     TMapEditorDocument& document = editor_.Document;
     const std::string mapName = ReadText(editor_.Record().MapName);
     std::vector<std::uint8_t> bytes;
     if (QFileInfo::exists(QString::fromStdString(path))) {
-        const TSplicedPage spliced =
-            SpliceMap(ReadPageFile(path), path, mapName, editor_.Record(), document.Extension, true);
-        if (spliced.Inserted)
+        const auto map = std::make_shared<const TImageMap>(editor_.Record());
+        const auto spliced = RunInBackground<TSplicedPage>(
+            &window_, QStringLiteral("Writing the page..."),
+            [page = ReadPageFile(path), path, mapName, map, extension = document.Extension](TWorkProgress&) {
+                return SpliceMap(page, path, mapName, *map, extension, true);
+            });
+        if (!spliced) return false;
+        if (spliced->Inserted)
             window_.statusBar()->showMessage(
                 QStringLiteral("The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
                     .arg(QString::fromStdString(mapName)));
-        bytes = spliced.Page;
+        bytes = spliced->Page;
     } else {
-        TOutputContext context = OutputContext();
+        const TOutputContext context = OutputContext();
         std::string text;
         for (const std::string& line : StyledPageLines(TOutputStyle::Modern, editor_.Record(), context)) text += line + "\n";
         bytes.assign(text.begin(), text.end());
@@ -151,4 +157,5 @@ void TCommands::SaveToPage(const std::string& path)
     document.SetModified(false);
     document.SetFileName(path);
     MapFolderIs(path);
+    return true;
 }
