@@ -8,6 +8,8 @@
 // win), when loaded and again after a resize of the viewport. Keyboard
 // focus shows a region's outline in the screenshot; reduced motion and
 // forced colours are honoured; no console errors; axe-core finds nothing.
+// A map of many corners, fitted over several frames, ends at the size
+// shown last, though the viewport changed again while it was being fitted.
 import AxeBuilder from '@axe-core/playwright';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -55,6 +57,18 @@ function hitAt(points) {
     .toString().trim().split('\n');
 }
 const expected = hitAt(points);
+
+// 2,000 rings of 60 corners, more than one frame's work.
+const rings = Array.from({ length: 2000 }, (_, k) => {
+  const [x, y] = [30 + 28 * (k % 50), 30 + 25 * Math.floor(k / 50)];
+  const ring = Array.from({ length: 60 }, (_, i) => [Math.round(x + 12 * Math.cos(i / 9.55)),
+                                                     Math.round(y + 12 * Math.sin(i / 9.55))]);
+  return region('poly', [...ring, ring[0]], `ring${k}.html`, `Ring ${k}`);
+});
+writeFileSync(join(work, 'rings.json'), JSON.stringify({ ...map, mapName: 'rings', elements: rings }));
+execFileSync(cli, ['build', 'rings.json', 'rings.lwm'], { cwd: work });
+writeFileSync(join(work, 'rings.html'), execFileSync(cli, ['page', '--style', 'modern', '--responsive', 'rings.lwm'],
+                                                     { cwd: work, maxBuffer: 16 << 20 }));
 
 // The region Chromium follows at each picture point, shown at `scale`: its
 // number, 'default' or 'none'; and the scale itself.
@@ -189,6 +203,32 @@ try {
     check(usual.fade === '0.15s' && still.fade === '0s' && usual.fill !== 'none' && forced.fill === 'none',
           `${name}: fades only without reduced motion, unfilled with forced colours ` +
           `(${JSON.stringify([usual, still, forced])})`);
+  }
+
+  {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(() => {
+      const nextFrame = window.requestAnimationFrame.bind(window);
+      window.linkweaveFrames = 0;
+      window.requestAnimationFrame = (callback) => nextFrame(() => { window.linkweaveFrames++; callback(); });
+    });
+    const tab = await context.newPage();
+    await tab.goto('file://' + join(work, 'rings.html'));
+    await tab.waitForTimeout(300);
+    await tab.setViewportSize({ width: 900, height: 900 });
+    await tab.evaluate(() => new Promise((done) => setTimeout(done, 5)));
+    await tab.setViewportSize({ width: 500, height: 900 });
+    await tab.waitForTimeout(500);
+    const fitted = await tab.evaluate(() => {
+      const img = document.querySelector('img'), scale = img.getBoundingClientRect().width / 1400;
+      const fitted = [...document.querySelectorAll('area[data-coords]')];
+      const wrong = fitted.filter((area) => area.coords !== area.dataset.coords
+        .split(',').map((v) => Math.round(v * scale)).join());
+      return { wrong: wrong.length + 2000 - fitted.length, frames: window.linkweaveFrames };
+    });
+    check(fitted.wrong === 0 && fitted.frames > 2,
+          `2,000 rings fitted over ${fitted.frames} frames to the last size shown (${fitted.wrong} areas not)`);
+    await context.close();
   }
 
   for (const name of Object.keys(pages)) {
