@@ -58,8 +58,12 @@ protected:
         painter.drawImage(rect(), picture_);
         painter.scale(double(width()) / picture_.width(), double(height()) / picture_.height());
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(255, 0, 128, 60));
-        painter.setPen(QPen(QColor(255, 0, 128), 0));
+        // Light under dark, so that the outlines show on any picture.
+        painter.setBrush(QColor(0, 90, 255, 50));
+        painter.setPen(QPen(Qt::white, 3 * picture_.width() / double(width()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(outlines_);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 40, 160), 0));
         painter.drawPath(outlines_);
     }
 
