@@ -238,6 +238,13 @@ TEST(PageSplice, RenameAndDefaultLink)
     EXPECT_NE(linked.find("<area shape=\"default\" href=\"e&amp;f.html\">"), std::string::npos) << linked;
     const std::string added = Spliced(XhtmlPage, [](TImageMap& map) { StoreText(map.DefaultURL, "d.html"); });
     EXPECT_NE(added.find("alt='B' />\n    <area shape='default' href='d.html' />\n</map>"), std::string::npos) << added;
+    // With the last area removed, the default area follows the one before it.
+    const std::string lastGone = Spliced(XhtmlPage, [](TImageMap& map) {
+        StoreText(map.DefaultURL, "d.html");
+        std::vector<TRegion> regions = {map.Region(1)};
+        map.SetRegions(regions);
+    });
+    EXPECT_NE(lastGone.find("alt='A' />\n    <area shape='default' href='d.html' />\n</map>"), std::string::npos) << lastGone;
 }
 
 TEST(PageSplice, PagesThatCannotTakeTheMapBack)

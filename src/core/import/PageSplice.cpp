@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -273,9 +274,12 @@ public:
                 edits_.push_back({area.Source.Start, area.Source.End, DefaultTag(wanted, StyleOf(area, text_))});
             return;
         }
+        // After the last area that stays, or else after the map's start tag.
+        std::size_t last = map_.Areas.size();
+        while (last > 0 && removed_.count(&Area(last - 1))) --last;
         const TTagStyle style = map_.Areas.empty() ? TTagStyle{} : StyleOf(map_.Areas.back(), text_);
-        if (map_.Areas.empty()) AtEnd(DefaultTag(wanted, style));
-        else Insert(map_.Areas.size() - 1, DefaultTag(wanted, style));
+        if (last == 0) AtEnd(DefaultTag(wanted, style));
+        else Insert(last - 1, DefaultTag(wanted, style));
     }
 
     void Rename(const std::string& before, const std::string& after)
@@ -385,6 +389,7 @@ private:
             end = text_.compare(after, 2, "\r\n") == 0 ? after + 2 : after + 1;
         }
         edits_.push_back({start, end, {}});
+        removed_.insert(&area);
     }
 
     // The value of the tag's attribute `name` made `value`, quoted as it was; false when it has none.
@@ -413,6 +418,7 @@ private:
     const TMapTag& map_;
     std::string lineEnd_;
     std::vector<TEdit> edits_;
+    std::set<const TTag*> removed_; // the areas Remove takes out
 };
 
 // The page's bytes without the byte-order mark that names its encoding.
