@@ -180,6 +180,7 @@ TEST(OutputStyle, OtherAttributesInEveryStyle)
     EXPECT_EQ(line(TOutputStyle::Classic, 5),
               "   <AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" HREF=\"a.html\" id=\"n&amp;&quot;1&quot;\" onmouseover=\"hi()\" "
               "title=\"kept\">");
+    EXPECT_EQ(line(TOutputStyle::Classic, 4), "<MAP NAME=\"plan\" class=\"big\">");
     EXPECT_EQ(line(TOutputStyle::Modern, 1), "<map name=\"plan\" class=\"big\">");
     EXPECT_EQ(line(TOutputStyle::Modern, 2), "  <area shape=\"rect\" coords=\"0,0,5,5\" href=\"a.html\" alt=\"\" "
                                              "id=\"n&amp;&quot;1&quot;\" onmouseover=\"hi()\">");

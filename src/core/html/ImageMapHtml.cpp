@@ -18,10 +18,11 @@ std::string Quoted(const std::vector<std::int64_t>& numbers)
     return text + "\"";
 }
 
-std::vector<std::string> MapBlock(const TImageMap& document)
+std::vector<std::string> MapBlock(const TImageMap& document, const TAttributeList& mapAttributes)
 {
     const std::string mapName = OutputText(document.MapName);
-    std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->", "<MAP NAME=\"" + mapName + "\">"};
+    std::vector<std::string> lines = {"<!-- Begin Client-Side Image Map -->",
+                                      "<MAP NAME=\"" + mapName + "\"" + OtherAttributes(mapAttributes, {"name"}) + ">"};
     for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
         const std::string area = AreaLine(document.Element(k), document.Extra(k));
         if (!area.empty()) lines.push_back(area);
@@ -85,15 +86,15 @@ std::string AreaLine(const TMapElement& element, const TRegionExtra& extra)
     return line + ">";
 }
 
-std::vector<std::string> FragmentLines(const TImageMap& document)
+std::vector<std::string> FragmentLines(const TImageMap& document, const TAttributeList& mapAttributes)
 {
     std::vector<std::string> lines = {"<!-- Created by Talvex Linkweave 1.1 -->", ImgLine(document), ""};
-    const auto block = MapBlock(document);
+    const auto block = MapBlock(document, mapAttributes);
     lines.insert(lines.end(), block.begin(), block.end());
     return lines;
 }
 
-std::vector<std::string> PageLines(const TImageMap& document)
+std::vector<std::string> PageLines(const TImageMap& document, const TAttributeList& mapAttributes)
 {
     std::vector<std::string> lines = {
         "<HTML>",
@@ -109,7 +110,7 @@ std::vector<std::string> PageLines(const TImageMap& document)
         ImgLine(document),
         "",
     };
-    const auto block = MapBlock(document);
+    const auto block = MapBlock(document, mapAttributes);
     lines.insert(lines.end(), block.begin(), block.end());
     lines.insert(lines.end(), {"", "</BODY>", "</HTML>"});
     return lines;

@@ -23,8 +23,9 @@ std::string ImgLine(const TImageMap& document);
 // without a link.
 std::string AreaLine(const TMapElement& element, const TRegionExtra& extra);
 
-std::vector<std::string> FragmentLines(const TImageMap& document);
-std::vector<std::string> PageLines(const TImageMap& document);
+// `mapAttributes`, the map element's other attributes, follow its NAME.
+std::vector<std::string> FragmentLines(const TImageMap& document, const TAttributeList& mapAttributes = {});
+std::vector<std::string> PageLines(const TImageMap& document, const TAttributeList& mapAttributes = {});
 
 // The lines as one text, CR LF after every line, the last one too.
 std::string JoinLines(const std::vector<std::string>& lines);

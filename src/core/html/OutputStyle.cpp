@@ -79,13 +79,13 @@ std::vector<std::string> StyledFragmentLines(TOutputStyle style, const TImageMap
     case TOutputStyle::Svg: return SvgFragmentLines(document, context);
     case TOutputStyle::Classic: break;
     }
-    return FragmentLines(document);
+    return FragmentLines(document, context.Extension.MapAttributes);
 }
 
 std::vector<std::string> StyledPageLines(TOutputStyle style, const TImageMap& document,
                                          const TOutputContext& context)
 {
-    if (style == TOutputStyle::Classic) return PageLines(document);
+    if (style == TOutputStyle::Classic) return PageLines(document, context.Extension.MapAttributes);
     return Html5Page(document, context, StyledFragmentLines(style, document, context));
 }
 
