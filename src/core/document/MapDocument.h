@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Translatable.h"
 #include "document/ShortString.h"
 
 #include <bit>
@@ -27,14 +28,14 @@ inline constexpr std::int32_t SlotCorners = MaxPoints - 1; // a polygon's in a s
 inline constexpr std::int32_t MaxCorners = 10'000;         // a polygon's in all
 inline constexpr std::int64_t MaxMapCorners = 1'000'000;   // all polygons' of a map together
 inline constexpr const char* PastSlotText =
-    "This map has polygons of more than 199 corners. Older versions of Linkweave open them simplified to 199, and "
-    "the HTML they write follows the simplified outlines.";
-inline constexpr const char* FullMapText = "A map holds at most 10,000 regions.";
+    TRANSLATABLE("TImageMap", "This map has polygons of more than 199 corners. Older versions of Linkweave open them simplified to 199, and "
+    "the HTML they write follows the simplified outlines.");
+inline constexpr const char* FullMapText = TRANSLATABLE("TImageMap", "A map holds at most 10,000 regions.");
 inline constexpr const char* FullPolygonText =
-    "A polygon holds at most 10,000 corners, and a map 1,000,000 in all.";
+    TRANSLATABLE("TImageMap", "A polygon holds at most 10,000 corners, and a map 1,000,000 in all.");
 inline constexpr const char* PastRecordText =
-    "This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they "
-    "write links those alone.";
+    TRANSLATABLE("TImageMap", "This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they "
+    "write links those alone.");
 
 #pragma pack(push, 1)
 

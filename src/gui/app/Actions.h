@@ -9,11 +9,12 @@
 class TMainForm;
 
 // One command as the menus and the toolbar show it: its menu text is the
-// item's text, and its hint the toolbar button's, where it has one.
+// item's text, and its hint the toolbar button's, where it has one; both in
+// English, translated in the context "TCommandEntry" where they are shown.
 struct TCommandEntry {
     const char* Name; // the action's object name, which says what it does
-    QString Text;
-    QString Hint;
+    const char* Text;
+    const char* Hint; // or nullptr
     QKeySequence Shortcut;
     const char* Icon; // a file under :/icons without ".svg", or nullptr
     // Tool and Zoom: one of each group is checked; Toggle: checked or not alone.

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QInputDialog>
 #include <QMenu>
@@ -104,8 +105,8 @@ QHash<QString, QAction*> TMainForm::CreateActions(TMainForm& form)
     auto* tools = new QActionGroup(&form);
     auto* zooms = new QActionGroup(&form);
     for (const TCommandEntry& entry : CommandTable()) {
-        auto* action = new QAction(entry.Text, &form);
-        if (!entry.Hint.isEmpty()) action->setToolTip(entry.Hint);
+        auto* action = new QAction(QCoreApplication::translate("TCommandEntry", entry.Text), &form);
+        if (entry.Hint) action->setToolTip(QCoreApplication::translate("TCommandEntry", entry.Hint));
         action->setShortcut(entry.Shortcut);
         if (entry.Icon) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(entry.Icon))));
         if (entry.Group != TCommandEntry::TGroup::None) action->setCheckable(true);
@@ -180,7 +181,7 @@ void TMainForm::CreateMenus()
 
 void TMainForm::CreateToolBar()
 {
-    toolBar = addToolBar(QStringLiteral("Tools"));
+    toolBar = addToolBar(tr("Tools"));
     toolBar->setObjectName(QStringLiteral("toolBar")); // the window's remembered state names it
     toolBar->setMovable(false);
     toolBar->setFixedHeight(28);
@@ -192,10 +193,10 @@ void TMainForm::CreateToolBar()
     toolBar->addActions(Actions({"selectTool", "rectangleTool", "circleTool", "polygonTool", "traceTool"}));
     traceTolerance = new QSpinBox(toolBar);
     traceTolerance->setObjectName(QStringLiteral("traceTolerance"));
-    traceTolerance->setAccessibleName(QStringLiteral("Trace tolerance"));
+    traceTolerance->setAccessibleName(tr("Trace tolerance"));
     traceTolerance->setRange(0, MaxTraceTolerance);
     traceTolerance->setValue(DefaultTraceTolerance);
-    traceTolerance->setToolTip(QStringLiteral("Trace tolerance: how far a colour may differ from the clicked one "
+    traceTolerance->setToolTip(tr("Trace tolerance: how far a colour may differ from the clicked one "
                                               "(0 to 255) and still belong to the traced region"));
     connect(traceTolerance, &QSpinBox::valueChanged, this, [this](int value) { editor_.TraceTool().Tolerance = value; });
     // Taken by a click, never at the start or by Tab, and Enter gives the keys back to the picture.
@@ -229,7 +230,7 @@ void TMainForm::CreateChecksPanel()
         ShowRegion(k);
     });
     // The panel's title counts the findings; the menu names the panel, whatever its title.
-    const auto nameMenuItem = [this] { checksPanel->toggleViewAction()->setText(QStringLiteral("&Checks Panel")); };
+    const auto nameMenuItem = [this] { checksPanel->toggleViewAction()->setText(tr("&Checks Panel")); };
     connect(checksPanel, &QWidget::windowTitleChanged, this, nameMenuItem);
     nameMenuItem();
 }
@@ -288,8 +289,8 @@ void TMainForm::CreateCentralArea()
 void TMainForm::NoteRecordCapacity()
 {
     QStringList notes;
-    if (editor_.Record().ElementCount > MaxElements) notes << QString::fromLatin1(PastRecordText);
-    if (editor_.Record().HasOutlines()) notes << QString::fromLatin1(PastSlotText);
+    if (editor_.Record().ElementCount > MaxElements) notes << QCoreApplication::translate("TImageMap", PastRecordText);
+    if (editor_.Record().HasOutlines()) notes << QCoreApplication::translate("TImageMap", PastSlotText);
     capacityBanner->setText(notes.join(QLatin1Char(' ')));
     capacityBanner->setVisible(!notes.isEmpty());
 }
@@ -344,8 +345,8 @@ void TMainForm::AskGridSpacing()
 {
     TPictureView& view = *editor_.MainImage;
     bool ok = false;
-    const int spacing = QInputDialog::getInt(this, QStringLiteral("Grid Spacing"),
-                                             QStringLiteral("Grid spacing in picture pixels:"), view.GridSpacing(), 1,
+    const int spacing = QInputDialog::getInt(this, tr("Grid Spacing"),
+                                             tr("Grid spacing in picture pixels:"), view.GridSpacing(), 1,
                                              TPictureView::MaxGridSpacing, 1, &ok);
     if (ok) view.SetGrid(view.GridShown(), spacing);
 }
@@ -364,20 +365,24 @@ void TMainForm::FollowHistory()
     QAction* undo = Action(QStringLiteral("undo"));
     QAction* redo = Action(QStringLiteral("redo"));
 
-    const auto name = [](QAction* action, const QString& verb, const QString& step) {
-        action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+    // "Undo Move Region 3": the command's own text, then the step's.
+    const auto name = [](QAction* action, const QString& withStep, const char* alone, const QString& step) {
+        action->setText(step.isEmpty() ? QCoreApplication::translate("TCommandEntry", alone) : withStep.arg(step));
     };
-    connect(&history, &QUndoStack::undoTextChanged, undo, [=](const QString& step) { name(undo, QStringLiteral("&Undo"), step); });
-    connect(&history, &QUndoStack::redoTextChanged, redo, [=](const QString& step) { name(redo, QStringLiteral("&Redo"), step); });
+    connect(&history, &QUndoStack::undoTextChanged, undo,
+            [=](const QString& step) { name(undo, tr("&Undo %1"), "&Undo", step); });
+    connect(&history, &QUndoStack::redoTextChanged, redo,
+            [=](const QString& step) { name(redo, tr("&Redo %1"), "&Redo", step); });
     connect(&history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(&editor_.Document, &TMapEditorDocument::HistoryTrimmed, this, [this](int steps) {
-        const QString oldest = steps == 1 ? QStringLiteral("The oldest step") : QStringLiteral("The %1 oldest steps").arg(steps);
-        statusBar()->showMessage(oldest + QStringLiteral(" of the history can no longer be undone: it holds at most %1 MB.")
-                                              .arg(editor_.Document.HistoryBudget() >> 20),
-                                 10000);
+        // English's singular stands apart; the other languages' plural forms come with %n.
+        const QString note =
+            steps == 1 ? tr("The oldest step of the history can no longer be undone: it holds at most %1 MB.")
+                       : tr("The %n oldest steps of the history can no longer be undone: it holds at most %1 MB.", "", steps);
+        statusBar()->showMessage(note.arg(QLocale().toString(editor_.Document.HistoryBudget() >> 20)), 10000);
     });
 }
 

@@ -8,7 +8,7 @@ TSplashScreen::TSplashScreen(QWidget* owner)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), owner_(owner)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Welcome to ..."));
+    setWindowTitle(tr("Welcome to ..."));
     setMinimumSize(314, 200);
     setAutoFillBackground(true);
     QPalette white = palette();

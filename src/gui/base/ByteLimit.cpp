@@ -1,5 +1,6 @@
 #include "base/ByteLimit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,7 +17,7 @@ QLabel* LimitBytes(QLineEdit* edit, int capacity)
     room->setEnabled(false); // drawn as a quiet note beside the question
     const auto show = [room, capacity](const QString& text) {
         const auto left = capacity - text.toUtf8().size();
-        room->setText(left == 1 ? QStringLiteral("1 byte left") : QStringLiteral("%1 bytes left").arg(left));
+        room->setText(left == 1 ? QCoreApplication::translate("TByteLimit", "1 byte left") : QCoreApplication::translate("TByteLimit", "%n bytes left", "", left));
     };
     QObject::connect(edit, &QLineEdit::textChanged, room, show);
     show(edit->text());

@@ -2,6 +2,7 @@
 
 #include "document/ShortString.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // A stored text as the widgets show it (read as UTF-8, see ReadText).
@@ -12,4 +13,4 @@ QString Text(const TShortString<Capacity>& field)
 }
 
 // What the list and the status bar show in place of a link for a region without one.
-inline QString NoLinkText() { return QStringLiteral("(no link)"); }
+inline QString NoLinkText() { return QCoreApplication::translate("TElementList", "(no link)"); }

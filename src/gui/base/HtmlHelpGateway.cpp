@@ -1,5 +1,6 @@
 #include "base/HtmlHelpGateway.h"
 
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,7 +12,7 @@ void THtmlHelpGateway::DisplayTopic(const QString& topic)
     if (!window_) {
         window_ = new QTextBrowser;
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->setWindowTitle(QStringLiteral("Linkweave Help"));
+        window_->setWindowTitle(QCoreApplication::translate("THtmlHelpGateway", "Linkweave Help"));
         window_->setOpenExternalLinks(true);
         window_->resize(720, 600);
         // A window of its own, closed as any other: Escape or Ctrl+W.

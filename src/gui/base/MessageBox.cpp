@@ -14,12 +14,12 @@ struct KindLook {
 KindLook LookOf(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Warning: return {QMessageBox::Warning, "Warning"};
-    case TMessageKind::Error: return {QMessageBox::Critical, "Error"};
-    case TMessageKind::Information: return {QMessageBox::Information, "Information"};
+    case TMessageKind::Warning: return {QMessageBox::Warning, QT_TRANSLATE_NOOP("TMessageBox", "Warning")};
+    case TMessageKind::Error: return {QMessageBox::Critical, QT_TRANSLATE_NOOP("TMessageBox", "Error")};
+    case TMessageKind::Information: return {QMessageBox::Information, QT_TRANSLATE_NOOP("TMessageBox", "Information")};
     case TMessageKind::Confirm: break;
     }
-    return {QMessageBox::Question, "Confirm"};
+    return {QMessageBox::Question, QT_TRANSLATE_NOOP("TMessageBox", "Confirm")};
 }
 
 QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
@@ -39,7 +39,8 @@ QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const Q
 
 QString MessageCaption(TMessageKind kind)
 {
-    return QString::fromLatin1(LookOf(kind).caption) + QStringLiteral(" - Talvex Linkweave");
+    return QCoreApplication::translate("TMessageBox", "%1 - Talvex Linkweave")
+        .arg(QCoreApplication::translate("TMessageBox", LookOf(kind).caption));
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
@@ -28,10 +29,10 @@ void SayNothingOpens(const QUrl& url, const QString& reason)
 {
     const bool mail = url.scheme() == QStringLiteral("mailto");
     const QString address = mail ? url.path() : url.isLocalFile() ? url.toLocalFile() : url.toString();
-    QString text = mail ? QStringLiteral("No program on this computer could write the e-mail.")
-                        : QStringLiteral("No program on this computer could open the page.");
+    QString text = mail ? QCoreApplication::translate("TUrlOpener", "No program on this computer could write the e-mail.")
+                        : QCoreApplication::translate("TUrlOpener", "No program on this computer could open the page.");
     if (!reason.isEmpty()) text += QStringLiteral("\n(") + reason + QStringLiteral(")");
-    text += mail ? QStringLiteral("\nThe address is:\n\n") : QStringLiteral("\nOpen it in your browser:\n\n");
+    text += mail ? QCoreApplication::translate("TUrlOpener", "\nThe address is:\n\n") : QCoreApplication::translate("TUrlOpener", "\nOpen it in your browser:\n\n");
     QMessageBox box(QMessageBox::Information, MessageCaption(TMessageKind::Information), text + address, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Ok); // the Copy button beside it would leave Escape without one
@@ -58,7 +59,7 @@ bool OpenUrl(const QUrl& url)
         if (status == QProcess::NormalExit && code == 0) return;
         // The end of what it said holds the cause; a browser may say much before it.
         const QString said = QString::fromLocal8Bit(launcher->readAll()).trimmed().right(400);
-        SayNothingOpens(url, said.isEmpty() ? QStringLiteral("%1 ended with code %2").arg(launcher->program()).arg(code)
+        SayNothingOpens(url, said.isEmpty() ? QCoreApplication::translate("TUrlOpener", "%1 ended with code %2").arg(launcher->program()).arg(code)
                                             : said);
     });
     launcher->start(Launcher(), {url.toString(QUrl::FullyEncoded)});
@@ -66,7 +67,7 @@ bool OpenUrl(const QUrl& url)
     launcher->deleteLater();
     // Without the launcher, Qt's own hand-off to the desktop.
     if (QDesktopServices::openUrl(url)) return true;
-    SayNothingOpens(url, QStringLiteral("%1 cannot be started").arg(Launcher()));
+    SayNothingOpens(url, QCoreApplication::translate("TUrlOpener", "%1 cannot be started").arg(Launcher()));
     return false;
 }
 

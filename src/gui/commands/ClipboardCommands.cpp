@@ -14,6 +14,7 @@
 #include "formats/MapTextImport.h"
 #include "import/HtmlImport.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
@@ -31,7 +32,7 @@ constexpr qsizetype MaxClipboardBytes = 16 << 20;
 // The history's name for pasting `count` regions.
 QString PasteStep(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("Paste Region") : QStringLiteral("Paste %1 Regions").arg(count);
+    return count == 1 ? QCoreApplication::translate("TCommands", "Paste Region") : QCoreApplication::translate("TCommands", "Paste %n Regions", "", count);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void TCommands::Cut()
     const std::vector<std::int32_t> ks = editor_.Selection();
     Copy();
     if (ks.empty()) return;
-    RemoveRegions(ks, StepText("Cut Region %1", "Cut %1 Regions", ks));
+    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Cut Region %1"), QT_TRANSLATE_NOOP("StepText", "Cut %n Regions"), ks));
     pasteSteps_ = 0;
 }
 
@@ -77,7 +78,7 @@ void TCommands::Paste()
     if (text.size() > MaxClipboardBytes) throw Exception("The regions on the clipboard are too many to paste");
     // Reading hundreds of thousands of regions takes a while: off the window's thread.
     auto pasted = RunInBackground<std::vector<TRegion>>(
-        &window_, QStringLiteral("Reading the pasted regions..."), [text](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the pasted regions..."), [text](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
             const nlohmann::json regions =
                 ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
@@ -101,7 +102,7 @@ void TCommands::PasteHtml(const QMimeData& data)
     }
     // Text without areas is read too, so that the reader says it holds none.
     const auto pasted = RunInBackground<TImportedRegions>(
-        &window_, QStringLiteral("Reading the pasted HTML..."), [html](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the pasted HTML..."), [html](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
             return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
         });
@@ -132,7 +133,7 @@ void TCommands::Duplicate()
     std::sort(ks.begin(), ks.end());
     std::vector<TRegion> copies;
     for (const std::int32_t k : ks) copies.push_back(MovedRegion(editor_.Record().Region(k), DuplicateOffset, DuplicateOffset));
-    AddElements(copies, StepText("Duplicate Region %1", "Duplicate %1 Regions", ks));
+    AddElements(copies, StepText(QT_TRANSLATE_NOOP("StepText", "Duplicate Region %1"), QT_TRANSLATE_NOOP("StepText", "Duplicate %n Regions"), ks));
 }
 
 void TCommands::AddElementsThatFit(std::vector<TRegion> elements, const QString& step)
@@ -156,11 +157,11 @@ bool TCommands::AddElements(const std::vector<TRegion>& elements, const QString&
     const std::int32_t count = document.Record().ElementCount;
     if (elements.empty()) return false;
     if (count + static_cast<std::int32_t>(elements.size()) > MaxRegions) {
-        window_.statusBar()->showMessage(QString::fromLatin1(FullMapText), 5000);
+        window_.statusBar()->showMessage(QCoreApplication::translate("TImageMap", FullMapText), 5000);
         return false;
     }
     if (document.Record().CornerTotal() + CornerTotal(elements) > MaxMapCorners) {
-        window_.statusBar()->showMessage(QString::fromLatin1(FullPolygonText), 5000);
+        window_.statusBar()->showMessage(QCoreApplication::translate("TImageMap", FullPolygonText), 5000);
         return false;
     }
     document.Record().ReserveSlots(count + static_cast<std::int32_t>(elements.size()));

@@ -30,13 +30,13 @@
 
 namespace {
 
-const QStringList MapFilters = {QStringLiteral("Talvex Map File (*.lwm)"), QStringLiteral("All Files (*)")};
-const QString MapTextFilter = QStringLiteral("Wiki and Map Files (*.wiki *.txt *.map)");
-const QStringList PageFilters = {QStringLiteral("HTML Pages (*.html *.htm *.xhtml *.shtml)"), MapTextFilter,
-                                 QStringLiteral("All Files (*)")};
-const QStringList OpenFilters = {QStringLiteral("Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)"),
-                                 QStringLiteral("Talvex Map File (*.lwm)"), PageFilters[0], MapTextFilter,
-                                 QStringLiteral("All Files (*)")};
+const QStringList MapFilters = {QCoreApplication::translate("TCommands", "Talvex Map File (*.lwm)"), QCoreApplication::translate("TCommands", "All Files (*)")};
+const QString MapTextFilter = QCoreApplication::translate("TCommands", "Wiki and Map Files (*.wiki *.txt *.map)");
+const QStringList PageFilters = {QCoreApplication::translate("TCommands", "HTML Pages (*.html *.htm *.xhtml *.shtml)"), MapTextFilter,
+                                 QCoreApplication::translate("TCommands", "All Files (*)")};
+const QStringList OpenFilters = {QCoreApplication::translate("TCommands", "Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)"),
+                                 QCoreApplication::translate("TCommands", "Talvex Map File (*.lwm)"), PageFilters[0], MapTextFilter,
+                                 QCoreApplication::translate("TCommands", "All Files (*)")};
 const QStringList SaveFilters = {MapFilters[0], PageFilters[0]};
 
 QString SuffixOf(const QString& saveFilter) { return saveFilter == SaveFilters[1] ? QStringLiteral("html") : QStringLiteral("lwm"); }
@@ -78,14 +78,14 @@ TCommands::~TCommands() = default;
 
 void TCommands::CreateMapFileDialogs()
 {
-    SaveDialog = new QFileDialog(&window_, QStringLiteral("Save Image Map File"));
+    SaveDialog = new QFileDialog(&window_, QCoreApplication::translate("TCommands", "Save Image Map File"));
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setDefaultSuffix(QStringLiteral("lwm"));
     // A name typed without an ending gets the one of the kind chosen.
     QObject::connect(SaveDialog, &QFileDialog::filterSelected, SaveDialog,
                      [this](const QString& filter) { SaveDialog->setDefaultSuffix(SuffixOf(filter)); });
-    OpenDialog = new QFileDialog(&window_, QStringLiteral("Open Image Map"));
+    OpenDialog = new QFileDialog(&window_, QCoreApplication::translate("TCommands", "Open Image Map"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
@@ -100,8 +100,8 @@ bool TCommands::AskToSaveChanges()
     const std::string& file = editor_.Document.FileName();
     QString name = file.empty() ? QString::fromStdString(ReadText(editor_.Record().MapName))
                                 : QFileInfo(QString::fromStdString(file)).fileName();
-    if (name.isEmpty()) name = QStringLiteral("Image Map");
-    const auto answer = ShowMessage(&window_, TMessageKind::Confirm, QStringLiteral("'%1' has been modified, save?").arg(name),
+    if (name.isEmpty()) name = QCoreApplication::translate("TCommands", "Image Map");
+    const auto answer = ShowMessage(&window_, TMessageKind::Confirm, QCoreApplication::translate("TCommands", "'%1' has been modified, save?").arg(name),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     return answer == QMessageBox::Yes && SaveMap();
@@ -136,11 +136,11 @@ void TCommands::ImportHtml()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    const std::optional<std::string> chosen = ChooseFileToOpen(QStringLiteral("Import HTML Map"), PageFilters);
+    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import HTML Map"), PageFilters);
     if (!chosen) return;
     const std::string& page = *chosen;
     if (OpenIfMapText(page, false)) return;
-    const auto read = ReadPageMap(page, QStringLiteral("Import HTML Map"));
+    const auto read = ReadPageMap(page, QCoreApplication::translate("TCommands", "Import HTML Map"));
     if (!read) return;
     StartImportedMap(*read->Imported.Record, read->Imported.Extension, read->Imported.Notes, page);
 }
@@ -162,12 +162,12 @@ std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& map
     for (const TPageMap& map : maps)
         items << QStringLiteral("%1 (%2) %3")
                      .arg(QString::fromStdString(map.Name))
-                     .arg(map.AreaCount == 1 ? QStringLiteral("1 area") : QStringLiteral("%1 areas").arg(map.AreaCount))
-                     .arg(map.Picture.empty() ? QStringLiteral("without a picture")
-                                              : QStringLiteral("on %1").arg(QString::fromStdString(map.Picture)));
+                     .arg(map.AreaCount == 1 ? QCoreApplication::translate("TCommands", "1 area") : QCoreApplication::translate("TCommands", "%n areas", "", map.AreaCount))
+                     .arg(map.Picture.empty() ? QCoreApplication::translate("TCommands", "without a picture")
+                                              : QCoreApplication::translate("TCommands", "on %1").arg(QString::fromStdString(map.Picture)));
     bool ok = false;
     const QString item = QInputDialog::getItem(&window_, title,
-                                               QStringLiteral("This page holds %1 image maps. Which one?").arg(maps.size()),
+                                               QCoreApplication::translate("TCommands", "This page holds %1 image maps. Which one?").arg(maps.size()),
                                                items, 0, false, &ok);
     if (!ok) return std::nullopt;
     return maps[static_cast<std::size_t>(items.indexOf(item))].Name;
@@ -179,7 +179,7 @@ std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, con
     OpenDialog->setWindowTitle(title);
     const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
     OpenDialog->setNameFilters(OpenFilters);
-    OpenDialog->setWindowTitle(QStringLiteral("Open Image Map"));
+    OpenDialog->setWindowTitle(QCoreApplication::translate("TCommands", "Open Image Map"));
     if (!chosen) return std::nullopt;
     return OpenDialog->selectedFiles().constFirst().toStdString();
 }
@@ -187,7 +187,7 @@ std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, con
 void TCommands::ShowImportNotes(const std::vector<std::string>& notes)
 {
     if (notes.empty()) return;
-    QString text = QStringLiteral("The map was imported with these changes:\n");
+    QString text = QCoreApplication::translate("TCommands", "The map was imported with these changes:\n");
     for (const std::string& note : notes) text += QStringLiteral("\n") + QString::fromStdString(note);
     ShowMessage(&window_, TMessageKind::Information, text);
 }
@@ -221,7 +221,7 @@ bool TCommands::SaveMapAs(bool page)
     // The dialog asked about the name as typed; ".lwm" may have made it another, existing one.
     if (name != typed && QFileInfo::exists(QString::fromStdString(name)) &&
         ShowMessage(&window_, TMessageKind::Confirm,
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(name)),
+                    QCoreApplication::translate("TCommands", "%1 already exists.\nDo you want to replace it?").arg(QString::fromStdString(name)),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     SaveTo(name);
@@ -329,7 +329,7 @@ void TCommands::ShowPlainCanvas()
 {
     editor_.ShowPlainCanvas();
     window_.statusBar()->showMessage(
-        QStringLiteral("The map's picture cannot be shown; its regions are drawn on a plain canvas."));
+        QCoreApplication::translate("TCommands", "The map's picture cannot be shown; its regions are drawn on a plain canvas."));
 }
 
 QString TCommands::TryShowMapPicture()
@@ -352,7 +352,7 @@ TLoadedPicture TCommands::LoadMapPicture(const std::string& path)
 
 TLoadedPicture TCommands::LoadPicture(const std::string& path)
 {
-    const auto picture = RunInBackground<TLoadedPicture>(&window_, QStringLiteral("Reading the picture..."),
+    const auto picture = RunInBackground<TLoadedPicture>(&window_, QCoreApplication::translate("TCommands", "Reading the picture..."),
                                                          [path](TWorkProgress& progress) {
                                                              TLoadedPicture loaded;
                                                              LoadGraphic(path, loaded.Bitmap, [&progress](double done) {
@@ -368,11 +368,11 @@ TLoadedPicture TCommands::LoadPicture(const std::string& path)
 bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& failure)
 {
     const QString question =
-        QStringLiteral("The picture of this map cannot be shown:\n%1\n\nDo you want to locate it?").arg(failure);
+        QCoreApplication::translate("TCommands", "The picture of this map cannot be shown:\n%1\n\nDo you want to locate it?").arg(failure);
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     PictureDialog->Filter = PictureFilter;
-    const QString title = std::exchange(PictureDialog->Title, QStringLiteral("Locate the Map's Picture"));
+    const QString title = std::exchange(PictureDialog->Title, QCoreApplication::translate("TCommands", "Locate the Map's Picture"));
     const bool chosen = PictureDialog->Execute(QFileInfo(QString::fromStdString(mapPath)).absolutePath());
     PictureDialog->Title = title;
     if (!chosen) return false;

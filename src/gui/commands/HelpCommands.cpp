@@ -1,6 +1,7 @@
 // The Help menu.
 #include "commands/Commands.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -8,8 +9,8 @@ void TCommands::ShowHelp() { HelpGateway.DisplayTopic(QStringLiteral("main.html"
 
 void TCommands::About()
 {
-    QMessageBox::about(&window_, QStringLiteral("About Talvex Linkweave"),
-                       QStringLiteral("<b>Talvex Linkweave</b><br>Version %1<br><br>"
+    QMessageBox::about(&window_, QCoreApplication::translate("TCommands", "About Talvex Linkweave"),
+                       QCoreApplication::translate("TCommands", "<b>Talvex Linkweave</b><br>Version %1<br><br>"
                                       "An editor for client-side HTML image maps.")
                            .arg(QStringLiteral(LINKWEAVE_VERSION)));
 }

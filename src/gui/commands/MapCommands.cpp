@@ -32,7 +32,7 @@
 bool TCommands::HasMapElements()
 {
     if (editor_.Record().ElementCount > 0) return true;
-    ShowMessage(&window_, TMessageKind::Information, QStringLiteral("There is No Map Elements in this Image Map"));
+    ShowMessage(&window_, TMessageKind::Information, QCoreApplication::translate("TCommands", "There is No Map Elements in this Image Map"));
     return false;
 }
 
@@ -82,7 +82,7 @@ void TCommands::PreviewInBrowser()
     WriteTextFile(pagePath, window.WholeText().toStdString());
     if (!copyPath)
         ShowMessage(&window_, TMessageKind::Information,
-                    QStringLiteral("This map names no picture file, so the preview shows no picture."));
+                    QCoreApplication::translate("TCommands", "This map names no picture file, so the preview shows no picture."));
     if (copy) Guarded(&window_, [&] { ShellCopyFile(picture, folder); });
     OpenUrl(QUrl::fromLocalFile(QString::fromStdString(pagePath)));
 }
@@ -139,7 +139,7 @@ void TCommands::EditElementInfo(const std::vector<std::int32_t>& ks)
         std::vector<TRegion> edited;
         for (const TRegion& region : regions) edited.push_back(form.Edited(region));
         // OK on what was there already changes nothing, so it is no step.
-        editor_.Document.ChangeRegions(StepText("Edit Region %1", "Edit %1 Regions", ks), ks, edited);
+        editor_.Document.ChangeRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Edit Region %1"), QT_TRANSLATE_NOOP("StepText", "Edit %n Regions"), ks), ks, edited);
     } else {
         editor_.Document.RedrawMap();
     }
@@ -150,17 +150,17 @@ void TCommands::DeleteElement()
 {
     const std::vector<std::int32_t> ks = SelectedRegions();
     if (ks.empty()) return;
-    const QString question = ks.size() == 1 ? QStringLiteral("Are You Sure You want to Delete the Map Element?")
-                                            : QStringLiteral("Are You Sure You want to Delete the %1 Map Elements?").arg(ks.size());
+    const QString question = ks.size() == 1 ? QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the Map Element?")
+                                            : QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the %n Map Elements?", "", static_cast<int>(ks.size()));
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    RemoveRegions(ks, StepText("Delete Region %1", "Delete %1 Regions", ks));
+    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_NOOP("StepText", "Delete %n Regions"), ks));
 }
 
 void TCommands::DeleteAtOnce()
 {
     const std::vector<std::int32_t> ks = SelectedRegions();
-    if (!ks.empty()) RemoveRegions(ks, StepText("Delete Region %1", "Delete %1 Regions", ks));
+    if (!ks.empty()) RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_NOOP("StepText", "Delete %n Regions"), ks));
 }
 
 void TCommands::RemoveRegions(const std::vector<std::int32_t>& ks, const QString& step)
@@ -174,10 +174,10 @@ void TCommands::Order(TOrder order)
     if (ks.empty()) return;
     TRecordEdit edit = TRecordEdit::ReorderElements(editor_.Record(), ks, order);
     if (edit.Empty()) return;
-    static const char* const names[][2] = {{"Bring Region %1 to Front", "Bring %1 Regions to Front"},
-                                           {"Move Region %1 Up", "Move %1 Regions Up"},
-                                           {"Move Region %1 Down", "Move %1 Regions Down"},
-                                           {"Send Region %1 to Back", "Send %1 Regions to Back"}};
+    static const char* const names[][2] = {{QT_TRANSLATE_NOOP("StepText", "Bring Region %1 to Front"), QT_TRANSLATE_NOOP("StepText", "Bring %n Regions to Front")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Up"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions Up")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Down"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions Down")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Send Region %1 to Back"), QT_TRANSLATE_NOOP("StepText", "Send %n Regions to Back")}};
     const auto& name = names[static_cast<int>(order)];
     const std::vector<std::int32_t> placed = edit.Affected(true);
     editor_.Document.Perform(StepText(name[0], name[1], ks), std::move(edit));

@@ -7,6 +7,7 @@
 #include "editor/TraceTool.h"
 #include "geometry/Simplify.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 void TCommands::TraceAllRegions()
@@ -20,5 +21,5 @@ void TCommands::TraceAllRegions()
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<TRegion> regions;
     for (const std::vector<TPoint>& outline : dialog.Found().Outlines) regions.push_back(PolygonRegion(outline));
-    AddElementsThatFit(std::move(regions), QStringLiteral("Trace All Regions (%1)"));
+    AddElementsThatFit(std::move(regions), QCoreApplication::translate("TCommands", "Trace All Regions (%1)"));
 }

@@ -3,6 +3,7 @@
 #include "geometry/Reshape.h"
 #include "geometry/Simplify.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -30,16 +31,16 @@ void TCoordinateTable::ShowElement(const TShape& element)
     QList<std::pair<QString, std::pair<qint64, std::optional<qint64>>>> rows;
     if (element.Kind == rsRect) {
         const TPoint p0 = element.Points[0], p1 = element.Points[1];
-        rows = {{QStringLiteral("Left, top"), {std::min(p0.X, p1.X), std::min(p0.Y, p1.Y)}},
-                {QStringLiteral("Width, height"),
+        rows = {{QCoreApplication::translate("TCoordinateTable", "Left, top"), {std::min(p0.X, p1.X), std::min(p0.Y, p1.Y)}},
+                {QCoreApplication::translate("TCoordinateTable", "Width, height"),
                  {std::abs(qint64{p1.X} - p0.X), std::abs(qint64{p1.Y} - p0.Y)}}};
     } else if (element.Kind == rsCircle) {
         const std::vector<THandle> ring = Handles(element);
-        rows = {{QStringLiteral("Centre"), {ring[2].At.X, ring[0].At.Y}},
-                {QStringLiteral("Radius"), {(qint64{ring[1].At.X} - ring[0].At.X) / 2, std::nullopt}}};
+        rows = {{QCoreApplication::translate("TCoordinateTable", "Centre"), {ring[2].At.X, ring[0].At.Y}},
+                {QCoreApplication::translate("TCoordinateTable", "Radius"), {(qint64{ring[1].At.X} - ring[0].At.X) / 2, std::nullopt}}};
     } else {
         for (const THandle& corner : Handles(element))
-            rows.append({QStringLiteral("Corner %1").arg(corner.Index + 1), {corner.At.X, corner.At.Y}});
+            rows.append({QCoreApplication::translate("TCoordinateTable", "Corner %1").arg(corner.Index + 1), {corner.At.X, corner.At.Y}});
     }
     setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
@@ -54,10 +55,12 @@ void TCoordinateTable::ShowElement(const TShape& element)
 QString TCoordinateTable::ValueName(int row, int column) const
 {
     if (shape_ == rsRect) {
-        static const char* const names[2][2] = {{"Left", "Top"}, {"Width", "Height"}};
-        return QLatin1String(names[row][column]);
+        static const char* const names[2][2] = {
+            {QT_TRANSLATE_NOOP("TCoordinateTable", "Left"), QT_TRANSLATE_NOOP("TCoordinateTable", "Top")},
+            {QT_TRANSLATE_NOOP("TCoordinateTable", "Width"), QT_TRANSLATE_NOOP("TCoordinateTable", "Height")}};
+        return QCoreApplication::translate("TCoordinateTable", names[row][column]);
     }
-    if (shape_ == rsCircle) return row == 1 ? QStringLiteral("Radius") : column == 0 ? QStringLiteral("Centre X") : QStringLiteral("Centre Y");
+    if (shape_ == rsCircle) return row == 1 ? QCoreApplication::translate("TCoordinateTable", "Radius") : column == 0 ? QCoreApplication::translate("TCoordinateTable", "Centre X") : QCoreApplication::translate("TCoordinateTable", "Centre Y");
     return QStringLiteral("%1: %2").arg(verticalHeaderItem(row)->text(), horizontalHeaderItem(column)->text());
 }
 
@@ -66,7 +69,7 @@ std::optional<std::int64_t> TCoordinateTable::Number(int row, int column, std::i
     bool ok = false;
     const qint64 value = item(row, column)->text().trimmed().toLongLong(&ok);
     if (ok && value >= low && value <= Highest) return value;
-    error = QStringLiteral("%1 must be a whole number from %2 to %3").arg(ValueName(row, column)).arg(low).arg(Highest);
+    error = QCoreApplication::translate("TCoordinateTable", "%1 must be a whole number from %2 to %3").arg(ValueName(row, column)).arg(low).arg(Highest);
     return std::nullopt;
 }
 
@@ -84,7 +87,7 @@ std::optional<TRegion> TCoordinateTable::Apply(const TRegion& region, QString& e
         const std::int64_t left = box ? *x : *x - *w, top = box ? *y : *y - *w;
         const std::int64_t right = *x + *w, bottom = *y + *h;
         if (right > Highest || bottom > Highest || left < Lowest || top < Lowest) {
-            error = QStringLiteral("The region would reach beyond the coordinates a map holds");
+            error = QCoreApplication::translate("TCoordinateTable", "The region would reach beyond the coordinates a map holds");
             return std::nullopt;
         }
         changed.Points[0] = TPoint{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};

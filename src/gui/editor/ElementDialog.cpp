@@ -20,20 +20,20 @@
 
 TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Map Element Information"));
+    setWindowTitle(tr("Map Element Information"));
     auto* urlRow = new QWidget(this);
     auto* urlLine = new QHBoxLayout(urlRow);
     urlLine->setContentsMargins(0, 0, 0, 0);
     urlEdit = NewEdit();
-    noLinkCheck = new QCheckBox(QStringLiteral("&No link"), urlRow);
-    noLinkCheck->setToolTip(QStringLiteral("An area that links nowhere and covers what lies below it"));
+    noLinkCheck = new QCheckBox(tr("&No link"), urlRow);
+    noLinkCheck->setToolTip(tr("An area that links nowhere and covers what lies below it"));
     urlLine->addWidget(urlEdit);
     urlLine->addWidget(noLinkCheck);
     connect(noLinkCheck, &QCheckBox::stateChanged, urlEdit,
             [this](int state) { urlEdit->setDisabled(state == Qt::Checked); });
     // Once clicked, a half-ticked box is ticked or not, as for one region.
     connect(noLinkCheck, &QCheckBox::clicked, noLinkCheck, [this] { noLinkCheck->setTristate(false); });
-    urlLabel = AddQuestion(QStringLiteral("Please Enter the URL for This Link"), urlRow, LimitBytes(urlEdit, decltype(TMapElement::URL)::MaxBytes));
+    urlLabel = AddQuestion(tr("Please Enter the URL for This Link"), urlRow, LimitBytes(urlEdit, decltype(TMapElement::URL)::MaxBytes));
     targetFrameCombo = new QComboBox(this);
     targetFrameCombo->setEditable(true);
     targetFrameCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -41,17 +41,17 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
     targetFrameCombo->setCurrentIndex(-1);
     // A frame picked from the list is an edit as much as one typed.
     connect(targetFrameCombo, &QComboBox::activated, targetFrameCombo, [this] { targetFrameCombo->lineEdit()->setModified(true); });
-    targetFrameLabel = AddQuestion(QStringLiteral("What is the Target Frame for the Link?"), targetFrameCombo,
+    targetFrameLabel = AddQuestion(tr("What is the Target Frame for the Link?"), targetFrameCombo,
                          LimitBytes(targetFrameCombo->lineEdit(), decltype(TMapElement::TargetFrame)::MaxBytes));
     mouseOverEdit = NewEdit();
-    mouseOverLabel = AddQuestion(QStringLiteral("What Would You Like Displayed When the Mouse is Over the Link?"), mouseOverEdit,
+    mouseOverLabel = AddQuestion(tr("What Would You Like Displayed When the Mouse is Over the Link?"), mouseOverEdit,
                          LimitBytes(mouseOverEdit, decltype(TMapElement::MouseOverText)::MaxBytes));
     altTextEdit = NewEdit();
-    altTextLabel = AddQuestion(QStringLiteral("What Pop-Up Text would you like?"), altTextEdit, LimitBytes(altTextEdit, decltype(TMapElement::AltText)::MaxBytes));
+    altTextLabel = AddQuestion(tr("What Pop-Up Text would you like?"), altTextEdit, LimitBytes(altTextEdit, decltype(TMapElement::AltText)::MaxBytes));
     coordinateTable = new TCoordinateTable(this);
-    coordinatesLabel = AddQuestion(QStringLiteral("Coordinates in picture pixels"), coordinateTable);
+    coordinatesLabel = AddQuestion(tr("Coordinates in picture pixels"), coordinateTable);
     attributeTable = new TAttributeTable(this);
-    attributesLabel = AddQuestion(QStringLiteral("Other attributes of the area"), attributeTable);
+    attributesLabel = AddQuestion(tr("Other attributes of the area"), attributeTable);
     ShowCoordinates(nullptr);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
     SetTabOrder({urlEdit, noLinkCheck, targetFrameCombo, mouseOverEdit, altTextEdit, coordinateTable, attributeTable,
@@ -165,7 +165,7 @@ void TElementDialog::ShowCoordinates(const TRegion* region)
 void TElementDialog::Accept()
 {
     if (noLinkCheck->checkState() == Qt::Unchecked && urlEdit->text().isEmpty() && Applies(urlEdit)) {
-        ShowMessage(this, TMessageKind::Error, QStringLiteral("You Must Specify a Link"));
+        ShowMessage(this, TMessageKind::Error, tr("You Must Specify a Link"));
         return;
     }
     if (editing_) {

@@ -2,6 +2,7 @@
 
 #include "base/FieldText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -56,9 +57,12 @@ QVariant TElementRows::data(const QModelIndex& index, int role) const
 
 QVariant TElementRows::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const titles[ColumnCount] = {"URL", "Target Frame", "OnMouseOver", "ALT"};
+    static const char* const titles[ColumnCount] = {QT_TRANSLATE_NOOP("TElementRows", "URL"),
+                                                    QT_TRANSLATE_NOOP("TElementRows", "Target Frame"),
+                                                    QT_TRANSLATE_NOOP("TElementRows", "OnMouseOver"),
+                                                    QT_TRANSLATE_NOOP("TElementRows", "ALT")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(titles[section]);
+    return QCoreApplication::translate("TElementRows", titles[section]);
 }
 
 TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QAction* editElement,
@@ -67,7 +71,7 @@ TElementList::TElementList(const TImageMap& document, QAction* deleteElement, QA
       edit_(editElement)
 {
     setObjectName(QStringLiteral("elementList"));
-    setAccessibleName(QStringLiteral("Map elements"));
+    setAccessibleName(tr("Map elements"));
     setModel(&rows_);
     for (int column = 0; column < ColumnCount; ++column) setColumnWidth(column, 150);
     setRootIsDecorated(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,14 +64,14 @@ protected:
         QPalette looks = edit->palette();
         looks.setColor(QPalette::Base, looks.color(QPalette::Window));
         edit->setPalette(looks);
-        edit->setPlaceholderText(QStringLiteral("Choose the picture with the button on the right"));
+        edit->setPlaceholderText(QCoreApplication::translate("TFormDialog", "Choose the picture with the button on the right"));
         // The button is the row's stop for Tab; the path is still selected with the mouse.
         edit->setFocusPolicy(Qt::ClickFocus);
         // A push button, so that it shows the focus and Enter presses it while it has it.
         browse = new QPushButton(pathRow);
         browse->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
-        browse->setToolTip(QStringLiteral("Choose the Picture"));
-        browse->setAccessibleName(QStringLiteral("Choose the Picture"));
+        browse->setToolTip(QCoreApplication::translate("TFormDialog", "Choose the Picture"));
+        browse->setAccessibleName(QCoreApplication::translate("TFormDialog", "Choose the Picture"));
         browse->setFocusPolicy(Qt::StrongFocus);
         row->addWidget(edit);
         row->addWidget(browse);
@@ -84,7 +85,7 @@ protected:
     {
         ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setDefault(true);
-        cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel = new QPushButton(QCoreApplication::translate("TFormDialog", "Cancel"), this);
         auto* row = new QHBoxLayout;
         row->addStretch();
         row->addWidget(ok);

@@ -150,7 +150,7 @@ QString TMapEditor::PointNote(TPoint p) const
                (record.Extra(hit.Region).NoLink ? NoLinkText() : Text(record.Element(hit.Region).URL));
     if (hit.Kind == THit::TKind::Default)
         return at + QStringLiteral(": ") + Text(record.DefaultURL) +
-               QStringLiteral(" (default)");
+               tr(" (default)");
     return at;
 }
 

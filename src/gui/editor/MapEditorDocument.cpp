@@ -85,7 +85,7 @@ private:
 class TPropertiesStep : public THistoryStep {
 public:
     TPropertiesStep(TMapEditorDocument& document, TMapProperties before, TMapProperties after)
-        : THistoryStep(QStringLiteral("Map Properties")), document_(document), before_(std::move(before)),
+        : THistoryStep(QCoreApplication::translate("StepText", "Map Properties")), document_(document), before_(std::move(before)),
           after_(std::move(after))
     {
     }
@@ -242,7 +242,7 @@ void TMapEditorDocument::CommitDrawnElement()
 {
     const std::int32_t k = Map.CurrentIndex;
     drawn_ = 0;
-    Perform(QStringLiteral("Draw Region %1").arg(k),
+    Perform(tr("Draw Region %1").arg(k),
             TRecordEdit::SetElement(k, slotBeforeDrawing_, Record().Region(k), k - 1, k));
 }
 

@@ -5,6 +5,7 @@
 #include "document/RecordEdit.h"
 #include "geometry/RegionIndex.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QUndoStack>
 
@@ -32,11 +33,13 @@ struct TPageSource {
 };
 
 // The history's name of a step on regions `ks`: `oneRegion` with the
-// region's number ("Move Region %1"), or `regions` with their count ("Move %1 Regions").
+// region's number ("Move Region %1"), or `regions` with their count ("Move %n
+// Regions"); both English texts, marked with QT_TRANSLATE_NOOP in the
+// context "StepText" and translated here.
 inline QString StepText(const char* oneRegion, const char* regions, const std::vector<std::int32_t>& ks)
 {
-    return ks.size() == 1 ? QString::fromLatin1(oneRegion).arg(ks.front())
-                          : QString::fromLatin1(regions).arg(ks.size());
+    return ks.size() == 1 ? QCoreApplication::translate("StepText", oneRegion).arg(ks.front())
+                          : QCoreApplication::translate("StepText", regions, "", static_cast<int>(ks.size()));
 }
 
 // The map being edited: the record with the counters of the element being

@@ -27,21 +27,21 @@ void StoreEdited(TShortString<Capacity>& field, const QString& edited)
 TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* pictureDialog)
     : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), pictureDialog_(pictureDialog)
 {
-    setWindowTitle(QStringLiteral("Map Properties"));
+    setWindowTitle(tr("Map Properties"));
     mapNameEdit = NewEdit();
-    AddQuestion(QStringLiteral("Image Map &Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapProperties::MapName)::MaxBytes));
+    AddQuestion(tr("Image Map &Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapProperties::MapName)::MaxBytes));
     AddQuestion(QStringLiteral("&Picture"), NewPathRow(picturePathEdit, browseButton))->setBuddy(browseButton);
     defaultUrlEdit = NewEdit();
-    AddQuestion(QStringLiteral("&Default URL"), defaultUrlEdit, LimitBytes(defaultUrlEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
+    AddQuestion(tr("&Default URL"), defaultUrlEdit, LimitBytes(defaultUrlEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
     descriptionEdit = NewEdit();
-    AddQuestion(QStringLiteral("Picture &Description (its alt text in modern and SVG pages)"), descriptionEdit,
+    AddQuestion(tr("Picture &Description (its alt text in modern and SVG pages)"), descriptionEdit,
                 LimitBytes(descriptionEdit, static_cast<int>(MaxPictureAltBytes)));
     langEdit = NewEdit();
     langEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9-]{0,%1}").arg(MaxLangBytes)), langEdit));
-    AddQuestion(QStringLiteral("Page &Language (a tag such as en or pt-BR)"), langEdit);
+    AddQuestion(tr("Page &Language (a tag such as en or pt-BR)"), langEdit);
     displayOptions = new TDisplayOptions(this, true);
-    AddQuestion(QStringLiteral("Modern and SVG Pages"), displayOptions);
+    AddQuestion(tr("Modern and SVG Pages"), displayOptions);
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
     SetTabOrder({mapNameEdit, browseButton, defaultUrlEdit, descriptionEdit, langEdit, displayOptions->scaleBox,
                  displayOptions->highlightBox, displayOptions->colourButton, displayOptions->opacityBox, okButton,
@@ -56,7 +56,7 @@ std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& p
     defaultUrlEdit->setText(Text(properties.DefaultURL));
     descriptionEdit->setText(QString::fromStdString(properties.Extension.PictureAlt));
     langEdit->setText(QString::fromStdString(properties.Extension.Lang));
-    langEdit->setPlaceholderText(QStringLiteral("the system's: %1").arg(systemLang));
+    langEdit->setPlaceholderText(tr("the system's: %1").arg(systemLang));
     displayOptions->SetDisplay(properties.Extension.Display);
     mapNameEdit->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -84,7 +84,7 @@ void TMapPropertiesDialog::Accept()
     const QString lang = langEdit->text();
     if (!lang.isEmpty() && !IsWellFormedLanguageTag(lang.toStdString())) {
         ShowMessage(this, TMessageKind::Error,
-                    QStringLiteral("\"%1\" is not a well-formed BCP 47 language tag; give one such as en, pt-BR or "
+                    tr("\"%1\" is not a well-formed BCP 47 language tag; give one such as en, pt-BR or "
                                    "zh-Hant-TW, or leave the field empty for the system's language")
                         .arg(lang));
         langEdit->setFocus();

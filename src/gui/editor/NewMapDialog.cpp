@@ -16,13 +16,13 @@
 TNewMapDialog::TNewMapDialog(QWidget* parent, TOpenPictureDialog* pictureDialog)
     : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), pictureDialog_(pictureDialog)
 {
-    setWindowTitle(QStringLiteral("New Image Map"));
-    picturePathLabel = AddQuestion(QStringLiteral("Graphic File for Image Map"), NewPathRow(picturePathEdit, browseButton));
+    setWindowTitle(tr("New Image Map"));
+    picturePathLabel = AddQuestion(tr("Graphic File for Image Map"), NewPathRow(picturePathEdit, browseButton));
     picturePathLabel->setBuddy(browseButton);
     mapNameEdit = NewEdit();
-    mapNameLabel = AddQuestion(QStringLiteral("Image Map Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapDocument::MapName)::MaxBytes));
+    mapNameLabel = AddQuestion(tr("Image Map Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapDocument::MapName)::MaxBytes));
     defaultUrlEdit = NewEdit();
-    defaultUrlLabel = AddQuestion(QStringLiteral("Default URL for Image Map"), defaultUrlEdit,
+    defaultUrlLabel = AddQuestion(tr("Default URL for Image Map"), defaultUrlEdit,
                          LimitBytes(defaultUrlEdit, decltype(TMapDocument::DefaultURL)::MaxBytes));
     AddOkCancel(okButton, cancelButton, [this] { Accept(); });
     SetTabOrder({browseButton, mapNameEdit, defaultUrlEdit, okButton, cancelButton});
@@ -57,7 +57,7 @@ bool PicturePathFits(QWidget* parent, const QString& path)
 {
     if (path.toUtf8().size() <= decltype(TMapDocument::GraphicFile)::MaxBytes) return true;
     ShowMessage(parent, TMessageKind::Error,
-                QStringLiteral("The picture's path is longer than the %1 bytes a map holds; "
+                QCoreApplication::translate("TNewMapDialog", "The picture's path is longer than the %1 bytes a map holds; "
                                "choose a picture in a folder with a shorter path")
                     .arg(decltype(TMapDocument::GraphicFile)::MaxBytes));
     return false;
@@ -70,5 +70,5 @@ void TNewMapDialog::Accept()
         accept();
         return;
     }
-    ShowMessage(this, TMessageKind::Error, QStringLiteral("You need to Select a Graphics File and a Map Name"));
+    ShowMessage(this, TMessageKind::Error, tr("You need to Select a Graphics File and a Map Name"));
 }

@@ -2,6 +2,8 @@
 
 #include "editor/FormDialog.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -10,7 +12,7 @@ class TOpenPictureDialog;
 // The pictures the editor reads; the names are only a hint, since a file is
 // read by its content ("All Files" shows the rest).
 inline const QString PictureFilter =
-    QStringLiteral("Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|"
+    QCoreApplication::translate("TNewMapDialog", "Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|"
                    "JPEG Graphics|*.jpg;*.jpeg;*.jfif|PNG Graphics|*.png|WebP Graphics|*.webp|AVIF Graphics|*.avif|"
                    "SVG Drawings|*.svg|All Files|*.*");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QFileDialog;
@@ -13,7 +14,7 @@ public:
     explicit TOpenPictureDialog(QWidget* parent);
     ~TOpenPictureDialog();
 
-    QString Title = QStringLiteral("Select Web Graphics File");
+    QString Title = QCoreApplication::translate("TOpenPictureDialog", "Select Web Graphics File");
     // In the platform's form "Name|pattern;pattern|Name|pattern".
     QString Filter;
     QString FileName;

@@ -20,8 +20,8 @@ TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) 
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches the view, whose keys pick, nudge and draw; Ctrl+Tab leaves it.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Picture"));
-    setAccessibleDescription(QStringLiteral("The picture with the map's regions"));
+    setAccessibleName(tr("Picture"));
+    setAccessibleDescription(tr("The picture with the map's regions"));
     setMouseTracking(true); // moves between polygon clicks arrive with no button held
     connect(&document_, &TMapEditorDocument::Changed, this, [this] {
         ++regionsChanged_;

@@ -4,6 +4,7 @@
 #include "geometry/Simplify.h"
 #include "picture/RegionPainter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <utility>
@@ -38,7 +39,7 @@ void TPolygonTool::AddVertex(TPoint p)
 {
     const auto corners = static_cast<std::int64_t>(corners_.size());
     if (corners >= MaxCorners || othersCorners_ + corners >= MaxMapCorners) {
-        context_.Note(QString::fromLatin1(FullPolygonText));
+        context_.Note(QCoreApplication::translate("TImageMap", FullPolygonText));
         return;
     }
     DrawRubberBand(p);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 QRect FigureArea(TPoint a, TPoint b)
@@ -89,7 +91,7 @@ bool TRegionTool::BeginRegion(TRegionShape shape, TPoint p)
 {
     TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
-        context_.Note(QString::fromLatin1(FullMapText));
+        context_.Note(QCoreApplication::translate("TImageMap", FullMapText));
         return false;
     }
     context_.Document.BeginElement(shape);

@@ -7,6 +7,7 @@
 #include "geometry/Reshape.h"
 #include "picture/RegionPainter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -165,13 +166,13 @@ void TSelectTool::Pick(TPoint p)
 void TSelectTool::SelectRegionBelow()
 {
     if (!lastClick_) {
-        context_.Note(QStringLiteral("Click on the picture first: the region below is taken at that spot."));
+        context_.Note(QCoreApplication::translate("TSelectTool", "Click on the picture first: the region below is taken at that spot."));
         return;
     }
     corner_ = -1;
     lastPick_ = lastClick_;
     const std::int32_t next = NextRegionAt(*lastClick_);
-    if (next == 0) context_.Note(QStringLiteral("No region lies at the spot last clicked."));
+    if (next == 0) context_.Note(QCoreApplication::translate("TSelectTool", "No region lies at the spot last clicked."));
     else Select(next);
 }
 
@@ -186,10 +187,10 @@ void TSelectTool::MainImageDoubleClick(Qt::MouseButton button, TPoint p)
         const std::int32_t edge = shape.Kind == rsPoly ? EdgeNear(shape, p, static_cast<double>(Reach())) : -1;
         if (edge >= 0) {
             if (CornerCount(shape) >= MaxCorners || Record().CornerTotal() >= MaxMapCorners) {
-                context_.Note(QString::fromLatin1(FullPolygonText));
+                context_.Note(QCoreApplication::translate("TImageMap", FullPolygonText));
                 return;
             }
-            Reshape(QStringLiteral("Add Corner to Region %1").arg(k), WithCornerInserted(Record().Region(k), edge, p));
+            Reshape(QCoreApplication::translate("TSelectTool", "Add Corner to Region %1").arg(k), WithCornerInserted(Record().Region(k), edge, p));
             corner_ = edge + 1;
             return;
         }
@@ -321,9 +322,9 @@ void TSelectTool::FinishDrag()
     // The step makes the change again, so that undo finds the record as the drag found it.
     for (std::size_t i = 0; i < moving_.size(); ++i) Record().SetRegion(moving_[i], before_[i]);
     if (wholeRegions)
-        context_.Document.MoveRegions(StepText("Move Region %1", "Move %1 Regions", moving_), moving_, movedBy_.first,
+        context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Move Region %1"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions"), moving_), moving_, movedBy_.first,
                                       movedBy_.second);
-    else context_.Document.ChangeRegions(QStringLiteral("Reshape Region %1").arg(moving_.front()), moving_, shown);
+    else context_.Document.ChangeRegions(QCoreApplication::translate("TSelectTool", "Reshape Region %1").arg(moving_.front()), moving_, shown);
     SelectRegions(dragSelection_);
 }
 
@@ -350,17 +351,17 @@ void TSelectTool::RemoveSelectedCorner()
     const std::int32_t k = Selected();
     if (k == 0 || corner_ < 0) return;
     if (CornerCount(Record().Shape(k)) <= MinCorners) {
-        context_.Note(QStringLiteral("A polygon keeps at least 3 corners."));
+        context_.Note(QCoreApplication::translate("TSelectTool", "A polygon keeps at least 3 corners."));
         return;
     }
-    Reshape(QStringLiteral("Remove Corner of Region %1").arg(k), WithCornerRemoved(Record().Region(k), corner_));
+    Reshape(QCoreApplication::translate("TSelectTool", "Remove Corner of Region %1").arg(k), WithCornerRemoved(Record().Region(k), corner_));
     corner_ = -1;
 }
 
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::vector<std::int32_t> ks = Selection();
-    context_.Document.MoveRegions(StepText("Nudge Region %1", "Nudge %1 Regions", ks), ks, dx, dy,
+    context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Nudge Region %1"), QT_TRANSLATE_NOOP("StepText", "Nudge %n Regions"), ks), ks, dx, dy,
                                   TMapEditorDocument::TMerge::NudgesOf);
     SelectRegions(ks);
 }
@@ -386,7 +387,7 @@ void TSelectTool::PickHandle(bool forward)
     else keyHandle_ = forward ? (keyHandle_ + 1) % count : (keyHandle_ + count - 1) % count;
     keyHandleRegion_ = k;
     corner_ = Record().Element(k).Shape == rsPoly ? handles[keyHandle_].Index : -1;
-    context_.Note(QStringLiteral("Handle %1 of %2 of region %3: the arrow keys move it, Escape lets it go.")
+    context_.Note(QCoreApplication::translate("TSelectTool", "Handle %1 of %2 of region %3: the arrow keys move it, Escape lets it go.")
                       .arg(keyHandle_ + 1)
                       .arg(count)
                       .arg(k));
@@ -407,7 +408,7 @@ void TSelectTool::MovePickedHandle(std::int64_t dx, std::int64_t dy)
     const std::optional<THandle> handle = PickedHandle();
     const std::int32_t k = Selected();
     const TPoint to{ClampedCoordinate(handle->At.X + dx), ClampedCoordinate(handle->At.Y + dy)};
-    Reshape(QStringLiteral("Reshape Region %1").arg(k), WithHandleAt(Record().Region(k), handle->Index, to),
+    Reshape(QCoreApplication::translate("TSelectTool", "Reshape Region %1").arg(k), WithHandleAt(Record().Region(k), handle->Index, to),
             TMapEditorDocument::TMerge::HandleMovesOf);
 }
 

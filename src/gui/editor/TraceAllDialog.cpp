@@ -34,7 +34,7 @@ public:
         const double scale = std::min({1.0, double(PreviewWidth) / picture.width(), double(PreviewHeight) / picture.height()});
         setFixedSize(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)));
         setCursor(Qt::CrossCursor);
-        setToolTip(QStringLiteral("Click to take the colour here as the background"));
+        setToolTip(tr("Click to take the colour here as the background"));
     }
 
     std::function<void(QPoint)> Clicked;
@@ -92,7 +92,7 @@ struct TTraceAllDialog::TRun {
 TTraceAllDialog::TTraceAllDialog(QWidget* parent, QImage picture, int tolerance, std::optional<QRect> band)
     : QDialog(parent), picture_(std::move(picture)), band_(band)
 {
-    setWindowTitle(QStringLiteral("Trace All Regions"));
+    setWindowTitle(tr("Trace All Regions"));
     auto* layout = new QVBoxLayout(this);
     preview_ = new TTracePreview(this, picture_);
     layout->addWidget(preview_, 0, Qt::AlignHCenter);
@@ -100,16 +100,16 @@ TTraceAllDialog::TTraceAllDialog(QWidget* parent, QImage picture, int tolerance,
     toleranceBox = new QSpinBox(this);
     toleranceBox->setRange(0, MaxTraceTolerance);
     toleranceBox->setValue(tolerance);
-    toleranceBox->setToolTip(QStringLiteral("How far a colour may differ within one area (0 to 255)"));
+    toleranceBox->setToolTip(tr("How far a colour may differ within one area (0 to 255)"));
     form->addRow(QStringLiteral("&Tolerance:"), toleranceBox);
     minAreaBox = new QSpinBox(this);
     minAreaBox->setRange(1, std::numeric_limits<int>::max());
-    minAreaBox->setSuffix(QStringLiteral(" pixels"));
+    minAreaBox->setSuffix(tr(" pixels"));
     const QRect searched = band ? *band : picture_.rect();
     minAreaBox->setValue(std::max<int>(1, int(std::lround(DefaultMinAreaShare * searched.width() * searched.height()))));
-    form->addRow(QStringLiteral("&Smallest area:"), minAreaBox);
+    form->addRow(tr("&Smallest area:"), minAreaBox);
     auto* backgroundRow = new QHBoxLayout;
-    automaticBackground = new QCheckBox(QStringLiteral("&Most of the border"), this);
+    automaticBackground = new QCheckBox(tr("&Most of the border"), this);
     automaticBackground->setChecked(true);
     backgroundSwatch = new QLabel(this);
     backgroundSwatch->setFixedSize(40, 18);
@@ -118,9 +118,9 @@ TTraceAllDialog::TTraceAllDialog(QWidget* parent, QImage picture, int tolerance,
     backgroundRow->addWidget(backgroundSwatch);
     backgroundRow->addStretch();
     form->addRow(QStringLiteral("Background:"), backgroundRow);
-    leaveOutBorder = new QCheckBox(QStringLiteral("Leave out areas that touch the &border"), this);
+    leaveOutBorder = new QCheckBox(tr("Leave out areas that touch the &border"), this);
     form->addRow(QString(), leaveOutBorder);
-    onlyInBand = new QCheckBox(QStringLiteral("Only inside the selection &band"), this);
+    onlyInBand = new QCheckBox(tr("Only inside the selection &band"), this);
     onlyInBand->setEnabled(band.has_value());
     onlyInBand->setChecked(band.has_value());
     form->addRow(QString(), onlyInBand);
@@ -224,13 +224,13 @@ void TTraceAllDialog::Finished()
     if (automaticBackground->isChecked()) ShowBackground(found_.Background);
     preview_->Show(found_.Outlines);
     QStringList leftOut;
-    if (found_.TooSmall) leftOut << QStringLiteral("%1 too small").arg(found_.TooSmall);
-    if (found_.Strokes) leftOut << (found_.Strokes == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(found_.Strokes));
-    if (found_.AtBorder) leftOut << QStringLiteral("%1 at the border").arg(found_.AtBorder);
-    if (found_.BeyondMost) leftOut << QStringLiteral("%1 beyond the map's capacity").arg(found_.BeyondMost);
-    QString text = found_.Outlines.size() == 1 ? QStringLiteral("1 region")
-                                               : QStringLiteral("%1 regions").arg(found_.Outlines.size());
-    if (!leftOut.isEmpty()) text += QStringLiteral(" (left out: %1)").arg(leftOut.join(QStringLiteral(", ")));
+    if (found_.TooSmall) leftOut << tr("%1 too small").arg(found_.TooSmall);
+    if (found_.Strokes) leftOut << (found_.Strokes == 1 ? tr("1 line") : tr("%n lines", "", found_.Strokes));
+    if (found_.AtBorder) leftOut << tr("%1 at the border").arg(found_.AtBorder);
+    if (found_.BeyondMost) leftOut << tr("%1 beyond the map's capacity").arg(found_.BeyondMost);
+    const int count = static_cast<int>(found_.Outlines.size());
+    QString text = count == 1 ? tr("1 region") : tr("%n regions", "", count);
+    if (!leftOut.isEmpty()) text += tr(" (left out: %1)").arg(leftOut.join(QStringLiteral(", ")));
     countLabel->setText(text);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!found_.Outlines.empty());
 }

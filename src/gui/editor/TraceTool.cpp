@@ -4,6 +4,7 @@
 #include "editor/MapEditorDocument.h"
 #include "geometry/Simplify.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
@@ -11,7 +12,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     if (button != Qt::LeftButton) return;
     TMapDocumentState& map = Map();
     if (!map.CanBeginElement()) {
-        context_.Note(QString::fromLatin1(FullMapText));
+        context_.Note(QCoreApplication::translate("TImageMap", FullMapText));
         return;
     }
     std::optional<std::vector<TPoint>> corners;
@@ -19,7 +20,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     try {
         // On a large picture this takes a while: the window goes on painting, and Cancel drops the trace.
         corners = RunInBackground<std::vector<TPoint>>(
-            View().window(), QStringLiteral("Tracing the region..."),
+            View().window(), QCoreApplication::translate("TTraceTool", "Tracing the region..."),
             [picture = View().Picture(), at = QPoint(p.X, p.Y), tolerance = Tolerance](TWorkProgress&) {
                 return TraceRegion(picture, at, tolerance);
             });
@@ -29,7 +30,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
     QApplication::restoreOverrideCursor();
     if (!corners || corners->empty()) return;
     if (Record().CornerTotal() + static_cast<std::int64_t>(corners->size()) > MaxMapCorners) {
-        context_.Note(QString::fromLatin1(FullPolygonText));
+        context_.Note(QCoreApplication::translate("TImageMap", FullPolygonText));
         return;
     }
     context_.Document.BeginElement(rsPoly);

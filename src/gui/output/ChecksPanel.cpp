@@ -23,13 +23,13 @@ public:
 } // namespace
 
 TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckInput>()> input)
-    : QDockWidget(QStringLiteral("Checks"), parent), input_(std::move(input))
+    : QDockWidget(tr("Checks"), parent), input_(std::move(input))
 {
     setObjectName(QStringLiteral("ChecksPanel"));
     findingList = new QTreeWidget(this);
     findingList->setRootIsDecorated(false);
-    findingList->setAccessibleName(QStringLiteral("Findings"));
-    findingList->setHeaderLabels({QStringLiteral("Where"), QStringLiteral("Check"), QStringLiteral("What is wrong")});
+    findingList->setAccessibleName(tr("Findings"));
+    findingList->setHeaderLabels({tr("Where"), tr("Check"), tr("What is wrong")});
     findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     findingList->setMinimumWidth(160);
@@ -74,7 +74,7 @@ void TChecksPanel::Schedule()
 void TChecksPanel::Restart()
 {
     findingList->clear();
-    setWindowTitle(QStringLiteral("Checks"));
+    setWindowTitle(tr("Checks"));
     // A run a moment later, once the new map is in place: Restart comes as
     // it starts to replace the old one, and its first change starts the
     // wait again.
@@ -95,7 +95,7 @@ void TChecksPanel::Refresh()
     checking_ = true;
     statusLabel->show();
     findingList->setEnabled(false);
-    setWindowTitle(QStringLiteral("Checks"));
+    setWindowTitle(tr("Checks"));
     const std::uint64_t generation = generation_;
     auto* watcher = new QFutureWatcher<std::vector<TFinding>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
@@ -117,15 +117,15 @@ void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
     findingList->clear();
     for (const TFinding& finding : findings) {
         const QString where =
-            finding.Region == 0 ? QStringLiteral("Map") : QStringLiteral("Region %1").arg(finding.Region);
+            finding.Region == 0 ? tr("Map") : tr("Region %1").arg(finding.Region);
         auto* item = new QTreeWidgetItem(
             findingList, {where, QString::fromStdString(finding.Code), QString::fromStdString(finding.Sentence)});
         item->setData(0, RegionRole, finding.Region);
         item->setToolTip(2, item->text(2));
     }
     findingList->setCurrentItem(findingList->topLevelItem(0));
-    setWindowTitle(findings.empty() ? QStringLiteral("Checks: nothing found")
-                                    : QStringLiteral("Checks: %1 found").arg(findings.size()));
+    setWindowTitle(findings.empty() ? tr("Checks: nothing found")
+                                    : tr("Checks: %1 found").arg(findings.size()));
 }
 
 void TChecksPanel::showEvent(QShowEvent* event)

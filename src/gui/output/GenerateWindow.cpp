@@ -23,14 +23,14 @@
 TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Generated Image Map"));
+    setWindowTitle(tr("Generated Image Map"));
     htmlText = new QPlainTextEdit(this);
-    htmlText->setAccessibleName(QStringLiteral("Generated HTML"));
+    htmlText->setAccessibleName(tr("Generated HTML"));
     htmlText->setReadOnly(true);
     htmlText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     htmlText->setMinimumSize(569, 273);
     wikiText = new QPlainTextEdit(this);
-    wikiText->setAccessibleName(QStringLiteral("MediaWiki image map"));
+    wikiText->setAccessibleName(tr("MediaWiki image map"));
     wikiText->setReadOnly(true);
     wikiText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     wikiNotes = new QLabel(this);
@@ -42,20 +42,20 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     wikiLayout->addWidget(wikiText);
     wikiLayout->addWidget(wikiNotes);
     textTabs = new QTabWidget(this);
-    textTabs->addTab(htmlText, QStringLiteral("H&TML"));
-    textTabs->addTab(wikiPage, QStringLiteral("Me&diaWiki"));
+    textTabs->addTab(htmlText, tr("H&TML"));
+    textTabs->addTab(wikiPage, tr("Me&diaWiki"));
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setDefault(true);
-    copyButton = new QPushButton(QStringLiteral("Copy To Clipboard"), this);
+    copyButton = new QPushButton(tr("Copy To Clipboard"), this);
     styleBox = output.NewSelector(this);
     auto* styleLabel = new QLabel(QStringLiteral("&Style:"), this);
     styleLabel->setBuddy(styleBox);
     displayOptions = new TDisplayOptions(this, false);
-    scriptFileBox = new QCheckBox(QStringLiteral("Script in a s&eparate file"), this);
-    scriptFileBox->setToolTip(QStringLiteral("For sites whose Content Security Policy forbids inline script"));
+    scriptFileBox = new QCheckBox(tr("Script in a s&eparate file"), this);
+    scriptFileBox->setToolTip(tr("For sites whose Content Security Policy forbids inline script"));
     scriptNameEdit = new QLineEdit(QStringLiteral("linkweave-map.js"), this);
-    scriptNameEdit->setAccessibleName(QStringLiteral("Script file name"));
-    saveScriptButton = new QPushButton(QStringLiteral("Save Sc&ript..."), this);
+    scriptNameEdit->setAccessibleName(tr("Script file name"));
+    saveScriptButton = new QPushButton(tr("Save Sc&ript..."), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textTabs);
     auto* options = new QHBoxLayout;
@@ -107,8 +107,8 @@ QString TGenerateWindow::ScriptFileName() const
 
 void TGenerateWindow::SaveScript()
 {
-    QFileDialog dialog(this, QStringLiteral("Save Script"), scriptNameEdit->text(),
-                       QStringLiteral("JavaScript (*.js);;All Files (*)"));
+    QFileDialog dialog(this, tr("Save Script"), scriptNameEdit->text(),
+                       tr("JavaScript (*.js);;All Files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("js"));
     if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -161,7 +161,7 @@ void TGenerateWindow::CopyToClipboard()
     const bool wiki = textTabs->currentIndex() == 1;
     (wiki ? wikiText : htmlText)->selectAll();
     QGuiApplication::clipboard()->setText(wiki ? wikiText->toPlainText() : WholeText());
-    ShowMessage(this, TMessageKind::Information, QStringLiteral("Your Image Map has been Copied to the Clipboard"));
+    ShowMessage(this, TMessageKind::Information, tr("Your Image Map has been Copied to the Clipboard"));
     // Enter now means OK, whatever had the focus.
     okButton->setFocus();
 }

@@ -12,8 +12,8 @@ void TOutputChoice::SetStyle(TOutputStyle style)
 QComboBox* TOutputChoice::NewSelector(QWidget* parent)
 {
     auto* selector = new QComboBox(parent);
-    selector->addItems({QStringLiteral("Classic"), QStringLiteral("Modern"), QStringLiteral("SVG")});
-    selector->setToolTip(QStringLiteral("Output style: classic HTML as earlier versions wrote it, modern HTML5 "
+    selector->addItems({tr("Classic"), tr("Modern"), QStringLiteral("SVG")});
+    selector->setToolTip(tr("Output style: classic HTML as earlier versions wrote it, modern HTML5 "
                                         "with alt texts and tooltips, or an SVG that scales with the page"));
     selector->setCurrentIndex(static_cast<int>(style_));
     connect(selector, &QComboBox::activated, this,
