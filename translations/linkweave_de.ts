@@ -608,6 +608,27 @@ Do you want to locate it?</source>
         <source>%1 traced regions left out: the map holds no more.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>This page holds %n image maps. Which one?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Are You Sure You want to Delete the %n Map Elements?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Trace All Regions (%n regions)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TCoordinateTable</name>

@@ -144,11 +144,15 @@ void TCommands::AddElementsThatFit(std::vector<TRegion> elements, const QString&
         corners += CornerTotal(std::span(&elements[fit], 1));
         if (record.ElementCount + static_cast<std::int64_t>(fit) >= MaxRegions || corners > MaxMapCorners) break;
     }
-    const std::size_t leftOut = elements.size() - fit;
+    const int leftOut = static_cast<int>(elements.size() - fit), taken = static_cast<int>(fit);
     elements.resize(fit);
-    AddElements(elements, step.arg(fit == 1 ? QStringLiteral("1 region") : QStringLiteral("%1 regions").arg(fit)));
-    if (leftOut > 0)
-        window_.statusBar()->showMessage(QStringLiteral("%1 regions left out: the map holds no more.").arg(leftOut), 10000);
+    AddElements(elements, step.arg(taken == 1 ? QCoreApplication::translate("TCommands", "1 region")
+                                              : QCoreApplication::translate("TCommands", "%n regions", "", taken)));
+    if (leftOut == 1)
+        window_.statusBar()->showMessage(QCoreApplication::translate("TCommands", "1 region left out: the map holds no more."), 10000);
+    else if (leftOut > 1)
+        window_.statusBar()->showMessage(
+            QCoreApplication::translate("TCommands", "%n regions left out: the map holds no more.", "", leftOut), 10000);
 }
 
 bool TCommands::AddElements(const std::vector<TRegion>& elements, const QString& step)

@@ -166,8 +166,9 @@ std::optional<std::string> TCommands::ChooseMap(const std::vector<TPageMap>& map
                      .arg(map.Picture.empty() ? QCoreApplication::translate("TCommands", "without a picture")
                                               : QCoreApplication::translate("TCommands", "on %1").arg(QString::fromStdString(map.Picture)));
     bool ok = false;
+    const int count = static_cast<int>(maps.size());
     const QString item = QInputDialog::getItem(&window_, title,
-                                               QCoreApplication::translate("TCommands", "This page holds %1 image maps. Which one?").arg(maps.size()),
+                                               QCoreApplication::translate("TCommands", "This page holds %n image maps. Which one?", "", count),
                                                items, 0, false, &ok);
     if (!ok) return std::nullopt;
     return maps[static_cast<std::size_t>(items.indexOf(item))].Name;

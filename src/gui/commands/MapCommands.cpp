@@ -150,8 +150,9 @@ void TCommands::DeleteElement()
 {
     const std::vector<std::int32_t> ks = SelectedRegions();
     if (ks.empty()) return;
-    const QString question = ks.size() == 1 ? QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the Map Element?")
-                                            : QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the %n Map Elements?", "", static_cast<int>(ks.size()));
+    const int count = static_cast<int>(ks.size());
+    const QString question = count == 1 ? QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the Map Element?")
+                                        : QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the %n Map Elements?", "", count);
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_NOOP("StepText", "Delete %n Regions"), ks));

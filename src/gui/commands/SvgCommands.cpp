@@ -7,6 +7,7 @@
 #include "import/SvgShapes.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 namespace {
@@ -38,6 +39,6 @@ void TCommands::ImportSvgRegions()
     }
     std::vector<TRegion> regions;
     for (std::int32_t k = 1; k <= imported->Record->ElementCount; ++k) regions.push_back(imported->Record->Region(k));
-    AddElementsThatFit(std::move(regions), QStringLiteral("Import %1 from SVG"));
+    AddElementsThatFit(std::move(regions), QCoreApplication::translate("TCommands", "Import %1 from SVG"));
     ShowImportNotes(imported->Notes);
 }
