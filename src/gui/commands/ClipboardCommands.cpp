@@ -61,7 +61,7 @@ void TCommands::Cut()
     const std::vector<std::int32_t> ks = editor_.Selection();
     Copy();
     if (ks.empty()) return;
-    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Cut Region %1"), QT_TRANSLATE_NOOP("StepText", "Cut %n Regions"), ks));
+    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Cut Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Cut %n Regions"), ks));
     pasteSteps_ = 0;
 }
 
@@ -133,7 +133,7 @@ void TCommands::Duplicate()
     std::sort(ks.begin(), ks.end());
     std::vector<TRegion> copies;
     for (const std::int32_t k : ks) copies.push_back(MovedRegion(editor_.Record().Region(k), DuplicateOffset, DuplicateOffset));
-    AddElements(copies, StepText(QT_TRANSLATE_NOOP("StepText", "Duplicate Region %1"), QT_TRANSLATE_NOOP("StepText", "Duplicate %n Regions"), ks));
+    AddElements(copies, StepText(QT_TRANSLATE_NOOP("StepText", "Duplicate Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Duplicate %n Regions"), ks));
 }
 
 void TCommands::AddElementsThatFit(std::vector<TRegion> elements, const QString& step)

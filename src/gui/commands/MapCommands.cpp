@@ -139,7 +139,7 @@ void TCommands::EditElementInfo(const std::vector<std::int32_t>& ks)
         std::vector<TRegion> edited;
         for (const TRegion& region : regions) edited.push_back(form.Edited(region));
         // OK on what was there already changes nothing, so it is no step.
-        editor_.Document.ChangeRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Edit Region %1"), QT_TRANSLATE_NOOP("StepText", "Edit %n Regions"), ks), ks, edited);
+        editor_.Document.ChangeRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Edit Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Edit %n Regions"), ks), ks, edited);
     } else {
         editor_.Document.RedrawMap();
     }
@@ -155,13 +155,13 @@ void TCommands::DeleteElement()
                                         : QCoreApplication::translate("TCommands", "Are You Sure You want to Delete the %n Map Elements?", "", count);
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_NOOP("StepText", "Delete %n Regions"), ks));
+    RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Delete %n Regions"), ks));
 }
 
 void TCommands::DeleteAtOnce()
 {
     const std::vector<std::int32_t> ks = SelectedRegions();
-    if (!ks.empty()) RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_NOOP("StepText", "Delete %n Regions"), ks));
+    if (!ks.empty()) RemoveRegions(ks, StepText(QT_TRANSLATE_NOOP("StepText", "Delete Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Delete %n Regions"), ks));
 }
 
 void TCommands::RemoveRegions(const std::vector<std::int32_t>& ks, const QString& step)
@@ -175,10 +175,10 @@ void TCommands::Order(TOrder order)
     if (ks.empty()) return;
     TRecordEdit edit = TRecordEdit::ReorderElements(editor_.Record(), ks, order);
     if (edit.Empty()) return;
-    static const char* const names[][2] = {{QT_TRANSLATE_NOOP("StepText", "Bring Region %1 to Front"), QT_TRANSLATE_NOOP("StepText", "Bring %n Regions to Front")},
-                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Up"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions Up")},
-                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Down"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions Down")},
-                                           {QT_TRANSLATE_NOOP("StepText", "Send Region %1 to Back"), QT_TRANSLATE_NOOP("StepText", "Send %n Regions to Back")}};
+    static const char* const names[][2] = {{QT_TRANSLATE_NOOP("StepText", "Bring Region %1 to Front"), QT_TRANSLATE_N_NOOP("StepText", "Bring %n Regions to Front")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Up"), QT_TRANSLATE_N_NOOP("StepText", "Move %n Regions Up")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Move Region %1 Down"), QT_TRANSLATE_N_NOOP("StepText", "Move %n Regions Down")},
+                                           {QT_TRANSLATE_NOOP("StepText", "Send Region %1 to Back"), QT_TRANSLATE_N_NOOP("StepText", "Send %n Regions to Back")}};
     const auto& name = names[static_cast<int>(order)];
     const std::vector<std::int32_t> placed = edit.Affected(true);
     editor_.Document.Perform(StepText(name[0], name[1], ks), std::move(edit));

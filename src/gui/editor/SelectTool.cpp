@@ -322,7 +322,7 @@ void TSelectTool::FinishDrag()
     // The step makes the change again, so that undo finds the record as the drag found it.
     for (std::size_t i = 0; i < moving_.size(); ++i) Record().SetRegion(moving_[i], before_[i]);
     if (wholeRegions)
-        context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Move Region %1"), QT_TRANSLATE_NOOP("StepText", "Move %n Regions"), moving_), moving_, movedBy_.first,
+        context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Move Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Move %n Regions"), moving_), moving_, movedBy_.first,
                                       movedBy_.second);
     else context_.Document.ChangeRegions(QCoreApplication::translate("TSelectTool", "Reshape Region %1").arg(moving_.front()), moving_, shown);
     SelectRegions(dragSelection_);
@@ -361,7 +361,7 @@ void TSelectTool::RemoveSelectedCorner()
 void TSelectTool::Nudge(std::int64_t dx, std::int64_t dy)
 {
     const std::vector<std::int32_t> ks = Selection();
-    context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Nudge Region %1"), QT_TRANSLATE_NOOP("StepText", "Nudge %n Regions"), ks), ks, dx, dy,
+    context_.Document.MoveRegions(StepText(QT_TRANSLATE_NOOP("StepText", "Nudge Region %1"), QT_TRANSLATE_N_NOOP("StepText", "Nudge %n Regions"), ks), ks, dx, dy,
                                   TMapEditorDocument::TMerge::NudgesOf);
     SelectRegions(ks);
 }

@@ -1,5 +1,6 @@
 #include "editor/TraceAllDialog.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -34,7 +35,7 @@ public:
         const double scale = std::min({1.0, double(PreviewWidth) / picture.width(), double(PreviewHeight) / picture.height()});
         setFixedSize(std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale)));
         setCursor(Qt::CrossCursor);
-        setToolTip(tr("Click to take the colour here as the background"));
+        setToolTip(QCoreApplication::translate("TTraceAllDialog", "Click to take the colour here as the background"));
     }
 
     std::function<void(QPoint)> Clicked;
