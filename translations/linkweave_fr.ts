@@ -119,6 +119,21 @@
     </message>
 </context>
 <context>
+    <name>TAttributeTable</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The region cannot keep these attributes: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>
@@ -174,8 +189,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checks: %1 found</source>
+        <source>Checking...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Checks: %n found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,6 +522,18 @@
         <source>Send to &amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Regions from S&amp;VG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Map of This Page...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -528,10 +562,6 @@
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML Pages (*.html *.htm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -630,14 +660,6 @@ Do you want to locate it?</source>
         <source>Are You Sure You want to Delete the Map Element?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Trace All Regions (1 region)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 traced regions left out: the map holds no more.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>This page holds %n image maps. Which one?</source>
         <translation type="unfinished">
@@ -652,12 +674,116 @@ Do you want to locate it?</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pasted map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 region</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <source>Trace All Regions (%n regions)</source>
+        <source>%n regions</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 region left out: the map holds no more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions left out: the map holds no more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wiki and Map Files (*.wiki *.txt *.map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Pages (*.html *.htm *.xhtml *.shtml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map was exported with these changes:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no other image map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Map of This Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened.
+
+Overwrite it with this map in the page as it was opened, reload it and lose the changes made here, or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Do you want to save the map as a map file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page had no image map named &quot;%1&quot;; the picture and the map went in before its &lt;/body&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Regions from SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1 from SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace All Regions (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -716,6 +842,37 @@ Do you want to locate it?</source>
     </message>
 </context>
 <context>
+    <name>TDisplayOptions</name>
+    <message>
+        <source>Scale &amp;with the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modern pages keep the regions on the picture at any displayed size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Highlight regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages outline a region on hover and keyboard focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Colour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill &amp;Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TElementDialog</name>
     <message>
         <source>Map Element Information</source>
@@ -753,6 +910,10 @@ Do you want to locate it?</source>
         <source>You Must Specify a Link</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Other attributes of the area</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TElementList</name>
@@ -781,6 +942,56 @@ Do you want to locate it?</source>
     </message>
     <message>
         <source>ALT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wiki address (links under it become wiki links)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TExportFormat</name>
+    <message>
+        <source>HTML page, classic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML page, modern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML page, SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NCSA map file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CERN map file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.wiki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.map</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -815,6 +1026,46 @@ Do you want to locate it?</source>
     </message>
     <message>
         <source>Your Image Map has been Copied to the Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;TML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Me&amp;diaWiki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script in a s&amp;eparate file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For sites whose Content Security Policy forbids inline script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;ript...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JavaScript (*.js);;All Files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -964,6 +1215,14 @@ Do you want to locate it?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a well-formed BCP 47 language tag; give one such as en, pt-BR or zh-Hant-TW, or leave the field empty for the system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modern and SVG Pages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1198,6 +1457,18 @@ Do you want to locate it?</source>
         <source>Click to take the colour here as the background</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracing...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTraceTool</name>
@@ -1236,6 +1507,10 @@ Open it in your browser:
     </message>
     <message>
         <source>%1 cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

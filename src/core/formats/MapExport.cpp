@@ -1,5 +1,6 @@
 #include "formats/MapExport.h"
 
+#include "base/Translatable.h"
 #include "formats/ServerMap.h"
 #include "formats/WikiImageMap.h"
 #include "html/ImageMapHtml.h"
@@ -18,12 +19,12 @@ std::string LinesEndingInLf(const std::vector<std::string>& lines)
 const char* ExportFormatTitle(TExportFormat format)
 {
     switch (format) {
-    case TExportFormat::HtmlClassic: return "HTML page, classic";
-    case TExportFormat::HtmlModern: return "HTML page, modern";
-    case TExportFormat::HtmlSvg: return "HTML page, SVG";
-    case TExportFormat::Wiki: return "MediaWiki image map";
-    case TExportFormat::Ncsa: return "NCSA map file";
-    case TExportFormat::Cern: return "CERN map file";
+    case TExportFormat::HtmlClassic: return TRANSLATABLE("TExportFormat", "HTML page, classic");
+    case TExportFormat::HtmlModern: return TRANSLATABLE("TExportFormat", "HTML page, modern");
+    case TExportFormat::HtmlSvg: return TRANSLATABLE("TExportFormat", "HTML page, SVG");
+    case TExportFormat::Wiki: return TRANSLATABLE("TExportFormat", "MediaWiki image map");
+    case TExportFormat::Ncsa: return TRANSLATABLE("TExportFormat", "NCSA map file");
+    case TExportFormat::Cern: return TRANSLATABLE("TExportFormat", "CERN map file");
     }
     return "";
 }
@@ -31,9 +32,9 @@ const char* ExportFormatTitle(TExportFormat format)
 const char* ExportFormatExtension(TExportFormat format)
 {
     switch (format) {
-    case TExportFormat::Wiki: return ".wiki";
+    case TExportFormat::Wiki: return TRANSLATABLE("TExportFormat", ".wiki");
     case TExportFormat::Ncsa:
-    case TExportFormat::Cern: return ".map";
+    case TExportFormat::Cern: return TRANSLATABLE("TExportFormat", ".map");
     default: return ".html";
     }
 }

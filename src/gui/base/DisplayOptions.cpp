@@ -13,10 +13,10 @@ TDisplayOptions::TDisplayOptions(QWidget* parent, bool withLook) : QWidget(paren
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    scaleBox = new QCheckBox(QStringLiteral("Scale &with the picture"), this);
-    scaleBox->setToolTip(QStringLiteral("Modern pages keep the regions on the picture at any displayed size"));
-    highlightBox = new QCheckBox(QStringLiteral("&Highlight regions"), this);
-    highlightBox->setToolTip(QStringLiteral("Pages outline a region on hover and keyboard focus"));
+    scaleBox = new QCheckBox(tr("Scale &with the picture"), this);
+    scaleBox->setToolTip(tr("Modern pages keep the regions on the picture at any displayed size"));
+    highlightBox = new QCheckBox(tr("&Highlight regions"), this);
+    highlightBox->setToolTip(tr("Pages outline a region on hover and keyboard focus"));
     layout->addWidget(scaleBox);
     layout->addWidget(highlightBox);
     connect(scaleBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -29,11 +29,11 @@ TDisplayOptions::TDisplayOptions(QWidget* parent, bool withLook) : QWidget(paren
         emit Changed(display_);
     });
     if (!withLook) return;
-    colourButton = new QPushButton(QStringLiteral("Highlight &Colour..."), this);
+    colourButton = new QPushButton(tr("Highlight &Colour..."), this);
     opacityBox = new QSpinBox(this);
     opacityBox->setRange(0, 100);
     opacityBox->setSuffix(QStringLiteral(" %"));
-    auto* opacityLabel = new QLabel(QStringLiteral("Fill &Opacity"), this);
+    auto* opacityLabel = new QLabel(tr("Fill &Opacity"), this);
     opacityLabel->setBuddy(opacityBox);
     auto* look = new QHBoxLayout;
     look->setContentsMargins(24, 0, 0, 0);
@@ -74,7 +74,7 @@ void TDisplayOptions::SetColour(std::uint32_t colour)
 void TDisplayOptions::ChooseColour()
 {
     const QColor chosen = QColorDialog::getColor(QColor::fromRgb(display_.HighlightColour), this,
-                                                 QStringLiteral("Highlight Colour"));
+                                                 tr("Highlight Colour"));
     if (chosen.isValid()) SetColour(chosen.rgb());
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Exception.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {

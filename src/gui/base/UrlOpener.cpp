@@ -37,7 +37,7 @@ void SayNothingOpens(const QUrl& url, const QString& reason)
                     QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Ok); // the Copy button beside it would leave Escape without one
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPushButton* copy = box.addButton(QStringLiteral("&Copy"), QMessageBox::ActionRole);
+    QPushButton* copy = box.addButton(QCoreApplication::translate("TUrlOpener", "&Copy"), QMessageBox::ActionRole);
     copy->disconnect(); // copying leaves the box open
     QObject::connect(copy, &QPushButton::clicked, &box, [address] { QGuiApplication::clipboard()->setText(address); });
     box.exec();

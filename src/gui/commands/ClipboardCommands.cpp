@@ -114,7 +114,7 @@ void TCommands::PasteHtml(const QMimeData& data)
 void TCommands::PasteMapText(const QByteArray& text)
 {
     const auto pasted = RunInBackground<std::shared_ptr<const TImportedText>>(
-        &window_, QStringLiteral("Reading the pasted map..."), [text, base = Output.WikiBase](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the pasted map..."), [text, base = Output.WikiBase](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
             return std::make_shared<const TImportedText>(
                 ImportMapText({bytes, static_cast<std::size_t>(text.size())}, {}, base));

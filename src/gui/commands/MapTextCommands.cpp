@@ -14,6 +14,7 @@
 #include "storage/AtomicSave.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -41,13 +42,13 @@ void TCommands::ExportMap()
     if (!exportDialog_) exportDialog_ = new TExportDialog(&window_);
     const std::optional<TExportFormat> format = exportDialog_->Ask(Output.WikiBase);
     if (!format) return;
-    QFileDialog dialog(&window_, QStringLiteral("Export"));
+    QFileDialog dialog(&window_, QCoreApplication::translate("TCommands", "Export"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("%1 (*%2)")
                                .arg(QString::fromLatin1(ExportFormatTitle(*format)),
                                     QString::fromLatin1(ExportFormatExtension(*format))),
-                           QStringLiteral("All Files (*)")});
+                           QCoreApplication::translate("TCommands", "All Files (*)")});
     dialog.setDirectory(SaveDialog->directory());
     dialog.selectFile(ExportName(editor_.Document.FileName(), ReadText(editor_.Record().MapName), *format));
     if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -55,9 +56,9 @@ void TCommands::ExportMap()
     std::vector<std::string> notes;
     const std::string text = ExportText(*format, editor_.Record(), OutputContext(), Output.WikiBase, notes);
     SaveFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    window_.statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QString::fromStdString(path)), 5000);
+    window_.statusBar()->showMessage(QCoreApplication::translate("TCommands", "Exported to %1").arg(QString::fromStdString(path)), 5000);
     if (notes.empty()) return;
-    QString report = QStringLiteral("The map was exported with these changes:\n");
+    QString report = QCoreApplication::translate("TCommands", "The map was exported with these changes:\n");
     for (const std::string& note : notes) report += QStringLiteral("\n") + QString::fromStdString(note);
     ShowMessage(&window_, TMessageKind::Information, report);
 }
@@ -71,7 +72,7 @@ bool TCommands::OpenIfMapText(const std::string& path, bool byName)
         ReadRegularFile(path, MaxMapTextBytes, "a map text", "Cannot open file " + path));
     if (!byName && !MapTextKindOf({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) return false;
     const auto imported = RunInBackground<std::shared_ptr<const TImportedText>>(
-        &window_, QStringLiteral("Importing the map..."), [bytes, path, base = Output.WikiBase](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Importing the map..."), [bytes, path, base = Output.WikiBase](TWorkProgress&) {
             return std::make_shared<const TImportedText>(ImportMapText(*bytes, path, base));
         });
     if (imported) StartImportedMap(*(*imported)->Record, (*imported)->Extension, (*imported)->Notes, path);

@@ -10,6 +10,7 @@
 #include "storage/AtomicSave.h"
 #include "storage/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -31,7 +32,7 @@ std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& pa
     auto bytes = std::make_shared<const std::vector<std::uint8_t>>(ReadPageFile(path));
     // A large page takes a while to read: the window goes on painting meanwhile.
     const auto tags = RunInBackground<std::shared_ptr<const TPageTags>>(
-        &window_, QStringLiteral("Reading the page..."),
+        &window_, QCoreApplication::translate("TCommands", "Reading the page..."),
         [bytes, path](TWorkProgress&) { return std::make_shared<const TPageTags>(ReadPage(*bytes, path)); });
     if (!tags) return std::nullopt;
     std::vector<TPageMap> maps = PageMaps(**tags);
@@ -39,7 +40,7 @@ std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& pa
         std::erase_if(maps, [&](const TPageMap& map) { return map.Name == other; });
         if (maps.empty()) {
             ShowMessage(&window_, TMessageKind::Information,
-                        QStringLiteral("%1 holds no other image map.").arg(QFileInfo(QString::fromStdString(path)).fileName()));
+                        QCoreApplication::translate("TCommands", "%1 holds no other image map.").arg(QFileInfo(QString::fromStdString(path)).fileName()));
             return std::nullopt;
         }
         if (maps.size() == 1) mapName = maps.front().Name;
@@ -50,7 +51,7 @@ std::optional<TCommands::TPageRead> TCommands::ReadPageMap(const std::string& pa
         mapName = *chosen;
     }
     auto imported = RunInBackground<TImportedMap>(
-        &window_, QStringLiteral("Reading the map..."),
+        &window_, QCoreApplication::translate("TCommands", "Reading the map..."),
         [tags = *tags, path, mapName](TWorkProgress&) { return ImportHtmlMap(*tags, path, mapName); });
     if (!imported) return std::nullopt;
     // The map as the page names it, whichever the importer took.
@@ -70,7 +71,7 @@ void TCommands::ShowPageMapPicture(const std::string& path)
 
 void TCommands::OpenPage(const std::string& path, const std::string& mapName, const std::string& other)
 {
-    auto read = ReadPageMap(path, other.empty() ? QStringLiteral("Open Image Map") : QStringLiteral("Other Map of This Page"),
+    auto read = ReadPageMap(path, other.empty() ? QCoreApplication::translate("TCommands", "Open Image Map") : QCoreApplication::translate("TCommands", "Other Map of This Page"),
                             mapName, other);
     if (!read) return;
     StartMap(*read->Imported.Record, read->Imported.Extension, path,
@@ -96,10 +97,10 @@ bool TCommands::SavePage()
     if (QFileInfo::exists(file) && ReadPageFile(page.Path) != page.Bytes) {
         const auto answer = ShowMessage(
             &window_, TMessageKind::Confirm,
-            QStringLiteral("%1 has changed on disk since it was opened.\n\nOverwrite it with this map in the page as it "
+            QCoreApplication::translate("TCommands", "%1 has changed on disk since it was opened.\n\nOverwrite it with this map in the page as it "
                            "was opened, reload it and lose the changes made here, or cancel?").arg(file),
             QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel,
-            {{QMessageBox::Save, QStringLiteral("Overwrite")}, {QMessageBox::Reset, QStringLiteral("Reload")}});
+            {{QMessageBox::Save, QCoreApplication::translate("TCommands", "Overwrite")}, {QMessageBox::Reset, QCoreApplication::translate("TCommands", "Reload")}});
         if (answer == QMessageBox::Reset) {
             document.SetModified(false); // the user chose to lose them
             OpenPage(page.Path, page.MapName);
@@ -110,13 +111,13 @@ bool TCommands::SavePage()
     const auto extension = document.Extension;
     std::optional<TSplicedPage> spliced;
     try {
-        spliced = RunInBackground<TSplicedPage>(&window_, QStringLiteral("Writing the page..."), [page, map, extension](TWorkProgress&) {
+        spliced = RunInBackground<TSplicedPage>(&window_, QCoreApplication::translate("TCommands", "Writing the page..."), [page, map, extension](TWorkProgress&) {
             return SpliceMap(page.Bytes, page.Path, page.MapName, *map, extension);
         });
     } catch (const std::exception& error) {
         const auto answer = ShowMessage(&window_, TMessageKind::Warning,
                                         QString::fromStdString(error.what()) +
-                                            QStringLiteral("\n\nDo you want to save the map as a map file?"),
+                                            QCoreApplication::translate("TCommands", "\n\nDo you want to save the map as a map file?"),
                                         QMessageBox::Yes | QMessageBox::No);
         return answer == QMessageBox::Yes && SaveMapAs(false);
     }
@@ -136,14 +137,14 @@ bool TCommands::SaveToPage(const std::string& path)
     if (QFileInfo::exists(QString::fromStdString(path))) {
         const auto map = std::make_shared<const TImageMap>(editor_.Record());
         const auto spliced = RunInBackground<TSplicedPage>(
-            &window_, QStringLiteral("Writing the page..."),
+            &window_, QCoreApplication::translate("TCommands", "Writing the page..."),
             [page = ReadPageFile(path), path, mapName, map, extension = document.Extension](TWorkProgress&) {
                 return SpliceMap(page, path, mapName, *map, extension, true);
             });
         if (!spliced) return false;
         if (spliced->Inserted)
             window_.statusBar()->showMessage(
-                QStringLiteral("The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
+                QCoreApplication::translate("TCommands", "The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
                     .arg(QString::fromStdString(mapName)));
         bytes = spliced->Page;
     } else {

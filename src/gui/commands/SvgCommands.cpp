@@ -12,7 +12,7 @@
 
 namespace {
 
-const QStringList SvgFilters = {QStringLiteral("SVG Drawings (*.svg)"), QStringLiteral("All Files (*)")};
+const QStringList SvgFilters = {QCoreApplication::translate("TCommands", "SVG Drawings (*.svg)"), QCoreApplication::translate("TCommands", "All Files (*)")};
 
 } // namespace
 
@@ -21,14 +21,14 @@ void TCommands::ImportSvgRegions()
     editor_.DropElementBeingDrawn();
     const bool adding = editor_.MainImage->isEnabled();
     if (!adding && !AskToSaveChanges()) return;
-    const std::optional<std::string> chosen = ChooseFileToOpen(QStringLiteral("Import Regions from SVG"), SvgFilters);
+    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import Regions from SVG"), SvgFilters);
     if (!chosen) return;
     const std::string path = *chosen;
     auto svg = std::make_shared<const std::vector<std::uint8_t>>(
         ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path));
     // The regions lie where librsvg draws the picture: in the pixels of its size.
     const auto imported = RunInBackground<TImportedMap>(
-        &window_, QStringLiteral("Reading the drawing..."), [svg, path](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the drawing..."), [svg, path](TWorkProgress&) {
             const QSize size = TSvgPicture::Read(*svg, path)->Size();
             return ImportSvgMap(*svg, path, {double(size.width()), double(size.height())}, {});
         });

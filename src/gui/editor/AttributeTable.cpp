@@ -1,12 +1,13 @@
 #include "editor/AttributeTable.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 TAttributeTable::TAttributeTable(QWidget* parent) : QTableWidget(parent)
 {
     setObjectName(QStringLiteral("Attributes"));
     setColumnCount(2);
-    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    setHorizontalHeaderLabels({QCoreApplication::translate("TAttributeTable", "Name"), QCoreApplication::translate("TAttributeTable", "Value")});
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     verticalHeader()->hide();
@@ -49,6 +50,6 @@ std::optional<TAttributeList> TAttributeTable::Attributes(QString& error) const
     }
     const std::string fault = AttributesFault(attributes);
     if (fault.empty()) return attributes;
-    error = QStringLiteral("The region cannot keep these attributes: %1.").arg(QString::fromStdString(fault));
+    error = QCoreApplication::translate("TAttributeTable", "The region cannot keep these attributes: %1.").arg(QString::fromStdString(fault));
     return std::nullopt;
 }

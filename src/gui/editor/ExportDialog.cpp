@@ -1,6 +1,7 @@
 #include "editor/ExportDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -12,13 +13,13 @@ constexpr TExportFormat Formats[] = {TExportFormat::HtmlClassic, TExportFormat::
 TExportDialog::TExportDialog(QWidget* parent)
     : TFormDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     formatBox = new QComboBox(this);
-    for (const TExportFormat format : Formats) formatBox->addItem(QString::fromLatin1(ExportFormatTitle(format)));
-    AddQuestion(QStringLiteral("&Format"), formatBox);
+    for (const TExportFormat format : Formats) formatBox->addItem(QCoreApplication::translate("TExportFormat", ExportFormatTitle(format)));
+    AddQuestion(tr("&Format"), formatBox);
     wikiBaseEdit = NewEdit();
     wikiBaseEdit->setPlaceholderText(QStringLiteral("https://en.wikipedia.org/wiki/"));
-    AddQuestion(QStringLiteral("&Wiki address (links under it become wiki links)"), wikiBaseEdit);
+    AddQuestion(tr("&Wiki address (links under it become wiki links)"), wikiBaseEdit);
     AddOkCancel(okButton, cancelButton, [this] { accept(); });
     SetTabOrder({formatBox, wikiBaseEdit, okButton, cancelButton});
     connect(formatBox, &QComboBox::currentIndexChanged, this, [this](int index) { ShowWikiBaseFor(index); });

@@ -30,7 +30,7 @@ TMapPropertiesDialog::TMapPropertiesDialog(QWidget* parent, TOpenPictureDialog* 
     setWindowTitle(tr("Map Properties"));
     mapNameEdit = NewEdit();
     AddQuestion(tr("Image Map &Name"), mapNameEdit, LimitBytes(mapNameEdit, decltype(TMapProperties::MapName)::MaxBytes));
-    AddQuestion(QStringLiteral("&Picture"), NewPathRow(picturePathEdit, browseButton))->setBuddy(browseButton);
+    AddQuestion(tr("&Picture"), NewPathRow(picturePathEdit, browseButton))->setBuddy(browseButton);
     defaultUrlEdit = NewEdit();
     AddQuestion(tr("&Default URL"), defaultUrlEdit, LimitBytes(defaultUrlEdit, decltype(TMapProperties::DefaultURL)::MaxBytes));
     descriptionEdit = NewEdit();

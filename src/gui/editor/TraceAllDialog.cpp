@@ -102,7 +102,7 @@ TTraceAllDialog::TTraceAllDialog(QWidget* parent, QImage picture, int tolerance,
     toleranceBox->setRange(0, MaxTraceTolerance);
     toleranceBox->setValue(tolerance);
     toleranceBox->setToolTip(tr("How far a colour may differ within one area (0 to 255)"));
-    form->addRow(QStringLiteral("&Tolerance:"), toleranceBox);
+    form->addRow(tr("&Tolerance:"), toleranceBox);
     minAreaBox = new QSpinBox(this);
     minAreaBox->setRange(1, std::numeric_limits<int>::max());
     minAreaBox->setSuffix(tr(" pixels"));
@@ -118,7 +118,7 @@ TTraceAllDialog::TTraceAllDialog(QWidget* parent, QImage picture, int tolerance,
     backgroundRow->addWidget(automaticBackground);
     backgroundRow->addWidget(backgroundSwatch);
     backgroundRow->addStretch();
-    form->addRow(QStringLiteral("Background:"), backgroundRow);
+    form->addRow(tr("Background:"), backgroundRow);
     leaveOutBorder = new QCheckBox(tr("Leave out areas that touch the &border"), this);
     form->addRow(QString(), leaveOutBorder);
     onlyInBand = new QCheckBox(tr("Only inside the selection &band"), this);
@@ -186,7 +186,7 @@ void TTraceAllDialog::ShowBackground(QRgb colour)
 void TTraceAllDialog::Schedule()
 {
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    countLabel->setText(QStringLiteral("Tracing..."));
+    countLabel->setText(tr("Tracing..."));
     if (running_) {
         running_->stop.request_stop();
         stale_ = true;
@@ -198,7 +198,7 @@ void TTraceAllDialog::Start()
 {
     if (running_) return; // Finished starts again
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    countLabel->setText(QStringLiteral("Tracing..."));
+    countLabel->setText(tr("Tracing..."));
     stale_ = false;
     running_ = std::make_shared<TRun>();
     running_->picture = picture_;

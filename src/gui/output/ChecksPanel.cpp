@@ -33,7 +33,7 @@ TChecksPanel::TChecksPanel(QWidget* parent, std::function<std::optional<TCheckIn
     findingList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     findingList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     findingList->setMinimumWidth(160);
-    statusLabel = new QLabel(QStringLiteral("Checking..."));
+    statusLabel = new QLabel(tr("Checking..."));
     statusLabel->hide();
     // The current finding's sentence in full, wrapped, under the list.
     detailsLabel = new QLabel;
@@ -125,7 +125,7 @@ void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
     }
     findingList->setCurrentItem(findingList->topLevelItem(0));
     setWindowTitle(findings.empty() ? tr("Checks: nothing found")
-                                    : tr("Checks: %1 found").arg(findings.size()));
+                                    : tr("Checks: %n found", "", static_cast<int>(findings.size())));
 }
 
 void TChecksPanel::showEvent(QShowEvent* event)

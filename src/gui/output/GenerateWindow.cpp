@@ -48,7 +48,7 @@ TGenerateWindow::TGenerateWindow(QWidget* parent, TOutputChoice& output)
     okButton->setDefault(true);
     copyButton = new QPushButton(tr("Copy To Clipboard"), this);
     styleBox = output.NewSelector(this);
-    auto* styleLabel = new QLabel(QStringLiteral("&Style:"), this);
+    auto* styleLabel = new QLabel(tr("&Style:"), this);
     styleLabel->setBuddy(styleBox);
     displayOptions = new TDisplayOptions(this, false);
     scriptFileBox = new QCheckBox(tr("Script in a s&eparate file"), this);
