@@ -5,152 +5,137 @@
     <name>StepText</name>
     <message>
         <source>Cut Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 ausschneiden</translation>
     </message>
     <message numerus="yes">
         <source>Cut %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich ausschneiden</numerusform>
+            <numerusform>%n Bereiche ausschneiden</numerusform>
         </translation>
     </message>
     <message>
         <source>Duplicate Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 duplizieren</translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich duplizieren</numerusform>
+            <numerusform>%n Bereiche duplizieren</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 bearbeiten</translation>
     </message>
     <message numerus="yes">
         <source>Edit %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich bearbeiten</numerusform>
+            <numerusform>%n Bereiche bearbeiten</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 löschen</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich löschen</numerusform>
+            <numerusform>%n Bereiche löschen</numerusform>
         </translation>
     </message>
     <message>
         <source>Bring Region %1 to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 ganz nach vorn</translation>
     </message>
     <message numerus="yes">
         <source>Bring %n Regions to Front</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich ganz nach vorn</numerusform>
+            <numerusform>%n Bereiche ganz nach vorn</numerusform>
         </translation>
     </message>
     <message>
         <source>Move Region %1 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 weiter nach vorn</translation>
     </message>
     <message numerus="yes">
         <source>Move %n Regions Up</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich weiter nach vorn</numerusform>
+            <numerusform>%n Bereiche weiter nach vorn</numerusform>
         </translation>
     </message>
     <message>
         <source>Move Region %1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 weiter nach hinten</translation>
     </message>
     <message numerus="yes">
         <source>Move %n Regions Down</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich weiter nach hinten</numerusform>
+            <numerusform>%n Bereiche weiter nach hinten</numerusform>
         </translation>
     </message>
     <message>
         <source>Send Region %1 to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 ganz nach hinten</translation>
     </message>
     <message numerus="yes">
         <source>Send %n Regions to Back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich ganz nach hinten</numerusform>
+            <numerusform>%n Bereiche ganz nach hinten</numerusform>
         </translation>
     </message>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften der Imagemap ändern</translation>
     </message>
     <message>
         <source>Move Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 verschieben</translation>
     </message>
     <message numerus="yes">
         <source>Move %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich verschieben</numerusform>
+            <numerusform>%n Bereiche verschieben</numerusform>
         </translation>
     </message>
     <message>
         <source>Nudge Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 leicht verschieben</translation>
     </message>
     <message numerus="yes">
         <source>Nudge %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich leicht verschieben</numerusform>
+            <numerusform>%n Bereiche leicht verschieben</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TAttributeTable</name>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The region cannot keep these attributes: %1.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TByteLimit</name>
     <message>
         <source>1 byte left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Byte frei</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Byte frei</numerusform>
+            <numerusform>Noch %n Bytes frei</numerusform>
         </translation>
     </message>
 </context>
@@ -158,941 +143,710 @@
     <name>TChecksPanel</name>
     <message>
         <source>Checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>What is wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap</translation>
     </message>
     <message>
         <source>Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1</translation>
     </message>
     <message>
         <source>Checks: nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen: nichts gefunden</translation>
     </message>
     <message>
-        <source>Checking...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Checks: %n found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>Checks: %1 found</source>
+        <translation>Prüfungen: %1 gefunden</translation>
     </message>
 </context>
 <context>
     <name>TCommandEntry</name>
     <message>
         <source>&amp;New Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Imagemap</translation>
     </message>
     <message>
         <source>New Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Imagemap</translation>
     </message>
     <message>
         <source>&amp;Open Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap öffnen</translation>
     </message>
     <message>
         <source>&amp;Save Image Map File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap-Datei &amp;speichern</translation>
     </message>
     <message>
         <source>Save Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap speichern</translation>
     </message>
     <message>
         <source>Save Image Map File &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap-Datei speichern &amp;unter ...</translation>
     </message>
     <message>
         <source>&amp;Import HTML Map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap aus HTML &amp;importieren ...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Remove C&amp;orner</source>
-        <translation type="unfinished"></translation>
+        <translation>Eck&amp;punkt entfernen</translation>
     </message>
     <message>
         <source>Select Region &amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Darunterliegenden Bereich auswählen</translation>
     </message>
     <message>
         <source>Select the Next Region under the Last Click (Ctrl+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Bereich unter dem letzten Klick auswählen (Strg+B)</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;zieren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links ausrichten</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ausrichten</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts ausrichten</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts ausrichten</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben ausrichten</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten ausrichten</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <source>Align Horizontal &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal &amp;zentrieren</translation>
     </message>
     <message>
         <source>Align Horizontal Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal zentrieren</translation>
     </message>
     <message>
         <source>Align Vertical Ce&amp;ntres</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal ze&amp;ntrieren</translation>
     </message>
     <message>
         <source>Align Vertical Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
     <message>
         <source>&amp;Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal &amp;verteilen</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal verteilen</translation>
     </message>
     <message>
         <source>Distribute &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal ver&amp;teilen</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal verteilen</translation>
     </message>
     <message>
         <source>Same &amp;Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche &amp;Breite</translation>
     </message>
     <message>
         <source>Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Breite</translation>
     </message>
     <message>
         <source>Same &amp;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche &amp;Höhe</translation>
     </message>
     <message>
         <source>Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Höhe</translation>
     </message>
     <message>
         <source>Show &amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster anzeigen</translation>
     </message>
     <message>
         <source>Grid &amp;Spacing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster&amp;abstand ...</translation>
     </message>
     <message>
         <source>S&amp;nap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrasten</translation>
     </message>
     <message>
         <source>Snap to the Grid, the Regions and the Picture&apos;s Edges (Alt: not)</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Raster, an den Bereichen und an den Bildkanten einrasten (Alt: nicht einrasten)</translation>
     </message>
     <message>
         <source>&amp;Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aus&amp;wählen</translation>
     </message>
     <message>
         <source>Select and Reshape Regions (V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche auswählen und umformen (V)</translation>
     </message>
     <message>
         <source>Rectangle Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckbereich</translation>
     </message>
     <message>
         <source>Rectangular Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckiger Bereich</translation>
     </message>
     <message>
         <source>Circle Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisbereich</translation>
     </message>
     <message>
         <source>Circlular Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmiger Bereich</translation>
     </message>
     <message>
         <source>Polygon Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonbereich</translation>
     </message>
     <message>
         <source>&amp;Trace Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich &amp;nachzeichnen</translation>
     </message>
     <message>
         <source>Trace a Region from the Picture (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aus dem Bild nachzeichnen (T)</translation>
     </message>
     <message>
         <source>Trace &amp;All Regions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Bereiche nachzeichnen ...</translation>
     </message>
     <message>
         <source>Map &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften der Imagemap ...</translation>
     </message>
     <message>
         <source>&amp;Generate Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap &amp;generieren</translation>
     </message>
     <message>
         <source>Generate Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap generieren</translation>
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau im Browser</translation>
     </message>
     <message>
         <source>Zoom 1/8</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1/8</translation>
     </message>
     <message>
         <source>Zoom 1/4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1/4</translation>
     </message>
     <message>
         <source>Zoom 1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1/2</translation>
     </message>
     <message>
         <source>Normal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoom *2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×2</translation>
     </message>
     <message>
         <source>Zoom *3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×3</translation>
     </message>
     <message>
         <source>Zoom *4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×4</translation>
     </message>
     <message>
         <source>Zoom *5</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×5</translation>
     </message>
     <message>
         <source>Zoom *6</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×6</translation>
     </message>
     <message>
         <source>Zoom *7</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ×7</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>View HTML Help</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Visit Talvex Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvex im Internet besuchen</translation>
     </message>
     <message>
         <source>Send a Support Request to Talvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportanfrage an Talvex senden</translation>
     </message>
     <message>
         <source>&amp;About Linkweave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Linkweave</translation>
     </message>
     <message>
         <source>Delete Map Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich löschen</translation>
     </message>
     <message>
         <source>Edit Map Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <source>Bring to &amp;Front</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganz nach vorn</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter nach v&amp;orn</translation>
     </message>
     <message>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter nach &amp;hinten</translation>
     </message>
     <message>
         <source>Send to &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Regions from S&amp;VG...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Map of This Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach hin&amp;ten</translation>
     </message>
 </context>
 <context>
     <name>TCommands</name>
     <message>
         <source>Paste Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich einfügen</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n Regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich einfügen</numerusform>
+            <numerusform>%n Bereiche einfügen</numerusform>
         </translation>
     </message>
     <message>
         <source>Reading the pasted regions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügte Bereiche werden gelesen ...</translation>
     </message>
     <message>
         <source>Reading the pasted HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingefügtes HTML wird gelesen ...</translation>
     </message>
     <message>
         <source>Talvex Map File (*.lwm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvex-Imagemap-Datei (*.lwm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>HTML Pages (*.html *.htm)</source>
+        <translation>HTML-Seiten (*.html *.htm)</translation>
     </message>
     <message>
         <source>Save Image Map File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap-Datei speichern</translation>
     </message>
     <message>
         <source>Open Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap öffnen</translation>
     </message>
     <message>
         <source>Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified, save?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Import HTML Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap aus HTML importieren</translation>
     </message>
     <message>
         <source>Reading the page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite wird gelesen ...</translation>
     </message>
     <message>
         <source>Importing the map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagemap wird importiert ...</translation>
     </message>
     <message>
         <source>1 area</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bereich</translation>
     </message>
     <message numerus="yes">
         <source>%n areas</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
         </translation>
     </message>
     <message>
         <source>without a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Bild</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1</translation>
     </message>
     <message>
         <source>The map was imported with these changes:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Imagemap wurde mit diesen Änderungen importiert:
+</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The map&apos;s picture cannot be shown; its regions are drawn on a plain canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild der Imagemap kann nicht angezeigt werden; ihre Bereiche werden auf einer leeren Fläche gezeichnet.</translation>
     </message>
     <message>
         <source>Reading the picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird gelesen ...</translation>
     </message>
     <message>
         <source>The picture of this map cannot be shown:
 %1
 
 Do you want to locate it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild dieser Imagemap kann nicht angezeigt werden:
+%1
+
+Möchten Sie selbst angeben, wo es liegt?</translation>
     </message>
     <message>
         <source>Locate the Map&apos;s Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Imagemap suchen</translation>
     </message>
     <message>
         <source>About Talvex Linkweave</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Talvex Linkweave</translation>
     </message>
     <message>
         <source>&lt;b&gt;Talvex Linkweave&lt;/b&gt;&lt;br&gt;Version %1&lt;br&gt;&lt;br&gt;An editor for client-side HTML image maps.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Talvex Linkweave&lt;/b&gt;&lt;br&gt;Version %1&lt;br&gt;&lt;br&gt;Ein Editor für clientseitige HTML-Imagemaps.</translation>
     </message>
     <message>
         <source>There is No Map Elements in this Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Imagemap enthält keine Bereiche.</translation>
     </message>
     <message>
         <source>This map names no picture file, so the preview shows no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Imagemap nennt keine Bilddatei, daher zeigt die Vorschau kein Bild.</translation>
     </message>
     <message>
         <source>Are You Sure You want to Delete the Map Element?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Bereich wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Trace All Regions (1 region)</source>
+        <translation>Alle Bereiche nachzeichnen (1 Bereich)</translation>
+    </message>
+    <message>
+        <source>%1 traced regions left out: the map holds no more.</source>
+        <translation>Nachgezeichnete Bereiche ausgelassen: %1. Die Imagemap fasst keine weiteren.</translation>
     </message>
     <message numerus="yes">
         <source>This page holds %n image maps. Which one?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Seite enthält %n Imagemap. Welche?</numerusform>
+            <numerusform>Diese Seite enthält %n Imagemaps. Welche davon?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Are You Sure You want to Delete the %n Map Elements?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie wirklich %n Bereich löschen?</numerusform>
+            <numerusform>Möchten Sie die %n Bereiche wirklich löschen?</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Reading the pasted map...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 region</source>
-        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>Trace All Regions (%n regions)</source>
+        <translation>
+            <numerusform>Alle Bereiche nachzeichnen (%n Bereich)</numerusform>
+            <numerusform>Alle Bereiche nachzeichnen (%n Bereiche)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>1 region left out: the map holds no more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n regions left out: the map holds no more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Wiki and Map Files (*.wiki *.txt *.map)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML Pages (*.html *.htm *.xhtml *.shtml)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The map was exported with these changes:
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the map...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds no other image map.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other Map of This Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was opened.
-
-Overwrite it with this map in the page as it was opened, reload it and lose the changes made here, or cancel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writing the page...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>
-
-Do you want to save the map as a map file?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The page had no image map named &quot;%1&quot;; the picture and the map went in before its &lt;/body&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVG Drawings (*.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Regions from SVG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the drawing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import %1 from SVG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trace All Regions (%1)</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TCoordinateTable</name>
     <message>
         <source>Left, top</source>
-        <translation type="unfinished"></translation>
+        <translation>Links, oben</translation>
     </message>
     <message>
         <source>Width, height</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite, Höhe</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Corner %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt %1</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Centre X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt X</translation>
     </message>
     <message>
         <source>Centre Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt Y</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ muss eine ganze Zahl von %2 bis %3 sein</translation>
     </message>
     <message>
         <source>The region would reach beyond the coordinates a map holds</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TDisplayOptions</name>
-    <message>
-        <source>Scale &amp;with the picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modern pages keep the regions on the picture at any displayed size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Highlight regions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pages outline a region on hover and keyboard focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Highlight &amp;Colour...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fill &amp;Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Highlight Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich würde über die Koordinaten hinausreichen, die eine Imagemap fasst</translation>
     </message>
 </context>
 <context>
     <name>TElementDialog</name>
     <message>
         <source>Map Element Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des Bereichs</translation>
     </message>
     <message>
         <source>&amp;No link</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Link</translation>
     </message>
     <message>
         <source>An area that links nowhere and covers what lies below it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bereich ohne Link, der verdeckt, was unter ihm liegt</translation>
     </message>
     <message>
         <source>Please Enter the URL for This Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die URL für diesen Link ein:</translation>
     </message>
     <message>
         <source>What is the Target Frame for the Link?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welchem Zielframe soll der Link geöffnet werden?</translation>
     </message>
     <message>
         <source>What Would You Like Displayed When the Mouse is Over the Link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was soll angezeigt werden, wenn sich die Maus über dem Link befindet?</translation>
     </message>
     <message>
         <source>What Pop-Up Text would you like?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Popup-Text soll angezeigt werden?</translation>
     </message>
     <message>
         <source>Coordinates in picture pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten in Bildpixeln</translation>
     </message>
     <message>
         <source>You Must Specify a Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other attributes of the area</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Link angeben.</translation>
     </message>
 </context>
 <context>
     <name>TElementList</name>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein Link)</translation>
     </message>
     <message>
         <source>Map elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche der Imagemap</translation>
     </message>
 </context>
 <context>
     <name>TElementRows</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Target Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielframe</translation>
     </message>
     <message>
         <source>OnMouseOver</source>
-        <translation type="unfinished"></translation>
+        <translation>OnMouseOver</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TExportDialog</name>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Wiki address (links under it become wiki links)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TExportFormat</name>
-    <message>
-        <source>HTML page, classic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML page, modern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML page, SVG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MediaWiki image map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NCSA map file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CERN map file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.wiki</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.map</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild über den Knopf rechts auswählen</translation>
     </message>
     <message>
         <source>Choose the Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TGenerateWindow</name>
     <message>
         <source>Generated Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Generierte Imagemap</translation>
     </message>
     <message>
         <source>Generated HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Generiertes HTML</translation>
     </message>
     <message>
         <source>Copy To Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Your Image Map has been Copied to the Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MediaWiki image map</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H&amp;TML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Me&amp;diaWiki</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Style:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script in a s&amp;eparate file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For sites whose Content Security Policy forbids inline script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Script file name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Sc&amp;ript...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JavaScript (*.js);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Imagemap wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
     <name>THtmlHelpGateway</name>
     <message>
         <source>Linkweave Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkweave-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TImageMap</name>
     <message>
         <source>This map has polygons of more than 199 corners. Older versions of Linkweave open them simplified to 199, and the HTML they write follows the simplified outlines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Imagemap enthält Polygone mit mehr als 199 Eckpunkten. Ältere Versionen von Linkweave öffnen sie auf 199 Eckpunkte vereinfacht, und das HTML, das sie schreiben, folgt den vereinfachten Umrissen.</translation>
     </message>
     <message>
         <source>A map holds at most 10,000 regions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Imagemap fasst höchstens 10.000 Bereiche.</translation>
     </message>
     <message>
         <source>A polygon holds at most 10,000 corners, and a map 1,000,000 in all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Polygon fasst höchstens 10.000 Eckpunkte, eine Imagemap insgesamt 1.000.000.</translation>
     </message>
     <message>
         <source>This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they write links those alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Imagemap enthält mehr als 100 Bereiche. Ältere Versionen von Linkweave öffnen nur die ersten 100, und das HTML, das sie schreiben, verlinkt nur diese.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +857,7 @@ Do you want to save the map as a map file?</source>
     </message>
     <message>
         <source>Recent &amp;Maps</source>
-        <translation>Zuletzt &amp;verwendete Karten</translation>
+        <translation>Zuletzt &amp;verwendete Imagemaps</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1131,45 +885,45 @@ Do you want to save the map as a map file?</source>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Trace tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz beim Nachzeichnen</translation>
     </message>
     <message>
         <source>Trace tolerance: how far a colour may differ from the clicked one (0 to 255) and still belong to the traced region</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz beim Nachzeichnen: wie stark eine Farbe von der angeklickten abweichen darf (0 bis 255) und trotzdem zum nachgezeichneten Bereich gehört</translation>
     </message>
     <message>
         <source>&amp;Checks Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfeld „&amp;Prüfungen“</translation>
     </message>
     <message>
         <source>Grid Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterabstand</translation>
     </message>
     <message>
         <source>Grid spacing in picture pixels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterabstand in Bildpixeln:</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <source>The oldest step of the history can no longer be undone: it holds at most %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der älteste Schritt im Verlauf kann nicht mehr rückgängig gemacht werden: Der Verlauf fasst höchstens %1 MB.</translation>
     </message>
     <message numerus="yes">
         <source>The %n oldest steps of the history can no longer be undone: it holds at most %1 MB.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der älteste Schritt im Verlauf (%n) kann nicht mehr rückgängig gemacht werden: Der Verlauf fasst höchstens %1 MB.</numerusform>
+            <numerusform>Die %n ältesten Schritte im Verlauf können nicht mehr rückgängig gemacht werden: Der Verlauf fasst höchstens %1 MB.</numerusform>
         </translation>
     </message>
 </context>
@@ -1177,129 +931,121 @@ Do you want to save the map as a map file?</source>
     <name>TMapEditor</name>
     <message>
         <source> (default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Standard)</translation>
     </message>
 </context>
 <context>
     <name>TMapEditorDocument</name>
     <message>
         <source>Draw Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 zeichnen</translation>
     </message>
 </context>
 <context>
     <name>TMapPropertiesDialog</name>
     <message>
         <source>Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften der Imagemap</translation>
     </message>
     <message>
         <source>Image Map &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name der Imagemap</translation>
     </message>
     <message>
         <source>&amp;Default URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-&amp;URL</translation>
     </message>
     <message>
         <source>Picture &amp;Description (its alt text in modern and SVG pages)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bildbeschreibung (Alternativtext des Bildes in modernen und SVG-Seiten)</translation>
     </message>
     <message>
         <source>Page &amp;Language (a tag such as en or pt-BR)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache der Seite (ein Kürzel wie de oder pt-BR)</translation>
     </message>
     <message>
         <source>the system&apos;s: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a well-formed BCP 47 language tag; give one such as en, pt-BR or zh-Hant-TW, or leave the field empty for the system&apos;s language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modern and SVG Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiges Sprachkürzel nach BCP 47. Geben Sie eines wie de, pt-BR oder zh-Hant-TW an oder lassen Sie das Feld leer, um die Sprache des Systems zu verwenden.</translation>
     </message>
 </context>
 <context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>%1 - Talvex Linkweave</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Talvex Linkweave</translation>
     </message>
 </context>
 <context>
     <name>TNewMapDialog</name>
     <message>
         <source>New Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Imagemap</translation>
     </message>
     <message>
         <source>Graphic File for Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikdatei für die Imagemap</translation>
     </message>
     <message>
         <source>Image Map Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Imagemap</translation>
     </message>
     <message>
         <source>Default URL for Image Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-URL der Imagemap</translation>
     </message>
     <message>
         <source>The picture&apos;s path is longer than the %1 bytes a map holds; choose a picture in a folder with a shorter path</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des Bildes ist länger als die %1 Bytes, die eine Imagemap fasst. Wählen Sie ein Bild in einem Ordner mit kürzerem Pfad.</translation>
     </message>
     <message>
         <source>You need to Select a Graphics File and a Map Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Grafikdatei aus und geben Sie einen Namen für die Imagemap ein.</translation>
     </message>
     <message>
         <source>Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|JPEG Graphics|*.jpg;*.jpeg;*.jfif|PNG Graphics|*.png|WebP Graphics|*.webp|AVIF Graphics|*.avif|SVG Drawings|*.svg|All Files|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Grafikdateien|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF-Grafiken|*.gif|JPEG-Grafiken|*.jpg;*.jpeg;*.jfif|PNG-Grafiken|*.png|WebP-Grafiken|*.webp|AVIF-Grafiken|*.avif|SVG-Zeichnungen|*.svg|Alle Dateien|*.*</translation>
     </message>
 </context>
 <context>
     <name>TOpenPictureDialog</name>
     <message>
         <source>Select Web Graphics File</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Grafikdatei auswählen</translation>
     </message>
 </context>
 <context>
     <name>TOutputChoice</name>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modern</translation>
     </message>
     <message>
         <source>Output style: classic HTML as earlier versions wrote it, modern HTML5 with alt texts and tooltips, or an SVG that scales with the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabestil: klassisches HTML wie in früheren Versionen, modernes HTML5 mit Alternativtexten und Kurzinfos oder ein SVG, das mit der Seite skaliert</translation>
     </message>
 </context>
 <context>
@@ -1329,11 +1075,11 @@ Do you want to save the map as a map file?</source>
     <name>TPictureView</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>The picture with the map&apos;s regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild mit den Bereichen der Imagemap</translation>
     </message>
 </context>
 <context>
@@ -1351,167 +1097,157 @@ Do you want to save the map as a map file?</source>
     <name>TSelectTool</name>
     <message>
         <source>Click on the picture first: the region below is taken at that spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zuerst auf das Bild: Der darunterliegende Bereich wird an dieser Stelle gesucht.</translation>
     </message>
     <message>
         <source>No region lies at the spot last clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der zuletzt angeklickten Stelle liegt kein Bereich.</translation>
     </message>
     <message>
         <source>Add Corner to Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt zu Bereich %1 hinzufügen</translation>
     </message>
     <message>
         <source>Reshape Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 umformen</translation>
     </message>
     <message>
         <source>A polygon keeps at least 3 corners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Polygon behält mindestens 3 Eckpunkte.</translation>
     </message>
     <message>
         <source>Remove Corner of Region %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt von Bereich %1 entfernen</translation>
     </message>
     <message>
         <source>Handle %1 of %2 of region %3: the arrow keys move it, Escape lets it go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfasser %1 von %2 an Bereich %3: Die Pfeiltasten verschieben ihn, Esc lässt ihn los.</translation>
     </message>
 </context>
 <context>
     <name>TSplashScreen</name>
     <message>
         <source>Welcome to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei ...</translation>
     </message>
 </context>
 <context>
     <name>TTraceAllDialog</name>
     <message>
         <source>Trace All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche nachzeichnen</translation>
     </message>
     <message>
         <source>How far a colour may differ within one area (0 to 255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark eine Farbe innerhalb einer Fläche abweichen darf (0 bis 255)</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> Pixel</translation>
     </message>
     <message>
         <source>&amp;Smallest area:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleinste Fläche:</translation>
     </message>
     <message>
         <source>&amp;Most of the border</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Häufigste Randfarbe</translation>
     </message>
     <message>
         <source>Leave out areas that touch the &amp;border</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächen am &amp;Rand auslassen</translation>
     </message>
     <message>
         <source>Only inside the selection &amp;band</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur innerhalb des &amp;Auswahlrechtecks</translation>
     </message>
     <message>
         <source>%1 too small</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu klein</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Linie</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 at the border</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 am Rand</translation>
     </message>
     <message>
         <source>%1 beyond the map&apos;s capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über die Kapazität der Imagemap hinaus</translation>
     </message>
     <message>
         <source>1 region</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bereich</translation>
     </message>
     <message numerus="yes">
         <source>%n regions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
         </translation>
     </message>
     <message>
         <source> (left out: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ausgelassen: %1)</translation>
     </message>
     <message>
         <source>Click to take the colour here as the background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tolerance:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Background:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tracing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Farbe an dieser Stelle als Hintergrund zu übernehmen</translation>
     </message>
 </context>
 <context>
     <name>TTraceTool</name>
     <message>
         <source>Tracing the region...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich wird nachgezeichnet ...</translation>
     </message>
 </context>
 <context>
     <name>TUrlOpener</name>
     <message>
         <source>No program on this computer could write the e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Rechner konnte die E-Mail verfassen.</translation>
     </message>
     <message>
         <source>No program on this computer could open the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Rechner konnte die Seite öffnen.</translation>
     </message>
     <message>
         <source>
 The address is:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Adresse lautet:
+
+</translation>
     </message>
     <message>
         <source>
 Open it in your browser:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Öffnen Sie sie in Ihrem Browser:
+
+</translation>
     </message>
     <message>
         <source>%1 ended with code %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Code %2 beendet</translation>
     </message>
     <message>
         <source>%1 cannot be started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden</translation>
     </message>
 </context>
 </TS>
