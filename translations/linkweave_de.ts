@@ -119,6 +119,21 @@
     </message>
 </context>
 <context>
+    <name>TAttributeTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>The region cannot keep these attributes: %1.</source>
+        <translation>Der Bereich kann diese Attribute nicht behalten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>
@@ -174,8 +189,15 @@
         <translation>Prüfungen: nichts gefunden</translation>
     </message>
     <message>
-        <source>Checks: %1 found</source>
-        <translation>Prüfungen: %1 gefunden</translation>
+        <source>Checking...</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checks: %n found</source>
+        <translation>
+            <numerusform>Prüfungen: %n Befund</numerusform>
+            <numerusform>Prüfungen: %n Befunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,6 +522,18 @@
         <source>Send to &amp;Back</source>
         <translation>Ganz nach hin&amp;ten</translation>
     </message>
+    <message>
+        <source>Import Regions from S&amp;VG...</source>
+        <translation>Bereiche aus S&amp;VG importieren …</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren …</translation>
+    </message>
+    <message>
+        <source>Other Map of This Page...</source>
+        <translation>Andere Imagemap dieser Seite …</translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -529,10 +563,6 @@
     <message>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>HTML Pages (*.html *.htm)</source>
-        <translation>HTML-Seiten (*.html *.htm)</translation>
     </message>
     <message>
         <source>Save Image Map File</source>
@@ -635,14 +665,6 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
         <source>Are You Sure You want to Delete the Map Element?</source>
         <translation>Möchten Sie den Bereich wirklich löschen?</translation>
     </message>
-    <message>
-        <source>Trace All Regions (1 region)</source>
-        <translation>Alle Bereiche nachzeichnen (1 Bereich)</translation>
-    </message>
-    <message>
-        <source>%1 traced regions left out: the map holds no more.</source>
-        <translation>Nachgezeichnete Bereiche ausgelassen: %1. Die Imagemap fasst keine weiteren.</translation>
-    </message>
     <message numerus="yes">
         <source>This page holds %n image maps. Which one?</source>
         <translation>
@@ -657,12 +679,121 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
             <numerusform>Möchten Sie die %n Bereiche wirklich löschen?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pasted map...</source>
+        <translation>Eingefügte Imagemap wird gelesen …</translation>
+    </message>
+    <message>
+        <source>1 region</source>
+        <translation>1 Bereich</translation>
+    </message>
     <message numerus="yes">
-        <source>Trace All Regions (%n regions)</source>
+        <source>%n regions</source>
         <translation>
-            <numerusform>Alle Bereiche nachzeichnen (%n Bereich)</numerusform>
-            <numerusform>Alle Bereiche nachzeichnen (%n Bereiche)</numerusform>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 region left out: the map holds no more.</source>
+        <translation>1 Bereich ausgelassen: Die Imagemap fasst nicht mehr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions left out: the map holds no more.</source>
+        <translation>
+            <numerusform>%n Bereich ausgelassen: Die Imagemap fasst nicht mehr.</numerusform>
+            <numerusform>%n Bereiche ausgelassen: Die Imagemap fasst nicht mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wiki and Map Files (*.wiki *.txt *.map)</source>
+        <translation>Wiki- und Map-Dateien (*.wiki *.txt *.map)</translation>
+    </message>
+    <message>
+        <source>HTML Pages (*.html *.htm *.xhtml *.shtml)</source>
+        <translation>HTML-Seiten (*.html *.htm *.xhtml *.shtml)</translation>
+    </message>
+    <message>
+        <source>Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</source>
+        <translation>Imagemaps und Seiten (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>The map was exported with these changes:
+</source>
+        <translation>Die Imagemap wurde mit diesen Änderungen exportiert:
+</translation>
+    </message>
+    <message>
+        <source>Reading the map...</source>
+        <translation>Imagemap wird gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 holds no other image map.</source>
+        <translation>%1 enthält keine andere Imagemap.</translation>
+    </message>
+    <message>
+        <source>Other Map of This Page</source>
+        <translation>Andere Imagemap dieser Seite</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened.
+
+Overwrite it with this map in the page as it was opened, reload it and lose the changes made here, or cancel?</source>
+        <translation>%1 wurde seit dem Öffnen auf der Festplatte geändert.
+
+Mit dieser Imagemap in der Seite, wie sie geöffnet wurde, überschreiben, neu laden und die hier gemachten Änderungen verwerfen, oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Writing the page...</source>
+        <translation>Seite wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>
+
+Do you want to save the map as a map file?</source>
+        <translation>
+
+Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The page had no image map named &quot;%1&quot;; the picture and the map went in before its &lt;/body&gt;.</source>
+        <translation>Die Seite hatte keine Imagemap namens „%1“; Bild und Imagemap wurden vor ihrem &lt;/body&gt; eingefügt.</translation>
+    </message>
+    <message>
+        <source>SVG Drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Import Regions from SVG</source>
+        <translation>Bereiche aus SVG importieren</translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Zeichnung wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Import %1 from SVG</source>
+        <translation>%1 aus SVG importieren</translation>
+    </message>
+    <message>
+        <source>Trace All Regions (%1)</source>
+        <translation>Alle Bereiche nachzeichnen (%1)</translation>
     </message>
 </context>
 <context>
@@ -721,6 +852,37 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
     </message>
 </context>
 <context>
+    <name>TDisplayOptions</name>
+    <message>
+        <source>Scale &amp;with the picture</source>
+        <translation>&amp;Mit dem Bild skalieren</translation>
+    </message>
+    <message>
+        <source>Modern pages keep the regions on the picture at any displayed size</source>
+        <translation>Moderne Seiten halten die Bereiche bei jeder angezeigten Größe auf dem Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight regions</source>
+        <translation>Bereiche &amp;hervorheben</translation>
+    </message>
+    <message>
+        <source>Pages outline a region on hover and keyboard focus</source>
+        <translation>Seiten umranden einen Bereich, wenn die Maus darüber ist oder er den Tastaturfokus hat</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Colour...</source>
+        <translation>Hervorhebungs&amp;farbe …</translation>
+    </message>
+    <message>
+        <source>Fill &amp;Opacity</source>
+        <translation>Füll&amp;deckkraft</translation>
+    </message>
+    <message>
+        <source>Highlight Colour</source>
+        <translation>Hervorhebungsfarbe</translation>
+    </message>
+</context>
+<context>
     <name>TElementDialog</name>
     <message>
         <source>Map Element Information</source>
@@ -758,6 +920,10 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
         <source>You Must Specify a Link</source>
         <translation>Sie müssen einen Link angeben.</translation>
     </message>
+    <message>
+        <source>Other attributes of the area</source>
+        <translation>Weitere Attribute des Bereichs</translation>
+    </message>
 </context>
 <context>
     <name>TElementList</name>
@@ -787,6 +953,48 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
     <message>
         <source>ALT</source>
         <translation>ALT</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Wiki address (links under it become wiki links)</source>
+        <translation>&amp;Wiki-Adresse (Links darunter werden zu Wiki-Links)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFormat</name>
+    <message>
+        <source>HTML page, classic</source>
+        <translation>HTML-Seite, klassisch</translation>
+    </message>
+    <message>
+        <source>HTML page, modern</source>
+        <translation>HTML-Seite, modern</translation>
+    </message>
+    <message>
+        <source>HTML page, SVG</source>
+        <translation>HTML-Seite, SVG</translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation>MediaWiki-Imagemap</translation>
+    </message>
+    <message>
+        <source>NCSA map file</source>
+        <translation>NCSA-Map-Datei</translation>
+    </message>
+    <message>
+        <source>CERN map file</source>
+        <translation>CERN-Map-Datei</translation>
     </message>
 </context>
 <context>
@@ -821,6 +1029,46 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
     <message>
         <source>Your Image Map has been Copied to the Clipboard</source>
         <translation>Die Imagemap wurde in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation>MediaWiki-Imagemap</translation>
+    </message>
+    <message>
+        <source>H&amp;TML</source>
+        <translation>H&amp;TML</translation>
+    </message>
+    <message>
+        <source>Me&amp;diaWiki</source>
+        <translation>Me&amp;diaWiki</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>Script in a s&amp;eparate file</source>
+        <translation>Skript in &amp;eigener Datei</translation>
+    </message>
+    <message>
+        <source>For sites whose Content Security Policy forbids inline script</source>
+        <translation>Für Websites, deren Content Security Policy eingebettete Skripte verbietet</translation>
+    </message>
+    <message>
+        <source>Script file name</source>
+        <translation>Name der Skriptdatei</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;ript...</source>
+        <translation>Sk&amp;ript speichern …</translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation>Skript speichern</translation>
+    </message>
+    <message>
+        <source>JavaScript (*.js);;All Files (*)</source>
+        <translation>JavaScript (*.js);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1218,14 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
     <message>
         <source>&quot;%1&quot; is not a well-formed BCP 47 language tag; give one such as en, pt-BR or zh-Hant-TW, or leave the field empty for the system&apos;s language</source>
         <translation>„%1“ ist kein gültiges Sprachkürzel nach BCP 47. Geben Sie eines wie de, pt-BR oder zh-Hant-TW an oder lassen Sie das Feld leer, um die Sprache des Systems zu verwenden.</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>Modern and SVG Pages</source>
+        <translation>Moderne und SVG-Seiten</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1459,18 @@ Möchten Sie selbst angeben, wo es liegt?</translation>
         <source>Click to take the colour here as the background</source>
         <translation>Klicken, um die Farbe an dieser Stelle als Hintergrund zu übernehmen</translation>
     </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Toleranz:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Tracing...</source>
+        <translation>Wird nachgezeichnet …</translation>
+    </message>
 </context>
 <context>
     <name>TTraceTool</name>
@@ -1248,6 +1516,10 @@ Open it in your browser:
     <message>
         <source>%1 cannot be started</source>
         <translation>%1 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 </TS>

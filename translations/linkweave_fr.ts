@@ -119,6 +119,21 @@
     </message>
 </context>
 <context>
+    <name>TAttributeTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>The region cannot keep these attributes: %1.</source>
+        <translation>La zone ne peut pas garder ces attributs : %1.</translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>
@@ -174,8 +189,15 @@
         <translation>Vérifications : aucun problème</translation>
     </message>
     <message>
-        <source>Checks: %1 found</source>
-        <translation>Vérifications : %1 problème(s)</translation>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checks: %n found</source>
+        <translation>
+            <numerusform>Vérifications : %n problème</numerusform>
+            <numerusform>Vérifications : %n problèmes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -500,6 +522,18 @@
         <source>Send to &amp;Back</source>
         <translation>Mettre à l&apos;&amp;arrière-plan</translation>
     </message>
+    <message>
+        <source>Import Regions from S&amp;VG...</source>
+        <translation>Importer des zones depuis S&amp;VG...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>Other Map of This Page...</source>
+        <translation>Autre carte de cette page...</translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -529,10 +563,6 @@
     <message>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>HTML Pages (*.html *.htm)</source>
-        <translation>Pages HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>Save Image Map File</source>
@@ -635,14 +665,6 @@ Voulez-vous la rechercher ?</translation>
         <source>Are You Sure You want to Delete the Map Element?</source>
         <translation>Voulez-vous vraiment supprimer l&apos;élément de carte ?</translation>
     </message>
-    <message>
-        <source>Trace All Regions (1 region)</source>
-        <translation>Détourer toutes les zones (1 zone)</translation>
-    </message>
-    <message>
-        <source>%1 traced regions left out: the map holds no more.</source>
-        <translation>%1 zones détourées ont été laissées de côté : la carte n&apos;en contient pas davantage.</translation>
-    </message>
     <message numerus="yes">
         <source>This page holds %n image maps. Which one?</source>
         <translation>
@@ -657,12 +679,121 @@ Voulez-vous la rechercher ?</translation>
             <numerusform>Voulez-vous vraiment supprimer les %n éléments de carte ?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the pasted map...</source>
+        <translation>Lecture de la carte collée...</translation>
+    </message>
+    <message>
+        <source>1 region</source>
+        <translation>1 zone</translation>
+    </message>
     <message numerus="yes">
-        <source>Trace All Regions (%n regions)</source>
+        <source>%n regions</source>
         <translation>
-            <numerusform>Détourer toutes les zones (%n zone)</numerusform>
-            <numerusform>Détourer toutes les zones (%n zones)</numerusform>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 region left out: the map holds no more.</source>
+        <translation>1 zone laissée de côté : la carte n&apos;en contient pas davantage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions left out: the map holds no more.</source>
+        <translation>
+            <numerusform>%n zone laissée de côté : la carte n&apos;en contient pas davantage.</numerusform>
+            <numerusform>%n zones laissées de côté : la carte n&apos;en contient pas davantage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wiki and Map Files (*.wiki *.txt *.map)</source>
+        <translation>Fichiers wiki et de carte (*.wiki *.txt *.map)</translation>
+    </message>
+    <message>
+        <source>HTML Pages (*.html *.htm *.xhtml *.shtml)</source>
+        <translation>Pages HTML (*.html *.htm *.xhtml *.shtml)</translation>
+    </message>
+    <message>
+        <source>Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</source>
+        <translation>Cartes et pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>The map was exported with these changes:
+</source>
+        <translation>La carte a été exportée avec ces modifications :
+</translation>
+    </message>
+    <message>
+        <source>Reading the map...</source>
+        <translation>Lecture de la carte...</translation>
+    </message>
+    <message>
+        <source>%1 holds no other image map.</source>
+        <translation>%1 ne contient aucune autre carte cliquable.</translation>
+    </message>
+    <message>
+        <source>Other Map of This Page</source>
+        <translation>Autre carte de cette page</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened.
+
+Overwrite it with this map in the page as it was opened, reload it and lose the changes made here, or cancel?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture.
+
+L&apos;écraser avec cette carte dans la page telle qu&apos;elle a été ouverte, le recharger et perdre les modifications faites ici, ou annuler ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Writing the page...</source>
+        <translation>Écriture de la page...</translation>
+    </message>
+    <message>
+        <source>
+
+Do you want to save the map as a map file?</source>
+        <translation>
+
+Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
+    </message>
+    <message>
+        <source>The page had no image map named &quot;%1&quot;; the picture and the map went in before its &lt;/body&gt;.</source>
+        <translation>La page n&apos;avait aucune carte cliquable nommée « %1 » ; l&apos;image et la carte ont été insérées avant son &lt;/body&gt;.</translation>
+    </message>
+    <message>
+        <source>SVG Drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Import Regions from SVG</source>
+        <translation>Importer des zones depuis SVG</translation>
+    </message>
+    <message>
+        <source>Reading the drawing...</source>
+        <translation>Lecture du dessin...</translation>
+    </message>
+    <message>
+        <source>Import %1 from SVG</source>
+        <translation>Importer %1 depuis SVG</translation>
+    </message>
+    <message>
+        <source>Trace All Regions (%1)</source>
+        <translation>Détourer toutes les zones (%1)</translation>
     </message>
 </context>
 <context>
@@ -721,6 +852,37 @@ Voulez-vous la rechercher ?</translation>
     </message>
 </context>
 <context>
+    <name>TDisplayOptions</name>
+    <message>
+        <source>Scale &amp;with the picture</source>
+        <translation>S&apos;adapter à la &amp;taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Modern pages keep the regions on the picture at any displayed size</source>
+        <translation>Les pages modernes gardent les zones sur l&apos;image à toute taille d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight regions</source>
+        <translation>&amp;Mettre les zones en évidence</translation>
+    </message>
+    <message>
+        <source>Pages outline a region on hover and keyboard focus</source>
+        <translation>Les pages soulignent le contour d&apos;une zone au survol et au focus clavier</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Colour...</source>
+        <translation>&amp;Couleur de mise en évidence...</translation>
+    </message>
+    <message>
+        <source>Fill &amp;Opacity</source>
+        <translation>&amp;Opacité du remplissage</translation>
+    </message>
+    <message>
+        <source>Highlight Colour</source>
+        <translation>Couleur de mise en évidence</translation>
+    </message>
+</context>
+<context>
     <name>TElementDialog</name>
     <message>
         <source>Map Element Information</source>
@@ -758,6 +920,10 @@ Voulez-vous la rechercher ?</translation>
         <source>You Must Specify a Link</source>
         <translation>Vous devez indiquer un lien</translation>
     </message>
+    <message>
+        <source>Other attributes of the area</source>
+        <translation>Autres attributs de la zone</translation>
+    </message>
 </context>
 <context>
     <name>TElementList</name>
@@ -787,6 +953,48 @@ Voulez-vous la rechercher ?</translation>
     <message>
         <source>ALT</source>
         <translation>ALT</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>&amp;Wiki address (links under it become wiki links)</source>
+        <translation>Adresse du &amp;wiki (les liens qui en dépendent deviennent des liens wiki)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFormat</name>
+    <message>
+        <source>HTML page, classic</source>
+        <translation>Page HTML, classique</translation>
+    </message>
+    <message>
+        <source>HTML page, modern</source>
+        <translation>Page HTML, moderne</translation>
+    </message>
+    <message>
+        <source>HTML page, SVG</source>
+        <translation>Page HTML, SVG</translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation>Carte cliquable MediaWiki</translation>
+    </message>
+    <message>
+        <source>NCSA map file</source>
+        <translation>Fichier de carte NCSA</translation>
+    </message>
+    <message>
+        <source>CERN map file</source>
+        <translation>Fichier de carte CERN</translation>
     </message>
 </context>
 <context>
@@ -821,6 +1029,46 @@ Voulez-vous la rechercher ?</translation>
     <message>
         <source>Your Image Map has been Copied to the Clipboard</source>
         <translation>Votre carte cliquable a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>MediaWiki image map</source>
+        <translation>Carte cliquable MediaWiki</translation>
+    </message>
+    <message>
+        <source>H&amp;TML</source>
+        <translation>H&amp;TML</translation>
+    </message>
+    <message>
+        <source>Me&amp;diaWiki</source>
+        <translation>Me&amp;diaWiki</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Style :</translation>
+    </message>
+    <message>
+        <source>Script in a s&amp;eparate file</source>
+        <translation>Script dans un fichier s&amp;éparé</translation>
+    </message>
+    <message>
+        <source>For sites whose Content Security Policy forbids inline script</source>
+        <translation>Pour les sites dont la Content Security Policy interdit les scripts en ligne</translation>
+    </message>
+    <message>
+        <source>Script file name</source>
+        <translation>Nom du fichier de script</translation>
+    </message>
+    <message>
+        <source>Save Sc&amp;ript...</source>
+        <translation>Enregistrer le sc&amp;ript...</translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation>Enregistrer le script</translation>
+    </message>
+    <message>
+        <source>JavaScript (*.js);;All Files (*)</source>
+        <translation>JavaScript (*.js);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1218,14 @@ Voulez-vous la rechercher ?</translation>
     <message>
         <source>&quot;%1&quot; is not a well-formed BCP 47 language tag; give one such as en, pt-BR or zh-Hant-TW, or leave the field empty for the system&apos;s language</source>
         <translation>« %1 » n&apos;est pas une étiquette de langue BCP 47 bien formée ; indiquez-en une comme fr, pt-BR ou zh-Hant-TW, ou laissez le champ vide pour la langue du système</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>Modern and SVG Pages</source>
+        <translation>Pages modernes et SVG</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1459,18 @@ Voulez-vous la rechercher ?</translation>
         <source>Click to take the colour here as the background</source>
         <translation>Cliquez pour prendre la couleur de cet endroit comme fond</translation>
     </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolérance :</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Tracing...</source>
+        <translation>Détourage...</translation>
+    </message>
 </context>
 <context>
     <name>TTraceTool</name>
@@ -1248,6 +1516,10 @@ Ouvrez-la dans votre navigateur :
     <message>
         <source>%1 cannot be started</source>
         <translation>%1 ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
     </message>
 </context>
 </TS>

@@ -968,14 +968,6 @@ Do you want to save the map as a map file?</source>
         <source>CERN map file</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>.wiki</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.map</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TFormDialog</name>

@@ -32,9 +32,9 @@ const char* ExportFormatTitle(TExportFormat format)
 const char* ExportFormatExtension(TExportFormat format)
 {
     switch (format) {
-    case TExportFormat::Wiki: return TRANSLATABLE("TExportFormat", ".wiki");
+    case TExportFormat::Wiki: return ".wiki";
     case TExportFormat::Ncsa:
-    case TExportFormat::Cern: return TRANSLATABLE("TExportFormat", ".map");
+    case TExportFormat::Cern: return ".map";
     default: return ".html";
     }
 }
