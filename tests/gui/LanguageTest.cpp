@@ -68,7 +68,7 @@ void LanguageTest::theWindowSpeaksGerman()
     const QList<QAction*> menus = editor.form.menuBar()->actions();
     QVERIFY(!menus.isEmpty());
     QCOMPARE(menus.front()->text(), QStringLiteral("&Datei"));
-    QCOMPARE(QLocale().toString(1234567), QStringLiteral("1.234.567"));
+    QCOMPARE(editor.form.Editor().PointNote({12345, 40}), QStringLiteral("12.345, 40"));
 }
 
 void LanguageTest::theSystemLocaleChoosesTheLanguage_data()

@@ -143,7 +143,8 @@ void TMapEditor::SetTraceTool()
 QString TMapEditor::PointNote(TPoint p) const
 {
     const TImageMap& record = Document.Record();
-    const QString at = QStringLiteral("%1, %2").arg(p.X).arg(p.Y);
+    // The locale's digits and grouping, as the rest of the window shows numbers.
+    const QString at = QStringLiteral("%L1, %L2").arg(p.X).arg(p.Y);
     const THit hit = HitTest(record, Document.Index(), p.X, p.Y);
     if (hit.Kind == THit::TKind::Region)
         return at + QStringLiteral(": ") +
