@@ -998,6 +998,136 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TFinding</name>
+    <message>
+        <source>Its rectangle has no width or no height; a browser never follows it.</source>
+        <translation>Sein Rechteck hat keine Breite oder keine Höhe; ein Browser folgt ihm nie.</translation>
+    </message>
+    <message>
+        <source>Its circle has a radius of 0; a browser never follows it.</source>
+        <translation>Sein Kreis hat den Radius 0; ein Browser folgt ihm nie.</translation>
+    </message>
+    <message>
+        <source>Its polygon has fewer than 3 distinct corners; a browser never follows it.</source>
+        <translation>Sein Polygon hat weniger als 3 verschiedene Ecken; ein Browser folgt ihm nie.</translation>
+    </message>
+    <message>
+        <source>Its link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Sein Link enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its link holds a double quote, which ends its attribute early.</source>
+        <translation>Sein Link enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its target frame holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Sein Zielframe enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its target frame holds a double quote, which ends its attribute early.</source>
+        <translation>Sein Zielframe enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Sein ALT-Text enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds a double quote, which ends its attribute early.</source>
+        <translation>Sein ALT-Text enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Sein Mouseover-Text enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds a double quote, which ends its attribute early.</source>
+        <translation>Sein Mouseover-Text enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its name holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Ihr Name enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its name holds a double quote, which ends its attribute early.</source>
+        <translation>Ihr Name enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its picture path holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Ihr Bildpfad enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its picture path holds a double quote, which ends its attribute early.</source>
+        <translation>Ihr Bildpfad enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its default link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Ihr Standard-Link enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its default link holds a double quote, which ends its attribute early.</source>
+        <translation>Ihr Standard-Link enthält ein doppeltes Anführungszeichen, das sein Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its picture description holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Ihre Bildbeschreibung enthält das Steuerzeichen %1, das keine Seite enthalten darf; die Seite lässt es weg.</translation>
+    </message>
+    <message>
+        <source>Its picture description holds a double quote, which ends its attribute early.</source>
+        <translation>Ihre Bildbeschreibung enthält ein doppeltes Anführungszeichen, das ihr Attribut vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds an apostrophe, which ends the status-bar script early.</source>
+        <translation>Sein Mouseover-Text enthält einen Apostroph, der das Statusleisten-Skript vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read, so its size cannot be written and the regions are not checked against it.</source>
+        <translation>Das Bild kann nicht gelesen werden; seine Größe kann daher nicht geschrieben werden, und die Bereiche werden nicht am Bild geprüft.</translation>
+    </message>
+    <message>
+        <source>The picture has no description; give it one in Map Properties.</source>
+        <translation>Das Bild hat keine Beschreibung; geben Sie ihm eine in den Eigenschaften der Imagemap.</translation>
+    </message>
+    <message>
+        <source>The page language &quot;%1&quot; is not a well-formed BCP 47 language tag, so browsers and screen readers cannot use it; correct it in Map Properties (en, pt-BR, zh-Hant-TW).</source>
+        <translation>Die Seitensprache „%1“ ist kein wohlgeformtes BCP-47-Sprach-Tag, daher können Browser und Bildschirmleser sie nicht nutzen; korrigieren Sie sie in den Eigenschaften der Imagemap (de, pt-BR, zh-Hant-TW).</translation>
+    </message>
+    <message>
+        <source>1 region has a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>1 Bereich hat einen Mouseover-Text, der in die Statusleiste geht, was aktuelle Browser ignorieren; der moderne Stil zeigt ihn als Tooltip.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions have a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>
+            <numerusform>%n Bereich hat einen Mouseover-Text, der in die Statusleiste geht, was aktuelle Browser ignorieren; der moderne Stil zeigt ihn als Tooltip.</numerusform>
+            <numerusform>%n Bereiche haben einen Mouseover-Text, der in die Statusleiste geht, was aktuelle Browser ignorieren; der moderne Stil zeigt ihn als Tooltip.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture&apos;s size cannot be read, so its img has no width and height: the page moves as the picture loads, and the regions follow it only once it has.</source>
+        <translation>Die Imagemap skaliert mit dem Bild, aber die Größe des Bildes kann nicht gelesen werden, daher hat sein img keine Breite und Höhe: Die Seite verschiebt sich, während das Bild lädt, und die Bereiche folgen ihm erst danach.</translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture cannot be found, so a page has no picture for the regions to follow.</source>
+        <translation>Die Imagemap skaliert mit dem Bild, aber das Bild wird nicht gefunden; eine Seite hat daher kein Bild, dem die Bereiche folgen können.</translation>
+    </message>
+    <message>
+        <source>It lies wholly outside the picture.</source>
+        <translation>Er liegt ganz außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>Earlier regions cover it entirely, so a browser never follows it.</source>
+        <translation>Frühere Bereiche verdecken ihn ganz, daher folgt ein Browser ihm nie.</translation>
+    </message>
+    <message>
+        <source>It has no ALT text, which screen readers need.</source>
+        <translation>Er hat keinen ALT-Text, den Bildschirmleser brauchen.</translation>
+    </message>
+    <message>
+        <source>Its link is empty.</source>
+        <translation>Sein Link ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>

@@ -998,6 +998,136 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     </message>
 </context>
 <context>
+    <name>TFinding</name>
+    <message>
+        <source>Its rectangle has no width or no height; a browser never follows it.</source>
+        <translation>Son rectangle n&apos;a pas de largeur ou pas de hauteur ; un navigateur ne le suit jamais.</translation>
+    </message>
+    <message>
+        <source>Its circle has a radius of 0; a browser never follows it.</source>
+        <translation>Son cercle a un rayon nul ; un navigateur ne le suit jamais.</translation>
+    </message>
+    <message>
+        <source>Its polygon has fewer than 3 distinct corners; a browser never follows it.</source>
+        <translation>Son polygone a moins de 3 sommets distincts ; un navigateur ne le suit jamais.</translation>
+    </message>
+    <message>
+        <source>Its link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son lien contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its link holds a double quote, which ends its attribute early.</source>
+        <translation>Son lien contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its target frame holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son cadre cible contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its target frame holds a double quote, which ends its attribute early.</source>
+        <translation>Son cadre cible contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son texte ALT contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds a double quote, which ends its attribute early.</source>
+        <translation>Son texte ALT contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son texte de survol contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds a double quote, which ends its attribute early.</source>
+        <translation>Son texte de survol contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its name holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son nom contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its name holds a double quote, which ends its attribute early.</source>
+        <translation>Son nom contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its picture path holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son chemin d&apos;image contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its picture path holds a double quote, which ends its attribute early.</source>
+        <translation>Son chemin d&apos;image contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its default link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Son lien par défaut contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its default link holds a double quote, which ends its attribute early.</source>
+        <translation>Son lien par défaut contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its picture description holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>Sa description d&apos;image contient le caractère de contrôle %1, qu&apos;aucune page ne peut contenir ; la page l&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Its picture description holds a double quote, which ends its attribute early.</source>
+        <translation>Sa description d&apos;image contient un guillemet droit, qui termine son attribut trop tôt.</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds an apostrophe, which ends the status-bar script early.</source>
+        <translation>Son texte de survol contient une apostrophe, qui termine trop tôt le script de la barre d&apos;état.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read, so its size cannot be written and the regions are not checked against it.</source>
+        <translation>L&apos;image ne peut pas être lue : sa taille ne peut donc pas être écrite et les zones ne sont pas vérifiées par rapport à elle.</translation>
+    </message>
+    <message>
+        <source>The picture has no description; give it one in Map Properties.</source>
+        <translation>L&apos;image n&apos;a pas de description ; donnez-lui-en une dans les propriétés de la carte.</translation>
+    </message>
+    <message>
+        <source>The page language &quot;%1&quot; is not a well-formed BCP 47 language tag, so browsers and screen readers cannot use it; correct it in Map Properties (en, pt-BR, zh-Hant-TW).</source>
+        <translation>La langue de la page « %1 » n&apos;est pas une étiquette de langue BCP 47 bien formée : les navigateurs et les lecteurs d&apos;écran ne peuvent donc pas l&apos;utiliser ; corrigez-la dans les propriétés de la carte (fr, pt-BR, zh-Hant-TW).</translation>
+    </message>
+    <message>
+        <source>1 region has a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>1 zone a un texte de survol, qui va dans la barre d&apos;état, ce que les navigateurs actuels ignorent ; le style moderne l&apos;affiche comme info-bulle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions have a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>
+            <numerusform>%n zone a un texte de survol, qui va dans la barre d&apos;état, ce que les navigateurs actuels ignorent ; le style moderne l&apos;affiche comme info-bulle.</numerusform>
+            <numerusform>%n zones ont un texte de survol, qui va dans la barre d&apos;état, ce que les navigateurs actuels ignorent ; le style moderne l&apos;affiche comme info-bulle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture&apos;s size cannot be read, so its img has no width and height: the page moves as the picture loads, and the regions follow it only once it has.</source>
+        <translation>La carte s&apos;adapte à l&apos;image, mais la taille de l&apos;image ne peut pas être lue : son img n&apos;a donc ni largeur ni hauteur ; la page bouge pendant le chargement de l&apos;image et les zones ne la suivent qu&apos;une fois celle-ci chargée.</translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture cannot be found, so a page has no picture for the regions to follow.</source>
+        <translation>La carte s&apos;adapte à l&apos;image, mais l&apos;image est introuvable : une page n&apos;a donc pas d&apos;image que les zones puissent suivre.</translation>
+    </message>
+    <message>
+        <source>It lies wholly outside the picture.</source>
+        <translation>Elle se trouve entièrement hors de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Earlier regions cover it entirely, so a browser never follows it.</source>
+        <translation>Des zones précédentes la recouvrent entièrement : un navigateur ne la suit donc jamais.</translation>
+    </message>
+    <message>
+        <source>It has no ALT text, which screen readers need.</source>
+        <translation>Elle n&apos;a pas de texte ALT, dont les lecteurs d&apos;écran ont besoin.</translation>
+    </message>
+    <message>
+        <source>Its link is empty.</source>
+        <translation>Son lien est vide.</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>

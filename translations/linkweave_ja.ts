@@ -980,6 +980,135 @@ Do you want to save the map as a map file?</source>
     </message>
 </context>
 <context>
+    <name>TFinding</name>
+    <message>
+        <source>Its rectangle has no width or no height; a browser never follows it.</source>
+        <translation>矩形の幅または高さが 0 です。ブラウザーはこのリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>Its circle has a radius of 0; a browser never follows it.</source>
+        <translation>円の半径が 0 です。ブラウザーはこのリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>Its polygon has fewer than 3 distinct corners; a browser never follows it.</source>
+        <translation>多角形の異なる頂点が 3 つ未満です。ブラウザーはこのリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>Its link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>リンクに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its link holds a double quote, which ends its attribute early.</source>
+        <translation>リンクに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its target frame holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>ターゲットフレームに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its target frame holds a double quote, which ends its attribute early.</source>
+        <translation>ターゲットフレームに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>ALT テキストに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its ALT text holds a double quote, which ends its attribute early.</source>
+        <translation>ALT テキストに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>マウスオーバーテキストに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds a double quote, which ends its attribute early.</source>
+        <translation>マウスオーバーテキストに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its name holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>マップ名に制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its name holds a double quote, which ends its attribute early.</source>
+        <translation>マップ名に二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its picture path holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>画像のパスに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its picture path holds a double quote, which ends its attribute early.</source>
+        <translation>画像のパスに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its default link holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>既定のリンクに制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its default link holds a double quote, which ends its attribute early.</source>
+        <translation>既定のリンクに二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its picture description holds the control character %1, which no page may hold; the page leaves it out.</source>
+        <translation>画像の説明に制御文字 %1 が含まれています。ページには含められないため、ページでは省かれます。</translation>
+    </message>
+    <message>
+        <source>Its picture description holds a double quote, which ends its attribute early.</source>
+        <translation>画像の説明に二重引用符が含まれています。属性がそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Its mouse-over text holds an apostrophe, which ends the status-bar script early.</source>
+        <translation>マウスオーバーテキストにアポストロフィが含まれています。ステータスバーのスクリプトがそこで途切れてしまいます。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read, so its size cannot be written and the regions are not checked against it.</source>
+        <translation>画像を読み込めないため、サイズを書き出せず、領域も画像に照らしてチェックされません。</translation>
+    </message>
+    <message>
+        <source>The picture has no description; give it one in Map Properties.</source>
+        <translation>画像に説明がありません。マップのプロパティで設定してください。</translation>
+    </message>
+    <message>
+        <source>The page language &quot;%1&quot; is not a well-formed BCP 47 language tag, so browsers and screen readers cannot use it; correct it in Map Properties (en, pt-BR, zh-Hant-TW).</source>
+        <translation>ページの言語「%1」は正しい形式の BCP 47 言語タグではないため、ブラウザーやスクリーンリーダーは利用できません。マップのプロパティで修正してください (ja、pt-BR、zh-Hant-TW など)。</translation>
+    </message>
+    <message>
+        <source>1 region has a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>1 個の領域にマウスオーバーテキストがあります。これはステータスバーに表示されるもので、現在のブラウザーは無視します。モダンスタイルではツールチップとして表示されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n regions have a mouse-over text, which goes to the status bar, and current browsers ignore that; the modern style shows it as a tooltip.</source>
+        <translation>
+            <numerusform>%n 個の領域にマウスオーバーテキストがあります。これはステータスバーに表示されるもので、現在のブラウザーは無視します。モダンスタイルではツールチップとして表示されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture&apos;s size cannot be read, so its img has no width and height: the page moves as the picture loads, and the regions follow it only once it has.</source>
+        <translation>マップは画像に合わせて拡大縮小しますが、画像のサイズを読み込めないため、img に幅と高さがありません。画像の読み込み中にページがずれ、領域は読み込みが終わってから追従します。</translation>
+    </message>
+    <message>
+        <source>The map scales with the picture, but the picture cannot be found, so a page has no picture for the regions to follow.</source>
+        <translation>マップは画像に合わせて拡大縮小しますが、画像が見つからないため、ページには領域が追従する画像がありません。</translation>
+    </message>
+    <message>
+        <source>It lies wholly outside the picture.</source>
+        <translation>画像の完全に外側にあります。</translation>
+    </message>
+    <message>
+        <source>Earlier regions cover it entirely, so a browser never follows it.</source>
+        <translation>前にある領域に完全に覆われているため、ブラウザーはこのリンクをたどりません。</translation>
+    </message>
+    <message>
+        <source>It has no ALT text, which screen readers need.</source>
+        <translation>スクリーンリーダーに必要な ALT テキストがありません。</translation>
+    </message>
+    <message>
+        <source>Its link is empty.</source>
+        <translation>リンクが空です。</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>

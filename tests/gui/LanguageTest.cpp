@@ -5,9 +5,11 @@
 #include "ModalAnswer.h"
 
 #include "app/Language.h"
+#include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
 
 #include <QMenuBar>
+#include <QTreeWidget>
 
 #include <clocale>
 
@@ -56,6 +58,7 @@ class LanguageTest : public QObject {
 private slots:
     void cleanup() { SpeakEnglish(); }
     void theWindowSpeaksGerman();
+    void theChecksSpeakGerman();
     void theSystemLocaleChoosesTheLanguage_data();
     void theSystemLocaleChoosesTheLanguage();
     void theHtmlIsTheSameInEveryLanguage();
@@ -69,6 +72,32 @@ void LanguageTest::theWindowSpeaksGerman()
     QVERIFY(!menus.isEmpty());
     QCOMPARE(menus.front()->text(), QStringLiteral("&Datei"));
     QCOMPARE(editor.form.Editor().PointNote({12345, 40}), QStringLiteral("12.345, 40"));
+}
+
+// The checks' sentences come from the core in English and show translated,
+// their places filled.
+void LanguageTest::theChecksSpeakGerman()
+{
+    InstallLanguage(QStringLiteral("de"));
+    Forms editor;
+    TMapDocumentState& map = editor.form.Editor().Document.Map;
+    AddElement(map, rsRect, {{10, 10}, {30, 30}});
+    StoreText(map.Document.Element(map.CurrentIndex).URL, "a.html");
+    AddElement(map, rsRect, {{12, 12}, {20, 20}});
+    StoreText(map.Document.Element(map.CurrentIndex).URL, "b.html");
+    StoreText(map.Document.Element(map.CurrentIndex).AltText, "B");
+    StoreText(map.Document.Element(map.CurrentIndex).MouseOverText, "b");
+    editor.form.Editor().Document.RedrawMap();
+    const QTreeWidget* findings = editor.form.checksPanel->findingList;
+    const auto said = [&] {
+        QStringList all;
+        for (int i = 0; i < findings->topLevelItemCount(); ++i) all << findings->topLevelItem(i)->text(2);
+        return all;
+    };
+    QTRY_COMPARE(said(), (QStringList{QStringLiteral("1 Bereich hat einen Mouseover-Text, der in die Statusleiste geht, "
+                                                     "was aktuelle Browser ignorieren; der moderne Stil zeigt ihn als Tooltip."),
+                                      QStringLiteral("Er hat keinen ALT-Text, den Bildschirmleser brauchen."),
+                                      QStringLiteral("Frühere Bereiche verdecken ihn ganz, daher folgt ein Browser ihm nie.")}));
 }
 
 void LanguageTest::theSystemLocaleChoosesTheLanguage_data()

@@ -1,5 +1,6 @@
 #include "html/MapCheck.h"
 
+#include "base/Translatable.h"
 #include "document/LanguageTag.h"
 #include "geometry/Geometry.h"
 #include "geometry/RegionIndex.h"
@@ -21,24 +22,80 @@ bool IsWritten(const TMapElement& element) { return element.Shape <= rsPoly; }
 TBounds ShapeBox(const TShape& element) { return *FollowedBounds(element); }
 
 // Why a browser never follows the region whatever lies around it, or nothing.
-std::optional<std::string> EmptyShape(const TShape& element)
+const char* EmptyShape(const TShape& element)
 {
     switch (element.Kind) {
     case rsRect: {
         const TBounds box = ShapeBox(element);
-        if (box.Left == box.Right || box.Top == box.Bottom) return "Its rectangle has no width or no height";
-        return std::nullopt;
+        if (box.Left == box.Right || box.Top == box.Bottom)
+            return TRANSLATABLE("TFinding", "Its rectangle has no width or no height; a browser never follows it.");
+        return nullptr;
     }
     case rsCircle:
-        if (CircleOf(element.Points[0], element.Points[1]).Radius == 0) return "Its circle has a radius of 0";
-        return std::nullopt;
+        if (CircleOf(element.Points[0], element.Points[1]).Radius == 0)
+            return TRANSLATABLE("TFinding", "Its circle has a radius of 0; a browser never follows it.");
+        return nullptr;
     default: {
         std::set<std::pair<std::int32_t, std::int32_t>> corners;
         for (const TPoint corner : element.Corners()) corners.emplace(corner.X, corner.Y);
-        if (corners.size() < 3) return "Its polygon has fewer than 3 distinct corners";
-        return std::nullopt;
+        if (corners.size() < 3)
+            return TRANSLATABLE("TFinding", "Its polygon has fewer than 3 distinct corners; a browser never follows it.");
+        return nullptr;
     }
     }
+}
+
+// What the checks say of a text field holding what breaks a page: a
+// control character (%1 its name), or a double quote. One sentence for each
+// field, so that every language can say it in its own grammar.
+struct TFieldForms {
+    const char* Control;
+    const char* Quote;
+};
+
+const TFieldForms LinkForms{
+    TRANSLATABLE("TFinding", "Its link holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its link holds a double quote, which ends its attribute early.")};
+const TFieldForms TargetFrameForms{
+    TRANSLATABLE("TFinding", "Its target frame holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its target frame holds a double quote, which ends its attribute early.")};
+const TFieldForms AltTextForms{
+    TRANSLATABLE("TFinding", "Its ALT text holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its ALT text holds a double quote, which ends its attribute early.")};
+const TFieldForms MouseOverForms{
+    TRANSLATABLE("TFinding", "Its mouse-over text holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its mouse-over text holds a double quote, which ends its attribute early.")};
+const TFieldForms NameForms{
+    TRANSLATABLE("TFinding", "Its name holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its name holds a double quote, which ends its attribute early.")};
+const TFieldForms PicturePathForms{
+    TRANSLATABLE("TFinding", "Its picture path holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its picture path holds a double quote, which ends its attribute early.")};
+const TFieldForms DefaultLinkForms{
+    TRANSLATABLE("TFinding", "Its default link holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its default link holds a double quote, which ends its attribute early.")};
+const TFieldForms PictureDescriptionForms{
+    TRANSLATABLE("TFinding", "Its picture description holds the control character %1, which no page may hold; the page leaves it out."),
+    TRANSLATABLE("TFinding", "Its picture description holds a double quote, which ends its attribute early.")};
+
+// `form` with %1, %2... replaced by `args`, as QString::arg fills them.
+std::string Filled(const char* form, const std::vector<std::string>& args, int count)
+{
+    std::string sentence;
+    for (const char* c = form; *c; ++c) {
+        const bool place = c[0] == '%' && c[1] >= '1' && c[1] <= '9' &&
+                           static_cast<std::size_t>(c[1] - '1') < args.size();
+        if (place) {
+            sentence += args[static_cast<std::size_t>(c[1] - '1')];
+            ++c;
+        } else if (c[0] == '%' && c[1] == 'n' && count >= 0) {
+            sentence += std::to_string(count);
+            ++c;
+        } else {
+            sentence += *c;
+        }
+    }
+    return sentence;
 }
 
 // Whether the sorted, separate spans `covering` hold every span of `own`.
@@ -173,76 +230,80 @@ struct Checker {
     std::vector<TFinding> findings;
     std::optional<TCoverage> coverage;
 
-    void Add(std::string code, std::int32_t region, std::string sentence)
+    void Add(std::string code, std::int32_t region, const char* form, std::vector<std::string> args = {},
+             int count = -1)
     {
-        findings.push_back({std::move(code), region, std::move(sentence)});
+        std::string sentence = Filled(form, args, count);
+        findings.push_back({std::move(code), region, std::move(sentence), form, std::move(args), count});
     }
 
     // The classic writer leaves out the control characters no page holds as
     // they are; the others write them as references, but for NUL.
-    void ControlsIn(std::int32_t region, const char* field, const std::string& text)
+    void ControlsIn(std::int32_t region, const TFieldForms& field, const std::string& text)
     {
         const auto control = style == TOutputStyle::Classic  ? ControlCharacterIn(text)
                              : text.find('\0') != std::string::npos ? std::optional('\0')
                                                                    : std::nullopt;
-        if (control)
-            Add("breaks-markup", region,
-                std::string("Its ") + field + " holds the control character " + CodePointName(*control) +
-                    ", which no page may hold; the page leaves it out.");
+        if (control) Add("breaks-markup", region, field.Control, {CodePointName(*control)});
     }
 
-    void QuotesIn(std::int32_t region, const char* field, const std::string& text)
+    void QuotesIn(std::int32_t region, const TFieldForms& field, const std::string& text)
     {
-        if (text.find('"') != std::string::npos)
-            Add("breaks-markup", region,
-                std::string("Its ") + field + " holds a double quote, which ends its attribute early.");
+        if (text.find('"') != std::string::npos) Add("breaks-markup", region, field.Quote);
     }
 
     void CheckMarkup(std::int32_t k, const TMapElement& element)
     {
-        QuotesIn(k, "link", ReadText(element.URL));
-        QuotesIn(k, "target frame", ReadText(element.TargetFrame));
-        QuotesIn(k, "ALT text", ReadText(element.AltText));
+        QuotesIn(k, LinkForms, ReadText(element.URL));
+        QuotesIn(k, TargetFrameForms, ReadText(element.TargetFrame));
+        QuotesIn(k, AltTextForms, ReadText(element.AltText));
         const std::string mouseOver = ReadText(element.MouseOverText);
-        QuotesIn(k, "mouse-over text", mouseOver);
+        QuotesIn(k, MouseOverForms, mouseOver);
         if (mouseOver.find('\'') != std::string::npos)
-            Add("breaks-markup", k, "Its mouse-over text holds an apostrophe, which ends the status-bar script early.");
+            Add("breaks-markup", k,
+                TRANSLATABLE("TFinding", "Its mouse-over text holds an apostrophe, which ends the status-bar script early."));
     }
 
     void CheckMapItself()
     {
         if (!context.PictureSize)
             Add("picture-missing", 0,
-                "The picture cannot be read, so its size cannot be written and the regions are not checked "
-                "against it.");
+                TRANSLATABLE("TFinding", "The picture cannot be read, so its size cannot be written and the regions "
+                                         "are not checked against it."));
         if (style == TOutputStyle::Modern && context.Extension.Display.Scale && !context.PictureSize)
             CheckScaledWithoutSize();
         if (style != TOutputStyle::Classic && context.Extension.PictureAlt.empty())
-            Add("missing-picture-alt", 0, "The picture has no description; give it one in Map Properties.");
+            Add("missing-picture-alt", 0,
+                TRANSLATABLE("TFinding", "The picture has no description; give it one in Map Properties."));
         // The page's lang attribute; the classic page has none.
         const std::string& lang = context.Extension.Lang;
         if (style != TOutputStyle::Classic && !lang.empty() && !IsWellFormedLanguageTag(lang))
             Add("bad-language", 0,
-                "The page language \"" + lang +
-                    "\" is not a well-formed BCP 47 language tag, so browsers and screen readers cannot use it; "
-                    "correct it in Map Properties (en, pt-BR, zh-Hant-TW).");
+                TRANSLATABLE("TFinding", "The page language \"%1\" is not a well-formed BCP 47 language tag, so "
+                                         "browsers and screen readers cannot use it; correct it in Map Properties "
+                                         "(en, pt-BR, zh-Hant-TW)."),
+                {lang});
         if (style == TOutputStyle::Classic) {
-            QuotesIn(0, "name", ReadText(document.MapName));
-            QuotesIn(0, "picture path", ReadText(document.GraphicFile));
-            QuotesIn(0, "default link", ReadText(document.DefaultURL));
+            QuotesIn(0, NameForms, ReadText(document.MapName));
+            QuotesIn(0, PicturePathForms, ReadText(document.GraphicFile));
+            QuotesIn(0, DefaultLinkForms, ReadText(document.DefaultURL));
             std::int32_t withMouseOver = 0;
             for (std::int32_t k = 1; k <= document.ElementCount; ++k)
                 if (IsWritten(document.Element(k)) && document.Element(k).MouseOverText.Length > 0) ++withMouseOver;
-            if (withMouseOver > 0)
+            if (withMouseOver == 1)
                 Add("status-script", 0,
-                    std::to_string(withMouseOver) + (withMouseOver == 1 ? " region has" : " regions have") +
-                        " a mouse-over text, which goes to the status bar, and current browsers ignore that; "
-                        "the modern style shows it as a tooltip.");
+                    TRANSLATABLE("TFinding", "1 region has a mouse-over text, which goes to the status bar, and "
+                                             "current browsers ignore that; the modern style shows it as a tooltip."));
+            else if (withMouseOver > 1)
+                Add("status-script", 0,
+                    TRANSLATABLE_N("TFinding", "%n regions have a mouse-over text, which goes to the status bar, and "
+                                               "current browsers ignore that; the modern style shows it as a tooltip."),
+                    {}, withMouseOver);
         }
-        ControlsIn(0, "name", ReadText(document.MapName));
-        ControlsIn(0, "picture path", ReadText(document.GraphicFile));
-        ControlsIn(0, "default link", ReadText(document.DefaultURL));
-        ControlsIn(0, "picture description", context.Extension.PictureAlt);
+        ControlsIn(0, NameForms, ReadText(document.MapName));
+        ControlsIn(0, PicturePathForms, ReadText(document.GraphicFile));
+        ControlsIn(0, DefaultLinkForms, ReadText(document.DefaultURL));
+        ControlsIn(0, PictureDescriptionForms, context.Extension.PictureAlt);
     }
 
     // A modern map that scales takes the size it scales from off its img.
@@ -250,29 +311,31 @@ struct Checker {
     {
         if (context.PictureFound)
             Add("responsive-no-size", 0,
-                "The map scales with the picture, but the picture's size cannot be read, so its img has no width "
-                "and height: the page moves as the picture loads, and the regions follow it only once it has.");
+                TRANSLATABLE("TFinding", "The map scales with the picture, but the picture's size cannot be read, "
+                                         "so its img has no width and height: the page moves as the picture loads, "
+                                         "and the regions follow it only once it has."));
         else
             Add("responsive-picture-missing", 0,
-                "The map scales with the picture, but the picture cannot be found, so a page has no picture for "
-                "the regions to follow.");
+                TRANSLATABLE("TFinding", "The map scales with the picture, but the picture cannot be found, so a "
+                                         "page has no picture for the regions to follow."));
     }
 
     void CheckPlace(std::int32_t k, const TShape& element)
     {
-        if (const auto empty = EmptyShape(element)) {
-            Add("empty-shape", k, *empty + "; a browser never follows it.");
+        if (const char* empty = EmptyShape(element)) {
+            Add("empty-shape", k, empty);
             return;
         }
         if (!context.PictureSize) return;
         const TBounds picture{0, 0, context.PictureSize->Width - 1, context.PictureSize->Height - 1};
         if (!ShapeBox(element).Meets(picture)) {
-            Add("outside-picture", k, "It lies wholly outside the picture.");
+            Add("outside-picture", k, TRANSLATABLE("TFinding", "It lies wholly outside the picture."));
             return;
         }
         if (!coverage) coverage.emplace(document, picture, stop);
         if (coverage->Reachable(k, ShapeBox(element)) == false)
-            Add("unreachable", k, "Earlier regions cover it entirely, so a browser never follows it.");
+            Add("unreachable", k,
+                TRANSLATABLE("TFinding", "Earlier regions cover it entirely, so a browser never follows it."));
     }
 
     void CheckRegion(std::int32_t k)
@@ -282,14 +345,15 @@ struct Checker {
         CheckPlace(k, document.Shape(k));
         // A region without a link is meant so, and screen readers pass it by.
         if (!document.Extra(k).NoLink) {
-            if (element.AltText.Length == 0) Add("missing-alt", k, "It has no ALT text, which screen readers need.");
-            if (element.URL.Length == 0) Add("empty-link", k, "Its link is empty.");
+            if (element.AltText.Length == 0)
+                Add("missing-alt", k, TRANSLATABLE("TFinding", "It has no ALT text, which screen readers need."));
+            if (element.URL.Length == 0) Add("empty-link", k, TRANSLATABLE("TFinding", "Its link is empty."));
         }
         if (style == TOutputStyle::Classic) CheckMarkup(k, element);
-        ControlsIn(k, "link", ReadText(element.URL));
-        ControlsIn(k, "target frame", ReadText(element.TargetFrame));
-        ControlsIn(k, "ALT text", ReadText(element.AltText));
-        ControlsIn(k, "mouse-over text", ReadText(element.MouseOverText));
+        ControlsIn(k, LinkForms, ReadText(element.URL));
+        ControlsIn(k, TargetFrameForms, ReadText(element.TargetFrame));
+        ControlsIn(k, AltTextForms, ReadText(element.AltText));
+        ControlsIn(k, MouseOverForms, ReadText(element.MouseOverText));
     }
 };
 

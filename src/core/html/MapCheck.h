@@ -8,11 +8,21 @@
 #include <vector>
 
 // What is wrong with a map as a style writes it, before a visitor finds it.
+// `Sentence` says it in English; the editor says it in its user's language
+// from `Form`, the sentence with %1, %2... where `Args` go (a text marked
+// TRANSLATABLE in the context "TFinding"), in its plural form for `Count`
+// where that is not -1 (marked TRANSLATABLE_N).
 struct TFinding {
     std::string Code;    // "missing-alt", "unreachable", ...
     std::int32_t Region; // 1-based; 0 for the map as a whole
     std::string Sentence;
-    bool operator==(const TFinding&) const = default;
+    const char* Form = "";
+    std::vector<std::string> Args;
+    int Count = -1;
+    bool operator==(const TFinding& other) const
+    {
+        return Code == other.Code && Region == other.Region && Sentence == other.Sentence;
+    }
 };
 
 // The findings, the map's first and then the regions' in order. Regions of
