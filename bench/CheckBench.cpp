@@ -3,8 +3,10 @@
 // front, which leaves every other region unreachable and makes the check
 // test each of their points against what lies before them; and the map at
 // its worst (WorstDocument); and a map past the record (LargeDocument); and
-// maps of a million corners in picture-wide zigzags (ZigzagDocument).
+// maps of a million corners in picture-wide zigzags (ZigzagDocument), also
+// behind a plain polygon that covers them all.
 #include "BenchData.h"
+#include "geometry/Simplify.h"
 #include "html/MapCheck.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +50,17 @@ void CheckZigzags(benchmark::State& state, TZigzag kind, std::int32_t regions, s
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+// 99 picture-tall zigzags of 10,000 corners, each a pixel right of the one
+// before, behind a polygon of four corners over the whole picture.
+std::unique_ptr<TMapDocumentState> TeethBehindAPolygon()
+{
+    auto map = ZigzagDocument(TZigzag::Teeth, 100, 10'000, true);
+    TRegion cover = map->Document.Region(1);
+    SetPolygonPoints(cover, {{-1, -1}, {4000, -1}, {4000, 3000}, {-1, 3000}, {-1, -1}});
+    map->Document.SetRegion(1, cover);
+    return map;
+}
+
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -61,5 +74,8 @@ ZIGZAGS(Bands, bands, 100, 10000);
 ZIGZAGS(Bands, bands, 10000, 100);
 ZIGZAGS(Teeth, teeth, 100, 10000);
 ZIGZAGS(Teeth, teeth, 10000, 100);
+BENCHMARK_CAPTURE(CheckMapOf, behind, TeethBehindAPolygon)
+    ->Name("Check/zigzag_teeth_behind_a_polygon_100x10000")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -128,8 +128,10 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // row by row. A row takes in more of the earlier regions only while the
 // points asked about are not covered yet, so most rows of most maps stay
 // short; only the regions the index finds on the row are looked at;
-// rectangles and circles, which cost little to scan, are taken in before
-// polygons (the union is the same in any order); a region is scanned at
+// rectangles, circles and polygons of few corners, which cost little to
+// scan, are taken in before polygons of many (the union is the same in any
+// order), so that a cheap shape in front spares a detailed one's scan on
+// every row it covers; a region is scanned at
 // most once a row, whatever is asked; and a region of the same shape as an
 // earlier one is never scanned: it adds nothing to what the earlier one
 // covers, and is covered wherever that one holds a point.
@@ -161,21 +163,21 @@ private:
     {
         const std::int64_t left = std::max(box.Left, picture_.Left), right = std::min(box.Right, picture_.Right);
         bool holdsAPoint = false;
-        const bool polygon = document_.Element(k).Shape == rsPoly;
+        const bool costly = Costly(k);
         const std::vector<TSpan> whole = {{left, right}};
         std::vector<TSpan> own;
         for (std::int64_t y = std::max(box.Top, picture_.Top); y <= std::min(box.Bottom, picture_.Bottom); ++y) {
             if (stop_.stop_requested()) return std::nullopt;
             TRow& row = rows_[static_cast<std::size_t>(y - picture_.Top)];
             // A row covered from left to right holds nothing for this region.
-            // Before a polygon is scanned the cheap shapes may show that.
-            if (holdsAPoint && polygon) TakeIn(row, y, k - 1, false, whole);
+            // Before a costly shape is scanned the cheap ones may show that.
+            if (holdsAPoint && costly) TakeIn(row, y, k - 1, false, whole);
             if (holdsAPoint && Covers(row.Covered, whole)) continue;
             own.clear();
             Scanner(k).Scan(y, left, right, own);
             if (own.empty()) continue;
             holdsAPoint = true;
-            for (const bool polygons : {false, true}) TakeIn(row, y, k - 1, polygons, own);
+            for (const bool costlyOnes : {false, true}) TakeIn(row, y, k - 1, costlyOnes, own);
             if (!Covers(row.Covered, own)) return true;
         }
         return holdsAPoint ? std::optional(false) : std::nullopt;
@@ -183,25 +185,32 @@ private:
 
     struct TRow {
         std::optional<std::vector<std::int32_t>> Meeting; // the regions on the row, ascending, once asked
-        std::size_t Through[2] = {0, 0}; // the other shapes, the polygons: those of Meeting before here are in Covered
+        std::size_t Through[2] = {0, 0}; // the cheap shapes, the costly: those of Meeting before here are in Covered
         std::vector<TSpan> Covered;
     };
 
     // Takes regions up to `last` of the one kind into the row until it covers `own`.
-    void TakeIn(TRow& row, std::int64_t y, std::int32_t last, bool polygons, const std::vector<TSpan>& own)
+    void TakeIn(TRow& row, std::int64_t y, std::int32_t last, bool costly, const std::vector<TSpan>& own)
     {
         if (!row.Meeting) row.Meeting = index_.Meeting({picture_.Left, y, picture_.Right, y});
         const std::vector<std::int32_t>& meeting = *row.Meeting;
-        std::size_t& through = row.Through[polygons];
+        std::size_t& through = row.Through[costly];
         while (through < meeting.size() && meeting[through] <= last && !Covers(row.Covered, own)) {
             const std::int32_t k = meeting[through++];
             const TMapElement& element = document_.Element(k);
-            if (!IsWritten(element) || (element.Shape == rsPoly) != polygons || sameAs_[static_cast<std::size_t>(k - 1)] != 0)
+            if (!IsWritten(element) || Costly(k) != costly || sameAs_[static_cast<std::size_t>(k - 1)] != 0)
                 continue;
             spans_.clear();
             Scanner(k).Scan(y, picture_.Left, picture_.Right, spans_);
             Join(row.Covered, spans_);
         }
+    }
+
+    // Polygons of many corners cost much to scan; the other shapes little.
+    bool Costly(std::int32_t k) const
+    {
+        constexpr std::size_t CheapCorners = 64;
+        return document_.Element(k).Shape == rsPoly && document_.Shape(k).Points.size() > CheapCorners;
     }
 
     const TRowScanner& Scanner(std::int32_t k)
