@@ -100,7 +100,8 @@ void ExpectOnlyTheMapChanged(const std::string& before, const std::string& after
                              const std::string& what)
 {
     const TPageTags tags = ReadPage(Span(before), what);
-    const TMapTag* map = MapNamed(tags, mapName);
+    // No name is the page's first map, as import and splice take it.
+    const TMapTag* map = mapName.empty() ? (tags.Maps.empty() ? nullptr : &tags.Maps.front()) : MapNamed(tags, mapName);
     ASSERT_TRUE(map) << what;
     const std::size_t start = map->Map.Source.Start;
     const std::size_t end = map->EndTag.End > 0 ? map->EndTag.End : map->Areas.back().Source.End;
