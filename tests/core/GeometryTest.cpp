@@ -166,6 +166,13 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
             }
             ASSERT_EQ(RowSpans(TShape(element), y, -2, 32), expected) << "shape " << n << ", row " << y;
         }
+        // One scanner for many rows, down, up and jumping, as the checks and the hit test use one.
+        const TRowScanner scanner{TShape(element)};
+        for (const std::int64_t y : {-2, 3, 4, 5, 17, 9, 9, 10, 32, 0, 28, 29, -1, 30}) {
+            std::vector<TSpan> spans;
+            scanner.Scan(y, -2, 32, spans);
+            ASSERT_EQ(spans, RowSpans(TShape(element), y, -2, 32)) << "shape " << n << ", row " << y << ", one scanner";
+        }
     }
 }
 
