@@ -10,6 +10,7 @@
 #include "output/GenerateWindow.h"
 #include "output/OutputChoice.h"
 
+#include <QLocale>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -46,6 +47,8 @@ class DialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The dialogs show numbers in the locale's form; these tests expect the C locale's.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void textsFitAtAnyFontSize();
     void escapeCancelsEveryDialog();
     void newMapDialogFromTheKeyboard();

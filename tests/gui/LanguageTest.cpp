@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 
 #include "app/Language.h"
+#include "editor/CoordinateTable.h"
 #include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
 
@@ -72,6 +73,22 @@ void LanguageTest::theWindowSpeaksGerman()
     QVERIFY(!menus.isEmpty());
     QCOMPARE(menus.front()->text(), QStringLiteral("&Datei"));
     QCOMPARE(editor.form.Editor().PointNote({12345, 40}), QStringLiteral("12.345, 40"));
+    // The coordinate table too, which takes the locale's form back, and plain digits.
+    TElementDialog& dialog = *editor.forms.ElementDialog;
+    TRegion region;
+    region.Element.Shape = rsRect;
+    region.Element.Points[0] = {1200, 10};
+    region.Element.Points[1] = {13545, 30};
+    region.Element.LastPoint = 1;
+    StoreText(region.Element.URL, "a.html");
+    dialog.ShowRegions({region});
+    QCOMPARE(dialog.coordinateTable->item(0, 0)->text(), QStringLiteral("1.200"));
+    QCOMPARE(dialog.coordinateTable->item(1, 0)->text(), QStringLiteral("12.345"));
+    QString error;
+    dialog.coordinateTable->item(1, 0)->setText(QStringLiteral("20.000"));
+    QCOMPARE(dialog.coordinateTable->Apply(region, error)->Element.Points[1].X, 21200);
+    dialog.coordinateTable->item(1, 0)->setText(QStringLiteral("300"));
+    QCOMPARE(dialog.coordinateTable->Apply(region, error)->Element.Points[1].X, 1500);
 }
 
 // The checks' sentences come from the core in English and show translated,

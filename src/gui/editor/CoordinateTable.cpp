@@ -4,6 +4,7 @@
 #include "geometry/Simplify.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -45,8 +46,10 @@ void TCoordinateTable::ShowElement(const TShape& element)
     setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         setVerticalHeaderItem(row, new QTableWidgetItem(rows[row].first));
-        setItem(row, 0, new QTableWidgetItem(QString::number(rows[row].second.first)));
-        auto* y = new QTableWidgetItem(rows[row].second.second ? QString::number(*rows[row].second.second) : QString());
+        // The locale's digits and grouping; Number reads them back, and plain digits too.
+        const QLocale locale;
+        setItem(row, 0, new QTableWidgetItem(locale.toString(rows[row].second.first)));
+        auto* y = new QTableWidgetItem(rows[row].second.second ? locale.toString(*rows[row].second.second) : QString());
         if (!rows[row].second.second) y->setFlags(Qt::NoItemFlags);
         setItem(row, 1, y);
     }
@@ -67,9 +70,13 @@ QString TCoordinateTable::ValueName(int row, int column) const
 std::optional<std::int64_t> TCoordinateTable::Number(int row, int column, std::int64_t low, QString& error) const
 {
     bool ok = false;
-    const qint64 value = item(row, column)->text().trimmed().toLongLong(&ok);
+    const QString text = item(row, column)->text().trimmed();
+    const QLocale locale;
+    qint64 value = locale.toLongLong(text, &ok);
+    if (!ok) value = text.toLongLong(&ok);
     if (ok && value >= low && value <= Highest) return value;
-    error = QCoreApplication::translate("TCoordinateTable", "%1 must be a whole number from %2 to %3").arg(ValueName(row, column)).arg(low).arg(Highest);
+    error = QCoreApplication::translate("TCoordinateTable", "%1 must be a whole number from %2 to %3")
+                .arg(ValueName(row, column), locale.toString(low), locale.toString(Highest));
     return std::nullopt;
 }
 
