@@ -1205,7 +1205,7 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     <name>THtmlHelpGateway</name>
     <message>
         <source>Linkweave Help</source>
-        <translation>Linkweave-Hilfe</translation>
+        <translation>Linkweave-Hilfe (nur auf Englisch)</translation>
     </message>
 </context>
 <context>

@@ -1205,7 +1205,7 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     <name>THtmlHelpGateway</name>
     <message>
         <source>Linkweave Help</source>
-        <translation>Aide de Linkweave</translation>
+        <translation>Aide de Linkweave (en anglais uniquement)</translation>
     </message>
 </context>
 <context>

@@ -1186,7 +1186,7 @@ Do you want to save the map as a map file?</source>
     <name>THtmlHelpGateway</name>
     <message>
         <source>Linkweave Help</source>
-        <translation>Linkweave ヘルプ</translation>
+        <translation>Linkweave ヘルプ (英語のみ)</translation>
     </message>
 </context>
 <context>
