@@ -736,7 +736,11 @@ void MapFileCommandsTest::aPageChangedOnDiskAsks()
     const std::string elsewhere = TwoMapPage + "<p>Added elsewhere</p>\r\n";
     std::ofstream(path, std::ios::binary) << elsewhere;
     QString question;
-    PressInNextBox(QMessageBox::Cancel, &question);
+    // Enter presses Cancel, never Reload, which would lose the changes.
+    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
+        question = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     QVERIFY(!editor.form.Commands().SaveMap());
     QVERIFY(question.contains(QStringLiteral("has changed on disk since it was opened")));
     QCOMPARE(FileText(path), elsewhere);

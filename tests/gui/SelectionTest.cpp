@@ -262,6 +262,18 @@ void SelectionTest::elementDialogForSeveral()
         f.Run("editElement");
     }
     QCOMPARE(f.History().count(), steps);
+    // Regions that share an empty link, as traced ones do, take an ALT text without one.
+    for (const std::int32_t k : {3, 4}) StoreText(record.Element(k).URL, "");
+    f.form.Editor().SelectRegions({3, 4});
+    {
+        ElementDialogAnswerer ok(true, [](TElementDialog* form) {
+            form->altTextEdit->setText(QStringLiteral("room"));
+            form->altTextEdit->setModified(true);
+        });
+        f.Run("editElement");
+        QCOMPARE(ok.opened, 1);
+    }
+    for (const std::int32_t k : {3, 4}) QCOMPARE(ReadText(record.Element(k).AltText), std::string("room"));
 }
 
 void SelectionTest::arrangeFromTheMenus()

@@ -33,6 +33,9 @@ QMessageBox::StandardButton Run(QWidget* parent, QMessageBox::Icon icon, const Q
             box.setEscapeButton(escape);
             break;
         }
+    // A button that loses work (reload, discard) is never the one Enter presses.
+    if ((buttons & (QMessageBox::Reset | QMessageBox::Discard)) && (buttons & QMessageBox::Cancel))
+        box.setDefaultButton(QMessageBox::Cancel);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

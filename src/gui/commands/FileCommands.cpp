@@ -299,7 +299,10 @@ void TCommands::OpenMapFile(const std::string& path)
         const TPictureFormat format = PictureFormatOf(ReadPictureFile(path));
         if (format == TPictureFormat::None && OpenIfMapText(path, IsMapTextName(path))) return;
         if (format == TPictureFormat::None) throw;
-        throw Exception(path + " is a " + PictureFormatName(format) +
+        const std::string kind = PictureFormatName(format);
+        // "an AVIF", "an SVG": the article as the name is spoken.
+        const bool an = kind == "AVIF" || kind == "SVG";
+        throw Exception(path + (an ? " is an " : " is a ") + kind +
                         " picture, not a map file. To draw a map over it, use File > New Image Map");
     }
     StartMap(*opened, extension.Extension, path);

@@ -90,6 +90,7 @@ void TElementDialog::ShowNewRegion()
     noLinkCheck->setTristate(false);
     noLinkCheck->setChecked(false);
     ShowCoordinates(nullptr);
+    several_ = false;
 }
 
 void TElementDialog::ShowRegions(const std::vector<TRegion>& regions)
@@ -110,6 +111,7 @@ void TElementDialog::ShowRegions(const std::vector<TRegion>& regions)
     noLinkCheck->setTristate(!noLink);
     noLinkCheck->setCheckState(!noLink ? Qt::PartiallyChecked : *noLink ? Qt::Checked : Qt::Unchecked);
     ShowCoordinates(regions.size() > 1 ? nullptr : &regions.front());
+    several_ = regions.size() > 1;
 }
 
 TRegion TElementDialog::Edited(const TRegion& region) const
@@ -164,7 +166,9 @@ void TElementDialog::ShowCoordinates(const TRegion* region)
 
 void TElementDialog::Accept()
 {
-    if (noLinkCheck->checkState() == Qt::Unchecked && urlEdit->text().isEmpty() && Applies(urlEdit)) {
+    // Several regions keep their links unless the URL is edited, also when they share an empty one.
+    const bool urlGiven = several_ ? urlEdit->isModified() : Applies(urlEdit);
+    if (noLinkCheck->checkState() == Qt::Unchecked && urlEdit->text().isEmpty() && urlGiven) {
         ShowMessage(this, TMessageKind::Error, tr("You Must Specify a Link"));
         return;
     }

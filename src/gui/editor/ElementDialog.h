@@ -72,4 +72,5 @@ private:
     static bool Applies(const QLineEdit* edit);
     std::optional<TRegion> editing_, reshaped_;
     std::optional<TAttributeList> attributes_; // as edited, after OK
+    bool several_ = false; // the dialog edits several regions at once
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 TPictureView::TPictureView(const TMapEditorDocument& document, QWidget* parent) : QWidget(parent), document_(document)
 {
@@ -355,10 +356,22 @@ void TPictureView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// The crosshair shows only while the view has the focus, so that it shows
+// where the keys act; it comes back where it was, as after a dialog.
 void TPictureView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
+    if (hiddenCursor_ && event->reason() != Qt::MouseFocusReason) ShowKeyboardCursor(std::exchange(hiddenCursor_, std::nullopt));
+    else if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
+}
+
+void TPictureView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (keyboardCursor_ && event->reason() != Qt::PopupFocusReason) {
+        hiddenCursor_ = keyboardCursor_;
+        ShowKeyboardCursor(std::nullopt);
+    }
 }
 
 bool TPictureView::focusNextPrevChild(bool next)

@@ -130,7 +130,7 @@ signals:
     void ZoomRequested(int steps, QPoint at);
     // The view area (view pixels) that should be scrolled into sight.
     void ShowArea(QRect area);
-    // Tab or Shift+Tab brought the focus here.
+    // Tab or Shift+Tab brought the focus here, and no crosshair came back with it.
     void FocusedByKeyboard();
 
 protected:
@@ -143,6 +143,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The regions, with none moving or being drawn. Where painting them took
@@ -212,6 +213,7 @@ private:
     int gridSpacing_ = 10;
     std::optional<TPoint> snapMarker_;
     std::optional<TPoint> keyboardCursor_;
+    std::optional<TPoint> hiddenCursor_; // the crosshair while the focus is elsewhere
     std::optional<TPoint> lastPointer_;
     std::vector<std::int32_t> accessibleSelection_;
 };

@@ -372,6 +372,8 @@ void TSelectTool::StepSelection(bool forward)
     if (count == 0) return;
     const std::int32_t k = Selection().empty() ? 0 : Selection().front();
     corner_ = -1;
+    if (keyHandleRegion_ != 0) context_.Note(QString()); // the note that named the handle
+    keyHandleRegion_ = 0;
     if (forward) Select(k % count + 1);
     else Select(k <= 1 ? count : k - 1);
 }
@@ -417,6 +419,7 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_Escape && PickedHandle()) {
         keyHandleRegion_ = 0;
         corner_ = -1;
+        context_.Note(QString()); // the note that named the handle
         View().update();
         return true;
     }
