@@ -1128,10 +1128,61 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TFindingCode</name>
+    <message>
+        <source>breaks-markup</source>
+        <translation>bricht das Markup</translation>
+    </message>
+    <message>
+        <source>picture-missing</source>
+        <translation>Bild fehlt</translation>
+    </message>
+    <message>
+        <source>missing-picture-alt</source>
+        <translation>Bildbeschreibung fehlt</translation>
+    </message>
+    <message>
+        <source>bad-language</source>
+        <translation>Sprach-Tag fehlerhaft</translation>
+    </message>
+    <message>
+        <source>status-script</source>
+        <translation>Statusleisten-Skript</translation>
+    </message>
+    <message>
+        <source>responsive-no-size</source>
+        <translation>skalierbar ohne Größe</translation>
+    </message>
+    <message>
+        <source>responsive-picture-missing</source>
+        <translation>skalierbar ohne Bild</translation>
+    </message>
+    <message>
+        <source>empty-shape</source>
+        <translation>Form leer</translation>
+    </message>
+    <message>
+        <source>outside-picture</source>
+        <translation>außerhalb des Bildes</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>unerreichbar</translation>
+    </message>
+    <message>
+        <source>missing-alt</source>
+        <translation>ALT-Text fehlt</translation>
+    </message>
+    <message>
+        <source>empty-link</source>
+        <translation>Link leer</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>
-        <translation>Bild über den Knopf rechts auswählen</translation>
+        <translation>Bild über die Schaltfläche rechts auswählen</translation>
     </message>
     <message>
         <source>Choose the Picture</source>
@@ -1235,7 +1286,7 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
     <message>
         <source>Recent &amp;Maps</source>
-        <translation>Zuletzt &amp;verwendete Imagemaps</translation>
+        <translation>&amp;Zuletzt verwendete Imagemaps</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1335,7 +1386,7 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
     <message>
         <source>Picture &amp;Description (its alt text in modern and SVG pages)</source>
-        <translation>&amp;Bildbeschreibung (Alternativtext des Bildes in modernen und SVG-Seiten)</translation>
+        <translation>Bildbeschreibun&amp;g (Alternativtext des Bildes in modernen und SVG-Seiten)</translation>
     </message>
     <message>
         <source>Page &amp;Language (a tag such as en or pt-BR)</source>

@@ -1128,6 +1128,57 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     </message>
 </context>
 <context>
+    <name>TFindingCode</name>
+    <message>
+        <source>breaks-markup</source>
+        <translation>casse le balisage</translation>
+    </message>
+    <message>
+        <source>picture-missing</source>
+        <translation>image manquante</translation>
+    </message>
+    <message>
+        <source>missing-picture-alt</source>
+        <translation>description d&apos;image manquante</translation>
+    </message>
+    <message>
+        <source>bad-language</source>
+        <translation>langue mal formée</translation>
+    </message>
+    <message>
+        <source>status-script</source>
+        <translation>script de barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>responsive-no-size</source>
+        <translation>adaptable sans taille</translation>
+    </message>
+    <message>
+        <source>responsive-picture-missing</source>
+        <translation>adaptable sans image</translation>
+    </message>
+    <message>
+        <source>empty-shape</source>
+        <translation>forme vide</translation>
+    </message>
+    <message>
+        <source>outside-picture</source>
+        <translation>hors de l&apos;image</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>inaccessible</translation>
+    </message>
+    <message>
+        <source>missing-alt</source>
+        <translation>texte ALT manquant</translation>
+    </message>
+    <message>
+        <source>empty-link</source>
+        <translation>lien vide</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>

@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Preview in Browser</source>
-        <translation>ブラウザでプレビュー</translation>
+        <translation>ブラウザーでプレビュー</translation>
     </message>
     <message>
         <source>Zoom 1/8</source>
@@ -1109,6 +1109,57 @@ Do you want to save the map as a map file?</source>
     </message>
 </context>
 <context>
+    <name>TFindingCode</name>
+    <message>
+        <source>breaks-markup</source>
+        <translation>マークアップの破損</translation>
+    </message>
+    <message>
+        <source>picture-missing</source>
+        <translation>画像なし</translation>
+    </message>
+    <message>
+        <source>missing-picture-alt</source>
+        <translation>画像の説明なし</translation>
+    </message>
+    <message>
+        <source>bad-language</source>
+        <translation>言語タグの誤り</translation>
+    </message>
+    <message>
+        <source>status-script</source>
+        <translation>ステータスバーのスクリプト</translation>
+    </message>
+    <message>
+        <source>responsive-no-size</source>
+        <translation>サイズ不明の拡大縮小</translation>
+    </message>
+    <message>
+        <source>responsive-picture-missing</source>
+        <translation>画像なしの拡大縮小</translation>
+    </message>
+    <message>
+        <source>empty-shape</source>
+        <translation>空の図形</translation>
+    </message>
+    <message>
+        <source>outside-picture</source>
+        <translation>画像の外</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>到達不能</translation>
+    </message>
+    <message>
+        <source>missing-alt</source>
+        <translation>ALT テキストなし</translation>
+    </message>
+    <message>
+        <source>empty-link</source>
+        <translation>リンクが空</translation>
+    </message>
+</context>
+<context>
     <name>TFormDialog</name>
     <message>
         <source>Choose the picture with the button on the right</source>
@@ -1613,7 +1664,7 @@ Open it in your browser:
 
 </source>
         <translation>
-ブラウザで次のアドレスを開いてください:
+ブラウザーで次のアドレスを開いてください:
 
 </translation>
     </message>

@@ -253,12 +253,12 @@ struct Checker {
         const auto control = style == TOutputStyle::Classic  ? ControlCharacterIn(text)
                              : text.find('\0') != std::string::npos ? std::optional('\0')
                                                                    : std::nullopt;
-        if (control) Add("breaks-markup", region, field.Control, {CodePointName(*control)});
+        if (control) Add(TRANSLATABLE("TFindingCode", "breaks-markup"), region, field.Control, {CodePointName(*control)});
     }
 
     void QuotesIn(std::int32_t region, const TFieldForms& field, const std::string& text)
     {
-        if (text.find('"') != std::string::npos) Add("breaks-markup", region, field.Quote);
+        if (text.find('"') != std::string::npos) Add(TRANSLATABLE("TFindingCode", "breaks-markup"), region, field.Quote);
     }
 
     void CheckMarkup(std::int32_t k, const TMapElement& element)
@@ -269,25 +269,25 @@ struct Checker {
         const std::string mouseOver = ReadText(element.MouseOverText);
         QuotesIn(k, MouseOverForms, mouseOver);
         if (mouseOver.find('\'') != std::string::npos)
-            Add("breaks-markup", k,
+            Add(TRANSLATABLE("TFindingCode", "breaks-markup"), k,
                 TRANSLATABLE("TFinding", "Its mouse-over text holds an apostrophe, which ends the status-bar script early."));
     }
 
     void CheckMapItself()
     {
         if (!context.PictureSize)
-            Add("picture-missing", 0,
+            Add(TRANSLATABLE("TFindingCode", "picture-missing"), 0,
                 TRANSLATABLE("TFinding", "The picture cannot be read, so its size cannot be written and the regions "
                                          "are not checked against it."));
         if (style == TOutputStyle::Modern && context.Extension.Display.Scale && !context.PictureSize)
             CheckScaledWithoutSize();
         if (style != TOutputStyle::Classic && context.Extension.PictureAlt.empty())
-            Add("missing-picture-alt", 0,
+            Add(TRANSLATABLE("TFindingCode", "missing-picture-alt"), 0,
                 TRANSLATABLE("TFinding", "The picture has no description; give it one in Map Properties."));
         // The page's lang attribute; the classic page has none.
         const std::string& lang = context.Extension.Lang;
         if (style != TOutputStyle::Classic && !lang.empty() && !IsWellFormedLanguageTag(lang))
-            Add("bad-language", 0,
+            Add(TRANSLATABLE("TFindingCode", "bad-language"), 0,
                 TRANSLATABLE("TFinding", "The page language \"%1\" is not a well-formed BCP 47 language tag, so "
                                          "browsers and screen readers cannot use it; correct it in Map Properties "
                                          "(en, pt-BR, zh-Hant-TW)."),
@@ -300,11 +300,11 @@ struct Checker {
             for (std::int32_t k = 1; k <= document.ElementCount; ++k)
                 if (IsWritten(document.Element(k)) && document.Element(k).MouseOverText.Length > 0) ++withMouseOver;
             if (withMouseOver == 1)
-                Add("status-script", 0,
+                Add(TRANSLATABLE("TFindingCode", "status-script"), 0,
                     TRANSLATABLE("TFinding", "1 region has a mouse-over text, which goes to the status bar, and "
                                              "current browsers ignore that; the modern style shows it as a tooltip."));
             else if (withMouseOver > 1)
-                Add("status-script", 0,
+                Add(TRANSLATABLE("TFindingCode", "status-script"), 0,
                     TRANSLATABLE_N("TFinding", "%n regions have a mouse-over text, which goes to the status bar, and "
                                                "current browsers ignore that; the modern style shows it as a tooltip."),
                     {}, withMouseOver);
@@ -319,12 +319,12 @@ struct Checker {
     void CheckScaledWithoutSize()
     {
         if (context.PictureFound)
-            Add("responsive-no-size", 0,
+            Add(TRANSLATABLE("TFindingCode", "responsive-no-size"), 0,
                 TRANSLATABLE("TFinding", "The map scales with the picture, but the picture's size cannot be read, "
                                          "so its img has no width and height: the page moves as the picture loads, "
                                          "and the regions follow it only once it has."));
         else
-            Add("responsive-picture-missing", 0,
+            Add(TRANSLATABLE("TFindingCode", "responsive-picture-missing"), 0,
                 TRANSLATABLE("TFinding", "The map scales with the picture, but the picture cannot be found, so a "
                                          "page has no picture for the regions to follow."));
     }
@@ -332,18 +332,18 @@ struct Checker {
     void CheckPlace(std::int32_t k, const TShape& element)
     {
         if (const char* empty = EmptyShape(element)) {
-            Add("empty-shape", k, empty);
+            Add(TRANSLATABLE("TFindingCode", "empty-shape"), k, empty);
             return;
         }
         if (!context.PictureSize) return;
         const TBounds picture{0, 0, context.PictureSize->Width - 1, context.PictureSize->Height - 1};
         if (!ShapeBox(element).Meets(picture)) {
-            Add("outside-picture", k, TRANSLATABLE("TFinding", "It lies wholly outside the picture."));
+            Add(TRANSLATABLE("TFindingCode", "outside-picture"), k, TRANSLATABLE("TFinding", "It lies wholly outside the picture."));
             return;
         }
         if (!coverage) coverage.emplace(document, picture, stop);
         if (coverage->Reachable(k, ShapeBox(element)) == false)
-            Add("unreachable", k,
+            Add(TRANSLATABLE("TFindingCode", "unreachable"), k,
                 TRANSLATABLE("TFinding", "Earlier regions cover it entirely, so a browser never follows it."));
     }
 
@@ -355,8 +355,8 @@ struct Checker {
         // A region without a link is meant so, and screen readers pass it by.
         if (!document.Extra(k).NoLink) {
             if (element.AltText.Length == 0)
-                Add("missing-alt", k, TRANSLATABLE("TFinding", "It has no ALT text, which screen readers need."));
-            if (element.URL.Length == 0) Add("empty-link", k, TRANSLATABLE("TFinding", "Its link is empty."));
+                Add(TRANSLATABLE("TFindingCode", "missing-alt"), k, TRANSLATABLE("TFinding", "It has no ALT text, which screen readers need."));
+            if (element.URL.Length == 0) Add(TRANSLATABLE("TFindingCode", "empty-link"), k, TRANSLATABLE("TFinding", "Its link is empty."));
         }
         if (style == TOutputStyle::Classic) CheckMarkup(k, element);
         ControlsIn(k, LinkForms, ReadText(element.URL));

@@ -133,7 +133,7 @@ void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
         const QString where =
             finding.Region == 0 ? tr("Map") : tr("Region %1").arg(finding.Region);
         auto* item = new QTreeWidgetItem(
-            findingList, {where, QString::fromStdString(finding.Code), Said(finding)});
+            findingList, {where, QCoreApplication::translate("TFindingCode", finding.Code.c_str()), Said(finding)});
         item->setData(0, RegionRole, finding.Region);
         item->setToolTip(2, item->text(2));
     }
