@@ -200,8 +200,8 @@ public:
                     at(t1, 0, 0));
         }
     }
-    // The endpoint form of SVG's arc command, as the SVG specification
-    // turns it into the centre form (radii too small grown to fit).
+    // An arc given by its endpoints, turned into its centre and angles as
+    // browsers draw it (radii too small grown to fit).
     void ArcTo(double rx, double ry, double degrees, bool large, bool sweep, TXY p)
     {
         const TXY from = current_;
