@@ -51,13 +51,6 @@ std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
     return numbers;
 }
 
-nlohmann::json AttributesJson(const TAttributeList& attributes)
-{
-    nlohmann::json list = nlohmann::json::array();
-    for (const TAttribute& attribute : attributes) list.push_back({attribute.Name, attribute.Value});
-    return list;
-}
-
 TAttributeList AttributesOf(const nlohmann::json& list)
 {
     if (!list.is_array() || list.size() > MaxOtherAttributes) throw std::runtime_error("an attribute list is no list");
@@ -105,10 +98,10 @@ std::vector<std::uint8_t> Block(const TMapExtension& extension, const TBlockFiel
     if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
     if (!extra.noLink.empty()) fields["noLink"] = extra.noLink;
-    if (!extension.MapAttributes.empty()) fields["mapAttributes"] = AttributesJson(extension.MapAttributes);
+    if (!extension.MapAttributes.empty()) fields["mapAttributes"] = AttributesToJson(extension.MapAttributes);
     for (std::int32_t k = 1; attributes && k <= extra.map->ElementCount; ++k)
         if (!extra.map->Extra(k).Attributes.empty())
-            fields["attributes"][std::to_string(k)] = AttributesJson(extra.map->Extra(k).Attributes);
+            fields["attributes"][std::to_string(k)] = AttributesToJson(extra.map->Extra(k).Attributes);
     if (!extension.Display.IsDefault()) fields["display"] = DisplayToJson(extension.Display);
     const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));

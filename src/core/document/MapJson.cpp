@@ -122,13 +122,6 @@ TAttributeList AttributesOf(const json& object, const char* key, const Place& pl
     return attributes;
 }
 
-json AttributesToJson(const TAttributeList& attributes)
-{
-    json list = json::array();
-    for (const TAttribute& attribute : attributes) list.push_back({attribute.Name, attribute.Value});
-    return list;
-}
-
 void RegionFromJson(const json& element, TRegion& region, const Place& place)
 {
     if (!element.is_object()) place.Refuse("an element must be an object");
@@ -145,6 +138,13 @@ void RegionFromJson(const json& element, TRegion& region, const Place& place)
 }
 
 } // namespace
+
+json AttributesToJson(const TAttributeList& attributes)
+{
+    json list = json::array();
+    for (const TAttribute& attribute : attributes) list.push_back({attribute.Name, attribute.Value});
+    return list;
+}
 
 json RegionToJson(const TRegion& region)
 {

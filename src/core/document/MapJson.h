@@ -26,6 +26,10 @@ nlohmann::json DocumentToJson(const TImageMap& document, const TMapExtension& ex
 // One region as it stands in "elements".
 nlohmann::json RegionToJson(const TRegion& region);
 
+// Other attributes (see TAttribute) as a document and the map file's
+// extension block both hold them: [[name, value], ...], in their order.
+nlohmann::json AttributesToJson(const TAttributeList& attributes);
+
 // The regions of a JSON list of them, as "elements" holds them, checked as
 // DocumentFromJson checks them; at most `most` of them. Errors name `name`.
 std::vector<TRegion> RegionsFromJson(const nlohmann::json& list, const std::string& name, std::size_t most);
