@@ -82,26 +82,25 @@ std::vector<std::pair<std::int32_t, TAttributeList>> RegionAttributes(const nloh
     return read;
 }
 
-struct TBlockFields {
-    const std::vector<std::int32_t>& noLink;
-    const TImageMap* map; // whose regions' attributes go in, if any
-};
-
-std::vector<std::uint8_t> Block(const TMapExtension& extension, const TBlockFields& extra,
-                                std::span<const TMapElement> beyond, const TImageMap* outlines)
+// The block of `extension` and, where there is one, of `map`'s regions:
+// those without a link, their other attributes, those after the record and
+// the whole outlines.
+std::vector<std::uint8_t> Block(const TMapExtension& extension, const TImageMap* map)
 {
-    bool attributes = false;
-    for (std::int32_t k = 1; extra.map && k <= extra.map->ElementCount && !attributes; ++k)
-        attributes = !extra.map->Extra(k).Attributes.empty();
-    if (extension.IsEmpty() && extra.noLink.empty() && beyond.empty() && !outlines && !attributes) return {};
+    nlohmann::json noLink = nlohmann::json::array(), attributes = nlohmann::json::object();
+    for (std::int32_t k = 1; map && k <= map->ElementCount; ++k) {
+        if (map->Extra(k).NoLink) noLink.push_back(k);
+        if (!map->Extra(k).Attributes.empty()) attributes[std::to_string(k)] = AttributesToJson(map->Extra(k).Attributes);
+    }
+    const std::span<const TMapElement> beyond = map ? map->RegionsBeyond() : std::span<const TMapElement>();
+    const bool outlines = map && map->HasOutlines();
+    if (extension.IsEmpty() && noLink.empty() && attributes.empty() && beyond.empty() && !outlines) return {};
     nlohmann::json fields = nlohmann::json::object();
     if (!extension.PictureAlt.empty()) fields["pictureAlt"] = extension.PictureAlt;
     if (!extension.Lang.empty()) fields["lang"] = extension.Lang;
-    if (!extra.noLink.empty()) fields["noLink"] = extra.noLink;
+    if (!noLink.empty()) fields["noLink"] = std::move(noLink);
     if (!extension.MapAttributes.empty()) fields["mapAttributes"] = AttributesToJson(extension.MapAttributes);
-    for (std::int32_t k = 1; attributes && k <= extra.map->ElementCount; ++k)
-        if (!extra.map->Extra(k).Attributes.empty())
-            fields["attributes"][std::to_string(k)] = AttributesToJson(extra.map->Extra(k).Attributes);
+    if (!attributes.empty()) fields["attributes"] = std::move(attributes);
     if (!extension.Display.IsDefault()) fields["display"] = DisplayToJson(extension.Display);
     const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::vector<std::uint8_t> block(std::begin(Magic), std::end(Magic));
@@ -109,7 +108,7 @@ std::vector<std::uint8_t> Block(const TMapExtension& extension, const TBlockFiel
     for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<std::uint8_t>(text.size() >> shift));
     block.insert(block.end(), text.begin(), text.end());
     if (outlines || !beyond.empty()) AppendRegions(block, beyond);
-    if (outlines) AppendOutlines(block, *outlines);
+    if (outlines) AppendOutlines(block, *map);
     return block;
 }
 
@@ -127,15 +126,12 @@ TMapExtension BoundedExtension(TMapExtension extension)
 
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension)
 {
-    return Block(extension, {{}, nullptr}, {}, nullptr);
+    return Block(extension, nullptr);
 }
 
 std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const TImageMap& map)
 {
-    std::vector<std::int32_t> noLink;
-    for (std::int32_t k = 1; k <= map.ElementCount; ++k)
-        if (map.Extra(k).NoLink) noLink.push_back(k);
-    return Block(extension, {noLink, &map}, map.RegionsBeyond(), map.HasOutlines() ? &map : nullptr);
+    return Block(extension, &map);
 }
 
 TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note, TBlockRegions* regions)
