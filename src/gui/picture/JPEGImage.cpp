@@ -124,9 +124,11 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
     return 0;
 }
 
-// Runs libjpeg as RunLibjpeg does, and raises its failure.
+// The refusal of a file with more than MaxScans scans, whether counted
+// before decoding or by libjpeg on the way.
 [[noreturn]] void RefuseScans() { throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans"); }
 
+// Runs libjpeg as RunLibjpeg does, and raises its failure.
 void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
                 const RowTarget* target, const TDecodeProgress& progress = {})
 {
