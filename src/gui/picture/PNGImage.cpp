@@ -28,14 +28,14 @@ struct Target {
 // past the last row (gigabytes of zeros behind a small picture) is not
 // inflated.
 struct Reader {
-    const Target* target; // nothing: the header alone
-    int width, height;
-    bool alpha, interlaced;
-    std::int64_t rows;     // rows of every pass in all
-    std::int64_t rowsLeft; // of them still to come
-    bool done;             // the header, or the last row, is in
-    bool stopped;          // the caller asked to stop
-    char text[200];        // libpng's words for a failure
+    const Target* target = nullptr; // nothing: the header alone
+    int width = 0, height = 0;
+    bool alpha = false, interlaced = false;
+    std::int64_t rows = 0;     // rows of every pass in all
+    std::int64_t rowsLeft = 0; // of them still to come
+    bool done = false;         // the header, or the last row, is in
+    bool stopped = false;      // the caller asked to stop
+    char text[200] = {};       // libpng's words for a failure
 };
 
 void Fail(png_structp png, png_const_charp message)
@@ -130,7 +130,7 @@ bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
 
 void TPNGImage::ReadHeader()
 {
-    Reader reader{nullptr, 0, 0, false, false, 0, 0, false, false, {}};
+    Reader reader;
     if (!RunLibpng(file_, reader)) throw EPictureDecode(reader.text);
     width_ = reader.width;
     height_ = reader.height;
@@ -147,7 +147,7 @@ void TPNGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progr
         return;
     }
     const Target target{&bitmap, reduction, &progress};
-    Reader reader{&target, 0, 0, false, false, 0, 0, false, false, {}};
+    Reader reader{&target};
     if (RunLibpng(file_, reader)) return;
     if (reader.stopped) throw EDecodeStopped();
     throw EPictureDecode(reader.text);
