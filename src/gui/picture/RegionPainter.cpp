@@ -293,9 +293,8 @@ public:
             active_.push_back(entering);
         }
         if (active_.size() > static_cast<std::size_t>(kept)) {
-            const auto byX = [](const Edge& l, const Edge& r) { return l.x < r.x; };
-            std::sort(active_.begin() + kept, active_.end(), byX);
-            std::inplace_merge(active_.begin(), active_.begin() + kept, active_.end(), byX);
+            std::sort(active_.begin() + kept, active_.end(), Edge::ByX);
+            std::inplace_merge(active_.begin(), active_.begin() + kept, active_.end(), Edge::ByX);
         }
         // An odd count on the left opens a span at the frame's left; an
         // unpaired last crossing closes one beyond its right.
@@ -311,6 +310,7 @@ public:
 private:
     struct Edge {
         double top, bottom, x, slope; // x at the centre of the last row done
+        static bool ByX(const Edge& l, const Edge& r) { return l.x < r.x; }
     };
 
     // The crossings keep their order from row to row on most outlines, which
@@ -324,7 +324,7 @@ private:
             for (std::size_t j = i; j > 0 && active_[j].x < active_[j - 1].x; --j) {
                 std::swap(active_[j], active_[j - 1]);
                 if (++swaps > budget) {
-                    std::sort(active_.begin(), active_.end(), [](const Edge& l, const Edge& r) { return l.x < r.x; });
+                    std::sort(active_.begin(), active_.end(), Edge::ByX);
                     return;
                 }
             }
