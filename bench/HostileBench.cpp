@@ -64,23 +64,13 @@ void AvifHiddenFrame(benchmark::State& state)
     Load(state, path);
 }
 
-void AppendChunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data)
-{
-    for (int i = 0; i < 4; ++i) png.push_back(static_cast<std::uint8_t>(data.size() >> (24 - 8 * i)));
-    const std::size_t start = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    const uLong sum = crc32(crc32(0, nullptr, 0), png.data() + start, static_cast<uInt>(data.size() + 4));
-    for (int i = 0; i < 4; ++i) png.push_back(static_cast<std::uint8_t>(sum >> (24 - 8 * i)));
-}
-
 // A 16 x 16 grey PNG whose compressed stream goes on past its last row with
 // 1 GiB of zeros (about 1 MB compressed).
 void PngZeroTail(benchmark::State& state)
 {
     static const std::string path = [] {
         std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        AppendChunk(png, "IHDR", {0, 0, 0, 16, 0, 0, 0, 16, 8, 0, 0, 0, 0}); // 8-bit grey
+        AppendPngChunk(png, "IHDR", std::vector<std::uint8_t>{0, 0, 0, 16, 0, 0, 0, 16, 8, 0, 0, 0, 0}); // 8-bit grey
         z_stream stream{};
         deflateInit(&stream, 9);
         std::vector<std::uint8_t> zeros(1 << 20, 0), packed;
@@ -97,8 +87,8 @@ void PngZeroTail(benchmark::State& state)
             } while (stream.avail_out == 0);
         }
         deflateEnd(&stream);
-        AppendChunk(png, "IDAT", packed);
-        AppendChunk(png, "IEND", {});
+        AppendPngChunk(png, "IDAT", packed);
+        AppendPngChunk(png, "IEND", {});
         const std::string file = BenchFile("linkweave-bench-tail.png");
         WriteFileBytes(file, png);
         return file;

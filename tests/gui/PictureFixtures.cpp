@@ -10,6 +10,7 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -497,4 +498,14 @@ void InsertApp1(const std::string& path, const std::vector<std::vector<std::uint
     }
     bytes.insert(bytes.begin() + 2, inserted.begin(), inserted.end());
     WriteFileBytes(path, bytes);
+}
+
+void AppendPngChunk(std::vector<std::uint8_t>& png, const char* type, std::span<const std::uint8_t> data)
+{
+    for (int i = 0; i < 4; ++i) png.push_back(static_cast<std::uint8_t>(data.size() >> (24 - 8 * i)));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong sum = crc32(crc32(0, nullptr, 0), png.data() + start, static_cast<uInt>(data.size() + 4));
+    for (int i = 0; i < 4; ++i) png.push_back(static_cast<std::uint8_t>(sum >> (24 - 8 * i)));
 }

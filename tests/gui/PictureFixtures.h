@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,9 @@ void InsertApp1(const std::string& path, const std::vector<std::vector<std::uint
 void WritePng(const std::string& path, const QImage& picture, const std::string& kind);
 // What the PNG of that kind holds, as 8-bit ARGB: the pixels a decoder must give.
 QImage PngEncoderInput(const QImage& picture, const std::string& kind);
+// Appends a PNG chunk of `type` holding `data` to `png`: its length, type,
+// data and CRC, for files no encoder writes.
+void AppendPngChunk(std::vector<std::uint8_t>& png, const char* type, std::span<const std::uint8_t> data);
 
 // WebP through libwebp: lossless or lossy (quality 90), with alpha when the
 // picture has any; and an animation of the frames (lossless), through libwebpmux.

@@ -244,16 +244,8 @@ void PictureKindsTest::refusals()
     bytes[20] = 0, bytes[21] = 0, bytes[22] = 0, bytes[23] = 10;
     const uLong headerCrc = crc32(crc32(0, nullptr, 0), bytes.data() + 12, 17);
     for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<std::uint8_t>(headerCrc >> (24 - 8 * i));
-    const auto chunk = [&](const char* type, const std::uint8_t* data, std::size_t size) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(size >> (24 - 8 * i)));
-        const std::size_t start = bytes.size();
-        bytes.insert(bytes.end(), type, type + 4);
-        bytes.insert(bytes.end(), data, data + size);
-        const uLong sum = crc32(crc32(0, nullptr, 0), bytes.data() + start, static_cast<uInt>(size + 4));
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(sum >> (24 - 8 * i)));
-    };
-    chunk("IDAT", packed.data(), packedSize);
-    chunk("IEND", nullptr, 0);
+    AppendPngChunk(bytes, "IDAT", std::span(packed.data(), packedSize));
+    AppendPngChunk(bytes, "IEND", {});
     WriteFileBytes(dir.Path("bomb.png"), bytes);
     const QImage bomb = Load(dir.Path("bomb.png"));
     QCOMPARE(bomb.size(), QSize(10, 10));
