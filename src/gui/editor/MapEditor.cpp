@@ -181,9 +181,7 @@ std::optional<TPictureSize> TMapEditor::PictureSize() const
 
 void TMapEditor::RepaintSelection()
 {
-    std::optional<TBounds> shown;
-    for (const std::int32_t k : Selection())
-        if (k <= Record().ElementCount) shown = Together(shown, ShownBounds(Record().Shape(k)));
+    const std::optional<TBounds> shown = Document.ShownArea(Selection());
     for (const auto& box : {selectionShown_, shown})
         if (box) MainImage->UpdatePictureBox(*box, TSelectTool::HandleSize);
     selectionShown_ = shown;

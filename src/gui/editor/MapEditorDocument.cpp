@@ -60,19 +60,11 @@ private:
     template <class Change>
     void Done(bool applying, Change change)
     {
-        std::optional<TBounds> area = ShownArea(edit_.Affected(!applying));
+        std::optional<TBounds> area = document_.ShownArea(edit_.Affected(!applying));
         change();
-        area = Together(area, ShownArea(edit_.Affected(applying)));
+        area = Together(area, document_.ShownArea(edit_.Affected(applying)));
         document_.Map.ResetCounters();
         document_.RedrawRegions(area);
-    }
-
-    std::optional<TBounds> ShownArea(const std::vector<std::int32_t>& ks) const
-    {
-        std::optional<TBounds> area;
-        for (const std::int32_t k : ks)
-            if (k <= document_.Record().ElementCount) area = Together(area, ShownBounds(document_.Record().Shape(k)));
-        return area;
     }
 
     TMapEditorDocument& document_;
@@ -136,6 +128,14 @@ const TRegionIndex& TMapEditorDocument::Index() const
 {
     if (!index_) index_.emplace(Record());
     return *index_;
+}
+
+std::optional<TBounds> TMapEditorDocument::ShownArea(const std::vector<std::int32_t>& ks) const
+{
+    std::optional<TBounds> area;
+    for (const std::int32_t k : ks)
+        if (k <= Record().ElementCount) area = Together(area, ShownBounds(Record().Shape(k)));
+    return area;
 }
 
 void TMapEditorDocument::Perform(const QString& text, TRecordEdit edit, TMerge merge)

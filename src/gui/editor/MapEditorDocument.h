@@ -141,6 +141,9 @@ public:
     // The regions found by their boxes, as the map now is (made when first
     // asked after a change).
     const TRegionIndex& Index() const;
+    // Where regions `ks` show on the picture (ShownBounds), together; those
+    // past the last region are passed by. Nothing where none shows.
+    std::optional<TBounds> ShownArea(const std::vector<std::int32_t>& ks) const;
 
 signals:
     void Changed();
