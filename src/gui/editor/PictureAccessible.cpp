@@ -5,7 +5,6 @@
 #include "editor/PictureView.h"
 #include "geometry/Geometry.h"
 #include "geometry/RegionIndex.h"
-#include "picture/RegionPainter.h"
 
 #include <QCoreApplication>
 
@@ -57,9 +56,7 @@ public:
         const auto box = ElementBounds(Map().Shape(region_));
         if (!box) return {};
         const TPictureView& view = view_->View();
-        const QRect picture(QPoint(static_cast<int>(box->Left), static_cast<int>(box->Top)),
-                            QPoint(static_cast<int>(box->Right), static_cast<int>(box->Bottom)));
-        const QRect shown = ViewRect(picture, view.ZoomFactor());
+        const QRect shown = view.ViewArea(*box, 0);
         return QRect(view.mapToGlobal(shown.topLeft()), shown.size());
     }
 
