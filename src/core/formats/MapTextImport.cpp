@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::int32_t Whole(double value)
 {
     return static_cast<std::int32_t>(std::lround(std::clamp(value, -MostTextCoordinate, MostTextCoordinate)));

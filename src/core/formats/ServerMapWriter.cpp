@@ -15,13 +15,6 @@ namespace {
 // A URL as one word: the printable ASCII characters as they are, the rest escaped.
 constexpr std::string_view UrlKeeps = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // A link as one word the server takes as a URL: special words it answers
 // otherwise ("map", "nocontent" ...) made relative paths of the same name.
 std::string ServerUrl(TServerForm form, const std::string& url)

@@ -2,6 +2,8 @@
 
 #include "base/Exception.h"
 
+#include <cctype>
+
 
 namespace {
 
@@ -52,6 +54,13 @@ std::string_view Trimmed(std::string_view text)
 std::string LineFault(const std::string& name, std::size_t line, const std::string& what)
 {
     return name + ", line " + std::to_string(line) + ": " + what;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 std::string OneLine(std::string_view text)

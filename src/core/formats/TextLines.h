@@ -36,6 +36,10 @@ std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& na
 // NULs either side (the trim of PHP and of Apache's line reader).
 std::string_view Trimmed(std::string_view text);
 
+// `text` with its letters in lower case, as keywords and special words are
+// compared whatever case they are written in.
+std::string Lower(std::string_view text);
+
 // `text` on one line: tabs, line ends, vertical tabs and form feeds as spaces.
 std::string OneLine(std::string_view text);
 

@@ -81,8 +81,7 @@ struct Reader {
         const std::size_t bar = text.find('|');
         const std::string_view image = Trimmed(text.substr(0, bar));
         const std::size_t colon = image.find(':');
-        std::string space = colon == std::string_view::npos ? std::string() : std::string(Trimmed(image.substr(0, colon)));
-        for (char& c : space) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string space = colon == std::string_view::npos ? std::string() : Lower(Trimmed(image.substr(0, colon)));
         const auto picture = colon == std::string_view::npos ? std::nullopt : WikiTitleOf(image.substr(colon + 1));
         if ((space != "file" && space != "image") || !picture || picture->Page.empty() || !picture->Fragment.empty())
             Refuse("the first line should name the picture, as in \"File:Plan.png|400px\", but it reads \"" +
@@ -275,12 +274,7 @@ struct Reader {
 
 std::string_view ImageMapBlock(std::string_view text, std::size_t& firstLine)
 {
-    const auto lower = [](std::string_view s) {
-        std::string out(s);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    };
-    const std::string folded = lower(text);
+    const std::string folded = Lower(text);
     const std::size_t open = folded.find("<imagemap");
     const std::size_t start = open == std::string::npos ? std::string::npos : folded.find('>', open);
     firstLine = 1;
