@@ -41,9 +41,7 @@ struct Reader {
     // A URL as the server combines it with a base line's (mod_imagemap's imap_url).
     std::string Resolved(const std::string& value) const
     {
-        const std::string lower = Lower(value);
-        if (lower == "map" || lower == "menu" || lower == "nocontent" || lower == "error" || lower == "referer")
-            return value;
+        if (IsServerWord(value)) return value;
         std::size_t letters = 0;
         while (letters < value.size() && std::isalpha(static_cast<unsigned char>(value[letters]))) ++letters;
         if (base.empty() || (letters < value.size() && value[letters] == ':')) return value;
@@ -232,6 +230,12 @@ std::optional<std::string> Reply(const std::string& url)
 }
 
 } // namespace
+
+bool IsServerWord(std::string_view url)
+{
+    const std::string lower = Lower(url);
+    return lower == "map" || lower == "menu" || lower == "nocontent" || lower == "error" || lower == "referer";
+}
 
 std::optional<TServerForm> ServerFormOf(std::string_view text)
 {

@@ -29,6 +29,11 @@ inline constexpr std::size_t MaxServerLineBytes = 8191;
 // The radius of the circle a point line is read as.
 inline constexpr std::int32_t PointRadius = 3;
 
+// Whether a link is one of the words the server answers itself rather than
+// follows as a URL: "map", "menu", "nocontent", "error" and "referer", in
+// any case.
+bool IsServerWord(std::string_view url);
+
 struct TServerArea {
     enum class TKind { Rect, Circle, Poly, Point };
     TKind Kind;

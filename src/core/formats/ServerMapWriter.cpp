@@ -19,10 +19,7 @@ constexpr std::string_view UrlKeeps = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // otherwise ("map", "nocontent" ...) made relative paths of the same name.
 std::string ServerUrl(TServerForm form, const std::string& url)
 {
-    const std::string lower = Lower(url);
-    const bool special =
-        lower == "map" || lower == "menu" || lower == "nocontent" || lower == "error" || lower == "referer";
-    return (form == TServerForm::Ncsa && special ? "./" : "") + PercentEncoded(url, UrlKeeps);
+    return (form == TServerForm::Ncsa && IsServerWord(url) ? "./" : "") + PercentEncoded(url, UrlKeeps);
 }
 
 struct Writer {
