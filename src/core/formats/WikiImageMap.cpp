@@ -41,11 +41,7 @@ std::vector<std::string_view> Tokens(std::string_view text)
 // a sign, decimal digits with an optional point, an optional exponent.
 std::optional<double> PhpNumber(std::string_view token)
 {
-    std::size_t i = 0;
-    while (i < token.size() && IsSpace(token[i])) ++i;
-    std::size_t end = token.size();
-    while (end > i && IsSpace(token[end - 1])) --end;
-    std::string_view core = token.substr(i, end - i);
+    std::string_view core = Trimmed(token);
     const bool minus = !core.empty() && core[0] == '-';
     if (!core.empty() && (core[0] == '+' || core[0] == '-')) core.remove_prefix(1);
     std::size_t p = 0, digits = 0;
