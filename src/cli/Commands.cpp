@@ -101,29 +101,26 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
     if (args.size() != (named || wiki ? 4u : 2u)) throw WrongCall{};
     const std::string& path = args[named || wiki ? 2 : 0];
     RefuseOutputOverInput(args.back(), path, "the input file");
-    Tlzrw1 compressor;
-    if (IsSvgFile(path)) {
-        if (wiki) throw Exception(path + " is an SVG drawing; --wiki-base is for wiki image maps.");
-        const TImportedMap imported = ImportSvgFile(path, named ? args[1] : std::string());
+    // Whichever reader made the map (a TImportedMap or a TImportedText), its notes and its file.
+    const auto save = [&](const auto& imported) {
         for (const std::string& note : imported.Notes) io.Err << note << "\n";
+        const Tlzrw1 compressor;
         SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
         return 0;
+    };
+    if (IsSvgFile(path)) {
+        if (wiki) throw Exception(path + " is an SVG drawing; --wiki-base is for wiki image maps.");
+        return save(ImportSvgFile(path, named ? args[1] : std::string()));
     }
     const std::vector<std::uint8_t> bytes =
         ReadRegularFile(path, std::max(MaxPageBytes, MaxMapTextBytes), "a page to import", "Cannot open file " + path);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (const auto kind = MapTextKindOf(text)) {
         if (named) throw Exception(path + " is a " + MapTextKindName(*kind) + ", which holds one map; --map chooses among a page's.");
-        const TImportedText imported = ImportMapText(bytes, path, wiki ? args[1] : std::string());
-        for (const std::string& note : imported.Notes) io.Err << note << "\n";
-        SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
-        return 0;
+        return save(ImportMapText(bytes, path, wiki ? args[1] : std::string()));
     }
     if (wiki) throw Exception(path + " is neither a wiki image map nor a map file; --wiki-base is for those.");
-    const TImportedMap imported = ImportHtmlMap(bytes, path, named ? args[1] : std::string());
-    for (const std::string& note : imported.Notes) io.Err << note << "\n";
-    SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
-    return 0;
+    return save(ImportHtmlMap(bytes, path, named ? args[1] : std::string()));
 }
 
 // The map into the page as the editor saves it back: in place unless OUT is given.
