@@ -36,7 +36,7 @@ struct Builder {
     std::vector<TRegion> regions;
     std::vector<std::string> notes;
 
-    void Note(std::size_t line, const std::string& text) { notes.push_back(std::string("line ") + std::to_string(line) + ": " + text); }
+    void Note(std::size_t line, const std::string& text) { notes.push_back(LineNote(line, text)); }
 
     template <std::size_t Capacity>
     void Store(TShortString<Capacity>& field, const std::string& text, std::size_t line, const char* what)
@@ -51,8 +51,8 @@ struct Builder {
     TRegion& Add(std::size_t line)
     {
         if (regions.size() >= static_cast<std::size_t>(MaxRegions))
-            throw Exception(std::string("line ") + std::to_string(line) + ": the map has more than " + std::to_string(MaxRegions) +
-                            " regions, the most a map holds.");
+            throw Exception(LineNote(line, "the map has more than " + std::to_string(MaxRegions) +
+                                                " regions, the most a map holds."));
         return regions.emplace_back();
     }
 
@@ -75,8 +75,8 @@ struct Builder {
     void Polygon(TRegion& region, std::vector<TPoint> corners, std::size_t line)
     {
         if (corners.size() > static_cast<std::size_t>(MaxCorners))
-            throw Exception(std::string("line ") + std::to_string(line) + ": the polygon has " + std::to_string(corners.size()) +
-                            " corners, more than the " + std::to_string(MaxCorners) + " a polygon holds.");
+            throw Exception(LineNote(line, "the polygon has " + std::to_string(corners.size()) + " corners, more than the " +
+                                                std::to_string(MaxCorners) + " a polygon holds."));
         if (corners.size() < 3) Note(line, "its polygon has fewer than 3 corners, which a browser follows nowhere.");
         corners.push_back(corners.front());
         SetPolygonPoints(region, std::move(corners));

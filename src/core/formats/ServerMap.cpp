@@ -28,7 +28,7 @@ struct Reader {
     std::string base; // an absolute base line's URL, else empty (relative to the map)
 
     [[noreturn]] void Refuse(const std::string& what) const { throw Exception(LineFault(name, line, what)); }
-    void Note(const std::string& what) { map.Notes.push_back(std::string("line ") + std::to_string(line) + ": " + what); }
+    void Note(const std::string& what) { map.Notes.push_back(LineNote(line, what)); }
 
     void Point(TServerArea& area, double x, double y)
     {

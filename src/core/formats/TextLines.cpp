@@ -53,7 +53,12 @@ std::string_view Trimmed(std::string_view text)
 
 std::string LineFault(const std::string& name, std::size_t line, const std::string& what)
 {
-    return name + ", line " + std::to_string(line) + ": " + what;
+    return name + ", " + LineNote(line, what);
+}
+
+std::string LineNote(std::size_t line, const std::string& what)
+{
+    return "line " + std::to_string(line) + ": " + what;
 }
 
 std::string Lower(std::string_view text)

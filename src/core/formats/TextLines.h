@@ -46,5 +46,8 @@ std::string OneLine(std::string_view text);
 // `text` in double quotes, as messages show what a line says.
 std::string Quoted(std::string_view text);
 
+// What is said of a line, in notes and in messages: "line <n>: <what>".
+std::string LineNote(std::size_t line, const std::string& what);
+
 // The message for a fault on a line: "<name>, line <n>: <what>".
 std::string LineFault(const std::string& name, std::size_t line, const std::string& what);
