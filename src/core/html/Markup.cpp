@@ -1,6 +1,5 @@
 #include "html/Markup.h"
 
-
 #include <algorithm>
 
 std::string EscapeMarkup(std::string_view text)

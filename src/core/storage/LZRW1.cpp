@@ -15,7 +15,6 @@
 #include <new>
 #include <optional>
 #include <ostream>
-#include <sys/stat.h>
 
 namespace {
 
