@@ -65,10 +65,10 @@ int ReductionFor(QSize picture, int side)
     return reduction;
 }
 
-// The picture's header read from `bytes`; the decoder's report raised with the file named.
-std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std::string& name, TPictureFormat& format)
+// The header of the picture of `format` read from `bytes`; the decoder's
+// report raised with the file named.
+std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std::string& name, TPictureFormat format)
 {
-    format = PictureFormatOf(bytes);
     auto picture = GraphicOf(format);
     if (!picture)
         throw Exception(name + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)");
@@ -101,12 +101,14 @@ QImage DrawSvg(std::vector<std::uint8_t> bytes, const std::string& name, const s
 
 // Reads the header, then decodes the picture reduced by what `reductionFor`
 // makes of its size. The decoder's report is raised with the file named.
+// An SVG drawing is handed to `kept`, when given, which is reset once any
+// other picture is decoded.
 QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
               const std::function<int(QSize)>& reductionFor, std::int64_t maxPixels,
-              const TDecodeProgress& progress = {})
+              const TDecodeProgress& progress = {}, std::shared_ptr<const TSvgPicture>* kept = nullptr)
 {
-    if (PictureFormatOf(bytes) == TPictureFormat::SVG) return DrawSvg(std::move(bytes), name, reductionFor, maxPixels);
-    TPictureFormat format = TPictureFormat::None;
+    const TPictureFormat format = PictureFormatOf(bytes);
+    if (format == TPictureFormat::SVG) return DrawSvg(std::move(bytes), name, reductionFor, maxPixels, kept);
     const auto picture = ReadHeader(std::move(bytes), name, format);
     CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
     const int reduction = reductionFor(QSize(picture->Width(), picture->Height()));
@@ -117,6 +119,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
     } catch (const EPictureDecode& error) {
         throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
     }
+    if (kept) kept->reset();
     return WithoutOpaqueAlpha(std::move(decoded));
 }
 
@@ -148,20 +151,14 @@ QImage DecodePicture(std::vector<std::uint8_t> bytes, const std::string& name, i
 void LoadGraphic(const std::string& path, QImage& bitmap, const TDecodeProgress& progress,
                  std::shared_ptr<const TSvgPicture>* drawing)
 {
-    std::vector<std::uint8_t> bytes = ReadPictureFile(path);
-    if (drawing && PictureFormatOf(bytes) == TPictureFormat::SVG) {
-        bitmap = DrawSvg(std::move(bytes), path, [](QSize) { return 1; }, MaxPicturePixels, drawing);
-        return;
-    }
-    bitmap = DecodePicture(std::move(bytes), path, 1, MaxPicturePixels, progress);
-    if (drawing) drawing->reset();
+    bitmap = Decode(ReadPictureFile(path), path, [](QSize) { return 1; }, MaxPicturePixels, progress, drawing);
 }
 
 QSize ReadPictureSize(const std::string& path)
 {
     std::vector<std::uint8_t> bytes = ReadPictureFile(path);
-    if (PictureFormatOf(bytes) == TPictureFormat::SVG) return TSvgPicture::Read(std::move(bytes), path)->Size();
-    TPictureFormat format = TPictureFormat::None;
+    const TPictureFormat format = PictureFormatOf(bytes);
+    if (format == TPictureFormat::SVG) return TSvgPicture::Read(std::move(bytes), path)->Size();
     const auto picture = ReadHeader(std::move(bytes), path, format);
     CheckPictureSize(path, picture->Width(), picture->Height());
     return QSize(picture->Width(), picture->Height());
