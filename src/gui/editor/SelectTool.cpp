@@ -473,10 +473,13 @@ void TSelectTool::PaintHandles(QPainter& painter, TZoom zoom, std::int32_t k) co
     // A detailed outline's corners lie closer than a handle: one handle is
     // drawn in each handle-sized cell of the view, though a click finds them all.
     std::set<std::pair<int, int>> cells;
-    const std::optional<THandle> picked = PickedHandle();
-    for (const THandle& handle : Handles(shape)) {
+    const std::vector<THandle> handles = Handles(shape);
+    // The handle the keyboard picked (PickedHandle), found among these: k is the one region selected.
+    const bool keyPicked = k == keyHandleRegion_ && keyHandle_ < handles.size();
+    for (const THandle& handle : handles) {
         const QPoint centre = ViewPoint(handle.At, zoom);
-        const bool chosen = (shape.Kind == rsPoly && handle.Index == corner_) || (picked && picked->Index == handle.Index);
+        const bool chosen = (shape.Kind == rsPoly && handle.Index == corner_) ||
+                            (keyPicked && handles[keyHandle_].Index == handle.Index);
         if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
         painter.setBrush(chosen ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));
