@@ -408,6 +408,13 @@ bool IsSvg(const xmlNode* node, const char* name)
 
 std::string Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
 
+// The elements that make a region, each of one shape.
+bool IsShape(std::string_view element)
+{
+    constexpr std::string_view shapes[] = {"rect", "circle", "ellipse", "polygon", "polyline", "path"};
+    return std::ranges::find(shapes, element) != std::end(shapes);
+}
+
 // A length in user units; percentages of `reference`.
 double Length(const std::optional<std::string>& text, double reference, double otherwise = 0)
 {
@@ -426,13 +433,23 @@ double Length(const std::optional<std::string>& text, double reference, double o
     return found == units.end() ? otherwise : number * found->second;
 }
 
+// The element's viewBox as min-x, min-y, width and height; none where it
+// has none of a size, which is how browsers take one that does not read.
+std::optional<std::vector<double>> ViewBox(const xmlNode* node)
+{
+    const auto box = Attribute(node, "viewBox");
+    std::vector<double> v = box ? NumberList(*box) : std::vector<double>();
+    if (v.size() != 4 || v[2] <= 0 || v[3] <= 0) return std::nullopt;
+    return v;
+}
+
 // What a viewBox does in a viewport of width x height: preserveAspectRatio's
 // alignment and meet or slice (xMidYMid meet unless it says).
 TAffine ViewBoxTransform(const xmlNode* node, double width, double height)
 {
-    const auto box = Attribute(node, "viewBox");
-    const std::vector<double> v = box ? NumberList(*box) : std::vector<double>();
-    if (v.size() != 4 || v[2] <= 0 || v[3] <= 0) return {};
+    const auto box = ViewBox(node);
+    if (!box) return {};
+    const std::vector<double>& v = *box;
     const std::string aspect = Attribute(node, "preserveAspectRatio").value_or("xMidYMid meet");
     double sx = width / v[2], sy = height / v[3];
     double tx = -v[0] * sx, ty = -v[1] * sy;
@@ -455,6 +472,9 @@ struct TContext {
     std::optional<std::string> Url;
     std::string Target, LinkAlt;
     int UseDepth = 0;
+
+    // What a percentage of a length neither across nor down (a radius) is of.
+    double Diagonal() const { return std::hypot(ViewportWidth, ViewportHeight) / std::sqrt(2.0); }
 };
 
 class TShapeReader {
@@ -487,8 +507,7 @@ public:
             Use(node, context);
         } else if (element == "style") {
             styleSheet_ = true;
-        } else if (element == "rect" || element == "circle" || element == "ellipse" || element == "polygon" ||
-                   element == "polyline" || element == "path") {
+        } else if (IsShape(element)) {
             Shape(node, element, context);
         }
         // Anything else (defs, symbol, clipPath, mask, marker, pattern, text, image...) makes no region itself.
@@ -520,10 +539,7 @@ private:
 
     int CountShapes(const xmlNode* node) const
     {
-        static const char* const shapes[] = {"rect", "circle", "ellipse", "polygon", "polyline", "path"};
-        int count = 0;
-        if (IsSvg(node, nullptr))
-            for (const char* shape : shapes) count += Name(node) == shape;
+        int count = IsSvg(node, nullptr) && IsShape(Name(node));
         for (const xmlNode* child = node->children; child; child = child->next) count += CountShapes(child);
         return count;
     }
@@ -593,7 +609,7 @@ private:
     {
         TOutlines out(context.ToPicture, curveBudget_);
         const auto length = [&](const char* name, double reference) { return Length(Attribute(node, name), reference); };
-        const double w = context.ViewportWidth, h = context.ViewportHeight, diagonal = std::hypot(w, h) / std::sqrt(2.0);
+        const double w = context.ViewportWidth, h = context.ViewportHeight, diagonal = context.Diagonal();
         if (element == "rect") {
             const double x = length("x", w), y = length("y", h), width = length("width", w), height = length("height", h);
             if (width <= 0 || height <= 0) return {};
@@ -660,7 +676,7 @@ private:
         } else if (element == "circle" && std::abs(std::abs(m.a) - std::abs(m.d)) < 1e-9 &&
                    std::abs(std::abs(m.b) - std::abs(m.c)) < 1e-9 && std::abs(m.a * m.b + m.c * m.d) < 1e-9) {
             const TXY centre = m({length("cx", w), length("cy", h)});
-            const std::int32_t r = Whole(length("r", std::hypot(w, h) / std::sqrt(2.0)) * std::hypot(m.a, m.b));
+            const std::int32_t r = Whole(length("r", context.Diagonal()) * std::hypot(m.a, m.b));
             const TPoint c{Whole(centre.x), Whole(centre.y)};
             slot.Shape = rsCircle;
             slot.Points[0] = {c.X - r, c.Y - r};
@@ -752,11 +768,9 @@ TImportedRegions RegionsFromSvg(std::span<const std::uint8_t> svg, const std::st
     const xmlNode* root = xmlDocGetRootElement(tree.get());
     TContext context;
     context.ToPicture = ViewBoxTransform(root, viewport.Width, viewport.Height);
-    const auto box = Attribute(root, "viewBox");
-    const std::vector<double> v = box ? NumberList(*box) : std::vector<double>();
-    const bool boxed = v.size() == 4 && v[2] > 0 && v[3] > 0;
-    context.ViewportWidth = boxed ? v[2] : viewport.Width;
-    context.ViewportHeight = boxed ? v[3] : viewport.Height;
+    const auto box = ViewBox(root);
+    context.ViewportWidth = box ? (*box)[2] : viewport.Width;
+    context.ViewportHeight = box ? (*box)[3] : viewport.Height;
     TShapeReader reader(*tree, name);
     reader.Read(root, context);
     return reader.Finish();
