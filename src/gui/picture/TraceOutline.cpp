@@ -81,9 +81,11 @@ std::vector<TPoint> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled
 
 cv::Mat BgrPixels(const QImage& picture, QRect part)
 {
+    const QImage pixels = picture.format() == QImage::Format_RGB32 ? picture
+                                                                    : picture.convertToFormat(QImage::Format_RGB32);
     // Format_RGB32 lies in memory as blue, green, red and an unused byte.
-    const cv::Mat bgra(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
-                       static_cast<std::size_t>(picture.bytesPerLine()));
+    const cv::Mat bgra(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()),
+                       static_cast<std::size_t>(pixels.bytesPerLine()));
     cv::Mat bgr;
     cv::cvtColor(bgra(cv::Rect(part.x(), part.y(), part.width(), part.height())), bgr, cv::COLOR_BGRA2BGR);
     return bgr;

@@ -12,8 +12,9 @@
 // The steps that the Trace tool and Trace All share, from a region's pixels
 // to its simplified outline.
 
-// The pixels of `part` (inside the picture) of `picture` (Format_RGB32) as
-// blue, green and red bytes, the form OpenCV's flood fill reads.
+// The pixels of `part` (inside the picture) of `picture` (taken as
+// Format_RGB32, converted where it is not) as blue, green and red bytes, the
+// form OpenCV's flood fill reads.
 cv::Mat BgrPixels(const QImage& picture, QRect part);
 
 // Takes into the region the soft edge an anti-aliased outline paints, which

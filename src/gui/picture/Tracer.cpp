@@ -32,10 +32,8 @@ cv::Mat FillMask(const QImage& picture, QPoint seed, int tolerance, cv::Rect& fi
 std::vector<TPoint> TraceRegion(const QImage& picture, QPoint seed, int tolerance)
 {
     if (picture.isNull() || !picture.rect().contains(seed)) throw ETraceRefused();
-    const QImage pixels = picture.format() == QImage::Format_RGB32 ? picture
-                                                                    : picture.convertToFormat(QImage::Format_RGB32);
     cv::Rect filled;
-    const cv::Mat mask = FillMask(pixels, seed, tolerance, filled);
+    const cv::Mat mask = FillMask(picture, seed, tolerance, filled);
     std::vector<TPoint> corners = SimplifiedOutline(mask, filled);
     if (corners.empty()) throw ETraceRefused();
     return corners;
