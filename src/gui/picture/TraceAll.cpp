@@ -69,9 +69,21 @@ bool Stroke(const cv::Mat& inside, double pixels)
            perimeter * perimeter / (4 * M_PI * pixels) > Roundest;
 }
 
+// The top, then the left of an outline's box: the order the outlines come in.
+std::pair<std::int32_t, std::int32_t> TopThenLeft(const std::vector<TPoint>& corners)
+{
+    std::int32_t top = corners.front().Y, left = corners.front().X;
+    for (const TPoint p : corners) {
+        top = std::min(top, p.Y);
+        left = std::min(left, p.X);
+    }
+    return {top, left};
+}
+
 struct TFound {
     std::vector<TPoint> Corners;
     std::int64_t Pixels;
+    std::pair<std::int32_t, std::int32_t> Place; // TopThenLeft, worked out once, not at each comparison
 };
 
 // The outline of the area marked Filling in `labels` inside `box` (picture
@@ -95,19 +107,6 @@ std::vector<TPoint> AreaOutline(const cv::Mat& bgr, const cv::Mat& inside, const
     return corners;
 }
 
-bool ByTopThenLeft(const std::vector<TPoint>& a, const std::vector<TPoint>& b)
-{
-    const auto corner = [](const std::vector<TPoint>& corners) {
-        std::int32_t top = corners.front().Y, left = corners.front().X;
-        for (const TPoint p : corners) {
-            top = std::min(top, p.Y);
-            left = std::min(left, p.X);
-        }
-        return std::pair(top, left);
-    };
-    return corner(a) < corner(b);
-}
-
 } // namespace
 
 TTracedAreas TraceAllRegions(const QImage& picture, const TTraceAllOptions& options, const TTraceWatch& watch)
@@ -115,9 +114,7 @@ TTracedAreas TraceAllRegions(const QImage& picture, const TTraceAllOptions& opti
     TTracedAreas result;
     const QRect part = options.Part.isNull() ? picture.rect() : options.Part & picture.rect();
     if (part.isEmpty()) return result;
-    const QImage pixels = picture.format() == QImage::Format_RGB32 ? picture
-                                                                    : picture.convertToFormat(QImage::Format_RGB32);
-    const cv::Mat bgr = BgrPixels(pixels, part);
+    const cv::Mat bgr = BgrPixels(picture, part);
     const int tolerance = std::clamp(options.Tolerance, 0, MaxTraceTolerance);
     const cv::Vec3b background = options.Background ? cv::Vec3b(uchar(qBlue(*options.Background)),
                                                                 uchar(qGreen(*options.Background)),
@@ -150,7 +147,8 @@ TTracedAreas TraceAllRegions(const QImage& picture, const TTraceAllOptions& opti
             } else if (Stroke(inside, filled)) {
                 ++result.Strokes;
             } else if (std::vector<TPoint> corners = AreaOutline(bgr, inside, box); !corners.empty()) {
-                found.push_back({std::move(corners), filled});
+                const auto place = TopThenLeft(corners);
+                found.push_back({std::move(corners), filled, place});
             }
         }
         if (watch.Report) watch.Report(double(y + 1) / bgr.rows);
@@ -160,6 +158,7 @@ TTracedAreas TraceAllRegions(const QImage& picture, const TTraceAllOptions& opti
         result.BeyondMost = static_cast<int>(found.size() - options.MostAreas);
         found.resize(options.MostAreas);
     }
+    std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) { return a.Place < b.Place; });
     for (TFound& f : found) {
         for (TPoint& p : f.Corners) {
             p.X += part.x();
@@ -167,6 +166,5 @@ TTracedAreas TraceAllRegions(const QImage& picture, const TTraceAllOptions& opti
         }
         result.Outlines.push_back(std::move(f.Corners));
     }
-    std::stable_sort(result.Outlines.begin(), result.Outlines.end(), ByTopThenLeft);
     return result;
 }
