@@ -187,10 +187,8 @@ void TTraceAllDialog::Schedule()
 {
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     countLabel->setText(tr("Tracing..."));
-    if (running_) {
-        running_->stop.request_stop();
-        stale_ = true;
-    }
+    // A search under way reads the old options: stopped, it starts again once it ends.
+    if (running_) running_->stop.request_stop();
     delay_.start();
 }
 
@@ -199,7 +197,6 @@ void TTraceAllDialog::Start()
     if (running_) return; // Finished starts again
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     countLabel->setText(tr("Tracing..."));
-    stale_ = false;
     running_ = std::make_shared<TRun>();
     running_->picture = picture_;
     running_->options = Options();
@@ -217,7 +214,7 @@ void TTraceAllDialog::Finished()
     const std::shared_ptr<TRun> run = std::move(running_);
     progressTimer_.stop();
     progressBar->hide();
-    if (stale_ || run->stop.stop_requested()) {
+    if (run->stop.stop_requested()) {
         if (!delay_.isActive()) Start();
         return;
     }

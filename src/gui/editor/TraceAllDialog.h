@@ -61,6 +61,5 @@ private:
     QTimer progressTimer_;
     std::shared_ptr<TRun> running_;
     QFutureWatcher<void> watcher_;
-    bool stale_ = false; // the options changed while the search ran
     TTracedAreas found_;
 };
