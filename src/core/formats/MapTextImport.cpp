@@ -6,7 +6,6 @@
 #include "formats/TextLines.h"
 #include "formats/WikiImageMap.h"
 #include "geometry/Simplify.h"
-#include "storage/RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,11 +265,4 @@ TImportedText ImportMapText(std::span<const std::uint8_t> bytes, const std::stri
     }
     if (*kind == TMapTextKind::Wiki) return ImportWiki(text, path, name, wikiBase);
     return ImportServer(*kind == TMapTextKind::Ncsa ? TServerForm::Ncsa : TServerForm::Cern, text, path, name);
-}
-
-TImportedText ImportMapTextFile(const std::string& path, std::string_view wikiBase)
-{
-    const std::vector<std::uint8_t> bytes =
-        ReadRegularFile(path, MaxMapTextBytes, "a map text", std::string("Cannot open file ") + path);
-    return ImportMapText(bytes, path, wikiBase);
 }

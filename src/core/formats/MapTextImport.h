@@ -41,4 +41,3 @@ struct TImportedText {
 // (ReadWikiImageMap, ReadServerMap), and for more regions or corners than a
 // map holds.
 TImportedText ImportMapText(std::span<const std::uint8_t> text, const std::string& path, std::string_view wikiBase);
-TImportedText ImportMapTextFile(const std::string& path, std::string_view wikiBase);

@@ -266,8 +266,8 @@ struct Reader {
     }
 };
 
-} // namespace
-
+// The text inside the first <imagemap>...</imagemap> of `text`, or all of
+// it where it has none; `firstLine` is the number of the line it starts on.
 std::string_view ImageMapBlock(std::string_view text, std::size_t& firstLine)
 {
     const std::string folded = Lower(text);
@@ -279,6 +279,8 @@ std::string_view ImageMapBlock(std::string_view text, std::size_t& firstLine)
     firstLine += static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
     return text.substr(start + 1, (close == std::string::npos ? text.size() : close) - start - 1);
 }
+
+} // namespace
 
 TWikiImageMap ReadWikiImageMap(std::string_view text, const std::string& name)
 {

@@ -66,11 +66,9 @@ struct TWikiImageMap {
     std::vector<TComment> Comments; // "#" lines, without the "#"
 };
 
-// The text inside the first <imagemap>...</imagemap> of `text`, or all of
-// it where it has none; `firstLine` is the number of the line it starts on.
-std::string_view ImageMapBlock(std::string_view text, std::size_t& firstLine);
-
-// Reads an image map as the extension does: blank lines and "#" lines
+// Reads the image map inside the first <imagemap>...</imagemap> of `text`
+// (all of it where it has none), line numbers counted in `text`, as the
+// extension does: blank lines and "#" lines
 // skipped, the first line the picture, then desc and shape lines, each
 // shape with its link. Raises an error naming `name` and the line for what
 // the extension refuses (no picture line, an unknown shape, a missing,
