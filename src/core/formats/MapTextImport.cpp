@@ -31,6 +31,8 @@ std::optional<TTextLine> FirstLine(std::string_view text)
     return std::nullopt;
 }
 
+TMapTextKind KindOf(TServerForm form) { return form == TServerForm::Ncsa ? TMapTextKind::Ncsa : TMapTextKind::Cern; }
+
 struct Builder {
     std::vector<TRegion> regions;
     std::vector<std::string> notes;
@@ -207,8 +209,7 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
         builder.notes.push_back("a map file names no picture, and none of its name lies beside it; choose one in Map Properties.");
         picture.clear();
     }
-    TImportedText imported{form == TServerForm::Ncsa ? TMapTextKind::Ncsa : TMapTextKind::Cern,
-                           builder.Record(picture, stem, name), {}, {}};
+    TImportedText imported{KindOf(form), builder.Record(picture, stem, name), {}, {}};
     const std::string defaultUrl = server.Default ? Lower(*server.Default) : std::string();
     if (server.Default && defaultUrl != "nocontent" && defaultUrl != "error" && defaultUrl != "referer")
         StoreText(imported.Record->DefaultURL, *server.Default);
@@ -232,7 +233,7 @@ std::optional<TMapTextKind> MapTextKindOf(std::string_view text)
     }
     const std::optional<TServerForm> form = ServerFormOf(text);
     if (!form) return std::nullopt;
-    return *form == TServerForm::Ncsa ? TMapTextKind::Ncsa : TMapTextKind::Cern;
+    return KindOf(*form);
 }
 
 const char* MapTextKindName(TMapTextKind kind)
