@@ -9,7 +9,6 @@
 #include "picture/Graphic.h"
 #include "picture/PictureFile.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -48,19 +47,13 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::vector<std::uint8_t> b
         if (error) g_error_free(error);
         throw Exception(name + " cannot be read as an SVG picture (" + report + ")");
     }
+    // Let go of by every refusal below; the picture holds it once made.
+    std::unique_ptr<RsvgHandle, void (*)(gpointer)> held(handle, g_object_unref);
     rsvg_handle_set_dpi(handle, 96); // the CSS inch
     const QSize size = BrowserSize(handle);
-    if (size.isEmpty()) {
-        g_object_unref(handle);
-        throw Exception(name + " is an SVG picture of no size");
-    }
-    try {
-        CheckPictureSize(name, size.width(), size.height());
-    } catch (...) {
-        g_object_unref(handle);
-        throw;
-    }
-    return std::shared_ptr<const TSvgPicture>(new TSvgPicture(handle, size));
+    if (size.isEmpty()) throw Exception(name + " is an SVG picture of no size");
+    CheckPictureSize(name, size.width(), size.height());
+    return std::shared_ptr<const TSvgPicture>(new TSvgPicture(held.release(), size));
 }
 
 TSvgPicture::~TSvgPicture() { g_object_unref(handle_); }
