@@ -254,7 +254,7 @@ TImportedText ImportMapText(std::span<const std::uint8_t> bytes, const std::stri
     if (static_cast<std::int64_t>(text.size()) > MaxMapTextBytes)
         throw Exception(name + " is " + std::to_string(text.size()) + " bytes, more than the " +
                         std::to_string(MaxMapTextBytes) + " a map text may have.");
-    if (text.find('\0') != std::string_view::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+    RefuseNulBytes(text, name);
     const std::optional<TMapTextKind> kind = MapTextKindOf(text);
     if (!kind) {
         const std::optional<TTextLine> first = FirstLine(text);

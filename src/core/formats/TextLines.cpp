@@ -23,9 +23,14 @@ std::size_t NextLine(std::string_view text, std::size_t end)
 
 } // namespace
 
-std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name)
+void RefuseNulBytes(std::string_view text, const std::string& name)
 {
     if (text.find('\0') != std::string_view::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+}
+
+std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name)
+{
+    RefuseNulBytes(text, name);
     std::size_t count = 0;
     for (std::size_t start = 0; start <= text.size(); start = NextLine(text, LineEnd(text, start))) {
         const std::size_t end = LineEnd(text, start);

@@ -26,8 +26,12 @@ struct TTextLine {
     std::string_view Text;
 };
 
+// Raises an error naming `name` where `text` holds NUL bytes: no text file
+// does.
+void RefuseNulBytes(std::string_view text, const std::string& name);
+
 // The lines of `text` (LF, CR LF or CR ends), views into it. Raises an error
-// naming `name` for a text with NUL bytes, more than MaxMapTextLines lines
+// naming `name` for a text with NUL bytes (RefuseNulBytes), more than MaxMapTextLines lines
 // or a line longer than MaxMapTextLineBytes, counting before it keeps any
 // line.
 std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name);
