@@ -405,12 +405,11 @@ std::optional<THandle> TSelectTool::PickedHandle() const
     return handles[keyHandle_];
 }
 
-void TSelectTool::MovePickedHandle(std::int64_t dx, std::int64_t dy)
+void TSelectTool::MovePickedHandle(const THandle& handle, std::int64_t dx, std::int64_t dy)
 {
-    const std::optional<THandle> handle = PickedHandle();
     const std::int32_t k = Selected();
-    const TPoint to{ClampedCoordinate(handle->At.X + dx), ClampedCoordinate(handle->At.Y + dy)};
-    Reshape(QCoreApplication::translate("TSelectTool", "Reshape Region %1").arg(k), WithHandleAt(Record().Region(k), handle->Index, to),
+    const TPoint to{ClampedCoordinate(handle.At.X + dx), ClampedCoordinate(handle.At.Y + dy)};
+    Reshape(QCoreApplication::translate("TSelectTool", "Reshape Region %1").arg(k), WithHandleAt(Record().Region(k), handle.Index, to),
             TMapEditorDocument::TMerge::HandleMovesOf);
 }
 
@@ -446,7 +445,7 @@ bool TSelectTool::KeyPress(int key, Qt::KeyboardModifiers modifiers)
     }
     const std::optional<QPoint> step = ArrowStep(key, modifiers);
     if (!step) return false;
-    if (PickedHandle()) MovePickedHandle(step->x(), step->y());
+    if (const std::optional<THandle> handle = PickedHandle()) MovePickedHandle(*handle, step->x(), step->y());
     else Nudge(step->x(), step->y());
     return true;
 }

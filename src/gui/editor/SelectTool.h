@@ -85,7 +85,8 @@ private:
     void PickHandle(bool forward);
     // The handle picked from the keyboard, if it is still the selected region's.
     std::optional<THandle> PickedHandle() const;
-    void MovePickedHandle(std::int64_t dx, std::int64_t dy);
+    // Moves `handle`, the one PickedHandle gives, by (dx, dy).
+    void MovePickedHandle(const THandle& handle, std::int64_t dx, std::int64_t dy);
     // Selects the region after (or before) the first selected, in list order, round.
     void StepSelection(bool forward);
     // Makes `changed` the selected region, as one step named `step`.
