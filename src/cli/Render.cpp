@@ -52,10 +52,16 @@ int Render(const std::vector<std::string>& args, const TStreams&)
     LoadGraphic(picturePath, picture, {}, &drawing);
     // Transparent parts stay transparent in the output.
     const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    QImage frame(zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()), format);
-    if (drawing && zoom.Times > 1) frame = drawing->Render(frame.rect(), zoom.Times).convertToFormat(format); // drawn sharp
-    else if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
-    else PaintPicture(frame, QPoint(0, 0), picture, zoom.Times);
+    const QRect view(0, 0, zoom.ViewLength(picture.width()), zoom.ViewLength(picture.height()));
+    // An SVG enlarged is drawn sharp as the frame itself, with no blank frame beside it.
+    QImage frame;
+    if (drawing && zoom.Times > 1) {
+        frame = drawing->Render(view, zoom.Times).convertToFormat(format);
+    } else {
+        frame = QImage(view.size(), format);
+        if (zoom.Divisor > 1) PaintPicture(frame, QPoint(0, 0), ReducedPicture(picture, zoom.Divisor), 1);
+        else PaintPicture(frame, QPoint(0, 0), picture, zoom.Times);
+    }
     PaintRegions(frame, QPoint(0, 0), *document, TRegionIndex(*document), zoom, QColor(255, 0, 0));
 
     QBuffer png;
