@@ -123,9 +123,8 @@ TTag TagOf(const GumboElement& element, const TShieldedPage& page)
     tag.Source = page.SpanOf(element.original_tag);
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-        const std::string value = page.Value(attribute->value);
-        if (!tag.Attributes.emplace(attribute->name, value).second) continue; // the first of a name counts
-        tag.List.push_back({attribute->name, value});
+        if (tag.Has(attribute->name)) continue; // the first of a name counts
+        tag.List.push_back({attribute->name, page.Value(attribute->value)});
         tag.Values.push_back(page.SpanOf(attribute->original_value));
     }
     return tag;
@@ -231,10 +230,16 @@ GumboOutput* Parse(const GumboOptions* options, std::string_view page, TParseAre
 
 } // namespace
 
+const TAttribute* TTag::Find(const std::string& name) const
+{
+    const auto found = std::find_if(List.begin(), List.end(), [&](const TAttribute& a) { return a.Name == name; });
+    return found == List.end() ? nullptr : &*found;
+}
+
 std::string TTag::Get(const std::string& name) const
 {
-    const auto found = Attributes.find(name);
-    return found == Attributes.end() ? std::string() : found->second;
+    const TAttribute* found = Find(name);
+    return found ? found->Value : std::string();
 }
 
 TPageTags ReadPageTags(std::string_view page, const std::string& name)

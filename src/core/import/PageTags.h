@@ -3,7 +3,6 @@
 #include "document/MapDocument.h"
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +20,15 @@ struct TSpan {
 };
 
 struct TTag {
-    std::map<std::string, std::string> Attributes;
-    TAttributeList List;       // the same in the page's order
+    TAttributeList List;       // in the page's order; of a repeated name, the first alone
     std::vector<TSpan> Values; // where each of List's values lies, its quotes included
     TSpan Source;              // the start tag as written; empty for a tag the parser made up
 
     // The attribute's value; empty when it is missing.
     std::string Get(const std::string& name) const;
-    bool Has(const std::string& name) const { return Attributes.count(name) > 0; }
+    bool Has(const std::string& name) const { return Find(name) != nullptr; }
+    // The attribute named `name`, or null.
+    const TAttribute* Find(const std::string& name) const;
 };
 
 struct TMapTag {
