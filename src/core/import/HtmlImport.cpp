@@ -65,7 +65,7 @@ std::int32_t Whole(double value)
 
 struct Importer {
     std::vector<std::string> notes;
-    std::optional<std::size_t> defaultArea; // the index of the area that gave the default URL
+    std::optional<std::size_t> defaultArea; // the index of the area that gave the default URL (the first default one)
     const TPageTags* page = nullptr; // what its texts came from
 
     // Says where a text shows bytes the page's encoding has no character for.
@@ -201,7 +201,6 @@ struct Importer {
     void Regions(const std::vector<TTag>& areas, std::vector<TRegion>& regions, TImageMap* record,
                  std::vector<std::size_t>* sources = nullptr)
     {
-        bool defaultSeen = false;
         for (std::size_t n = 1; n <= areas.size(); ++n) {
             const TTag& tag = areas[n - 1];
             if (AreaShapeNamed(tag.Get("shape")) != TAreaShape::Default) {
@@ -212,12 +211,11 @@ struct Importer {
                 continue;
             }
             if (!record) continue;
-            if (defaultSeen) {
+            if (defaultArea) {
                 Note(n, "a second default area, which a browser never reaches; it was left out.");
                 continue;
             }
-            defaultSeen = true;
-            if (sources) defaultArea = n - 1;
+            defaultArea = n - 1;
             Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, "its link");
             if (record->DefaultURL.Length == 0)
                 Note(n, tag.Has("href") ? "the default area's link is empty; the map has no default URL."
@@ -389,10 +387,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     TImportedMap imported;
     importer.Regions(map.Areas, regions, record.get(), &imported.Sources);
     // A map of a default area alone is a map: its default link, no regions.
-    const bool defaultArea = std::any_of(map.Areas.begin(), map.Areas.end(), [](const TTag& area) {
-        return AreaShapeNamed(area.Get("shape")) == TAreaShape::Default;
-    });
-    if (regions.empty() && !defaultArea)
+    if (regions.empty() && !importer.defaultArea)
         throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
                         "\" has no area a browser finds a shape in, so it would make an empty map.");
     RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");
