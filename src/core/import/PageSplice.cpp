@@ -59,6 +59,13 @@ private:
     std::vector<std::size_t> textMarkers_, byteMarkers_;
 };
 
+// The line end the page writes: its first line's.
+std::string LineEndOf(std::string_view text)
+{
+    const std::size_t newline = text.find('\n');
+    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
 // How an area tag of the page is written.
 struct TTagStyle {
     bool upper = false;  // tag and attribute names in capitals
@@ -237,11 +244,7 @@ struct TEdit {
 class TSplicer {
 public:
     TSplicer(const std::string& name, std::string_view text, const TPageTags& tags, const TMapTag& map)
-        : name_(name), text_(text), tags_(tags), map_(map)
-    {
-        const std::size_t newline = text.find('\n');
-        lineEnd_ = newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
-    }
+        : name_(name), text_(text), tags_(tags), map_(map), lineEnd_(LineEndOf(text)) {}
 
     void Regions(const TImageMap& model, const TImportedMap& imported)
     {
@@ -434,8 +437,7 @@ std::vector<std::uint8_t> InsertFragment(std::span<const std::uint8_t> page, con
                                          std::string_view text, const TPageTags& tags, const TImageMap& map,
                                          const TMapExtension& extension)
 {
-    const std::size_t newline = text.find('\n');
-    const std::string lineEnd = newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+    const std::string lineEnd = LineEndOf(text);
     TOutputContext context;
     context.Extension = extension;
     std::string fragment;
