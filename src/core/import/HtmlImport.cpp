@@ -45,6 +45,10 @@ std::string DeclaredEncoding(const TPageTags& tags)
     return {};
 }
 
+// Whether a map can keep the attribute: a name a tag holds, a value within
+// MaxAttributeValueBytes.
+bool Keepable(const TAttribute& attribute) { return AttributesFault({attribute}).empty(); }
+
 std::size_t NumbersNeeded(TAreaShape shape)
 {
     return shape == TAreaShape::Rect ? 4 : shape == TAreaShape::Circle ? 3 : 6;
@@ -168,7 +172,7 @@ struct Importer {
         for (const TAttribute& attribute : tag.List) {
             if (std::find(std::begin(fields), std::end(fields), attribute.Name) != std::end(fields)) continue;
             if (titleUsed && attribute.Name == "title") continue;
-            if (attribute.Value.size() > MaxAttributeValueBytes || !AttributesFault({attribute}).empty()) {
+            if (!Keepable(attribute)) {
                 Note(area, "its attribute \"" + attribute.Name + "\" cannot be kept (it is longer than " +
                                std::to_string(MaxAttributeValueBytes) + " bytes, or no name a map keeps); it was left out.");
                 continue;
@@ -393,7 +397,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");
     record->SetRegions(regions);
     for (const TAttribute& attribute : map.Map.List)
-        if (attribute.Name != "name" && attribute.Value.size() <= MaxAttributeValueBytes && AttributesFault({attribute}).empty())
+        if (attribute.Name != "name" && Keepable(attribute))
             imported.Extension.MapAttributes.push_back({attribute.Name, WithoutControlCharacters(attribute.Value)});
     imported.Record = std::move(record);
     imported.Notes = std::move(importer.notes);
