@@ -454,30 +454,38 @@ const TSingleByteIndex* SingleByteIndex(std::string_view encoding)
 // ISO-8859-8-I reads as ISO-8859-8; only its direction differs.
 std::string_view IndexName(std::string_view encoding) { return encoding == "ISO-8859-8-I" ? "ISO-8859-8" : encoding; }
 
-constexpr std::array<std::string_view, 11> OwnDecoders = {"UTF-8", "UTF-16BE", "UTF-16LE", "x-user-defined", "GBK", "gb18030",
-                                                          "Big5",  "EUC-JP",   "ISO-2022-JP", "Shift_JIS", "EUC-KR"};
+// The decoders of the encodings that have no single-byte index.
+using TDecoder = void (*)(TInput&, TOutput&);
+constexpr std::pair<std::string_view, TDecoder> OwnDecoders[] = {
+    {"UTF-8", Utf8},
+    {"UTF-16BE", [](TInput& in, TOutput& out) { Utf16(in, out, true); }},
+    {"UTF-16LE", [](TInput& in, TOutput& out) { Utf16(in, out, false); }},
+    {"x-user-defined", UserDefined},
+    {"GBK", Gb18030},
+    {"gb18030", Gb18030},
+    {"Big5", Big5},
+    {"EUC-JP", EucJp},
+    {"ISO-2022-JP", [](TInput& in, TOutput& out) { TIso2022Jp(in, out).Run(); }},
+    {"Shift_JIS", ShiftJis},
+    {"EUC-KR", EucKr},
+};
+
+TDecoder OwnDecoder(std::string_view encoding)
+{
+    for (const auto& [name, decoder] : OwnDecoders)
+        if (name == encoding) return decoder;
+    return nullptr;
+}
 
 } // namespace
 
-bool HasDecoder(std::string_view encoding)
-{
-    return SingleByteIndex(IndexName(encoding)) ||
-           std::find(OwnDecoders.begin(), OwnDecoders.end(), encoding) != OwnDecoders.end();
-}
+bool HasDecoder(std::string_view encoding) { return SingleByteIndex(IndexName(encoding)) || OwnDecoder(encoding); }
 
 TDecodedText DecodeText(std::string_view encoding, std::string_view bytes)
 {
     TInput in(bytes);
     TOutput out(bytes.size() + bytes.size() / 2);
     if (const TSingleByteIndex* index = SingleByteIndex(IndexName(encoding))) SingleByte(in, out, *index);
-    else if (encoding == "UTF-8") Utf8(in, out);
-    else if (encoding == "UTF-16BE" || encoding == "UTF-16LE") Utf16(in, out, encoding == "UTF-16BE");
-    else if (encoding == "x-user-defined") UserDefined(in, out);
-    else if (encoding == "GBK" || encoding == "gb18030") Gb18030(in, out);
-    else if (encoding == "Big5") Big5(in, out);
-    else if (encoding == "EUC-JP") EucJp(in, out);
-    else if (encoding == "ISO-2022-JP") TIso2022Jp(in, out).Run();
-    else if (encoding == "Shift_JIS") ShiftJis(in, out);
-    else if (encoding == "EUC-KR") EucKr(in, out);
+    else if (const TDecoder decoder = OwnDecoder(encoding)) decoder(in, out);
     return out.Done();
 }
