@@ -298,7 +298,7 @@ void TMainForm::NoteRecordCapacity()
 void TMainForm::ShowRegion(std::int32_t k)
 {
     if (k < 1 || k > editor_.Record().ElementCount) return;
-    const std::optional<TBounds> box = ElementBounds(editor_.Record().Shape(k));
+    const std::optional<TBounds> box = ShownBounds(editor_.Record().Shape(k));
     if (!box) return;
     const QRect area = editor_.MainImage->ViewArea(*box, 0);
     // The middle of the region, with as much of it around as the viewport holds.

@@ -46,7 +46,7 @@ void TCommands::ExportMap()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("%1 (*%2)")
-                               .arg(QString::fromLatin1(ExportFormatTitle(*format)),
+                               .arg(QCoreApplication::translate("TExportFormat", ExportFormatTitle(*format)),
                                     QString::fromLatin1(ExportFormatExtension(*format))),
                            QCoreApplication::translate("TCommands", "All Files (*)")});
     dialog.setDirectory(SaveDialog->directory());

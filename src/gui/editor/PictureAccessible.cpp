@@ -53,7 +53,7 @@ public:
     QRect rect() const override
     {
         if (!isValid()) return {};
-        const auto box = ElementBounds(Map().Shape(region_));
+        const auto box = ShownBounds(Map().Shape(region_));
         if (!box) return {};
         const TPictureView& view = view_->View();
         const QRect shown = view.ViewArea(*box, 0);
