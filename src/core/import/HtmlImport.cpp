@@ -34,8 +34,9 @@ TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& nam
 // The encoding the first meta that declares one declares; empty for none.
 std::string DeclaredEncoding(const TPageTags& tags)
 {
-    const auto attribute = [](const TTag& tag, const char* name) {
-        return tag.Has(name) ? std::optional(tag.Get(name)) : std::nullopt;
+    const auto attribute = [](const TTag& tag, const char* name) -> std::optional<std::string> {
+        const TAttribute* found = tag.Find(name);
+        return found ? std::optional(found->Value) : std::nullopt;
     };
     for (const TTag& meta : tags.Metas)
         if (std::string encoding = MetaEncoding(attribute(meta, "charset"), attribute(meta, "http-equiv"),
