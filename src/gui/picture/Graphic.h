@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,10 @@ public:
 // What a decode tells as it goes: how much is done, from 0 to 1. Returning
 // false asks it to stop, which it does with EDecodeStopped.
 using TDecodeProgress = std::function<bool(double done)>;
+
+// The piece of the file a decoder fed in pieces (PNG, WebP) is given at a
+// time; a stop asked for takes effect between pieces at the latest.
+inline constexpr std::size_t DecodePieceBytes = 64 << 10;
 
 // A picture file read whole: its size from the header on load, the picture
 // itself on Draw.

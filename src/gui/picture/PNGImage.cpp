@@ -11,9 +11,6 @@ namespace {
 // Chunks besides the picture's own (text, profiles) take at most this.
 constexpr png_alloc_size_t MaxChunkBytes = 8 << 20;
 
-// The piece of the file given to libpng at a time.
-constexpr std::size_t PieceBytes = 64 << 10;
-
 struct Target {
     QImage* bitmap;
     int reduction;
@@ -117,8 +114,8 @@ bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
     png_set_user_limits(png, 1u << 20, 1u << 20); // far past any side allowed; the caller checks the real bound
     png_set_chunk_malloc_max(png, MaxChunkBytes);
     png_set_progressive_read_fn(png, &reader, HeaderRead, reader.target ? RowRead : nullptr, nullptr);
-    for (std::size_t at = 0; at < file.size() && !reader.done && !reader.stopped; at += PieceBytes) {
-        const std::size_t piece = std::min(PieceBytes, file.size() - at);
+    for (std::size_t at = 0; at < file.size() && !reader.done && !reader.stopped; at += DecodePieceBytes) {
+        const std::size_t piece = std::min(DecodePieceBytes, file.size() - at);
         png_process_data(png, info, const_cast<png_bytep>(file.data() + at), piece);
     }
     png_destroy_read_struct(&png, &info, nullptr);

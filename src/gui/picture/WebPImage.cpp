@@ -41,9 +41,6 @@ WebPDecoderConfig ConfigInto(QImage& bitmap, const QRect& area)
     return config;
 }
 
-// The piece of the file given to the decoder at a time.
-constexpr std::size_t PieceBytes = 64 << 10;
-
 } // namespace
 
 void TWebPImage::ReadHeader()
@@ -71,9 +68,9 @@ void TWebPImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& prog
     }
     const std::unique_ptr<WebPIDecoder, void (*)(WebPIDecoder*)> decoder(WebPIDecode(nullptr, 0, &config), WebPIDelete);
     if (!decoder) ThrowStatus(VP8_STATUS_OUT_OF_MEMORY);
-    for (std::size_t at = 0; at < file_.size(); at += PieceBytes) {
+    for (std::size_t at = 0; at < file_.size(); at += DecodePieceBytes) {
         if (progress && !progress(static_cast<double>(at) / static_cast<double>(file_.size()))) throw EDecodeStopped();
-        const VP8StatusCode status = WebPIAppend(decoder.get(), file_.data() + at, std::min(PieceBytes, file_.size() - at));
+        const VP8StatusCode status = WebPIAppend(decoder.get(), file_.data() + at, std::min(DecodePieceBytes, file_.size() - at));
         if (status == VP8_STATUS_OK) return;
         if (status != VP8_STATUS_SUSPENDED) ThrowStatus(status);
     }
