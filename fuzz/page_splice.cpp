@@ -2,6 +2,7 @@
 #include "import/HtmlImport.h"
 #include "import/PageSplice.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // Any page's bytes with its map put back: unedited it must come back byte
