@@ -12,11 +12,6 @@
 
 namespace {
 
-std::span<const std::uint8_t> Bytes(const std::string& text)
-{
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 TImportedMap Import(const std::string& page, const std::string& map = {})
 {
     return ImportHtmlMap(Bytes(page), "/site/pages/plan.html", map);

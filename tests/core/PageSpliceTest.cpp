@@ -3,6 +3,7 @@
 #include "import/HtmlImport.h"
 
 #include "Encoded.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <iterator>
 
 namespace {
-
-std::span<const std::uint8_t> Span(const std::string& text)
-{
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 
 std::string WithCrLf(const std::string& text)
 {
@@ -32,9 +27,9 @@ const std::string PagePath = "/site/plan.html";
 std::string Spliced(const std::string& page, const std::function<void(TImageMap&)>& edit = {},
                     const std::string& mapName = {})
 {
-    TImportedMap imported = ImportHtmlMap(Span(page), PagePath, mapName);
+    TImportedMap imported = ImportHtmlMap(Bytes(page), PagePath, mapName);
     if (edit) edit(*imported.Record);
-    const TSplicedPage spliced = SpliceMap(Span(page), PagePath, mapName, *imported.Record, imported.Extension);
+    const TSplicedPage spliced = SpliceMap(Bytes(page), PagePath, mapName, *imported.Record, imported.Extension);
     return std::string(spliced.Page.begin(), spliced.Page.end());
 }
 
@@ -99,7 +94,7 @@ const std::string ControlsPage = "<p>a\x01\x02 b\xC2\x85\x7f</p><map name=m>\x1b
 void ExpectOnlyTheMapChanged(const std::string& before, const std::string& after, const std::string& mapName,
                              const std::string& what)
 {
-    const TPageTags tags = ReadPage(Span(before), what);
+    const TPageTags tags = ReadPage(Bytes(before), what);
     // No name is the page's first map, as import and splice take it.
     const TMapTag* map = mapName.empty() ? (tags.Maps.empty() ? nullptr : &tags.Maps.front()) : MapNamed(tags, mapName);
     ASSERT_TRUE(map) << what;
@@ -174,7 +169,7 @@ TEST(PageSplice, AMouseOverTextOfAClassicPage)
                            "onmouseout=\"window.status=''; return true\">"), std::string::npos) << changed;
     EXPECT_NE(changed.find("TITLE=\"Three\" onmouseover=\"window.status='Two'; go(); return true\">"), std::string::npos)
         << changed;
-    EXPECT_EQ(ReadText(ImportHtmlMap(Span(changed), PagePath, {}).Record->Element(1).MouseOverText), "It's new");
+    EXPECT_EQ(ReadText(ImportHtmlMap(Bytes(changed), PagePath, {}).Record->Element(1).MouseOverText), "It's new");
 }
 
 TEST(PageSplice, TextsTheEncodingCannotHoldAreReferences)
@@ -184,7 +179,7 @@ TEST(PageSplice, TextsTheEncodingCannotHoldAreReferences)
     const std::string shiftJis = Spliced(ShiftJisPage, [](TImageMap& map) { StoreText(map.Element(2).AltText, "地図 €"); });
     EXPECT_NE(shiftJis.find(Encoded("alt=\"地図 &#8364;\"", "SHIFT_JIS")), std::string::npos);
     // And the page reads back with the new texts.
-    EXPECT_EQ(ReadText(ImportHtmlMap(Span(shiftJis), PagePath, {}).Record->Element(2).AltText), "地図 €");
+    EXPECT_EQ(ReadText(ImportHtmlMap(Bytes(shiftJis), PagePath, {}).Record->Element(2).AltText), "地図 €");
 }
 
 TEST(PageSplice, NewAndRemovedAreas)
@@ -271,12 +266,12 @@ TEST(PageSplice, APageWithoutTheMapGetsTheFragment)
     regions[0].Element.Points[1] = {4, 4};
     regions[0].Extra.Attributes = {{"class", "x\"y"}};
     map.SetRegions(regions);
-    const TSplicedPage spliced = SpliceMap(Span(page), PagePath, "plan", map, {}, true);
+    const TSplicedPage spliced = SpliceMap(Bytes(page), PagePath, "plan", map, {}, true);
     EXPECT_TRUE(spliced.Inserted);
     EXPECT_EQ(std::string(spliced.Page.begin(), spliced.Page.end()),
               "<html><body>\r\n<p>Plan</p>\r\n<img src=\"plan.gif\" usemap=\"#plan\">\r\n<map name=\"plan\">\r\n"
               "  <area shape=\"rect\" coords=\"0,0,4,4\" href=\"\" alt=\"\" class=\"x&quot;y\">\r\n</map>\r\n</body></html>\r\n");
-    EXPECT_THROW(SpliceMap(Span(page), PagePath, "plan", map, {}, false), std::exception);
+    EXPECT_THROW(SpliceMap(Bytes(page), PagePath, "plan", map, {}, false), std::exception);
 }
 
 // The pages the fuzz targets start from: each goes back unchanged, and with
@@ -290,13 +285,13 @@ TEST(PageSplice, TheProjectsPages)
         const std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         std::vector<TPageMap> maps;
         try {
-            maps = PageMaps(Span(page), entry.path().string());
+            maps = PageMaps(Bytes(page), entry.path().string());
         } catch (const std::exception&) {
             continue; // a page past the bounds, there to be refused
         }
         for (const TPageMap& map : maps) {
             try {
-                ImportHtmlMap(Span(page), PagePath, map.Name);
+                ImportHtmlMap(Bytes(page), PagePath, map.Name);
             } catch (const std::exception&) {
                 continue; // a map import refuses, as it should
             }
@@ -304,8 +299,8 @@ TEST(PageSplice, TheProjectsPages)
             EXPECT_EQ(Spliced(page, {}, map.Name), page) << entry.path() << " " << map.Name;
             const std::string moved = Spliced(page, MoveFirst, map.Name);
             ExpectOnlyTheMapChanged(page, moved, map.Name, entry.path().string());
-            const TImportedMap before = ImportHtmlMap(Span(page), PagePath, map.Name);
-            const TImportedMap after = ImportHtmlMap(Span(moved), PagePath, map.Name);
+            const TImportedMap before = ImportHtmlMap(Bytes(page), PagePath, map.Name);
+            const TImportedMap after = ImportHtmlMap(Bytes(moved), PagePath, map.Name);
             EXPECT_EQ(after.Record->Element(1).Points[1].X, before.Record->Element(1).Points[1].X + 5) << entry.path();
         }
     }
