@@ -1,5 +1,7 @@
 #include "import/AreaRules.h"
 
+#include "formats/UrlText.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -119,13 +121,8 @@ std::string CleanedLink(std::string_view href)
     while (!href.empty() && trimmed(static_cast<unsigned char>(href.front()))) href.remove_prefix(1);
     while (!href.empty() && trimmed(static_cast<unsigned char>(href.back()))) href.remove_suffix(1);
     std::string link;
-    const auto encoded = [&](std::string_view bytes) {
-        static constexpr char hex[] = "0123456789ABCDEF";
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            link += {'%', hex[byte >> 4], hex[byte & 0xF]};
-        }
-    };
+    // None of these bytes is a letter or a digit: each is escaped.
+    const auto encoded = [&](std::string_view bytes) { link += PercentEncoded(bytes, {}); };
     for (std::size_t i = 0; i < href.size(); ++i) {
         const auto byte = static_cast<unsigned char>(href[i]);
         const std::string_view rest = href.substr(i);
