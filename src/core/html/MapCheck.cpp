@@ -78,26 +78,6 @@ const TFieldForms PictureDescriptionForms{
     TRANSLATABLE("TFinding", "Its picture description holds the control character %1, which no page may hold; the page leaves it out."),
     TRANSLATABLE("TFinding", "Its picture description holds a double quote, which ends its attribute early.")};
 
-// `form` with %1, %2... replaced by `args`, as QString::arg fills them.
-std::string Filled(const char* form, const std::vector<std::string>& args, int count)
-{
-    std::string sentence;
-    for (const char* c = form; *c; ++c) {
-        const bool place = c[0] == '%' && c[1] >= '1' && c[1] <= '9' &&
-                           static_cast<std::size_t>(c[1] - '1') < args.size();
-        if (place) {
-            sentence += args[static_cast<std::size_t>(c[1] - '1')];
-            ++c;
-        } else if (c[0] == '%' && c[1] == 'n' && count >= 0) {
-            sentence += std::to_string(count);
-            ++c;
-        } else {
-            sentence += *c;
-        }
-    }
-    return sentence;
-}
-
 // Whether the sorted, separate spans `covering` hold every span of `own`.
 bool Covers(const std::vector<TSpan>& covering, const std::vector<TSpan>& own)
 {
@@ -239,11 +219,12 @@ struct Checker {
     std::vector<TFinding> findings;
     std::optional<TCoverage> coverage;
 
-    void Add(std::string code, std::int32_t region, const char* form, std::vector<std::string> args = {},
+    void Add(std::string code, std::int32_t region, const char* form, std::vector<TMessage> args = {},
              int count = -1)
     {
-        std::string sentence = Filled(form, args, count);
-        findings.push_back({std::move(code), region, std::move(sentence), form, std::move(args), count});
+        TMessage message = TMessage::InContext("TFinding", form, std::move(args), count);
+        std::string sentence = message.Text();
+        findings.push_back({std::move(code), region, std::move(message), std::move(sentence)});
     }
 
     // The classic writer leaves out the control characters no page holds as

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "html/OutputStyle.h"
 
 #include <cstdint>
@@ -8,17 +9,14 @@
 #include <vector>
 
 // What is wrong with a map as a style writes it, before a visitor finds it.
-// `Sentence` says it in English; the editor says it in its user's language
-// from `Form`, the sentence with %1, %2... where `Args` go (a text marked
-// TRANSLATABLE in the context "TFinding"), in its plural form for `Count`
-// where that is not -1 (marked TRANSLATABLE_N).
+// `Sentence` says it in English; the editor says `Message` in its user's
+// language (its forms are marked TRANSLATABLE or TRANSLATABLE_N in the
+// context "TFinding").
 struct TFinding {
     std::string Code;    // "missing-alt", "unreachable", ...
     std::int32_t Region; // 1-based; 0 for the map as a whole
+    TMessage Message;
     std::string Sentence;
-    const char* Form = "";
-    std::vector<std::string> Args;
-    int Count = -1;
     bool operator==(const TFinding& other) const
     {
         return Code == other.Code && Region == other.Region && Sentence == other.Sentence;

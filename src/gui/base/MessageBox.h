@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Translated.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -45,6 +47,6 @@ void Guarded(QWidget* parent, Command&& command)
         command();
     } catch (const ECancelled&) {
     } catch (const std::exception& error) {
-        ShowError(parent, QString::fromStdString(error.what()));
+        ShowError(parent, ErrorMessage(error));
     }
 }

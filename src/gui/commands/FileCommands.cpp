@@ -343,7 +343,7 @@ QString TCommands::TryShowMapPicture()
     } catch (const ECancelled&) {
         ShowPlainCanvas(); // the user chose not to wait for it: nothing to ask
     } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+        return ErrorMessage(error);
     }
     return {};
 }
@@ -389,7 +389,7 @@ bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& fail
     try {
         editor_.ShowPicture(LoadMapPicture(picturePath));
     } catch (const std::exception& error) {
-        ShowError(&window_, QString::fromStdString(error.what()));
+        ShowError(&window_, ErrorMessage(error));
         return false;
     }
     StoreText(record.GraphicFile, picturePath);

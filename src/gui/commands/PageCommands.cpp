@@ -116,7 +116,7 @@ bool TCommands::SavePage()
         });
     } catch (const std::exception& error) {
         const auto answer = ShowMessage(&window_, TMessageKind::Warning,
-                                        QString::fromStdString(error.what()) +
+                                        ErrorMessage(error) +
                                             QCoreApplication::translate("TCommands", "\n\nDo you want to save the map as a map file?"),
                                         QMessageBox::Yes | QMessageBox::No);
         return answer == QMessageBox::Yes && SaveMapAs(false);

@@ -1,6 +1,7 @@
 #include "editor/TraceTool.h"
 
 #include "base/BackgroundWork.h"
+#include "base/Translated.h"
 #include "editor/MapEditorDocument.h"
 #include "geometry/Simplify.h"
 
@@ -25,7 +26,7 @@ void TTraceTool::MainImageMouseDown(Qt::MouseButton button, TPoint p)
                 return TraceRegion(picture, at, tolerance);
             });
     } catch (const ETraceRefused& refusal) {
-        context_.Note(QString::fromStdString(refusal.what()));
+        context_.Note(ErrorMessage(refusal));
     }
     QApplication::restoreOverrideCursor();
     if (!corners || corners->empty()) return;

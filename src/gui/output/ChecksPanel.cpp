@@ -1,5 +1,7 @@
 #include "output/ChecksPanel.h"
 
+#include "base/Translated.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -111,19 +113,6 @@ void TChecksPanel::Refresh()
     }));
 }
 
-namespace {
-
-// A finding's sentence in the user's language, its places filled as the core fills them.
-QString Said(const TFinding& finding)
-{
-    QString said = finding.Count >= 0 ? QCoreApplication::translate("TFinding", finding.Form, "", finding.Count)
-                                      : QCoreApplication::translate("TFinding", finding.Form);
-    for (const std::string& arg : finding.Args) said = said.arg(QString::fromStdString(arg));
-    return said;
-}
-
-} // namespace
-
 void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
 {
     statusLabel->setVisible(checking_);
@@ -133,7 +122,7 @@ void TChecksPanel::ShowFindings(const std::vector<TFinding>& findings)
         const QString where =
             finding.Region == 0 ? tr("Map") : tr("Region %1").arg(finding.Region);
         auto* item = new QTreeWidgetItem(
-            findingList, {where, QCoreApplication::translate("TFindingCode", finding.Code.c_str()), Said(finding)});
+            findingList, {where, QCoreApplication::translate("TFindingCode", finding.Code.c_str()), Translated(finding.Message)});
         item->setData(0, RegionRole, finding.Region);
         item->setToolTip(2, item->text(2));
     }

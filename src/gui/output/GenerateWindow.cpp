@@ -117,7 +117,7 @@ void TGenerateWindow::SaveScript()
         SaveFileAtomically(path.toStdString(),
                            std::span(reinterpret_cast<const std::uint8_t*>(MapScriptText.data()), MapScriptText.size()));
     } catch (const std::exception& error) {
-        ShowMessage(this, TMessageKind::Error, QString::fromStdString(error.what()));
+        ShowMessage(this, TMessageKind::Error, ErrorMessage(error));
         return;
     }
     // The page, saved in the same folder, finds the script by its name.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Message.h"
+
+#include <QString>
+
+#include <exception>
+
+// A message of the core in the user's language: its forms translated, its
+// numbers in the locale's digits; literals stay as they are.
+QString Translated(const TMessage& message);
+
+// What an error says, in the user's language where it is one of the
+// program's (Exception), else in the words it came with.
+QString ErrorMessage(const std::exception& error);
