@@ -103,7 +103,7 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
     RefuseOutputOverInput(args.back(), path, "the input file");
     // Whichever reader made the map (a TImportedMap or a TImportedText), its notes and its file.
     const auto save = [&](const auto& imported) {
-        for (const std::string& note : imported.Notes) io.Err << note << "\n";
+        for (const TMessage& note : imported.Notes) io.Err << note.Text() << "\n";
         const Tlzrw1 compressor;
         SaveMapFile(*imported.Record, args.back(), compressor, imported.Extension);
         return 0;

@@ -147,8 +147,8 @@ int Export(const std::vector<std::string>& args, const TStreams& io)
     if (!extension.Note.empty()) io.Err << extension.Note << "\n";
     const bool wiki = format->second == TExportFormat::Wiki;
     const TOutputContext context{extension.Extension, wiki ? PictureSizeOf(*document) : std::nullopt, SystemLanguage()};
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     io.Out << ExportText(format->second, *document, context, args.size() == 5 ? args[3] : std::string(), notes);
-    for (const std::string& note : notes) io.Err << note << "\n";
+    for (const TMessage& note : notes) io.Err << note.Text() << "\n";
     return 0;
 }

@@ -142,11 +142,11 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
     const TShape path(imported.Regions[5]);
     EXPECT_EQ(path.Corners().size(), 4u); // the larger outline
     EXPECT_EQ(path.Points[0].X, 20);
-    ASSERT_EQ(imported.Notes.size(), 3u);
-    EXPECT_NE(imported.Notes[0].find("the path on line 11 has 2 outlines"), std::string::npos) << imported.Notes[0];
-    EXPECT_EQ(imported.Notes[1], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
+    ASSERT_EQ(Texts(imported.Notes).size(), 3u);
+    EXPECT_NE(Texts(imported.Notes)[0].find("the path on line 11 has 2 outlines"), std::string::npos) << Texts(imported.Notes)[0];
+    EXPECT_EQ(Texts(imported.Notes)[1], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
                                  "or no size) left out");
-    EXPECT_NE(imported.Notes[2].find("its style sheet is not read"), std::string::npos);
+    EXPECT_NE(Texts(imported.Notes)[2].find("its style sheet is not read"), std::string::npos);
 }
 
 // Uses of uses multiply: ten levels of ten uses each would be ten billion
@@ -161,9 +161,9 @@ TEST(SvgShapes, UsesThatMultiplyAreBounded)
     }
     const TImportedRegions imported = Imported(Drawing(R"~(width="10" height="10")~", body + R"~(</defs><use href="#u10"/>)~"));
     EXPECT_EQ(imported.Regions.size(), static_cast<std::size_t>(MaxRegions));
-    ASSERT_FALSE(imported.Notes.empty());
-    EXPECT_NE(imported.Notes.front().find("its use references make more than 1000000 elements"), std::string::npos)
-        << imported.Notes.front();
+    ASSERT_FALSE(Texts(imported.Notes).empty());
+    EXPECT_NE(Texts(imported.Notes).front().find("its use references make more than 1000000 elements"), std::string::npos)
+        << Texts(imported.Notes).front();
 }
 
 TEST(SvgShapes, TheCommandLineImportsADrawingAsAMapOverIt)

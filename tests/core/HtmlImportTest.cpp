@@ -54,7 +54,7 @@ TEST(HtmlImport, ShapesAndCoords)
     EXPECT_EQ(map.Element(3).Shape, rsPoly);
     EXPECT_EQ(Points(map.Element(3)), (TPoints{{1, 2}, {30, 2}, {30, 40}, {1, 2}})); // odd 7 dropped
     EXPECT_EQ(Points(map.Element(4)), (TPoints{{5, 5}, {5, 5}}));
-    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+    EXPECT_EQ(Texts(imported.Notes), (std::vector<std::string>{
                                   "area 1: its coords hold fractions, rounded to whole pixels.",
                                   "area 2: its coords hold fractions, rounded to whole pixels.",
                                   "area 4: its coords hold 3 numbers, fewer than the 4 its shape needs, so a "
@@ -80,7 +80,7 @@ TEST(HtmlImport, TextsEntitiesQuotesAndScripts)
     std::string sixteenEuros;
     for (int i = 0; i < 16; ++i) sixteenEuros += "\xE2\x82\xAC";
     EXPECT_EQ(ReadText(map.Element(3).MouseOverText), sixteenEuros); // whole characters, 48 of the 50 bytes
-    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+    EXPECT_EQ(Texts(imported.Notes), (std::vector<std::string>{
                                   "area 3: its ALT text is longer than the 255 bytes a map holds; it was cut to 255.",
                                   "area 3: its mouse-over text is longer than the 50 bytes a map holds; it was cut "
                                   "to 48."}));
@@ -108,7 +108,7 @@ TEST(HtmlImport, WhichMapAndItsPicture)
     const auto unnamed = Import(R"(<img src="http://example.org/a.gif" usemap="#nowhere">
         <map name="only"><area coords="0,0,1,1" href="x"></map>)");
     EXPECT_EQ(ReadText(unnamed.Record->MapName), "only");
-    EXPECT_EQ(unnamed.Notes, (std::vector<std::string>{
+    EXPECT_EQ(Texts(unnamed.Notes), (std::vector<std::string>{
                                  "map: no picture names an image map; the page's first, \"only\", was taken.",
                                  "map: no picture names this map; it was imported without one."}));
     EXPECT_EQ(ReadText(Import(R"(<img src="http://example.org/a.gif" usemap="#m"><map name="m">
@@ -123,10 +123,10 @@ TEST(HtmlImport, TheDefaultArea)
     const auto first = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area shape="default" href="d"><area coords="0,0,1,1" href="a">
         <area shape="DEFAULT" href="e"></map>)");
     EXPECT_EQ(ReadText(first.Record->DefaultURL), "d");
-    ASSERT_EQ(first.Notes.size(), 2u);
-    EXPECT_EQ(first.Notes[0], "area 1: the default area comes before other areas, so in the page it wins over "
+    ASSERT_EQ(Texts(first.Notes).size(), 2u);
+    EXPECT_EQ(Texts(first.Notes)[0], "area 1: the default area comes before other areas, so in the page it wins over "
                               "them; the map writes it last, where they win over it.");
-    EXPECT_EQ(first.Notes[1], "area 3: a second default area, which a browser never reaches; it was left out.");
+    EXPECT_EQ(Texts(first.Notes)[1], "area 3: a second default area, which a browser never reaches; it was left out.");
 }
 
 // A browser follows an area's href, an empty one too, whatever else the
@@ -147,7 +147,7 @@ TEST(HtmlImport, EachKindOfLink)
         EXPECT_EQ(map.Extra(k).NoLink, expected[k - 1].noLink) << k;
     }
     EXPECT_EQ(map.DefaultURL.Length, 0);
-    EXPECT_EQ(imported.Notes, std::vector<std::string>{
+    EXPECT_EQ(Texts(imported.Notes), std::vector<std::string>{
                                   "area 6: the default area has no link (href); the map has no default URL."});
 }
 
@@ -179,13 +179,13 @@ TEST(HtmlImport, ManyCornersAreKeptWhole)
     EXPECT_EQ(ring.Points.size(), 721u);
     EXPECT_EQ(ring.Points.front(), ring.Points.back());
     EXPECT_LE(imported.Record->Element(1).LastPoint, SlotCorners);
-    EXPECT_EQ(imported.Notes, std::vector<std::string>{"area 1: its coords hold fractions, rounded to whole pixels."});
+    EXPECT_EQ(Texts(imported.Notes), std::vector<std::string>{"area 1: its coords hold fractions, rounded to whole pixels."});
 
     const auto past = Import(page(RoundCoords(MaxCorners + 50, 5000)));
     EXPECT_LE(past.Record->Shape(1).Points.size(), static_cast<std::size_t>(MaxCorners) + 1);
-    ASSERT_EQ(past.Notes.size(), 2u);
-    EXPECT_EQ(past.Notes[1].rfind("area 1: its polygon of 10050 corners was simplified to ", 0), 0u) << past.Notes[1];
-    const double moved = std::stod(past.Notes[1].substr(past.Notes[1].rfind("than ") + 5));
+    ASSERT_EQ(Texts(past.Notes).size(), 2u);
+    EXPECT_EQ(Texts(past.Notes)[1].rfind("area 1: its polygon of 10050 corners was simplified to ", 0), 0u) << Texts(past.Notes)[1];
+    const double moved = std::stod(Texts(past.Notes)[1].substr(Texts(past.Notes)[1].rfind("than ") + 5));
     EXPECT_LT(moved, 1.5);
 }
 
@@ -211,7 +211,7 @@ TEST(HtmlImport, ControlCharactersAsBrowsersKeepThem)
     EXPECT_EQ(ReadText(raw.Record->Element(1).URL), "%C2%9F%0Bx");
     const auto own = Import("<map name=m><area coords=0,0,5,5 alt=\"\xF3\xB0\x80\x81\xF3\xB0\x82\x9F\"></map>");
     EXPECT_EQ(ReadText(own.Record->Element(1).AltText), "\xF3\xB0\x80\x81\xF3\xB0\x82\x9F");
-    EXPECT_EQ(imported.Notes, (std::vector<std::string>{
+    EXPECT_EQ(Texts(imported.Notes), (std::vector<std::string>{
                                   "map: the picture's path holds control characters, which no file's name holds; they "
                                   "were left out."}));
 }
@@ -315,14 +315,14 @@ TEST(HtmlImport, PagesInTheirOwnEncodings)
     for (const auto& c : cases) {
         const auto imported = ImportHtmlMap(Bytes(c.bytes), "/site/page.html", {});
         EXPECT_EQ(ReadText(imported.Record->Element(1).AltText), c.alt) << c.name;
-        EXPECT_TRUE(imported.Notes.empty()) << c.name << ": " << imported.Notes.front();
+        EXPECT_TRUE(Texts(imported.Notes).empty()) << c.name << ": " << Texts(imported.Notes).front();
     }
     // A byte the encoding has no character for: U+FFFD, and a note that names the area.
     const std::string shiftJis = Encoded(page("<meta charset=shift_jis>", "XY"), "CP932");
     std::string broken = shiftJis;
     broken.replace(broken.find("XY"), 2, "\x82\xFF");
     const auto unmapped = ImportHtmlMap(Bytes(broken), "/site/page.html", {});
-    EXPECT_EQ(unmapped.Notes, std::vector<std::string>{"area 1: its ALT text holds bytes that Shift_JIS has no character "
+    EXPECT_EQ(Texts(unmapped.Notes), std::vector<std::string>{"area 1: its ALT text holds bytes that Shift_JIS has no character "
                                                        "for; they show as \xEF\xBF\xBD."});
     // A lone surrogate in a UTF-16 page is one U+FFFD, and the rest of the page reads on in step.
     std::string utf16 = "\xFF\xFE" + Encoded("<img src=p.gif usemap=#b><map name=a><area coords=0,0,5,5 alt=\"xy\"></map>"
@@ -357,7 +357,7 @@ TEST(HtmlImport, WhichMapAUsemapFinds)
     for (const auto& c : cases) {
         const auto imported = Import(c.page);
         EXPECT_EQ(ReadText(imported.Record->MapName), c.map.empty() ? "a" : c.map) << c.name;
-        EXPECT_EQ(!imported.Notes.empty() && imported.Notes.front().starts_with("map: no picture names an image map"),
+        EXPECT_EQ(!Texts(imported.Notes).empty() && Texts(imported.Notes).front().starts_with("map: no picture names an image map"),
                   c.map.empty())
             << c.name;
     }
@@ -371,7 +371,7 @@ TEST(HtmlImport, AMapOfTheDefaultAreaAlone)
                                      R"( href="d.html"></map>)");
         EXPECT_EQ(imported.Record->ElementCount, 0) << coords;
         EXPECT_EQ(ReadText(imported.Record->DefaultURL), "d.html") << coords;
-        EXPECT_TRUE(imported.Notes.empty()) << coords;
+        EXPECT_TRUE(Texts(imported.Notes).empty()) << coords;
     }
 }
 
@@ -395,7 +395,7 @@ TEST(HtmlImport, HashNamedMaps)
 TEST(HtmlImport, PicturesElsewhereAndEmptyMaps)
 {
     const std::string map = R"(<map name="m"><area coords="0,0,5,5" href="a"></map>)";
-    const auto notes = [&](const std::string& src) { return Import(R"(<img src=")" + src + R"(" usemap="#m">)" + map).Notes; };
+    const auto notes = [&](const std::string& src) { return Texts(Import(R"(<img src=")" + src + R"(" usemap="#m">)" + map).Notes); };
     const std::string cannot = "\", which this editor cannot open; locate a copy of the picture.";
     EXPECT_EQ(notes("http://example.org/p.gif"), std::vector<std::string>{"map: its picture is the web address \"http://example.org/p.gif" + cannot});
     EXPECT_EQ(notes("/img/p.gif"), std::vector<std::string>{"map: its picture is a path from the web site's root \"/img/p.gif" + cannot});

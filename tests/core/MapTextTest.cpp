@@ -80,7 +80,7 @@ std::string Text(const std::vector<std::string>& lines)
 TEST(MapText, WikiRoundTrip)
 {
     const TImageMap map = FloorPlan();
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     const std::string wiki = Text(WikiImageMapLines(map, {}, TPictureSize{400, 300}, Base, notes));
     EXPECT_TRUE(notes.empty());
     const TImportedText back = ImportMapText(Bytes(wiki), "", Base);
@@ -100,7 +100,7 @@ TEST(MapText, WikiRoundTrip)
 // The server's own answer for each click, against the browser's for the map.
 void ExpectServerFollowsBrowser(const TImageMap& map, TServerForm form, const char* name)
 {
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     const std::string text = Text(ServerMapLines(form, map, notes));
     const TServerMap server = ReadServerMap(form, text, name);
     const TRegionIndex index(map);
@@ -141,7 +141,7 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
     StoreText(map.Element(2).URL, "javascript:void(0)");
     StoreText(map.Element(4).URL, "");
     StoreText(map.Element(5).AltText, "Plans [draft]");
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     const std::vector<std::string> wiki = WikiImageMapLines(map, {"Plan | ground floor", ""}, std::nullopt, Base, notes);
     EXPECT_EQ(wiki, (std::vector<std::string>{
                         "<imagemap>", "File:floor plan.png|Plan &#124; ground floor",
@@ -149,12 +149,12 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
                         "poly 250 150 390 150 390 290 320 200 250 290 [[Talk:Plans (2024)|Plans [draft]]",
                         "default [[Main Page]]", "</imagemap>"}));
     ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(notes[0].substr(0, 9), "region 1:");
-    EXPECT_NE(notes[1].find("javascript:void(0)"), std::string::npos);
+    EXPECT_EQ(notes[0].Text().substr(0, 9), "region 1:");
+    EXPECT_NE(notes[1].Text().find("javascript:void(0)"), std::string::npos);
     notes.clear();
     StoreText(map.GraphicFile, "plans/plan[1].png");
     WikiImageMapLines(map, {}, std::nullopt, Base, notes);
-    EXPECT_EQ(notes.front().substr(0, 29), "picture: \"plan[1].png\" cannot");
+    EXPECT_EQ(notes.front().Text().substr(0, 29), "picture: \"plan[1].png\" cannot");
 
     notes.clear();
     const std::vector<std::string> ncsa = ServerMapLines(TServerForm::Ncsa, map, notes);
@@ -223,7 +223,7 @@ desc bottom-left
     EXPECT_EQ(ReadText(imported.Record->Element(1).URL), "North_District");
     EXPECT_EQ(ReadText(imported.Record->Element(3).URL), "#Legend");
     EXPECT_EQ(imported.Extension.PictureAlt, "Districts (click one)");
-    EXPECT_EQ(imported.Notes, (std::vector<std::string>{"line 3: comment: North", "line 5: comment: South, traced by hand"}));
+    EXPECT_EQ(Texts(imported.Notes), (std::vector<std::string>{"line 3: comment: North", "line 5: comment: South, traced by hand"}));
 }
 
 } // namespace

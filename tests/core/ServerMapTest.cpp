@@ -82,8 +82,8 @@ TEST(ServerMap, TheServersReadingOfLines)
     EXPECT_EQ(map.Areas[0].Points.size(), 1u);
     EXPECT_EQ(map.Areas[1].Url, "/spaced");
     EXPECT_EQ(map.Areas[1].Points, (std::vector<std::pair<double, double>>{{1, 2}, {3, 4}, {5, 6}}));
-    EXPECT_EQ(map.Notes.size(), 3u);
-    EXPECT_NE(map.Notes[1].find("line 3:"), std::string::npos);
+    EXPECT_EQ(Texts(map.Notes).size(), 3u);
+    EXPECT_NE(Texts(map.Notes)[1].find("line 3:"), std::string::npos);
 
     std::string many = "poly /many";
     for (int i = 0; i < 150; ++i) many.append(" ").append(std::to_string(i)).append(",").append(std::to_string(i % 7));

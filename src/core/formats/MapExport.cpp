@@ -40,7 +40,7 @@ const char* ExportFormatExtension(TExportFormat format)
 }
 
 std::string ExportText(TExportFormat format, const TImageMap& map, const TOutputContext& context,
-                       std::string_view wikiBase, std::vector<std::string>& notes)
+                       std::string_view wikiBase, std::vector<TMessage>& notes)
 {
     switch (format) {
     case TExportFormat::HtmlClassic: return JoinLines(StyledPageLines(TOutputStyle::Classic, map, context));

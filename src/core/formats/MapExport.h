@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "html/OutputStyle.h"
 
@@ -21,4 +22,4 @@ const char* ExportFormatExtension(TExportFormat format);
 // servers keep them. `wikiBase` is the wiki's page path (WikiImageMapLines).
 // What the format cannot say goes into `notes`.
 std::string ExportText(TExportFormat format, const TImageMap& map, const TOutputContext& context,
-                       std::string_view wikiBase, std::vector<std::string>& notes);
+                       std::string_view wikiBase, std::vector<TMessage>& notes);

@@ -35,7 +35,7 @@ TMapTextKind KindOf(TServerForm form) { return form == TServerForm::Ncsa ? TMapT
 
 struct Builder {
     std::vector<TRegion> regions;
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
 
     void Note(std::size_t line, const std::string& text) { notes.push_back(LineNote(line, text)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 
@@ -28,7 +29,7 @@ struct TImportedText {
     TMapTextKind Kind;
     std::unique_ptr<TImageMap> Record;
     TMapExtension Extension; // the picture's description (a wiki's caption)
-    std::vector<std::string> Notes; // "line 4: ...", one per line
+    std::vector<TMessage> Notes; // "line 4: ...", one per line
 };
 
 // The map a text holds. `path` is the file's path (its folder is where the

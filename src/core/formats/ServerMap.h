@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ struct TServerArea {
 struct TServerMap {
     std::vector<TServerArea> Areas;
     std::optional<std::string> Default; // the last default line's URL
-    std::vector<std::string> Notes;     // "line 3: ...": lines the server skips, comments
+    std::vector<TMessage> Notes;        // "line 3: ...": lines the server skips, comments
 };
 
 // The form of a map file's text: CERN where the first area line's second
@@ -71,4 +72,4 @@ std::optional<std::string> ServerMapTarget(const TServerMap& map, double x, doub
 // The map in a form, the lines without their ends, regions in document
 // order (the order a browser follows) and the default last. What the form
 // cannot say is changed or left out and said in `notes` ("region 3: ...").
-std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, std::vector<std::string>& notes);
+std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, std::vector<TMessage>& notes);

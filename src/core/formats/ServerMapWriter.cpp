@@ -24,7 +24,7 @@ std::string ServerUrl(TServerForm form, const std::string& url)
 
 struct Writer {
     TServerForm form;
-    std::vector<std::string>& notes;
+    std::vector<TMessage>& notes;
 
     void Note(std::int32_t region, const std::string& text)
     {
@@ -129,7 +129,7 @@ struct Writer {
 
 } // namespace
 
-std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, std::vector<std::string>& notes)
+std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, std::vector<TMessage>& notes)
 {
     Writer writer{form, notes};
     std::vector<std::string> lines;

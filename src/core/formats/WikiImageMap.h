@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "html/OutputStyle.h"
@@ -100,4 +101,4 @@ std::string WikiHref(const TWikiLink& link, std::string_view base);
 // ("region 3: ...").
 std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExtension& extension,
                                            const std::optional<TPictureSize>& size, std::string_view base,
-                                           std::vector<std::string>& notes);
+                                           std::vector<TMessage>& notes);

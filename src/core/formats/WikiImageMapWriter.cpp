@@ -23,7 +23,7 @@ bool HasWikiProtocol(std::string_view url)
 
 struct Writer {
     std::string_view base;
-    std::vector<std::string>& notes;
+    std::vector<TMessage>& notes;
 
     void Note(std::int32_t region, const std::string& text)
     {
@@ -91,7 +91,7 @@ struct Writer {
 };
 
 std::string PictureLine(const TImageMap& map, const TMapExtension& extension, const std::optional<TPictureSize>& size,
-                        std::vector<std::string>& notes)
+                        std::vector<TMessage>& notes)
 {
     std::string name(FileNameOf(ReadText(map.GraphicFile)));
     if (name.empty()) {
@@ -115,7 +115,7 @@ std::string PictureLine(const TImageMap& map, const TMapExtension& extension, co
 
 std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExtension& extension,
                                            const std::optional<TPictureSize>& size, std::string_view base,
-                                           std::vector<std::string>& notes)
+                                           std::vector<TMessage>& notes)
 {
     Writer writer{base, notes};
     std::vector<std::string> lines{"<imagemap>", PictureLine(map, extension, size, notes)};

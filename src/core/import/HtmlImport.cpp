@@ -69,7 +69,7 @@ std::int32_t Whole(double value)
 }
 
 struct Importer {
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     std::optional<std::size_t> defaultArea; // the index of the area that gave the default URL (the first default one)
     const TPageTags* page = nullptr; // what its texts came from
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 #include "import/PageTags.h"
@@ -27,7 +28,7 @@ struct TPageMap {
 
 struct TImportedMap {
     std::unique_ptr<TImageMap> Record;
-    std::vector<std::string> Notes;
+    std::vector<TMessage> Notes;
     TMapExtension Extension;                // the map element's other attributes
     std::size_t Map = 0;                    // the index of the map in the page's tags
     std::vector<std::size_t> Sources;       // per region, the index of the AREA it came from
@@ -68,6 +69,6 @@ TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapN
 // text without areas.
 struct TImportedRegions {
     std::vector<TRegion> Regions;
-    std::vector<std::string> Notes;
+    std::vector<TMessage> Notes;
 };
 TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name);

@@ -752,7 +752,7 @@ private:
     const std::string& name_;
     std::map<std::string, const xmlNode*, std::less<>> ids_;
     std::vector<TRegion> regions_;
-    std::vector<std::string> notes_;
+    std::vector<TMessage> notes_;
     int hidden_ = 0;
     int beyond_ = 0;
     std::size_t read_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "base/GoToWeb.h"
 #include "base/HtmlHelpGateway.h"
 #include "document/MapDocument.h"
@@ -185,9 +186,9 @@ private:
     // An imported map replaces the document as never saved: its notes shown,
     // its picture shown or offered to be located (beside `path`).
     void StartImportedMap(const TImageMap& record, const TMapExtension& extension,
-                          const std::vector<std::string>& notes, const std::string& path);
+                          const std::vector<TMessage>& notes, const std::string& path);
     // The notes of an import, in one box; nothing when there are none.
-    void ShowImportNotes(const std::vector<std::string>& notes);
+    void ShowImportNotes(const std::vector<TMessage>& notes);
     // The open dialog with `title` and `filters`, as Open shows it after.
     std::optional<std::string> ChooseFileToOpen(const QString& title, const QStringList& filters);
     // The name of the map to import of a page's `maps`: the only one (or

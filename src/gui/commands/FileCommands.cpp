@@ -146,7 +146,7 @@ void TCommands::ImportHtml()
 }
 
 void TCommands::StartImportedMap(const TImageMap& record, const TMapExtension& extension,
-                                 const std::vector<std::string>& notes, const std::string& path)
+                                 const std::vector<TMessage>& notes, const std::string& path)
 {
     StartMap(record, extension, {});
     editor_.Document.SetModified(true); // never saved
@@ -185,11 +185,11 @@ std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, con
     return OpenDialog->selectedFiles().constFirst().toStdString();
 }
 
-void TCommands::ShowImportNotes(const std::vector<std::string>& notes)
+void TCommands::ShowImportNotes(const std::vector<TMessage>& notes)
 {
     if (notes.empty()) return;
     QString text = QCoreApplication::translate("TCommands", "The map was imported with these changes:\n");
-    for (const std::string& note : notes) text += QStringLiteral("\n") + QString::fromStdString(note);
+    for (const TMessage& note : notes) text += QStringLiteral("\n") + Translated(note);
     ShowMessage(&window_, TMessageKind::Information, text);
 }
 

@@ -45,7 +45,7 @@ void TCommands::GenerateImageMap()
     TOutputContext context = OutputContext();
     context.ScriptFile = window.ScriptFileName().toStdString();
     window.SetLines(StyledFragmentLines(Output.Style(), editor_.Record(), context));
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     const std::vector<std::string> wiki =
         WikiImageMapLines(editor_.Record(), context.Extension, context.PictureSize, Output.WikiBase, notes);
     window.SetWikiLines(wiki, notes);

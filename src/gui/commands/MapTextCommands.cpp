@@ -53,13 +53,13 @@ void TCommands::ExportMap()
     dialog.selectFile(ExportName(editor_.Document.FileName(), ReadText(editor_.Record().MapName), *format));
     if (ExecFileDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::string path = dialog.selectedFiles().constFirst().toStdString();
-    std::vector<std::string> notes;
+    std::vector<TMessage> notes;
     const std::string text = ExportText(*format, editor_.Record(), OutputContext(), Output.WikiBase, notes);
     SaveFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     window_.statusBar()->showMessage(QCoreApplication::translate("TCommands", "Exported to %1").arg(QString::fromStdString(path)), 5000);
     if (notes.empty()) return;
     QString report = QCoreApplication::translate("TCommands", "The map was exported with these changes:\n");
-    for (const std::string& note : notes) report += QStringLiteral("\n") + QString::fromStdString(note);
+    for (const TMessage& note : notes) report += QStringLiteral("\n") + Translated(note);
     ShowMessage(&window_, TMessageKind::Information, report);
 }
 

@@ -3,6 +3,7 @@
 #include "base/DisplayOptions.h"
 #include "base/FileDialogs.h"
 #include "base/MessageBox.h"
+#include "base/Translated.h"
 #include "html/PageScript.h"
 #include "storage/AtomicSave.h"
 #include "output/OutputChoice.h"
@@ -145,14 +146,14 @@ QString TGenerateWindow::WholeText() const
     return text;
 }
 
-void TGenerateWindow::SetWikiLines(const std::vector<std::string>& lines, const std::vector<std::string>& notes)
+void TGenerateWindow::SetWikiLines(const std::vector<std::string>& lines, const std::vector<TMessage>& notes)
 {
     std::string text;
     for (const std::string& line : lines) text.append(line).append("\n");
     wikiText->setPlainText(QString::fromStdString(text));
-    std::string said;
-    for (const std::string& note : notes) said.append(said.empty() ? "" : "\n").append(note);
-    wikiNotes->setText(QString::fromStdString(said));
+    QStringList said;
+    for (const TMessage& note : notes) said.append(Translated(note));
+    wikiNotes->setText(said.join(QLatin1Char('\n')));
     wikiNotes->setVisible(!notes.empty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDisplay.h"
 
 #include <QDialog>
@@ -52,7 +53,7 @@ public:
     // The whole text, CR LF after every line.
     QString WholeText() const;
     // The wiki tab's text (LF after every line, as wikis keep it) and the notes of what it left out.
-    void SetWikiLines(const std::vector<std::string>& lines, const std::vector<std::string>& notes);
+    void SetWikiLines(const std::vector<std::string>& lines, const std::vector<TMessage>& notes);
 
     // Copies the shown tab's text.
     void CopyToClipboard();
