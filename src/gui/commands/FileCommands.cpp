@@ -30,16 +30,21 @@
 
 namespace {
 
-const QStringList MapFilters = {QCoreApplication::translate("TCommands", "Talvex Map File (*.lwm)"), QCoreApplication::translate("TCommands", "All Files (*)")};
-const QString MapTextFilter = QCoreApplication::translate("TCommands", "Wiki and Map Files (*.wiki *.txt *.map)");
-const QStringList PageFilters = {QCoreApplication::translate("TCommands", "HTML Pages (*.html *.htm *.xhtml *.shtml)"), MapTextFilter,
-                                 QCoreApplication::translate("TCommands", "All Files (*)")};
-const QStringList OpenFilters = {QCoreApplication::translate("TCommands", "Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)"),
-                                 QCoreApplication::translate("TCommands", "Talvex Map File (*.lwm)"), PageFilters[0], MapTextFilter,
-                                 QCoreApplication::translate("TCommands", "All Files (*)")};
-const QStringList SaveFilters = {MapFilters[0], PageFilters[0]};
+// Made when asked, not at start-up, so that they are in the language the
+// editor speaks by then.
+QString MapFileFilter() { return QCoreApplication::translate("TCommands", "Talvex Map File (*.lwm)"); }
+QString AllFilesFilter() { return QCoreApplication::translate("TCommands", "All Files (*)"); }
+QString MapTextFilter() { return QCoreApplication::translate("TCommands", "Wiki and Map Files (*.wiki *.txt *.map)"); }
+QString PageFilter() { return QCoreApplication::translate("TCommands", "HTML Pages (*.html *.htm *.xhtml *.shtml)"); }
+QStringList PageFilters() { return {PageFilter(), MapTextFilter(), AllFilesFilter()}; }
+QStringList OpenFilters()
+{
+    return {QCoreApplication::translate("TCommands", "Maps and Pages (*.lwm *.html *.htm *.xhtml *.shtml *.wiki *.txt *.map)"),
+            MapFileFilter(), PageFilter(), MapTextFilter(), AllFilesFilter()};
+}
+QStringList SaveFilters() { return {MapFileFilter(), PageFilter()}; }
 
-QString SuffixOf(const QString& saveFilter) { return saveFilter == SaveFilters[1] ? QStringLiteral("html") : QStringLiteral("lwm"); }
+QString SuffixOf(const QString& saveFilter) { return saveFilter == PageFilter() ? QStringLiteral("html") : QStringLiteral("lwm"); }
 
 // A page by its name, or by its first bytes where the name says neither map nor page.
 bool IsPage(const std::string& path)
@@ -111,7 +116,7 @@ void TCommands::NewImageMap()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    PictureDialog->Filter = PictureFilter;
+    PictureDialog->Filter = PictureFilter();
     TNewMapDialog& wizard = *Dialogs.NewMapDialog;
     if (wizard.exec() != QDialog::Accepted) return;
     TMapEditorDocument& document = editor_.Document;
@@ -136,7 +141,7 @@ void TCommands::ImportHtml()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import HTML Map"), PageFilters);
+    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import HTML Map"), PageFilters());
     if (!chosen) return;
     const std::string& page = *chosen;
     if (OpenIfMapText(page, false)) return;
@@ -179,7 +184,7 @@ std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, con
     OpenDialog->setNameFilters(filters);
     OpenDialog->setWindowTitle(title);
     const bool chosen = ExecFileDialog(*OpenDialog) == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty();
-    OpenDialog->setNameFilters(OpenFilters);
+    OpenDialog->setNameFilters(OpenFilters());
     OpenDialog->setWindowTitle(QCoreApplication::translate("TCommands", "Open Image Map"));
     if (!chosen) return std::nullopt;
     return OpenDialog->selectedFiles().constFirst().toStdString();
@@ -207,15 +212,15 @@ bool TCommands::SaveMapAs() { return SaveMapAs(editor_.Document.Page.has_value()
 bool TCommands::SaveMapAs(bool page)
 {
     editor_.DropElementBeingDrawn();
-    SaveDialog->setNameFilters(SaveFilters);
-    const QString& kind = SaveFilters[page ? 1 : 0];
+    SaveDialog->setNameFilters(SaveFilters());
+    const QString kind = page ? PageFilter() : MapFileFilter();
     SaveDialog->selectNameFilter(kind);
     SaveDialog->setDefaultSuffix(SuffixOf(kind));
     SuggestSaveName();
     if (ExecFileDialog(*SaveDialog) != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
     const std::string typed = SaveDialog->selectedFiles().constFirst().toStdString();
     // The name's ending says which, else the kind chosen in the dialog.
-    if (IsPageName(typed) || (WithMapExtension(typed) != typed && SaveDialog->selectedNameFilter() == SaveFilters[1])) {
+    if (IsPageName(typed) || (WithMapExtension(typed) != typed && SaveDialog->selectedNameFilter() == PageFilter())) {
         return SaveToPage(typed);
     }
     const std::string name = WithMapExtension(typed);
@@ -262,7 +267,7 @@ void TCommands::OpenMap()
 {
     editor_.DropElementBeingDrawn();
     if (!AskToSaveChanges()) return;
-    OpenDialog->setNameFilters(OpenFilters);
+    OpenDialog->setNameFilters(OpenFilters());
     if (ExecFileDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
     OpenFileOfAnyKind(OpenDialog->selectedFiles().constFirst().toStdString());
 }
@@ -375,7 +380,7 @@ bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& fail
         QCoreApplication::translate("TCommands", "The picture of this map cannot be shown:\n%1\n\nDo you want to locate it?").arg(failure);
     if (ShowMessage(&window_, TMessageKind::Confirm, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    PictureDialog->Filter = PictureFilter;
+    PictureDialog->Filter = PictureFilter();
     const QString title = std::exchange(PictureDialog->Title, QCoreApplication::translate("TCommands", "Locate the Map's Picture"));
     const bool chosen = PictureDialog->Execute(QFileInfo(QString::fromStdString(mapPath)).absolutePath());
     PictureDialog->Title = title;

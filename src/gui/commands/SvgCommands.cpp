@@ -12,7 +12,11 @@
 
 namespace {
 
-const QStringList SvgFilters = {QCoreApplication::translate("TCommands", "SVG Drawings (*.svg)"), QCoreApplication::translate("TCommands", "All Files (*)")};
+// Made when asked, so that they are in the language the editor speaks by then.
+QStringList SvgFilters()
+{
+    return {QCoreApplication::translate("TCommands", "SVG Drawings (*.svg)"), QCoreApplication::translate("TCommands", "All Files (*)")};
+}
 
 } // namespace
 
@@ -21,7 +25,7 @@ void TCommands::ImportSvgRegions()
     editor_.DropElementBeingDrawn();
     const bool adding = editor_.MainImage->isEnabled();
     if (!adding && !AskToSaveChanges()) return;
-    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import Regions from SVG"), SvgFilters);
+    const std::optional<std::string> chosen = ChooseFileToOpen(QCoreApplication::translate("TCommands", "Import Regions from SVG"), SvgFilters());
     if (!chosen) return;
     const std::string path = *chosen;
     auto svg = std::make_shared<const std::vector<std::uint8_t>>(

@@ -74,7 +74,7 @@ std::optional<TMapProperties> TMapPropertiesDialog::Edit(const TMapProperties& p
 
 void TMapPropertiesDialog::Browse()
 {
-    pictureDialog_->Filter = PictureFilter;
+    pictureDialog_->Filter = PictureFilter();
     if (pictureDialog_->Execute()) picturePathEdit->setText(pictureDialog_->FileName);
 }
 

@@ -42,7 +42,7 @@ void TNewMapDialog::showEvent(QShowEvent* event)
 
 void TNewMapDialog::BrowsePicture()
 {
-    pictureDialog_->Filter = PictureFilter;
+    pictureDialog_->Filter = PictureFilter();
     if (pictureDialog_->Execute()) ChoosePicture(pictureDialog_->FileName);
 }
 

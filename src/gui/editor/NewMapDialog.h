@@ -10,11 +10,15 @@ class QPushButton;
 class TOpenPictureDialog;
 
 // The pictures the editor reads; the names are only a hint, since a file is
-// read by its content ("All Files" shows the rest).
-inline const QString PictureFilter =
-    QCoreApplication::translate("TNewMapDialog", "Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|"
-                   "JPEG Graphics|*.jpg;*.jpeg;*.jfif|PNG Graphics|*.png|WebP Graphics|*.webp|AVIF Graphics|*.avif|"
-                   "SVG Drawings|*.svg|All Files|*.*");
+// read by its content ("All Files" shows the rest). In the language the
+// editor speaks when asked.
+inline QString PictureFilter()
+{
+    return QCoreApplication::translate("TNewMapDialog",
+                                       "Web Graphics Files|*.gif;*.jpg;*.jpeg;*.jfif;*.png;*.webp;*.avif;*.svg|GIF Graphics|*.gif|"
+                                       "JPEG Graphics|*.jpg;*.jpeg;*.jfif|PNG Graphics|*.png|WebP Graphics|*.webp|AVIF Graphics|*.avif|"
+                                       "SVG Drawings|*.svg|All Files|*.*");
+}
 
 // True when `path` fits the map's picture path; otherwise says so over
 // `parent` and returns false.
