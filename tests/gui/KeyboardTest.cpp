@@ -66,16 +66,19 @@ private slots:
 void KeyboardTest::drawingFromTheKeyboard_data()
 {
     QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("toolKey");
     QTest::addColumn<Corners>("corners");
-    QTest::newRow("rectangle") << int(rsRect) << Corners{{10, 12}, {43, 31}};
-    QTest::newRow("circle") << int(rsCircle) << Corners{{20, 20}, {35, 20}};
-    QTest::newRow("polygon") << int(rsPoly) << Corners{{10, 10}, {60, 12}, {47, 55}, {12, 40}};
+    QTest::newRow("rectangle") << int(rsRect) << int(Qt::Key_R) << Corners{{10, 12}, {43, 31}};
+    QTest::newRow("circle") << int(rsCircle) << int(Qt::Key_C) << Corners{{20, 20}, {35, 20}};
+    QTest::newRow("polygon") << int(rsPoly) << int(Qt::Key_P) << Corners{{10, 10}, {60, 12}, {47, 55}, {12, 40}};
 }
 
-// The same figure drawn with the pointer and with the crosshair gives the same bytes.
+// The same figure drawn with the pointer and with the crosshair, its tool
+// taken with its key, gives the same bytes.
 void KeyboardTest::drawingFromTheKeyboard()
 {
     QFETCH(int, tool);
+    QFETCH(int, toolKey);
     QFETCH(Corners, corners);
     const auto shape = static_cast<TRegionShape>(tool);
 
@@ -98,8 +101,11 @@ void KeyboardTest::drawingFromTheKeyboard()
     Editor byKeyboard;
     {
         ElementDialogAnswerer answer;
-        byKeyboard.form.SetTool(shape);
+        byKeyboard.form.SetSelectTool();
+        byKeyboard.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&byKeyboard.form));
         byKeyboard.View()->setFocus();
+        byKeyboard.Key(toolKey);
         for (const QPoint at : corners) {
             byKeyboard.CrosshairTo(at.x(), at.y());
             QCOMPARE(byKeyboard.View()->KeyboardCursor(), (TPoint{at.x(), at.y()}));
