@@ -1,5 +1,6 @@
 #include "picture/AVIFImage.h"
 
+#include "base/Translatable.h"
 #include "picture/AVIFItems.h"
 #include "picture/Orientation.h"
 #include "picture/PictureFile.h"
@@ -15,7 +16,7 @@ using TDecoder = std::unique_ptr<avifDecoder, void (*)(avifDecoder*)>;
 
 void Check(avifResult result)
 {
-    if (result != AVIF_RESULT_OK) throw EPictureDecode(std::string("AVIF error: ") + avifResultToString(result));
+    if (result != AVIF_RESULT_OK) throw EPictureDecode({TRANSLATABLE("TMessage", "AVIF error: %1"), {std::string(avifResultToString(result))}});
 }
 
 // Only an animation's first frame is decoded; the bound caps the frame table
@@ -49,10 +50,9 @@ void CheckTiles(std::int64_t tiles, std::int64_t width, std::int64_t height)
 {
     const std::int64_t allowed = std::max(FewestTilesAllowed, width * height / PixelsPerTile);
     if (tiles > allowed)
-        throw EPictureDecode("it is made of " + std::to_string(tiles) + " AV1 tiles, more than the " +
-                             std::to_string(allowed) + " that a picture of " + std::to_string(width) + " x " +
-                             std::to_string(height) + " pixels may have, one for each " +
-                             std::to_string(PixelsPerTile) + " pixels");
+        throw EPictureDecode({TRANSLATABLE("TMessage", "it is made of %1 AV1 tiles, more than the %2 that a picture of "
+                                                       "%3 x %4 pixels may have, one for each %5 pixels"),
+                              {tiles, allowed, width, height, PixelsPerTile}});
 }
 
 // The turn that makes the stored picture upright: irot turns anti-clockwise
@@ -87,15 +87,14 @@ void TAVIFImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& prog
     if (progress && !progress(0)) throw EDecodeStopped();
     const avifResult decoded = avifDecoderNextImage(decoder.get());
     if (decoded == AVIF_RESULT_DECODE_COLOR_FAILED || decoded == AVIF_RESULT_DECODE_ALPHA_FAILED)
-        throw EPictureDecode(std::string("AVIF error: ") + avifResultToString(decoded) +
-                             "; the frame is damaged or larger than the " + std::to_string(storedWidth_) + " x " +
-                             std::to_string(storedHeight_) + " pixels its header declares");
+        throw EPictureDecode({TRANSLATABLE("TMessage", "AVIF error: %1; the frame is damaged or larger than the "
+                                                       "%2 x %3 pixels its header declares"),
+                              {std::string(avifResultToString(decoded)), storedWidth_, storedHeight_}});
     Check(decoded);
     avifImage& image = *decoder->image;
     if (image.width != storedWidth_ || image.height != storedHeight_)
-        throw EPictureDecode("its frame is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                             " pixels where its header declares " + std::to_string(storedWidth_) + " x " +
-                             std::to_string(storedHeight_));
+        throw EPictureDecode({TRANSLATABLE("TMessage", "its frame is %1 x %2 pixels where its header declares %3 x %4"),
+                              {image.width, image.height, storedWidth_, storedHeight_}});
     const TOrientation orientation = OrientationOf(image);
     QImage stored = NewBitmap(static_cast<int>(image.width), static_cast<int>(image.height), bitmap.format());
     avifRGBImage rgb;

@@ -1,6 +1,7 @@
 #include "picture/GIFImage.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 
 #include <gif_lib.h>
 
@@ -37,8 +38,8 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 
 [[noreturn]] void ThrowGifError(int code)
 {
-    const char* text = GifErrorString(code);
-    throw EPictureDecode(text ? text : "GIF error " + std::to_string(code));
+    if (const char* text = GifErrorString(code)) throw EPictureDecode(std::string(text));
+    throw EPictureDecode({TRANSLATABLE("TMessage", "GIF error %1"), {code}});
 }
 
 GifHandle Open(const std::vector<std::uint8_t>& file, MemoryReader& reader)

@@ -10,8 +10,7 @@ QImage NewBitmap(int width, int height, QImage::Format format)
 {
     QImage bitmap(width, height, format);
     if (bitmap.isNull() && width > 0 && height > 0)
-        throw Exception("Not enough memory for a picture of " + std::to_string(width) + " x " +
-                        std::to_string(height) + " pixels");
+        throw Exception({TRANSLATABLE("TMessage", "Not enough memory for a picture of %1 x %2 pixels"), {width, height}});
     return bitmap;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 
 #include <QImage>
 
@@ -20,7 +21,7 @@ public:
 // A decode asked to stop by its progress callback.
 class EDecodeStopped : public Exception {
 public:
-    EDecodeStopped() : Exception("The picture was not read to its end") {}
+    EDecodeStopped() : Exception(TRANSLATABLE("TMessage", "The picture was not read to its end")) {}
 };
 
 // What a decode tells as it goes: how much is done, from 0 to 1. Returning

@@ -1,6 +1,7 @@
 #include "picture/JPEGImage.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "picture/JPEGLayout.h"
 #include "picture/Orientation.h"
 
@@ -126,7 +127,10 @@ int RunLibjpeg(const unsigned char* data, unsigned long size, Step step, int* wi
 
 // The refusal of a file with more than MaxScans scans, whether counted
 // before decoding or by libjpeg on the way.
-[[noreturn]] void RefuseScans() { throw EPictureDecode("JPEG error: the picture has more than " + std::to_string(MaxScans) + " scans"); }
+[[noreturn]] void RefuseScans()
+{
+    throw EPictureDecode({TRANSLATABLE("TMessage", "JPEG error: the picture has more than %1 scans"), {MaxScans}});
+}
 
 // Runs libjpeg as RunLibjpeg does, and raises its failure.
 void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* width, int* height, int reduction,
@@ -136,7 +140,8 @@ void RunOrThrow(const unsigned char* data, unsigned long size, Step step, int* w
     const int code = RunLibjpeg(data, size, step, width, height, reduction, target, &progress, text);
     if (code == Stopped) throw EDecodeStopped();
     if (code == TooManyScans) RefuseScans();
-    if (code != 0) throw EPictureDecode("JPEG error #" + std::to_string(code) + (*text ? std::string(": ") + text : ""));
+    if (code != 0 && *text) throw EPictureDecode({TRANSLATABLE("TMessage", "JPEG error #%1: %2"), {code, std::string(text)}});
+    if (code != 0) throw EPictureDecode({TRANSLATABLE("TMessage", "JPEG error #%1"), {code}});
 }
 
 unsigned char* RowOf(void* context, int row) { return static_cast<QImage*>(context)->scanLine(row); }
@@ -164,7 +169,7 @@ void ConvertRow(void* context, int row, const unsigned char* scanline, int width
 TOrientation ReadOrientation(std::span<const std::uint8_t> segment)
 {
     if (segment.empty()) return Upright;
-    if (const std::string fault = ExifFault(segment); !fault.empty()) throw EPictureDecode(fault);
+    if (std::optional<TMessage> fault = ExifFault(segment)) throw EPictureDecode(std::move(*fault));
     const std::unique_ptr<ExifData, void (*)(ExifData*)> exif(
         exif_data_new_from_data(segment.data(), static_cast<unsigned>(segment.size())), exif_data_unref);
     if (!exif) return Upright;

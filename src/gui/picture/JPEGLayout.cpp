@@ -1,5 +1,7 @@
 #include "picture/JPEGLayout.h"
 
+#include "base/Translatable.h"
+
 #include <cstring>
 #include <set>
 #include <vector>
@@ -79,7 +81,7 @@ bool PointsToDirectory(std::uint32_t tag) { return tag == 0x8769 || tag == 0x882
 
 } // namespace
 
-std::string ExifFault(std::span<const std::uint8_t> exif)
+std::optional<TMessage> ExifFault(std::span<const std::uint8_t> exif)
 {
     const TTiff tiff(exif.size() > 6 ? exif.subspan(6) : std::span<const std::uint8_t>());
     if (!tiff.Has(0, 8)) return {}; // too short to point anywhere; libexif says what it is
@@ -96,12 +98,13 @@ std::string ExifFault(std::span<const std::uint8_t> exif)
         pending.pop_back();
         if (directory.offset == 0 || !tiff.Has(directory.offset, 2)) continue;
         if (directory.depth > MaxExifDepth)
-            return "its EXIF directories nest more than " + std::to_string(MaxExifDepth) + " deep";
-        if (!visited.insert(directory.offset).second) return "its EXIF data points to one directory twice";
+            return TMessage(TRANSLATABLE("TMessage", "its EXIF directories nest more than %1 deep"), {MaxExifDepth});
+        if (!visited.insert(directory.offset).second)
+            return TMessage(TRANSLATABLE("TMessage", "its EXIF data points to one directory twice"));
         const std::uint32_t count = tiff.Number(directory.offset, 2);
         entries += count;
         if (entries > MaxExifEntries)
-            return "its EXIF data has more than " + std::to_string(MaxExifEntries) + " entries";
+            return TMessage(TRANSLATABLE("TMessage", "its EXIF data has more than %1 entries"), {MaxExifEntries});
         for (std::uint32_t k = 0; k < count; ++k) {
             const std::size_t entry = directory.offset + 2 + std::size_t{k} * 12;
             if (!tiff.Has(entry, 12)) break;

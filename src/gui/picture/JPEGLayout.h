@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
-#include <string>
 
 // What a JPEG file holds, measured over its bytes in one pass before libjpeg
 // or libexif see it: the scans (each costs a pass over the whole picture in
@@ -20,4 +22,4 @@ TJpegLayout ReadJpegLayout(std::span<const std::uint8_t> file);
 // pointer), nesting past MaxExifDepth, or more than MaxExifEntries entries.
 inline constexpr int MaxExifDepth = 4;
 inline constexpr int MaxExifEntries = 1024;
-std::string ExifFault(std::span<const std::uint8_t> exif);
+std::optional<TMessage> ExifFault(std::span<const std::uint8_t> exif);

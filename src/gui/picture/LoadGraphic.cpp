@@ -1,6 +1,7 @@
 #include "picture/LoadGraphic.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "import/SvgDocument.h"
 #include "picture/AVIFImage.h"
 #include "picture/GIFImage.h"
@@ -65,17 +66,25 @@ int ReductionFor(QSize picture, int side)
     return reduction;
 }
 
+// The decoder's report on the file `name`, the file named.
+EPictureDecode Unreadable(const std::string& name, TPictureFormat format, const EPictureDecode& report)
+{
+    return EPictureDecode({TRANSLATABLE("TMessage", "%1 cannot be read as a %2 picture (%3)"),
+                           {name, std::string(PictureFormatName(format)), report.Message()}});
+}
+
 // The header of the picture of `format` read from `bytes`; the decoder's
 // report raised with the file named.
 std::unique_ptr<TGraphic> ReadHeader(std::vector<std::uint8_t> bytes, const std::string& name, TPictureFormat format)
 {
     auto picture = GraphicOf(format);
     if (!picture)
-        throw Exception(name + " is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)");
+        throw Exception({TRANSLATABLE("TMessage", "%1 is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)"),
+                         {name}});
     try {
         picture->LoadFromBytes(std::move(bytes));
     } catch (const EPictureDecode& error) {
-        throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
+        throw Unreadable(name, format, error);
     }
     return picture;
 }
@@ -117,7 +126,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
     try {
         picture->Draw(decoded, reduction, progress);
     } catch (const EPictureDecode& error) {
-        throw EPictureDecode(name + " cannot be read as a " + PictureFormatName(format) + " picture (" + error.what() + ")");
+        throw Unreadable(name, format, error);
     }
     if (kept) kept->reset();
     return WithoutOpaqueAlpha(std::move(decoded));

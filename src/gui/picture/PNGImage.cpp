@@ -1,5 +1,7 @@
 #include "picture/PNGImage.h"
 
+#include "base/Translatable.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -33,7 +35,13 @@ struct Reader {
     bool done = false;         // the header, or the last row, is in
     bool stopped = false;      // the caller asked to stop
     char text[200] = {};       // libpng's words for a failure
+    const char* own = nullptr; // or this program's, a form of TMessage
 };
+
+EPictureDecode Failure(const Reader& reader)
+{
+    return reader.own ? EPictureDecode(reader.own) : EPictureDecode(std::string(reader.text));
+}
 
 void Fail(png_structp png, png_const_charp message)
 {
@@ -101,11 +109,11 @@ void RowRead(png_structp png, png_bytep row, png_uint_32 y, int)
 }
 
 // True once the header (no target) or the whole picture is read; false with
-// libpng's words in reader.text, or when stopped.
+// the words for the failure in reader.text or reader.own, or when stopped.
 bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, Fail, Warn);
-    if (!png) return std::snprintf(reader.text, sizeof reader.text, "out of memory"), false;
+    if (!png) return reader.own = TRANSLATABLE("TMessage", "out of memory"), false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -119,7 +127,7 @@ bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
         png_process_data(png, info, const_cast<png_bytep>(file.data() + at), piece);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!reader.done && !reader.stopped) std::snprintf(reader.text, sizeof reader.text, "Read beyond end of file");
+    if (!reader.done && !reader.stopped) reader.own = TRANSLATABLE("TMessage", "Read beyond end of file");
     return reader.done;
 }
 
@@ -128,7 +136,7 @@ bool RunLibpng(const std::vector<std::uint8_t>& file, Reader& reader)
 void TPNGImage::ReadHeader()
 {
     Reader reader;
-    if (!RunLibpng(file_, reader)) throw EPictureDecode(reader.text);
+    if (!RunLibpng(file_, reader)) throw Failure(reader);
     width_ = reader.width;
     height_ = reader.height;
     hasAlpha_ = reader.alpha;
@@ -147,5 +155,5 @@ void TPNGImage::Draw(QImage& bitmap, int reduction, const TDecodeProgress& progr
     Reader reader{&target};
     if (RunLibpng(file_, reader)) return;
     if (reader.stopped) throw EDecodeStopped();
-    throw EPictureDecode(reader.text);
+    throw Failure(reader);
 }

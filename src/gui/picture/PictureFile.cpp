@@ -1,6 +1,7 @@
 #include "picture/PictureFile.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "storage/RegularFile.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ void CheckPictureSize(const std::string& name, int width, int height, std::int64
     if (width <= MaxPictureSide && height <= MaxPictureSide &&
         std::int64_t{width} * height <= std::min(maxPixels, MaxPicturePixels))
         return;
-    throw Exception(name + " declares a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels, larger than the 100 megapixels and 32,767 pixels a side this editor opens");
+    throw Exception({TRANSLATABLE("TMessage", "%1 declares a picture of %2 x %3 pixels, larger than the 100 megapixels "
+                                              "and 32,767 pixels a side this editor opens"),
+                     {name, width, height}});
 }

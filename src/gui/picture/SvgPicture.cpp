@@ -5,6 +5,7 @@
 #include "picture/SvgPicture.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "import/SvgDocument.h"
 #include "picture/Graphic.h"
 #include "picture/PictureFile.h"
@@ -42,16 +43,20 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::vector<std::uint8_t> b
     RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
     g_object_unref(stream);
     if (!handle) {
-        std::string report = error && error->message ? error->message : "not an SVG drawing";
-        while (!report.empty() && std::isspace(static_cast<unsigned char>(report.back()))) report.pop_back();
+        TMessage report(TRANSLATABLE("TMessage", "not an SVG drawing"));
+        if (error && error->message) {
+            std::string words = error->message;
+            while (!words.empty() && std::isspace(static_cast<unsigned char>(words.back()))) words.pop_back();
+            report = std::move(words);
+        }
         if (error) g_error_free(error);
-        throw Exception(name + " cannot be read as an SVG picture (" + report + ")");
+        throw Exception({TRANSLATABLE("TMessage", "%1 cannot be read as an SVG picture (%2)"), {name, report}});
     }
     // Let go of by every refusal below; the picture holds it once made.
     std::unique_ptr<RsvgHandle, void (*)(gpointer)> held(handle, g_object_unref);
     rsvg_handle_set_dpi(handle, 96); // the CSS inch
     const QSize size = BrowserSize(handle);
-    if (size.isEmpty()) throw Exception(name + " is an SVG picture of no size");
+    if (size.isEmpty()) throw Exception({TRANSLATABLE("TMessage", "%1 is an SVG picture of no size"), {name}});
     CheckPictureSize(name, size.width(), size.height());
     return std::shared_ptr<const TSvgPicture>(new TSvgPicture(held.release(), size));
 }

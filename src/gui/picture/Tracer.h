@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/MapDocument.h"
 
 #include <QImage>
@@ -17,7 +18,10 @@ inline constexpr int MaxTraceTolerance = 255;
 // or almost nothing.
 class ETraceRefused : public Exception {
 public:
-    ETraceRefused() : Exception("no region with clear edges here; lower or raise the tolerance") {}
+    ETraceRefused()
+        : Exception(TRANSLATABLE("TMessage", "no region with clear edges here; lower or raise the tolerance"))
+    {
+    }
 };
 
 // The outline of the region of `picture` (Format_RGB32) around `seed`: the

@@ -1,5 +1,7 @@
 #include "picture/WebPImage.h"
 
+#include "base/Translatable.h"
+
 #include <webp/decode.h>
 #include <webp/demux.h>
 
@@ -23,7 +25,7 @@ const char* StatusText(VP8StatusCode status)
     }
 }
 
-[[noreturn]] void ThrowStatus(VP8StatusCode status) { throw EPictureDecode(std::string("WebP error: ") + StatusText(status)); }
+[[noreturn]] void ThrowStatus(VP8StatusCode status) { throw EPictureDecode({TRANSLATABLE("TMessage", "WebP error: %1"), {std::string(StatusText(status))}}); }
 
 // A decoder's settings that write B G R A (QImage's 32-bit formats) into
 // the part `area` of `bitmap`.
