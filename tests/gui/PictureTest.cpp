@@ -52,6 +52,25 @@ QString LoadError(const std::string& path, QImage& bitmap)
     return {};
 }
 
+// Reads forms in brackets, as a translation gives them, and numbers with a mark.
+class TBracketing : public TMessage::TReader {
+public:
+    std::string Form(const char*, const char* form, int) const override { return std::string("[") + form + "]"; }
+    std::string Number(std::int64_t number) const override { return std::string(1, '#').append(std::to_string(number)); }
+};
+
+// The error of loading the picture at `path` as a translation reads it.
+QString LoadErrorRead(const std::string& path)
+{
+    QImage bitmap;
+    try {
+        LoadGraphic(path, bitmap);
+    } catch (const Exception& error) {
+        return QString::fromStdString(error.Message().Read(TBracketing()));
+    }
+    return {};
+}
+
 const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255), White = qRgb(255, 255, 255), Green = qRgb(0, 255, 0);
 
 } // namespace
@@ -198,6 +217,10 @@ void PictureTest::damagedAndMissingFilesRaiseTheirMessages()
     QCOMPARE(LoadError(dir.Path("scans.jpg"), bitmap),
              path("scans.jpg") + QStringLiteral(" cannot be read as a JPEG picture (JPEG error: the picture has more "
                                                 "than 100 scans)"));
+    // The decoder's report is a sentence of its own, translated inside the file's.
+    QCOMPARE(LoadErrorRead(dir.Path("scans.jpg")),
+             QStringLiteral("[") + path("scans.jpg") +
+                 QStringLiteral(" cannot be read as a JPEG picture ([JPEG error: the picture has more than #100 scans])]"));
     QCOMPARE(bitmap.size(), QSize(3, 3));
     QCOMPARE(bitmap.pixel(1, 1), Green);
 

@@ -53,8 +53,21 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, cons
     return Run(parent, LookOf(kind).icon, MessageCaption(kind), text, buttons, texts);
 }
 
+namespace {
+
+// The message ended as ErrorText ends it, with the full stop of the user's
+// language ("。" in Japanese), and none after a sentence that language has ended.
+QString EndedError(const QString& message)
+{
+    const std::string text = message.toStdString();
+    const bool ended = message.endsWith(QChar(0x3002)) || message.endsWith(QChar(0xFF01)) || message.endsWith(QChar(0xFF1F));
+    if (ended || ErrorText(text) == text) return message;
+    return QCoreApplication::translate("TMessageBox", "%1.").arg(message);
+}
+
+} // namespace
+
 void ShowError(QWidget* parent, const QString& message)
 {
-    Run(parent, QMessageBox::Critical, ApplicationTitle, QString::fromStdString(ErrorText(message.toStdString())),
-        QMessageBox::Ok);
+    Run(parent, QMessageBox::Critical, ApplicationTitle, EndedError(message), QMessageBox::Ok);
 }

@@ -28,7 +28,8 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, TMessageKind kind, cons
                                         const TButtonTexts& texts = {});
 
 // The box of an error that ended a command: the message (with the full stop
-// rule of ErrorText), an error icon, OK, and the application title as caption.
+// rule of ErrorText, the stop in the user's language), an error icon, OK, and
+// the application title as caption.
 void ShowError(QWidget* parent, const QString& message);
 
 // Ends a command that the user cancelled while it waited (see

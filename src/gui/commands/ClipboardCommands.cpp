@@ -7,6 +7,7 @@
 
 #include "base/BackgroundWork.h"
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/MapJson.h"
 #include "editor/MapEditor.h"
 #include "geometry/Reshape.h"
@@ -75,7 +76,7 @@ void TCommands::Paste()
         return;
     }
     const QByteArray text = data->data(RegionsMimeType);
-    if (text.size() > MaxClipboardBytes) throw Exception("The regions on the clipboard are too many to paste");
+    if (text.size() > MaxClipboardBytes) throw Exception(TRANSLATABLE("TMessage", "The regions on the clipboard are too many to paste"));
     // Reading hundreds of thousands of regions takes a while: off the window's thread.
     auto pasted = RunInBackground<std::vector<TRegion>>(
         &window_, QCoreApplication::translate("TCommands", "Reading the pasted regions..."), [text](TWorkProgress&) {
@@ -83,7 +84,7 @@ void TCommands::Paste()
             const nlohmann::json regions =
                 ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
             const auto list = regions.is_object() ? regions.find("elements") : regions.end();
-            if (list == regions.end()) throw Exception("The clipboard holds no regions");
+            if (list == regions.end()) throw Exception(TRANSLATABLE("TMessage", "The clipboard holds no regions"));
             return RegionsFromJson(*list, "The clipboard", MaxRegions);
         });
     if (!pasted) return;
@@ -95,7 +96,7 @@ void TCommands::Paste()
 void TCommands::PasteHtml(const QMimeData& data)
 {
     const QByteArray html = data.hasHtml() ? data.html().toUtf8() : data.text().toUtf8();
-    if (html.size() > MaxClipboardBytes) throw Exception("The HTML on the clipboard is too long to paste");
+    if (html.size() > MaxClipboardBytes) throw Exception(TRANSLATABLE("TMessage", "The HTML on the clipboard is too long to paste"));
     if (!data.hasHtml() && MapTextKindOf({html.constData(), static_cast<std::size_t>(html.size())})) {
         PasteMapText(html);
         return;

@@ -5,6 +5,7 @@
 #include "base/BackgroundWork.h"
 #include "base/FileDialogs.h"
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "base/MessageBox.h"
 #include "document/PathName.h"
 #include "editor/MapEditor.h"
@@ -282,7 +283,7 @@ void TCommands::OpenFileOfAnyKind(const std::string& path)
 
 void TCommands::OpenGivenFile(const std::string& path)
 {
-    if (!QFileInfo::exists(QString::fromStdString(path))) throw Exception(path + " does not exist");
+    if (!QFileInfo::exists(QString::fromStdString(path))) throw Exception({TRANSLATABLE("TMessage", "%1 does not exist"), {path}});
     if (WithMapExtension(path) == path || IsMapTextName(path) || IsPage(path)) {
         editor_.DropElementBeingDrawn();
         if (AskToSaveChanges()) OpenFileOfAnyKind(path);
@@ -307,8 +308,10 @@ void TCommands::OpenMapFile(const std::string& path)
         const std::string kind = PictureFormatName(format);
         // "an AVIF", "an SVG": the article as the name is spoken.
         const bool an = kind == "AVIF" || kind == "SVG";
-        throw Exception(path + (an ? " is an " : " is a ") + kind +
-                        " picture, not a map file. To draw a map over it, use File > New Image Map");
+        throw Exception(
+            {an ? TRANSLATABLE("TMessage", "%1 is an %2 picture, not a map file. To draw a map over it, use File > New Image Map")
+                : TRANSLATABLE("TMessage", "%1 is a %2 picture, not a map file. To draw a map over it, use File > New Image Map"),
+             {path, kind}});
     }
     StartMap(*opened, extension.Extension, path);
     MapFolderIs(path);
@@ -355,7 +358,7 @@ QString TCommands::TryShowMapPicture()
 
 TLoadedPicture TCommands::LoadMapPicture(const std::string& path)
 {
-    if (path.empty()) throw Exception("The map names no picture");
+    if (path.empty()) throw Exception(TRANSLATABLE("TMessage", "The map names no picture"));
     return LoadPicture(path);
 }
 
@@ -388,7 +391,8 @@ bool TCommands::LocateMapPicture(const std::string& mapPath, const QString& fail
     const std::string picturePath = PictureDialog->FileName.toStdString();
     TImageMap& record = editor_.Record();
     if (picturePath.size() > sizeof record.GraphicFile.Chars) {
-        ShowError(&window_, QString::fromStdString(picturePath + " is a longer path than the 255 bytes a map holds"));
+        ShowError(&window_, QCoreApplication::translate("TCommands", "%1 is a longer path than the 255 bytes a map holds")
+                                .arg(QString::fromStdString(picturePath)));
         return false;
     }
     try {

@@ -60,8 +60,6 @@ TElementDialog::TElementDialog(QWidget* parent) : TFormDialog(parent, Qt::Tool |
 
 namespace {
 
-const QString SeveralText = QStringLiteral("(several)");
-
 // The one value `field` takes over `regions`, or nothing where they differ.
 template <class Field>
 std::optional<decltype(std::declval<Field>()(std::declval<const TRegion&>()))> Shared(const std::vector<TRegion>& regions, Field field)
@@ -76,7 +74,7 @@ std::optional<decltype(std::declval<Field>()(std::declval<const TRegion&>()))> S
 void TElementDialog::ShowText(QLineEdit* edit, const QString& text, bool mixed)
 {
     edit->setText(text); // clears the edit's modified flag
-    edit->setPlaceholderText(mixed ? SeveralText : QString());
+    edit->setPlaceholderText(mixed ? tr("(several)") : QString());
 }
 
 bool TElementDialog::Applies(const QLineEdit* edit) { return edit->placeholderText().isEmpty() || edit->isModified(); }

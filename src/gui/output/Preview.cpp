@@ -1,6 +1,7 @@
 #include "output/Preview.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/PathName.h"
 
 #include <QDir>
@@ -32,8 +33,8 @@ std::string GetTempDir()
     if (IsPrivateFolder(stem)) return stem;
     std::string pattern = stem + "-XXXXXX";
     if (!::mkdtemp(pattern.data()))
-        throw Exception("Cannot create a preview folder in " + QDir::tempPath().toStdString() + ": " +
-                        std::strerror(errno));
+        throw Exception({TRANSLATABLE("TMessage", "Cannot create a preview folder in %1: %2"),
+                         {QDir::tempPath().toStdString(), std::string(std::strerror(errno))}});
     fresh = pattern;
     return fresh;
 }
@@ -51,13 +52,14 @@ void ShellCopyFile(const std::string& source, const std::string& destination)
         std::filesystem::path(destination) / std::filesystem::path(source).filename();
     std::error_code error;
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) throw Exception("Cannot copy " + source + " to " + destination + ": " + error.message());
+    if (error)
+        throw Exception({TRANSLATABLE("TMessage", "Cannot copy %1 to %2: %3"), {source, destination, error.message()}});
 }
 
 void WriteTextFile(const std::string& path, const std::string& text)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw Exception("Cannot create file " + path);
+    if (fd < 0) throw Exception({TRANSLATABLE("TMessage", "Cannot create file %1"), {path}});
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
@@ -66,5 +68,5 @@ void WriteTextFile(const std::string& path, const std::string& text)
         done += static_cast<std::size_t>(written);
     }
     const bool closed = ::close(fd) == 0;
-    if (done != text.size() || !closed) throw Exception("Stream write error");
+    if (done != text.size() || !closed) throw Exception(TRANSLATABLE("TMessage", "Stream write error"));
 }
