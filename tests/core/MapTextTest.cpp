@@ -1,6 +1,9 @@
 #include "formats/MapTextImport.h"
 
 #include "AddRegion.h"
+#include "Bracketing.h"
+
+#include "base/Exception.h"
 
 #include "formats/ServerMap.h"
 #include "formats/WikiImageMap.h"
@@ -181,6 +184,38 @@ TEST(MapText, KindByContent)
     }
     EXPECT_THROW(ImportMapText(Bytes(std::string("rect /a 0,0 5,5\0", 16)), "plan.map", ""), std::exception);
     EXPECT_THROW(ImportMapText(Bytes("rect /a 0,0 5,5\n" + std::string(300'000, 'x')), "plan.map", ""), std::exception);
+}
+
+// A fault names the file as it is, its line in the reader's digits and the
+// rest in forms; the pasted text is named in a form of its own.
+TEST(MapText, FaultsAndNotesAreFormsAroundTheFileAndItsValues)
+{
+    const struct {
+        std::string text, path, english, read;
+    } cases[] = {
+        {"# only comments\n", "", "The pasted text holds no map: it is empty, or only comments.",
+         "TMessage[TMessage[The pasted text] holds no map: it is empty, or only comments.]"},
+        {"rect (0,0) (1,1) /a\nfoo (1,1) /b", "plan.map",
+         "plan.map, line 2: \"foo\" is no keyword of a CERN map file; a line starts with rect, circle, poly or default.",
+         "TMessage[plan.map, line #2: TMessage[\"foo\" is no keyword of a CERN map file; a line starts with rect, circle, "
+         "poly or default.]]"},
+        {"File:A.png\npoly [[A]]", "plan.wiki", "plan.wiki, line 2: the shape needs 1 numbers; the line has 0.",
+         "TMessage[plan.wiki, line #2: TMessage[the shape needs #1 numbers; the line has #0.] (one)]"},
+        {"File:A.png\nrect 0 0 5 5 [[A|" + std::string(300, 't') + "]]", "plan.wiki",
+         "line 2: its title is longer than the 255 bytes a map holds; it was cut to 255.",
+         "TMessage[line #2: TMessage[TMessage[its title] is longer than the #255 bytes a map holds; it was cut to #255.]]"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const TImportedText imported = ImportMapText(Bytes(c.text), c.path, Base);
+            ASSERT_EQ(imported.Notes.size(), 1u) << c.english;
+            EXPECT_EQ(imported.Notes[0].Text(), c.english);
+            EXPECT_EQ(imported.Notes[0].Read(TBracketing()), c.read);
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.what(), c.english);
+            EXPECT_EQ(error.Message().Read(TBracketing()), c.read);
+        }
+    }
 }
 
 // Image maps written in the style of public wikis' (made for this test):

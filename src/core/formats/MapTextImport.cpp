@@ -1,7 +1,9 @@
 #include "formats/MapTextImport.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/PathName.h"
+#include "formats/MapNotes.h"
 #include "formats/ServerMap.h"
 #include "formats/TextLines.h"
 #include "formats/WikiImageMap.h"
@@ -37,23 +39,21 @@ struct Builder {
     std::vector<TRegion> regions;
     std::vector<TMessage> notes;
 
-    void Note(std::size_t line, const std::string& text) { notes.push_back(LineNote(line, text)); }
+    void Note(std::size_t line, TMessage text) { notes.push_back(LineNote(line, std::move(text))); }
 
     template <std::size_t Capacity>
-    void Store(TShortString<Capacity>& field, const std::string& text, std::size_t line, const char* what)
+    void Store(TShortString<Capacity>& field, const std::string& text, std::size_t line, TMessage what)
     {
         const std::string clean = WithoutControlCharacters(text);
         StoreText(field, clean);
-        if (field.Length < clean.size())
-            Note(line, std::string(what) + " is longer than the " + std::to_string(Capacity) +
-                           " bytes a map holds; it was cut to " + std::to_string(field.Length) + ".");
+        if (field.Length < clean.size()) Note(line, CutNote(std::move(what), Capacity, field.Length));
     }
 
     TRegion& Add(std::size_t line)
     {
         if (regions.size() >= static_cast<std::size_t>(MaxRegions))
-            throw Exception(LineNote(line, "the map has more than " + std::to_string(MaxRegions) +
-                                                " regions, the most a map holds."));
+            throw Exception(LineNote(
+                line, {TRANSLATABLE("TMessage", "the map has more than %1 regions, the most a map holds."), {MaxRegions}}));
         return regions.emplace_back();
     }
 
@@ -68,7 +68,7 @@ struct Builder {
     void Circle(TRegion& region, double x, double y, double r, std::size_t line)
     {
         const std::int32_t radius = std::max(Whole(r), 0);
-        if (radius == 0) Note(line, "its circle has a radius of 0, which a browser follows nowhere.");
+        if (radius == 0) Note(line, TRANSLATABLE("TMessage", "its circle has a radius of 0, which a browser follows nowhere."));
         const TPoint centre{Whole(x), Whole(y)};
         Box(region, rsCircle, {centre.X - radius, centre.Y - radius}, {centre.X + radius, centre.Y + radius});
     }
@@ -76,18 +76,19 @@ struct Builder {
     void Polygon(TRegion& region, std::vector<TPoint> corners, std::size_t line)
     {
         if (corners.size() > static_cast<std::size_t>(MaxCorners))
-            throw Exception(LineNote(line, "the polygon has " + std::to_string(corners.size()) + " corners, more than the " +
-                                                std::to_string(MaxCorners) + " a polygon holds."));
-        if (corners.size() < 3) Note(line, "its polygon has fewer than 3 corners, which a browser follows nowhere.");
+            throw Exception(LineNote(line, {TRANSLATABLE("TMessage", "the polygon has %1 corners, more than the %2 a polygon holds."),
+                                            {corners.size(), MaxCorners}}));
+        if (corners.size() < 3)
+            Note(line, TRANSLATABLE("TMessage", "its polygon has fewer than 3 corners, which a browser follows nowhere."));
         corners.push_back(corners.front());
         SetPolygonPoints(region, std::move(corners));
     }
 
-    std::unique_ptr<TImageMap> Record(const std::string& picture, const std::string& mapName, const std::string& name)
+    std::unique_ptr<TImageMap> Record(const std::string& picture, const std::string& mapName, const TMessage& name)
     {
         if (CornerTotal(regions) > MaxMapCorners)
-            throw Exception(name + ": its polygons have more than the " + std::to_string(MaxMapCorners) +
-                            " corners a map holds.");
+            throw Exception({TRANSLATABLE("TMessage", "%1: its polygons have more than the %2 corners a map holds."),
+                             {name, MaxMapCorners}});
         auto record = std::make_unique<TImageMap>();
         record->SetRegions(regions);
         StoreText(record->GraphicFile, picture);
@@ -109,31 +110,35 @@ std::string PictureBeside(const std::string& path, const std::vector<std::string
     return names.empty() ? std::string() : (folder / names.front()).string();
 }
 
-TImportedText ImportWiki(std::string_view text, const std::string& path, const std::string& name, std::string_view base)
+TImportedText ImportWiki(std::string_view text, const std::string& path, const TMessage& name, std::string_view base)
 {
     const TWikiImageMap wiki = ReadWikiImageMap(text, name);
     Builder builder;
-    for (const auto& comment : wiki.Comments) builder.Note(comment.Line, std::string("comment: ") + comment.Text);
+    for (const auto& comment : wiki.Comments) builder.Note(comment.Line, {TRANSLATABLE("TMessage", "comment: %1"), {comment.Text}});
     for (const TWikiArea& area : wiki.Areas) {
         TRegion& region = builder.Add(area.Line);
         const std::vector<double>& c = area.Coords;
         if (std::any_of(c.begin(), c.end(), [](double n) { return n != std::floor(n); }))
-            builder.Note(area.Line, "its coordinates hold fractions, rounded to whole pixels as the wiki rounds them.");
+            builder.Note(area.Line,
+                         TRANSLATABLE("TMessage", "its coordinates hold fractions, rounded to whole pixels as the wiki rounds them."));
         if (area.Shape == "rect") {
-            if (c.size() > 4) builder.Note(area.Line, "its rect has more than 4 numbers; browsers read the first 4.");
+            if (c.size() > 4)
+                builder.Note(area.Line, TRANSLATABLE("TMessage", "its rect has more than 4 numbers; browsers read the first 4."));
             builder.Box(region, rsRect, {Whole(c[0]), Whole(c[1])}, {Whole(c[2]), Whole(c[3])});
         } else if (area.Shape == "circle") {
-            if (c.size() > 3) builder.Note(area.Line, "its circle has more than 3 numbers; browsers read the first 3.");
+            if (c.size() > 3)
+                builder.Note(area.Line, TRANSLATABLE("TMessage", "its circle has more than 3 numbers; browsers read the first 3."));
             builder.Circle(region, c[0], c[1], c[2], area.Line);
         } else {
             std::vector<TPoint> corners;
             for (std::size_t i = 0; i + 1 < c.size(); i += 2) corners.push_back({Whole(c[i]), Whole(c[i + 1])});
             builder.Polygon(region, std::move(corners), area.Line);
         }
-        builder.Store(region.Element.URL, WikiHref(area.Link, base), area.Line, "its link");
-        builder.Store(region.Element.AltText, area.Link.Title, area.Line, "its title");
+        builder.Store(region.Element.URL, WikiHref(area.Link, base), area.Line, TRANSLATABLE("TMessage", "its link"));
+        builder.Store(region.Element.AltText, area.Link.Title, area.Line, TRANSLATABLE("TMessage", "its title"));
     }
-    if (wiki.DefaultLines > 1) builder.notes.push_back("the map has several default lines; the wiki takes the last.");
+    if (wiki.DefaultLines > 1)
+        builder.notes.push_back(TRANSLATABLE("TMessage", "the map has several default lines; the wiki takes the last."));
     std::string underscored = wiki.Picture;
     std::replace(underscored.begin(), underscored.end(), ' ', '_');
     // The wiki makes a file name's first letter upper-case; a copy beside the text may keep the one written.
@@ -155,7 +160,7 @@ TImportedText ImportWiki(std::string_view text, const std::string& path, const s
     return imported;
 }
 
-TImportedText ImportServer(TServerForm form, std::string_view text, const std::string& path, const std::string& name)
+TImportedText ImportServer(TServerForm form, std::string_view text, const std::string& path, const TMessage& name)
 {
     const TServerMap server = ReadServerMap(form, text, name);
     Builder builder;
@@ -170,9 +175,10 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
             builder.Circle(region, p[0].first, p[0].second, std::hypot(p[1].first - p[0].first, p[1].second - p[0].second),
                            area.Line);
         } else if (area.Kind == TServerArea::TKind::Point) {
-            builder.Note(area.Line, "a point, which the server follows only where no other area holds the click, "
-                                    "the nearest first; it was read as a circle of radius " +
-                                        std::to_string(PointRadius) + " after the other regions.");
+            builder.Note(area.Line, {TRANSLATABLE("TMessage", "a point, which the server follows only where no other area "
+                                                              "holds the click, the nearest first; it was read as a circle "
+                                                              "of radius %1 after the other regions."),
+                                     {PointRadius}});
             builder.Circle(region, p[0].first, p[0].second, PointRadius, area.Line);
         } else {
             std::vector<TPoint> corners;
@@ -180,7 +186,7 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
             for (std::size_t i = 0; i < p.size() && p[i].first != -1; ++i) corners.push_back(point(p[i]));
             if (corners.empty()) {
                 builder.regions.pop_back();
-                builder.Note(area.Line, "its polygon has no corner the server reads; it was left out.");
+                builder.Note(area.Line, TRANSLATABLE("TMessage", "its polygon has no corner the server reads; it was left out."));
                 return;
             }
             builder.Polygon(region, std::move(corners), area.Line);
@@ -188,10 +194,12 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
         const std::string lower = Lower(area.Url);
         region.Extra.NoLink = lower == "nocontent";
         if (lower == "error" || lower == "map" || lower == "menu")
-            builder.Note(area.Line, std::string("its link \"") + area.Url + "\" is the server's own answer, not a page; it was kept as written.");
+            builder.Note(area.Line, {TRANSLATABLE("TMessage", "its link \"%1\" is the server's own answer, not a page; it was "
+                                                              "kept as written."),
+                                     {area.Url}});
         builder.Store(region.Element.URL, region.Extra.NoLink || lower == "referer" ? std::string() : area.Url, area.Line,
-                      "its link");
-        builder.Store(region.Element.AltText, area.Text, area.Line, "its menu text");
+                      TRANSLATABLE("TMessage", "its link"));
+        builder.Store(region.Element.AltText, area.Text, area.Line, TRANSLATABLE("TMessage", "its menu text"));
     };
     for (const TServerArea& area : server.Areas)
         if (area.Kind != TServerArea::TKind::Point) add(area);
@@ -199,14 +207,16 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
     for (const TServerArea& area : server.Areas)
         if (area.Kind == TServerArea::TKind::Point) points = true, add(area);
     if (points && server.Default)
-        builder.notes.push_back("the map has points, so the server never takes its default; the default was kept.");
+        builder.notes.push_back(
+            TRANSLATABLE("TMessage", "the map has points, so the server never takes its default; the default was kept."));
     const std::string stem(FileNameWithoutExtension(FileNameOf(path)));
     std::vector<std::string> pictures;
     if (!path.empty())
         for (const char* extension : {".png", ".gif", ".jpg", ".jpeg", ".webp", ".avif"}) pictures.push_back(stem + extension);
     std::string picture = PictureBeside(path, pictures);
     if (!pictures.empty() && !std::filesystem::exists(picture)) {
-        builder.notes.push_back("a map file names no picture, and none of its name lies beside it; choose one in Map Properties.");
+        builder.notes.push_back(TRANSLATABLE(
+            "TMessage", "a map file names no picture, and none of its name lies beside it; choose one in Map Properties."));
         picture.clear();
     }
     TImportedText imported{KindOf(form), builder.Record(picture, stem, name), {}, {}};
@@ -248,21 +258,22 @@ const char* MapTextKindName(TMapTextKind kind)
 
 TImportedText ImportMapText(std::span<const std::uint8_t> bytes, const std::string& path, std::string_view wikiBase)
 {
-    const std::string name = path.empty() ? std::string("The pasted text") : path;
+    const TMessage name = path.empty() ? TMessage(TRANSLATABLE("TMessage", "The pasted text")) : TMessage(path);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (static_cast<std::int64_t>(text.size()) > MaxMapTextBytes)
-        throw Exception(name + " is " + std::to_string(text.size()) + " bytes, more than the " +
-                        std::to_string(MaxMapTextBytes) + " a map text may have.");
+        throw Exception({TRANSLATABLE("TMessage", "%1 is %2 bytes, more than the %3 a map text may have."),
+                         {name, text.size(), MaxMapTextBytes}});
     RefuseNulBytes(text, name);
     const std::optional<TMapTextKind> kind = MapTextKindOf(text);
     if (!kind) {
         const std::optional<TTextLine> first = FirstLine(text);
-        if (!first) throw Exception(name + " holds no map: it is empty, or only comments.");
+        if (!first) throw Exception({TRANSLATABLE("TMessage", "%1 holds no map: it is empty, or only comments."), {name}});
         throw Exception(LineFault(name, first->Number,
-                                  Quoted(first->Text.substr(0, 60)) +
-                                      " starts no map Linkweave knows: a wiki image map starts with File: or "
-                                      "Image:, a map file's lines with rect, circle, poly, point or default."));
+                                  {TRANSLATABLE("TMessage", "\"%1\" starts no map Linkweave knows: a wiki image map starts "
+                                                            "with File: or Image:, a map file's lines with rect, circle, "
+                                                            "poly, point or default."),
+                                   {std::string(first->Text.substr(0, 60))}}));
     }
     if (*kind == TMapTextKind::Wiki) return ImportWiki(text, path, name, wikiBase);
     return ImportServer(*kind == TMapTextKind::Ncsa ? TServerForm::Ncsa : TServerForm::Cern, text, path, name);

@@ -1,6 +1,7 @@
 #include "formats/ServerMap.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "formats/TextLines.h"
 
 #include <algorithm>
@@ -22,19 +23,19 @@ double CNumber(const char* text, char** end)
 }
 
 struct Reader {
-    const std::string& name;
+    const TMessage& name;
     TServerMap map;
     std::size_t line = 0;
     std::string base; // an absolute base line's URL, else empty (relative to the map)
 
-    [[noreturn]] void Refuse(const std::string& what) const { throw Exception(LineFault(name, line, what)); }
-    void Note(const std::string& what) { map.Notes.push_back(LineNote(line, what)); }
+    [[noreturn]] void Refuse(TMessage what) const { throw Exception(LineFault(name, line, std::move(what))); }
+    void Note(TMessage what) { map.Notes.push_back(LineNote(line, std::move(what))); }
 
     void Point(TServerArea& area, double x, double y)
     {
         if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > MostTextCoordinate ||
             std::fabs(y) > MostTextCoordinate)
-            Refuse("a coordinate lies beyond 1,000,000,000 pixels, or is not a number.");
+            Refuse(TRANSLATABLE("TMessage", "a coordinate lies beyond 1,000,000,000 pixels, or is not a number."));
         area.Points.emplace_back(x, y);
     }
 
@@ -82,8 +83,8 @@ struct Reader {
     {
         const std::size_t directiveEnd = std::min(text.find_first_of(" \t\v\f\r\n"), text.size());
         if (directiveEnd == text.size())
-            Refuse("the line needs a keyword and a URL (such as \"rect URL x1,y1 x2,y2\"); the server refuses the "
-                   "whole map for it.");
+            Refuse(TRANSLATABLE("TMessage", "the line needs a keyword and a URL (such as \"rect URL x1,y1 x2,y2\"); the "
+                                            "server refuses the whole map for it."));
         const std::string directive = Lower(text.substr(0, directiveEnd));
         std::string_view rest = text.substr(directiveEnd);
         while (!rest.empty() && IsSpace(rest[0])) rest.remove_prefix(1);
@@ -92,7 +93,8 @@ struct Reader {
         rest = rest.substr(std::min(valueEnd + 1, rest.size()));
         if (directive.starts_with("base")) {
             base = value.find(':') != std::string::npos ? value : std::string();
-            if (base.empty()) Note("a base other than an absolute URL; the links are read relative to the map.");
+            if (base.empty())
+                Note(TRANSLATABLE("TMessage", "a base other than an absolute URL; the links are read relative to the map."));
             return;
         }
         TServerArea area{TServerArea::TKind::Rect, {}, Resolved(value), {}, line};
@@ -104,7 +106,7 @@ struct Reader {
             after = close == std::string::npos ? std::string() : after.substr(close + 1);
         }
         if (directive == "default") {
-            if (map.Default) Note("a second default line; the server takes the last.");
+            if (map.Default) Note(TRANSLATABLE("TMessage", "a second default line; the server takes the last."));
             map.Default = area.Url;
             return;
         }
@@ -116,12 +118,13 @@ struct Reader {
         const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
                                        [&](const auto& known) { return directive == known.first; });
         if (area.Points.empty()) {
-            Note("it holds no coordinates the server reads; the server skips it.");
+            Note(TRANSLATABLE("TMessage", "it holds no coordinates the server reads; the server skips it."));
         } else if (kind == std::end(Kinds)) {
-            Note(Quoted(directive) + " is no keyword the server knows; it skips the line.");
+            Note({TRANSLATABLE("TMessage", "\"%1\" is no keyword the server knows; it skips the line."), {directive}});
         } else if (kind->second != TServerArea::TKind::Poly && kind->second != TServerArea::TKind::Point &&
                    area.Points.size() < 2) {
-            Note(std::string("a ") + directive + " needs two points; the server cannot follow it, and it was left out.");
+            Note({TRANSLATABLE("TMessage", "a %1 needs two points; the server cannot follow it, and it was left out."),
+                  {directive}});
         } else {
             area.Kind = kind->second;
             map.Areas.push_back(std::move(area));
@@ -155,11 +158,11 @@ struct Reader {
         const auto url = [&](std::size_t from) {
             const std::string_view link = Trimmed(std::string_view(rest).substr(std::min(from, rest.size())));
             if (link.empty() || link.find_first_of(" \t") != std::string_view::npos)
-                Refuse("the line should end in one URL after its coordinates.");
+                Refuse(TRANSLATABLE("TMessage", "the line should end in one URL after its coordinates."));
             return std::string(link);
         };
         if (keyword == "default" || keyword == "def") {
-            if (map.Default) Note("a second default line; the last is taken.");
+            if (map.Default) Note(TRANSLATABLE("TMessage", "a second default line; the last is taken."));
             map.Default = url(0);
             return;
         }
@@ -169,21 +172,23 @@ struct Reader {
             area.Kind = keyword.starts_with("rect") ? TServerArea::TKind::Rect : TServerArea::TKind::Poly;
             while (const auto pair = CernPair(rest, pos)) Point(area, pair->first, pair->second);
             if (area.Kind == TServerArea::TKind::Rect && area.Points.size() != 2)
-                Refuse("a rectangle is two corners, as in \"rect (10,10) (90,60) URL\".");
-            if (area.Points.empty()) Refuse("a polygon is its corners, as in \"poly (10,10) (90,10) (50,60) URL\".");
+                Refuse(TRANSLATABLE("TMessage", "a rectangle is two corners, as in \"rect (10,10) (90,60) URL\"."));
+            if (area.Points.empty())
+                Refuse(TRANSLATABLE("TMessage", "a polygon is its corners, as in \"poly (10,10) (90,10) (50,60) URL\"."));
         } else if (keyword == "circle" || keyword == "circ") {
             area.Kind = TServerArea::TKind::Circle;
             const auto centre = CernPair(rest, pos);
             char* end = nullptr;
             const double radius = centre ? CNumber(rest.c_str() + pos, &end) : 0;
             if (!centre || end == rest.c_str() + pos)
-                Refuse("a circle is its centre and radius, as in \"circle (50,50) 20 URL\".");
+                Refuse(TRANSLATABLE("TMessage", "a circle is its centre and radius, as in \"circle (50,50) 20 URL\"."));
             Point(area, centre->first, centre->second);
             Point(area, centre->first + radius, centre->second);
             pos = static_cast<std::size_t>(end - rest.c_str());
         } else {
-            Refuse(Quoted(text.substr(0, std::min<std::size_t>(keywordEnd, 40))) +
-                   " is no keyword of a CERN map file; a line starts with rect, circle, poly or default.");
+            Refuse({TRANSLATABLE("TMessage", "\"%1\" is no keyword of a CERN map file; a line starts with rect, circle, "
+                                             "poly or default."),
+                    {std::string(text.substr(0, std::min<std::size_t>(keywordEnd, 40)))}});
         }
         area.Url = url(pos);
         map.Areas.push_back(std::move(area));
@@ -256,14 +261,15 @@ std::optional<TServerForm> ServerFormOf(std::string_view text)
     return std::nullopt;
 }
 
-TServerMap ReadServerMap(TServerForm form, std::string_view text, const std::string& name)
+TServerMap ReadServerMap(TServerForm form, std::string_view text, const TMessage& name)
 {
     Reader reader{name, {}, 0, {}};
     for (const TTextLine& raw : MapTextLines(text, name)) {
         reader.line = raw.Number;
         if (form == TServerForm::Ncsa && raw.Text.size() > MaxServerLineBytes)
-            reader.Refuse(std::string("the line is longer than the ") + std::to_string(MaxServerLineBytes) +
-                          " bytes the server reads; it stops reading the map there.");
+            reader.Refuse({TRANSLATABLE("TMessage", "the line is longer than the %1 bytes the server reads; it stops "
+                                                    "reading the map there."),
+                           {MaxServerLineBytes}});
         const std::string_view line = Trimmed(raw.Text);
         if (line.empty()) continue;
         if (line[0] == '#') {

@@ -62,7 +62,7 @@ std::optional<TServerForm> ServerFormOf(std::string_view text);
 // lines it cannot read at all (NCSA: fewer than two fields; a line past
 // MaxServerLineBytes; CERN: a line that is no area) raise an error naming
 // `name` and the line. Bounded as TextLines.h says.
-TServerMap ReadServerMap(TServerForm form, std::string_view text, const std::string& name);
+TServerMap ReadServerMap(TServerForm form, std::string_view text, const TMessage& name);
 
 // Where the server sends a click at (x, y): the URL of the first area that
 // holds it, else of the nearest point, else the default; nothing where it

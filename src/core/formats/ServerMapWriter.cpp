@@ -2,6 +2,8 @@
 // where a browser following the classic HTML would go.
 #include "formats/ServerMap.h"
 
+#include "base/Translatable.h"
+#include "formats/MapNotes.h"
 #include "formats/TextLines.h"
 #include "formats/UrlText.h"
 #include "geometry/Geometry.h"
@@ -26,10 +28,7 @@ struct Writer {
     TServerForm form;
     std::vector<TMessage>& notes;
 
-    void Note(std::int32_t region, const std::string& text)
-    {
-        notes.push_back(std::string("region ") + std::to_string(region) + ": " + text);
-    }
+    void Note(std::int32_t region, TMessage text) { notes.push_back(RegionNote(region, std::move(text))); }
 
     // The URL as the server reads it back; nothing where the form cannot say it.
     std::optional<std::string> Url(const TImageMap& map, std::int32_t k)
@@ -44,9 +43,10 @@ struct Writer {
             return ServerUrl(form, url);
         }
         if (map.Extra(k).NoLink || url.empty()) {
-            Note(k, map.Extra(k).NoLink ? "it has no link, which a CERN map file cannot hold; it was left out."
-                                        : "its link is empty (the page itself), which a CERN map file cannot "
-                                          "name; it was left out.");
+            Note(k, map.Extra(k).NoLink
+                        ? TRANSLATABLE("TMessage", "it has no link, which a CERN map file cannot hold; it was left out.")
+                        : TRANSLATABLE("TMessage", "its link is empty (the page itself), which a CERN map file cannot "
+                                                   "name; it was left out."));
             return std::nullopt;
         }
         return ServerUrl(form, url);
@@ -68,14 +68,14 @@ struct Writer {
             const TSimplified simplified = SimplifyOutline(corners, MaxServerCorners, 0);
             char moved[32];
             std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
-            Note(k, std::string("its polygon of ") + std::to_string(corners.size()) + " corners was simplified to " +
-                        std::to_string(simplified.Corners.size()) + ", the most the server reads; no point of its "
-                        "outline moved more than " + moved + " pixels.");
+            Note(k, {TRANSLATABLE("TMessage", "its polygon of %1 corners was simplified to %2, the most the server reads; "
+                                              "no point of its outline moved more than %3 pixels."),
+                     {corners.size(), simplified.Corners.size(), std::string(moved)}});
             corners = simplified.Corners;
         }
         if (std::any_of(corners.begin(), corners.end(), [](TPoint p) { return p.X < 0 || p.Y < 0; })) {
-            Note(k, "its corners left of or above the picture were moved onto its edge, as the server reads no "
-                    "coordinates below 0.");
+            Note(k, TRANSLATABLE("TMessage", "its corners left of or above the picture were moved onto its edge, as the "
+                                             "server reads no coordinates below 0."));
             for (TPoint& p : corners) p = {std::max(p.X, 0), std::max(p.Y, 0)};
         }
         return corners;
@@ -95,12 +95,13 @@ struct Writer {
         if (shape.Kind == rsCircle && shape.Points.size() >= 2) {
             const TCircle circle = CircleOf(shape.Points[0], shape.Points[1]);
             if (circle.Radius == 0) {
-                Note(k, "its circle has no radius: a browser follows none of it, a server its centre; it was left out.");
+                Note(k, TRANSLATABLE("TMessage", "its circle has no radius: a browser follows none of it, a server its "
+                                                 "centre; it was left out."));
                 return std::nullopt;
             }
             if (ncsa && (circle.X < 0 || circle.Y < 0)) {
-                Note(k, "its circle's centre lies left of or above the picture, where the server reads no "
-                        "coordinates; it was left out.");
+                Note(k, TRANSLATABLE("TMessage", "its circle's centre lies left of or above the picture, where the server "
+                                                 "reads no coordinates; it was left out."));
                 return std::nullopt;
             }
             return ncsa ? std::string("circle ") + Pair(circle.X, circle.Y) + " " + Pair(circle.X + circle.Radius, circle.Y)
@@ -111,9 +112,9 @@ struct Writer {
             for (const TPoint p : Corners(shape.Corners(), k)) line += std::string(" ") + Pair(p.X, p.Y);
             return line;
         }
-        Note(k, shape.Kind == rsPoly ? "its polygon has fewer than 3 corners: a browser follows none of it, a "
-                                       "server its outline; it was left out."
-                                     : "its shape is none a map file can hold; it was left out.");
+        Note(k, shape.Kind == rsPoly ? TRANSLATABLE("TMessage", "its polygon has fewer than 3 corners: a browser follows "
+                                                            "none of it, a server its outline; it was left out.")
+                                     : TRANSLATABLE("TMessage", "its shape is none a map file can hold; it was left out."));
         return std::nullopt;
     }
 

@@ -1,6 +1,7 @@
 #include "formats/TextLines.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 
 #include <cctype>
 
@@ -23,12 +24,13 @@ std::size_t NextLine(std::string_view text, std::size_t end)
 
 } // namespace
 
-void RefuseNulBytes(std::string_view text, const std::string& name)
+void RefuseNulBytes(std::string_view text, const TMessage& name)
 {
-    if (text.find('\0') != std::string_view::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+    if (text.find('\0') != std::string_view::npos)
+        throw Exception({TRANSLATABLE("TMessage", "%1 is not a text file: it holds NUL bytes."), {name}});
 }
 
-std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name)
+std::vector<TTextLine> MapTextLines(std::string_view text, const TMessage& name)
 {
     RefuseNulBytes(text, name);
     std::size_t count = 0;
@@ -36,11 +38,12 @@ std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& na
         const std::size_t end = LineEnd(text, start);
         ++count;
         if (count > MaxMapTextLines)
-            throw Exception(name + " has more than " + std::to_string(MaxMapTextLines) + " lines, more than a map holds.");
+            throw Exception({TRANSLATABLE("TMessage", "%1 has more than %2 lines, more than a map holds."),
+                             {name, MaxMapTextLines}});
         if (end - start > MaxMapTextLineBytes)
-            throw Exception(LineFault(name, count, std::string("the line is ") + std::to_string(end - start) +
-                                                       " bytes long, more than the " +
-                                                       std::to_string(MaxMapTextLineBytes) + " a map line may have."));
+            throw Exception(LineFault(name, count,
+                                      {TRANSLATABLE("TMessage", "the line is %1 bytes long, more than the %2 a map line may have."),
+                                       {end - start, MaxMapTextLineBytes}}));
     }
     std::vector<TTextLine> lines;
     lines.reserve(count);
@@ -56,14 +59,14 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(TrimmedCharacters) - first + 1);
 }
 
-std::string LineFault(const std::string& name, std::size_t line, const std::string& what)
+TMessage LineFault(const TMessage& name, std::size_t line, TMessage what)
 {
-    return name + ", " + LineNote(line, what);
+    return {TRANSLATABLE("TMessage", "%1, line %2: %3"), {name, line, std::move(what)}};
 }
 
-std::string LineNote(std::size_t line, const std::string& what)
+TMessage LineNote(std::size_t line, TMessage what)
 {
-    return "line " + std::to_string(line) + ": " + what;
+    return {TRANSLATABLE("TMessage", "line %1: %2"), {line, std::move(what)}};
 }
 
 std::string Lower(std::string_view text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,15 +28,15 @@ struct TTextLine {
     std::string_view Text;
 };
 
-// Raises an error naming `name` where `text` holds NUL bytes: no text file
-// does.
-void RefuseNulBytes(std::string_view text, const std::string& name);
+// Raises an error naming `name` (a file's path, or what the text is) where
+// `text` holds NUL bytes: no text file does.
+void RefuseNulBytes(std::string_view text, const TMessage& name);
 
 // The lines of `text` (LF, CR LF or CR ends), views into it. Raises an error
 // naming `name` for a text with NUL bytes (RefuseNulBytes), more than MaxMapTextLines lines
 // or a line longer than MaxMapTextLineBytes, counting before it keeps any
 // line.
-std::vector<TTextLine> MapTextLines(std::string_view text, const std::string& name);
+std::vector<TTextLine> MapTextLines(std::string_view text, const TMessage& name);
 
 // `text` without the spaces, tabs, line ends, vertical tabs, form feeds and
 // NULs either side (the trim of PHP and of Apache's line reader).
@@ -47,11 +49,11 @@ std::string Lower(std::string_view text);
 // `text` on one line: tabs, line ends, vertical tabs and form feeds as spaces.
 std::string OneLine(std::string_view text);
 
-// `text` in double quotes, as messages show what a line says.
+// `text` in double quotes.
 std::string Quoted(std::string_view text);
 
 // What is said of a line, in notes and in messages: "line <n>: <what>".
-std::string LineNote(std::size_t line, const std::string& what);
+TMessage LineNote(std::size_t line, TMessage what);
 
 // The message for a fault on a line: "<name>, line <n>: <what>".
-std::string LineFault(const std::string& name, std::size_t line, const std::string& what);
+TMessage LineFault(const TMessage& name, std::size_t line, TMessage what);

@@ -1,6 +1,7 @@
 #include "formats/WikiImageMap.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "formats/TextLines.h"
 #include "formats/WikiTitle.h"
 
@@ -66,10 +67,10 @@ std::optional<double> PhpNumber(std::string_view token)
 }
 
 struct Reader {
-    const std::string& name;
+    const TMessage& name;
     std::size_t line = 0;
 
-    [[noreturn]] void Refuse(const std::string& what) const { throw Exception(LineFault(name, line, what)); }
+    [[noreturn]] void Refuse(TMessage what) const { throw Exception(LineFault(name, line, std::move(what))); }
 
     // The picture line: "File:Name.png|options".
     void Picture(std::string_view text, TWikiImageMap& map) const
@@ -80,8 +81,9 @@ struct Reader {
         const std::string space = colon == std::string_view::npos ? std::string() : Lower(Trimmed(image.substr(0, colon)));
         const auto picture = colon == std::string_view::npos ? std::nullopt : WikiTitleOf(image.substr(colon + 1));
         if ((space != "file" && space != "image") || !picture || picture->Page.empty() || !picture->Fragment.empty())
-            Refuse("the first line should name the picture, as in \"File:Plan.png|400px\", but it reads \"" +
-                   std::string(text.substr(0, 80)) + "\".");
+            Refuse({TRANSLATABLE("TMessage", "the first line should name the picture, as in \"File:Plan.png|400px\", but "
+                                             "it reads \"%1\"."),
+                    {std::string(text.substr(0, 80))}});
         map.Picture = picture->Page;
         if (bar != std::string_view::npos) Options(text.substr(bar + 1), map);
     }
@@ -154,9 +156,9 @@ struct Reader {
                 map.Desc = place;
                 return;
             }
-        Refuse(Quoted(place) +
-               " is no place for the description link; the wiki takes top-right, bottom-right, bottom-left, "
-               "top-left or none.");
+        Refuse({TRANSLATABLE("TMessage", "\"%1\" is no place for the description link; the wiki takes top-right, "
+                                         "bottom-right, bottom-left, top-left or none."),
+                {std::string(place)}});
     }
 
     static bool StartsWithProtocol(std::string_view link)
@@ -174,7 +176,7 @@ struct Reader {
 
     [[noreturn]] void NoTitle(std::string_view link) const
     {
-        Refuse(Quoted(link.substr(0, 80)) + " links to nothing the wiki can name.");
+        Refuse({TRANSLATABLE("TMessage", "\"%1\" links to nothing the wiki can name."), {std::string(link.substr(0, 80))}});
     }
 
     // [[Page|title]], [[Page]], [url title], [url], with word characters after.
@@ -201,8 +203,8 @@ struct Reader {
             }
         }
         if (!StartsWithProtocol(link))
-            Refuse("the line has no link the wiki reads; a shape is followed by [[Page]], [[Page|title]], [url] or "
-                   "[url title].");
+            Refuse(TRANSLATABLE("TMessage", "the line has no link the wiki reads; a shape is followed by [[Page]], "
+                                            "[[Page|title]], [url] or [url title]."));
         const std::string_view body = link.substr(1);
         std::size_t space = 0;
         while (space < body.size() && !IsSpace(body[space])) ++space;
@@ -225,13 +227,16 @@ struct Reader {
             const std::optional<double> value = PhpNumber(token);
             if (!value || *value > MostTextCoordinate || (!negative && *value < 0) ||
                 *value < -MostTextCoordinate)
-                Refuse(Quoted(token.substr(0, 40)) + " is not a coordinate the wiki takes: a number " +
-                       (negative ? "from -1,000,000,000 " : "from 0 ") + "to 1,000,000,000.");
+                Refuse({negative ? TRANSLATABLE("TMessage", "\"%1\" is not a coordinate the wiki takes: a number from "
+                                                            "-1,000,000,000 to 1,000,000,000.")
+                                 : TRANSLATABLE("TMessage", "\"%1\" is not a coordinate the wiki takes: a number from 0 "
+                                                            "to 1,000,000,000."),
+                        {std::string(token.substr(0, 40))}});
             coords.push_back(*value);
         }
         if (coords.size() < least)
-            Refuse(std::string("the shape needs ") + std::to_string(least) + " numbers; the line has " +
-                   std::to_string(coords.size()) + ".");
+            Refuse({TRANSLATABLE_N("TMessage", "the shape needs %n numbers; the line has %1."), {coords.size()},
+                    static_cast<int>(least)});
         return coords;
     }
 
@@ -239,7 +244,8 @@ struct Reader {
     {
         const std::size_t bracket = text.find('[');
         if (bracket == std::string_view::npos)
-            Refuse("the line has no link; a shape is followed by [[Page]], [[Page|title]], [url] or [url title].");
+            Refuse(TRANSLATABLE("TMessage", "the line has no link; a shape is followed by [[Page]], [[Page|title]], [url] "
+                                            "or [url title]."));
         const TWikiLink link = Link(Trimmed(text.substr(bracket)));
         const std::vector<std::string_view> tokens = Tokens(text.substr(0, bracket));
         const std::string_view shape = tokens.empty() ? std::string_view() : tokens[0];
@@ -257,10 +263,11 @@ struct Reader {
         } else if (shape == "poly") {
             area.Coords = Coords(numbers, 1, true);
             if (area.Coords.size() % 2 != 0)
-                Refuse(std::string("a polygon's numbers come in pairs; the line has ") + std::to_string(area.Coords.size()) + ".");
+                Refuse({TRANSLATABLE("TMessage", "a polygon's numbers come in pairs; the line has %1."), {area.Coords.size()}});
         } else {
-            Refuse(Quoted(shape.substr(0, 40)) +
-                   " is no shape the wiki knows; a line starts with rect, circle, poly, default or desc.");
+            Refuse({TRANSLATABLE("TMessage", "\"%1\" is no shape the wiki knows; a line starts with rect, circle, poly, "
+                                             "default or desc."),
+                    {std::string(shape.substr(0, 40))}});
         }
         map.Areas.push_back(std::move(area));
     }
@@ -282,7 +289,7 @@ std::string_view ImageMapBlock(std::string_view text, std::size_t& firstLine)
 
 } // namespace
 
-TWikiImageMap ReadWikiImageMap(std::string_view text, const std::string& name)
+TWikiImageMap ReadWikiImageMap(std::string_view text, const TMessage& name)
 {
     std::size_t firstLine = 1;
     const std::string_view block = ImageMapBlock(text, firstLine);
@@ -309,7 +316,10 @@ TWikiImageMap ReadWikiImageMap(std::string_view text, const std::string& name)
         }
         reader.Shape(line, map);
     }
-    if (first) throw Exception(name + " holds no image map: its first line should name the picture, as in \"File:Plan.png\".");
+    if (first)
+        throw Exception({TRANSLATABLE("TMessage", "%1 holds no image map: its first line should name the picture, as in "
+                                                  "\"File:Plan.png\"."),
+                         {name}});
     return map;
 }
 

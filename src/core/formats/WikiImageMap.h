@@ -76,7 +76,7 @@ struct TWikiImageMap {
 // negative or too large coordinate, an odd count of polygon numbers, no
 // link, a link to no valid title, an unknown desc place), or for a text
 // past the bounds of TextLines.h.
-TWikiImageMap ReadWikiImageMap(std::string_view text, const std::string& name);
+TWikiImageMap ReadWikiImageMap(std::string_view text, const TMessage& name);
 
 // The width MediaWiki shows a thumbnail at by default (its default user
 // option; a wiki may choose another).

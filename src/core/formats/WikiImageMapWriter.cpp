@@ -2,7 +2,9 @@
 // areas a browser follows in the classic HTML.
 #include "formats/WikiImageMap.h"
 
+#include "base/Translatable.h"
 #include "document/PathName.h"
+#include "formats/MapNotes.h"
 #include "formats/TextLines.h"
 #include "formats/UrlText.h"
 #include "formats/WikiTitle.h"
@@ -25,10 +27,7 @@ struct Writer {
     std::string_view base;
     std::vector<TMessage>& notes;
 
-    void Note(std::int32_t region, const std::string& text)
-    {
-        notes.push_back((region == 0 ? std::string("default") : std::string("region ") + std::to_string(region)) + ": " + text);
-    }
+    void Note(std::int32_t region, TMessage text) { notes.push_back(RegionNote(region, std::move(text))); }
 
     // A link's title: its ALT text, else its mouse-over text; a "]" would end the link.
     std::string Title(const TMapElement& element, std::int32_t region)
@@ -37,14 +36,15 @@ struct Writer {
         if (title.empty()) title = OneLine(OutputText(element.MouseOverText));
         if (title.find(']') == std::string::npos) return title;
         std::erase(title, ']');
-        Note(region, "its title's \"]\" would end the wiki link; it was left out.");
+        Note(region, TRANSLATABLE("TMessage", "its title's \"]\" would end the wiki link; it was left out."));
         return title;
     }
 
     std::optional<std::string> Link(const std::string& url, const std::string& title, std::int32_t region)
     {
         if (url.empty()) {
-            Note(region, "its link is empty (the page itself), which a wiki link cannot name; it was left out.");
+            Note(region,
+                 TRANSLATABLE("TMessage", "its link is empty (the page itself), which a wiki link cannot name; it was left out."));
             return std::nullopt;
         }
         // A title the wiki would show anyway is left out: [[Hall]], not [[Hall|Hall]].
@@ -54,7 +54,9 @@ struct Writer {
             const std::string written = PercentEncoded(url, UrlKeeps);
             return std::string("[") + written + (title.empty() || title == written ? "" : std::string(" ") + title) + "]";
         }
-        Note(region, std::string("its link \"") + url + "\" is neither a page of the wiki nor a URL the wiki links to; it was left out.");
+        Note(region, {TRANSLATABLE("TMessage", "its link \"%1\" is neither a page of the wiki nor a URL the wiki links to; "
+                                               "it was left out."),
+                      {url}});
         return std::nullopt;
     }
 
@@ -74,8 +76,8 @@ struct Writer {
         } else if (shape.Kind == rsCircle && shape.Points.size() >= 2) {
             const TCircle circle = CircleOf(shape.Points[0], shape.Points[1]);
             if (circle.X < 0 || circle.Y < 0) {
-                Note(region, "its circle's centre lies left of or above the picture, where the wiki takes no circle; "
-                             "it was left out.");
+                Note(region, TRANSLATABLE("TMessage", "its circle's centre lies left of or above the picture, where the "
+                                                      "wiki takes no circle; it was left out."));
                 return std::nullopt;
             }
             if (within(circle.X + circle.Radius) && within(circle.Y))
@@ -85,7 +87,7 @@ struct Writer {
             for (const TPoint p : shape.Corners()) line += std::string(" ") + Number(p.X) + " " + Number(p.Y);
             return line;
         }
-        Note(region, "its shape is none the wiki can write; it was left out.");
+        Note(region, TRANSLATABLE("TMessage", "its shape is none the wiki can write; it was left out."));
         return std::nullopt;
     }
 };
@@ -96,11 +98,15 @@ std::string PictureLine(const TImageMap& map, const TMapExtension& extension, co
     std::string name(FileNameOf(ReadText(map.GraphicFile)));
     if (name.empty()) {
         name = "Picture.png";
-        notes.push_back("picture: the map names none; the block names Picture.png, to be replaced by the wiki's file.");
+        notes.push_back({TRANSLATABLE("TMessage", "picture: %1"),
+                         {TRANSLATABLE("TMessage", "the map names none; the block names Picture.png, to be replaced by "
+                                                   "the wiki's file.")}});
     } else if (const auto title = WikiTitleOf(name); !title || !title->Fragment.empty()) {
-        notes.push_back("picture: " + Quoted(name) +
-                        " cannot be a wiki file's name (it holds # < > [ ] { } | or an escape); the wiki refuses the "
-                        "block until the line names the file as uploaded.");
+        notes.push_back({TRANSLATABLE("TMessage", "picture: %1"),
+                         {{TRANSLATABLE("TMessage", "\"%1\" cannot be a wiki file's name (it holds # < > [ ] { } | or an "
+                                                    "escape); the wiki refuses the block until the line names the file as "
+                                                    "uploaded."),
+                           {name}}}});
     }
     std::string line = std::string("File:") + name;
     if (size) line += std::string("|") + std::to_string(size->Width) + "px";
@@ -121,7 +127,7 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
     std::vector<std::string> lines{"<imagemap>", PictureLine(map, extension, size, notes)};
     for (std::int32_t k = 1; k <= map.ElementCount; ++k) {
         if (map.Extra(k).NoLink) {
-            writer.Note(k, "it has no link, which a wiki image map cannot hold; it was left out.");
+            writer.Note(k, TRANSLATABLE("TMessage", "it has no link, which a wiki image map cannot hold; it was left out."));
             continue;
         }
         const TMapElement& element = map.Element(k);

@@ -1,0 +1,17 @@
+#include "formats/MapNotes.h"
+
+#include "base/Translatable.h"
+
+#include <utility>
+
+TMessage RegionNote(std::int32_t region, TMessage what)
+{
+    if (region == 0) return {TRANSLATABLE("TMessage", "default: %1"), {std::move(what)}};
+    return {TRANSLATABLE("TMessage", "region %1: %2"), {region, std::move(what)}};
+}
+
+TMessage CutNote(TMessage what, std::size_t capacity, std::size_t kept)
+{
+    return {TRANSLATABLE("TMessage", "%1 is longer than the %2 bytes a map holds; it was cut to %3."),
+            {std::move(what), capacity, kept}};
+}
