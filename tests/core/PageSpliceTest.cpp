@@ -1,7 +1,9 @@
 #include "import/PageSplice.h"
 
+#include "base/Exception.h"
 #include "import/HtmlImport.h"
 
+#include "Bracketing.h"
 #include "Encoded.h"
 #include "TempDir.h"
 
@@ -253,6 +255,39 @@ TEST(PageSplice, PagesThatCannotTakeTheMapBack)
     const std::string utf16 = "\xFF\xFE" + Encoded("<map name=m><area coords=0,0,5,5 href=a></map>", "UTF-16LE");
     EXPECT_EQ(Refusal(utf16, MoveFirst), "/site/plan.html cannot take the map back: its encoding, UTF-16LE, hides "
                                          "where its tags lie in its bytes. Save the map as a map file instead.");
+}
+
+// What the user reads of a refusal or a note: the page's own words (its
+// name, a value from it) as they stand, each sentence and clause of the
+// program's a form that a translation replaces whole.
+TEST(PageSplice, MessagesAreFormsAroundThePagesOwnWords)
+{
+    const auto refusal = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const Exception& error) {
+            return error.Message().Read(TBracketing());
+        }
+        return std::string("read");
+    };
+    const std::string php = "<map name=m><area coords=0,0,5,5 href=\"<?php echo $a; ?>\"></map>";
+    std::string deep = "<map name=m><area coords=0,0,5,5></map>";
+    for (int i = 0; i < 513; ++i) deep += "<div>";
+    const std::string longAlt = "<map name=m><area coords=0,0,5,5 alt=\"" + std::string(300, 'a') + "\"></map>";
+    const struct {
+        std::string read, expected;
+    } cases[] = {
+        {refusal([&] { Spliced(php, MoveFirst); }),
+         "TMessage[/site/plan.html cannot take the map back: TMessage[its map holds template code (\"<?\"), which a "
+         "server fills in]. Save the map as a map file instead.]"},
+        {refusal([&] { ImportHtmlMap(Bytes(deep), PagePath, {}); }),
+         "TMessage[TMessage[/site/plan.html nests its elements more than #512 deep], more than this editor reads (a "
+         "bound that keeps reading a page quick; no real page comes near it).]"},
+        {ImportHtmlMap(Bytes(longAlt), PagePath, {}).Notes.back().Read(TBracketing()),
+         "TMessage[area #1: TMessage[TMessage[its ALT text] is longer than the #255 bytes a map holds; it was cut to "
+         "#255.]]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read, c.expected);
 }
 
 TEST(PageSplice, APageWithoutTheMapGetsTheFragment)

@@ -1,7 +1,9 @@
 #include "import/HtmlImport.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/PathName.h"
+#include "formats/TextLines.h"
 #include "formats/UrlText.h"
 #include "geometry/Simplify.h"
 #include "import/AreaRules.h"
@@ -27,7 +29,7 @@ TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& nam
                       const std::optional<std::string>& declared = std::nullopt)
 {
     TDecodedPage decoded = declared ? DecodePage(page, name, *declared) : DecodePage(page, name);
-    if (decoded.Text.find('\0') != std::string::npos) throw Exception(name + " is not a text file: it holds NUL bytes.");
+    RefuseNulBytes(decoded.Text, name);
     return decoded;
 }
 
@@ -74,23 +76,27 @@ struct Importer {
     const TPageTags* page = nullptr; // what its texts came from
 
     // Says where a text shows bytes the page's encoding has no character for.
+    // `what` (a form) names the text.
     void Unreadable(const std::string& text, std::size_t area, const char* what)
     {
         if (page && page->Unmapped && text.find("\xEF\xBF\xBD") != std::string::npos)
-            Note(area, std::string(what) + " holds bytes that " + page->Encoding +
-                           " has no character for; they show as \xEF\xBF\xBD.");
+            Note(area, {TRANSLATABLE("TMessage", "%1 holds bytes that %2 has no character for; they show as \xEF\xBF\xBD."),
+                        {what, page->Encoding}});
     }
 
-    void Note(std::size_t area, const std::string& text)
+    // A note on the map (`area` 0) or on its area `area`, counted from 1.
+    void Note(std::size_t area, TMessage what)
     {
-        notes.push_back((area == 0 ? std::string("map") : "area " + std::to_string(area)) + ": " + text);
+        if (area == 0) notes.push_back({TRANSLATABLE("TMessage", "map: %1"), {std::move(what)}});
+        else notes.push_back({TRANSLATABLE("TMessage", "area %1: %2"), {area, std::move(what)}});
     }
 
     // Drops the control characters no file name holds, saying so.
     std::string Clean(const std::string& text, std::size_t area, const char* what)
     {
         if (!ControlCharacterIn(text)) return text;
-        Note(area, std::string(what) + " holds control characters, which no file's name holds; they were left out.");
+        Note(area, {TRANSLATABLE("TMessage", "%1 holds control characters, which no file's name holds; they were left out."),
+                    {what}});
         return WithoutControlCharacters(text);
     }
 
@@ -102,8 +108,8 @@ struct Importer {
         Unreadable(text, area, what);
         StoreText(field, text);
         if (field.Length < text.size())
-            Note(area, std::string(what) + " is longer than the " + std::to_string(Capacity) +
-                           " bytes a map holds; it was cut to " + std::to_string(field.Length) + ".");
+            Note(area, {TRANSLATABLE("TMessage", "%1 is longer than the %2 bytes a map holds; it was cut to %3."),
+                        {what, Capacity, field.Length}});
     }
 
     // The corners of a polygon: pairs of numbers, the last of an odd count
@@ -117,9 +123,9 @@ struct Importer {
         const TSimplified simplified = FewestCorners(corners, Most);
         char moved[32];
         std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
-        Note(area, "its polygon of " + std::to_string(corners.size()) + " corners was simplified to " +
-                       std::to_string(simplified.Corners.size()) + "; no point of its outline moved more than " +
-                       moved + " pixels.");
+        Note(area, {TRANSLATABLE("TMessage", "its polygon of %1 corners was simplified to %2; no point of its "
+                                             "outline moved more than %3 pixels."),
+                    {corners.size(), simplified.Corners.size(), std::string(moved)}});
         return simplified.Corners;
     }
 
@@ -129,15 +135,15 @@ struct Importer {
         TMapElement& region = whole.Element;
         const std::size_t needed = NumbersNeeded(shape);
         if (numbers.size() < needed) {
-            Note(area, "its coords hold " + std::to_string(numbers.size()) + " numbers, fewer than the " +
-                           std::to_string(needed) + " its shape needs, so a browser finds no shape in it; "
-                           "it was left out.");
+            Note(area, {TRANSLATABLE_N("TMessage", "its coords hold %n numbers, fewer than the %1 its shape needs, "
+                                                   "so a browser finds no shape in it; it was left out."),
+                        {needed}, static_cast<int>(numbers.size())});
             return false;
         }
         const std::size_t used = shape == TAreaShape::Poly ? numbers.size() / 2 * 2 : needed;
         if (std::any_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(used),
                         [](double n) { return n != std::floor(n); }))
-            Note(area, "its coords hold fractions, rounded to whole pixels.");
+            Note(area, TRANSLATABLE("TMessage", "its coords hold fractions, rounded to whole pixels."));
         if (shape == TAreaShape::Rect) {
             region.Shape = rsRect;
             region.LastPoint = 1;
@@ -146,7 +152,7 @@ struct Importer {
         } else if (shape == TAreaShape::Circle) {
             std::int32_t radius = Whole(numbers[2]);
             if (radius <= 0) {
-                Note(area, "its circle has a radius of 0 or less, which a browser ignores.");
+                Note(area, TRANSLATABLE("TMessage", "its circle has a radius of 0 or less, which a browser ignores."));
                 radius = 0;
             }
             const TPoint centre{Whole(numbers[0]), Whole(numbers[1])};
@@ -174,8 +180,9 @@ struct Importer {
             if (std::find(std::begin(fields), std::end(fields), attribute.Name) != std::end(fields)) continue;
             if (titleUsed && attribute.Name == "title") continue;
             if (!Keepable(attribute)) {
-                Note(area, "its attribute \"" + attribute.Name + "\" cannot be kept (it is longer than " +
-                               std::to_string(MaxAttributeValueBytes) + " bytes, or no name a map keeps); it was left out.");
+                Note(area, {TRANSLATABLE("TMessage", "its attribute \"%1\" cannot be kept (it is longer than %2 bytes, "
+                                                     "or no name a map keeps); it was left out."),
+                            {attribute.Name, MaxAttributeValueBytes}});
                 continue;
             }
             others.push_back(attribute);
@@ -192,11 +199,11 @@ struct Importer {
         TMapElement& region = whole.Element;
         if (!Shape(whole, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
         whole.Extra.NoLink = !tag.Has("href");
-        Store(region.URL, CleanedLink(tag.Get("href")), area, "its link");
-        Store(region.TargetFrame, tag.Get("target"), area, "its target frame");
-        Store(region.AltText, tag.Get("alt"), area, "its ALT text");
+        Store(region.URL, CleanedLink(tag.Get("href")), area, TRANSLATABLE("TMessage", "its link"));
+        Store(region.TargetFrame, tag.Get("target"), area, TRANSLATABLE("TMessage", "its target frame"));
+        Store(region.AltText, tag.Get("alt"), area, TRANSLATABLE("TMessage", "its ALT text"));
         const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
-        Store(region.MouseOverText, status.value_or(tag.Get("title")), area, "its mouse-over text");
+        Store(region.MouseOverText, status.value_or(tag.Get("title")), area, TRANSLATABLE("TMessage", "its mouse-over text"));
         whole.Extra.Attributes = Others(tag, !status, area);
         return whole;
     }
@@ -217,17 +224,17 @@ struct Importer {
             }
             if (!record) continue;
             if (defaultArea) {
-                Note(n, "a second default area, which a browser never reaches; it was left out.");
+                Note(n, TRANSLATABLE("TMessage", "a second default area, which a browser never reaches; it was left out."));
                 continue;
             }
             defaultArea = n - 1;
-            Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, "its link");
+            Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, TRANSLATABLE("TMessage", "its link"));
             if (record->DefaultURL.Length == 0)
-                Note(n, tag.Has("href") ? "the default area's link is empty; the map has no default URL."
-                                        : "the default area has no link (href); the map has no default URL.");
+                Note(n, tag.Has("href") ? TRANSLATABLE("TMessage", "the default area's link is empty; the map has no default URL.")
+                                        : TRANSLATABLE("TMessage", "the default area has no link (href); the map has no default URL."));
             if (n < areas.size())
-                Note(n, "the default area comes before other areas, so in the page it wins over them; "
-                        "the map writes it last, where they win over it.");
+                Note(n, TRANSLATABLE("TMessage", "the default area comes before other areas, so in the page it wins over "
+                                                 "them; the map writes it last, where they win over it."));
         }
     }
 };
@@ -246,13 +253,14 @@ bool Names(const TTag& map, const std::string& name)
     return !name.empty() && (own("name") || own("id"));
 }
 
-// Refuses regions whose polygons hold more corners than a map; `what` names them.
-void RefusePastTheCorners(const std::vector<TRegion>& regions, const std::string& what)
+// Refuses regions whose polygons hold more corners than a map: the error
+// is `form` with `names`, then the corners and the most a map holds.
+void RefusePastTheCorners(const std::vector<TRegion>& regions, const char* form, std::vector<TMessage> names)
 {
     const std::int64_t corners = CornerTotal(regions);
-    if (corners > MaxMapCorners)
-        throw Exception(what + "'s polygons have " + std::to_string(corners) + " corners, more than the " +
-                        std::to_string(MaxMapCorners) + " a map holds.");
+    if (corners <= MaxMapCorners) return;
+    names.insert(names.end(), {corners, MaxMapCorners});
+    throw Exception({form, std::move(names)});
 }
 
 std::string MapName(const TTag& map) { return map.Has("name") ? map.Get("name") : map.Get("id"); }
@@ -269,17 +277,17 @@ const TMapTag& ChosenMap(const TPageTags& tags, const std::string& mapName, cons
 {
     if (!mapName.empty()) {
         if (const TMapTag* map = MapNamed(tags, mapName)) return *map;
-        throw Exception(page + " has no image map named \"" + mapName + "\".");
+        throw Exception({TRANSLATABLE("TMessage", "%1 has no image map named \"%2\"."), {page, mapName}});
     }
     for (const TTag& image : tags.Images)
         if (const TMapTag* map = MapOfUsemap(tags, image.Get("usemap")); map && !map->Areas.empty()) return *map;
     for (const TMapTag& map : tags.Maps)
         if (!map.Areas.empty()) {
-            importer.Note(0, "no picture names an image map; the page's first, \"" + MapName(map.Map) +
-                                 "\", was taken.");
+            importer.Note(0, {TRANSLATABLE("TMessage", "no picture names an image map; the page's first, \"%1\", was taken."),
+                              {MapName(map.Map)}});
             return map;
         }
-    throw Exception(page + " has no image map with areas.");
+    throw Exception({TRANSLATABLE("TMessage", "%1 has no image map with areas."), {page}});
 }
 
 // Where a picture's src points, beyond a file beside the page.
@@ -369,33 +377,45 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     importer.page = &tags;
     const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
     auto record = std::make_unique<TImageMap>();
-    importer.Store(record->MapName, MapName(map.Map), 0, "its name");
+    importer.Store(record->MapName, MapName(map.Map), 0, TRANSLATABLE("TMessage", "its name"));
     if (const TTag* picture = PictureOf(tags, map)) {
         const std::string src = picture->Get("src");
-        const std::string path = importer.Clean(PicturePath(src, pagePath), 0, "the picture's path");
-        static const char* const beyond[] = {nullptr, "is the web address", "is a path from the web site's root",
-                                             "is a path on a Windows drive"};
-        if (const char* where = beyond[static_cast<int>(SourceOf(src))])
-            importer.Note(0, "its picture " + std::string(where) + " \"" + src +
-                                 "\", which this editor cannot open; locate a copy of the picture.");
-        if (path.size() <= decltype(record->GraphicFile)::MaxBytes) StoreText(record->GraphicFile, path);
-        else importer.Note(0, "the picture's path is longer than the 255 bytes a map holds; the map names no picture.");
+        const std::string path = importer.Clean(PicturePath(src, pagePath), 0, TRANSLATABLE("TMessage", "the picture's path"));
+        static const char* const beyond[] = {
+            nullptr,
+            TRANSLATABLE("TMessage", "its picture is the web address \"%1\", which this editor cannot open; "
+                                     "locate a copy of the picture."),
+            TRANSLATABLE("TMessage", "its picture is a path from the web site's root \"%1\", which this editor "
+                                     "cannot open; locate a copy of the picture."),
+            TRANSLATABLE("TMessage", "its picture is a path on a Windows drive \"%1\", which this editor cannot "
+                                     "open; locate a copy of the picture.")};
+        if (const char* where = beyond[static_cast<int>(SourceOf(src))]) importer.Note(0, {where, {src}});
+        constexpr std::size_t MostPathBytes = decltype(record->GraphicFile)::MaxBytes;
+        if (path.size() <= MostPathBytes) StoreText(record->GraphicFile, path);
+        else
+            importer.Note(0, {TRANSLATABLE("TMessage", "the picture's path is longer than the %1 bytes a map holds; "
+                                                       "the map names no picture."),
+                              {MostPathBytes}});
     } else {
-        importer.Note(0, "no picture names this map; it was imported without one.");
+        importer.Note(0, TRANSLATABLE("TMessage", "no picture names this map; it was imported without one."));
     }
     // Counted before anything is made of them.
     const auto count = std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
     if (count > MaxRegions)
-        throw Exception(pagePath + ": the map \"" + MapName(map.Map) + "\" has " + std::to_string(count) +
-                        " areas, more than the " + std::to_string(MaxRegions) + " a map holds.");
+        throw Exception({TRANSLATABLE("TMessage", "%1: the map \"%2\" has %3 areas, more than the %4 a map holds."),
+                         {pagePath, MapName(map.Map), count, MaxRegions}});
     std::vector<TRegion> regions;
     TImportedMap imported;
     importer.Regions(map.Areas, regions, record.get(), &imported.Sources);
     // A map of a default area alone is a map: its default link, no regions.
     if (regions.empty() && !importer.defaultArea)
-        throw Exception(pagePath + ": the map \"" + MapName(map.Map) +
-                        "\" has no area a browser finds a shape in, so it would make an empty map.");
-    RefusePastTheCorners(regions, pagePath + ": the map \"" + MapName(map.Map) + "\"");
+        throw Exception({TRANSLATABLE("TMessage", "%1: the map \"%2\" has no area a browser finds a shape in, so it "
+                                                  "would make an empty map."),
+                         {pagePath, MapName(map.Map)}});
+    RefusePastTheCorners(regions,
+                         TRANSLATABLE("TMessage", "%1: the map \"%2\"'s polygons have %3 corners, more than the %4 a "
+                                                  "map holds."),
+                         {pagePath, MapName(map.Map)});
     record->SetRegions(regions);
     for (const TAttribute& attribute : map.Map.List)
         if (attribute.Name != "name" && Keepable(attribute))
@@ -420,14 +440,15 @@ TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::
     std::size_t count = std::count_if(tags.LooseAreas.begin(), tags.LooseAreas.end(), HasRegion);
     for (const TMapTag& map : tags.Maps) count += std::count_if(map.Areas.begin(), map.Areas.end(), HasRegion);
     if (count > static_cast<std::size_t>(MaxRegions))
-        throw Exception(name + " holds " + std::to_string(count) + " areas, more than the " +
-                        std::to_string(MaxRegions) + " a map holds.");
+        throw Exception({TRANSLATABLE("TMessage", "%1 holds %2 areas, more than the %3 a map holds."),
+                         {name, count, MaxRegions}});
     Importer importer;
     importer.page = &tags;
     std::vector<TRegion> regions;
     for (const TMapTag& map : tags.Maps) importer.Regions(map.Areas, regions, nullptr);
     importer.Regions(tags.LooseAreas, regions, nullptr);
-    if (regions.empty()) throw Exception(name + " holds no image map areas.");
-    RefusePastTheCorners(regions, name);
+    if (regions.empty()) throw Exception({TRANSLATABLE("TMessage", "%1 holds no image map areas."), {name}});
+    RefusePastTheCorners(regions, TRANSLATABLE("TMessage", "%1's polygons have %2 corners, more than the %3 a map holds."),
+                         {name});
     return {std::move(regions), std::move(importer.notes)};
 }

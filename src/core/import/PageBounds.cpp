@@ -1,6 +1,7 @@
 #include "import/PageBounds.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/MapDocument.h"
 
 #include <algorithm>
@@ -98,10 +99,13 @@ public:
     }
 
 private:
-    [[noreturn]] void Refuse(const std::string& what) const
+    // Refuses the page for what `form` says of it: its %1 is the page's
+    // name, its %2 the bound.
+    [[noreturn]] void Refuse(const char* form, TMessage bound) const
     {
-        throw Exception(name_ + " " + what + ", more than this editor reads (a bound that keeps reading a page "
-                                             "quick; no real page comes near it).");
+        throw Exception({TRANSLATABLE("TMessage", "%1, more than this editor reads (a bound that keeps reading a page "
+                                                  "quick; no real page comes near it)."),
+                         {TMessage(form, {name_, std::move(bound)})}});
     }
 
     void SkipPast(std::size_t skip, std::string_view end)
@@ -140,8 +144,8 @@ private:
                    page_[at_] != '=')
                 ++at_;
             const bool coords = EqualsLower(page_.substr(nameStart, at_ - nameStart), "coords");
-            if (++count > MaxTagAttributes) Refuse("has a tag with more than " + std::to_string(MaxTagAttributes) + " attributes");
-            if (++attributes_ > MaxPageAttributes) Refuse("has more than " + std::to_string(MaxPageAttributes) + " attributes");
+            if (++count > MaxTagAttributes) Refuse(TRANSLATABLE("TMessage", "%1 has a tag with more than %2 attributes"), MaxTagAttributes);
+            if (++attributes_ > MaxPageAttributes) Refuse(TRANSLATABLE("TMessage", "%1 has more than %2 attributes"), MaxPageAttributes);
             while (at_ < page_.size() && IsSpace(page_[at_])) ++at_;
             if (at_ >= page_.size() || page_[at_] != '=') continue;
             ++at_;
@@ -180,7 +184,7 @@ private:
         if (name == "svg" || name == "math") ++foreign_;
         stack_.push_back(name);
         if (stack_.size() > MaxNestingDepth)
-            Refuse("nests its elements more than " + std::to_string(MaxNestingDepth) + " deep");
+            Refuse(TRANSLATABLE("TMessage", "%1 nests its elements more than %2 deep"), MaxNestingDepth);
     }
 
     // What a browser closes before it opens `name`: a paragraph, a list
@@ -280,12 +284,12 @@ private:
             inNumber = !separator;
         }
         if (numbers / 2 > static_cast<std::size_t>(MaxMapCorners))
-            Refuse("has an area of more than " + std::to_string(MaxMapCorners) + " corners");
+            Refuse(TRANSLATABLE("TMessage", "%1 has an area of more than %2 corners"), MaxMapCorners);
     }
 
     void Counted()
     {
-        if (++tags_ > MaxPageTags) Refuse("has more than " + std::to_string(MaxPageTags) + " tags");
+        if (++tags_ > MaxPageTags) Refuse(TRANSLATABLE("TMessage", "%1 has more than %2 tags"), MaxPageTags);
     }
 
     // Past "</name" (in any case) and its tag; to the end when there is none.

@@ -1,6 +1,7 @@
 #include "import/PageEncoder.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "import/Decoders.h"
 
 #include <iconv.h>
@@ -48,7 +49,7 @@ private:
     {
         const iconv_t opened = iconv_open(IconvName(encoding), "UTF-8");
         if (opened == reinterpret_cast<iconv_t>(-1) || !HasDecoder(encoding))
-            throw Exception("This system cannot write the encoding " + encoding + ".");
+            throw Exception({TRANSLATABLE("TMessage", "This system cannot write the encoding %1."), {encoding}});
         return opened;
     }
 

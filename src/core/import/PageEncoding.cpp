@@ -1,6 +1,7 @@
 #include "import/PageEncoding.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "import/Decoders.h"
 
 #include <algorithm>
@@ -270,7 +271,8 @@ TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& n
     TDecodedPage decoded;
     decoded.Encoding = encoding;
     if (!HasDecoder(decoded.Encoding))
-        throw Exception(name + " is in the encoding " + decoded.Encoding + ", which browsers read as nothing at all.");
+        throw Exception({TRANSLATABLE("TMessage", "%1 is in the encoding %2, which browsers read as nothing at all."),
+                         {name, decoded.Encoding}});
     std::string_view bytes(reinterpret_cast<const char*>(page.data()), page.size());
     // The byte-order mark names the encoding; it is no text of the page.
     const std::string_view mark = decoded.Encoding == "UTF-8"      ? "\xEF\xBB\xBF"

@@ -1,6 +1,7 @@
 #include "import/PageSplice.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "html/ImageMapHtml.h"
 #include "html/Markup.h"
 #include "html/ModernHtml.h"
@@ -14,6 +15,16 @@
 #include <string_view>
 
 namespace {
+
+// Why the page `name` cannot take the map: `reason`, a clause; `mapFile`
+// where saving a map file is the way out.
+[[noreturn]] void Refuse(const std::string& name, TMessage reason, bool mapFile = false)
+{
+    if (mapFile)
+        throw Exception({TRANSLATABLE("TMessage", "%1 cannot take the map back: %2. Save the map as a map file instead."),
+                         {name, std::move(reason)}});
+    throw Exception({TRANSLATABLE("TMessage", "%1 cannot take the map back: %2."), {name, std::move(reason)}});
+}
 
 // Bytes that stand for themselves in every encoding whose tags can be found
 // by their bytes: ASCII below "@" but the digits. No multi-byte sequence of
@@ -34,7 +45,7 @@ public:
         for (std::size_t i = 0; i < bytes.size(); ++i)
             if (IsMarker(static_cast<unsigned char>(bytes[i]))) byteMarkers_.push_back(i);
         if (textMarkers_.size() != byteMarkers_.size())
-            throw Exception(name + " cannot take the map back: its text and its bytes do not line up.");
+            Refuse(name, TRANSLATABLE("TMessage", "its text and its bytes do not line up"));
     }
 
     // The byte offset of text offset `at`, which is a marker or follows one.
@@ -44,7 +55,7 @@ public:
         if (const auto found = Marker(at)) return *found;
         if (at > 0)
             if (const auto found = Marker(at - 1)) return *found + 1;
-        throw Exception(name + " cannot take the map back: a tag of its map lies where its bytes cannot be told apart.");
+        Refuse(name, TRANSLATABLE("TMessage", "a tag of its map lies where its bytes cannot be told apart"));
     }
 
 private:
@@ -289,13 +300,13 @@ public:
     {
         if (before == after) return;
         if (!ReplaceValue(map_.Map, map_.Map.Has("name") ? "name" : "id", after))
-            throw Exception(name_ + " cannot take the map back: its map element names it nowhere it can be changed.");
+            Refuse(name_, TRANSLATABLE("TMessage", "its map element names it nowhere it can be changed"));
         for (const TTag& image : tags_.Images) {
             const std::string usemap = image.Get("usemap");
             // What comes before the "#" (a page's address) stays.
             if (MapOfUsemap(tags_, usemap) == &map_ &&
                 !ReplaceValue(image, "usemap", usemap.substr(0, usemap.find('#')) + UsemapOf(after)))
-                throw Exception(name_ + " cannot take the map back: a picture names the map where it cannot be changed.");
+                Refuse(name_, TRANSLATABLE("TMessage", "a picture names the map where it cannot be changed"));
         }
     }
 
@@ -308,8 +319,10 @@ public:
         const std::string_view inside = text_.substr(map_.Map.Source.Start, end - map_.Map.Source.Start);
         for (const char* mark : {"<?", "<%", "{{", "{%"})
             if (inside.find(mark) != std::string_view::npos)
-                throw Exception(name_ + " cannot take the map back: its map holds template code (\"" + std::string(mark) +
-                                "\"), which a server fills in. Save the map as a map file instead.");
+                Refuse(name_,
+                       {TRANSLATABLE("TMessage", "its map holds template code (\"%1\"), which a server fills in"),
+                        {std::string(mark)}},
+                       true);
     }
 
     bool Unchanged() const { return edits_.empty(); }
@@ -326,7 +339,7 @@ public:
         std::size_t copied = 0;
         for (const TEdit& edit : edits_) {
             const std::size_t start = offsets.Bytes(edit.start, name_), end = offsets.Bytes(edit.end, name_);
-            if (start < copied) throw Exception(name_ + " cannot take the map back: two changes of it overlap.");
+            if (start < copied) Refuse(name_, TRANSLATABLE("TMessage", "two changes of it overlap"));
             page.insert(page.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copied), bytes.begin() + static_cast<std::ptrdiff_t>(start));
             const std::string encoded = EncodePageText(edit.text, encoding);
             page.insert(page.end(), encoded.begin(), encoded.end());
@@ -461,17 +474,15 @@ TSplicedPage SpliceMap(std::span<const std::uint8_t> page, const std::string& na
     std::string text;
     const TPageTags tags = ReadPage(page, name, &text);
     if (tags.Encoding == "UTF-16BE" || tags.Encoding == "UTF-16LE" || tags.Encoding == "ISO-2022-JP")
-        throw Exception(name + " cannot take the map back: its encoding, " + tags.Encoding +
-                        ", hides where its tags lie in its bytes. Save the map as a map file instead.");
-    const TMapTag* found = pageMapName.empty() ? nullptr : MapNamed(tags, pageMapName);
-    if (!pageMapName.empty() && !found) {
-        if (!insert) throw Exception(name + " has no image map named \"" + pageMapName + "\".");
+        Refuse(name, {TRANSLATABLE("TMessage", "its encoding, %1, hides where its tags lie in its bytes"), {tags.Encoding}},
+               true);
+    // Without `insert`, import says the page has no such map.
+    if (insert && !pageMapName.empty() && !MapNamed(tags, pageMapName))
         return {InsertFragment(page, name, text, tags, map, extension), true};
-    }
     const TImportedMap imported = ImportHtmlMap(tags, name, pageMapName);
     const TMapTag& mapTag = tags.Maps[imported.Map];
     if (mapTag.Map.Source.End == 0)
-        throw Exception(name + " cannot take the map back: its map has no start tag of its own.");
+        Refuse(name, TRANSLATABLE("TMessage", "its map has no start tag of its own"));
     TSplicer splicer(name, text, tags, mapTag);
     splicer.Regions(map, imported);
     splicer.DefaultArea(map, imported);

@@ -1,6 +1,7 @@
 #include "import/PageTags.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "import/PageBounds.h"
 
 #include <gumbo.h>
@@ -256,8 +257,12 @@ TPageTags ReadPageTags(std::string_view page, const std::string& name)
     GumboOutput* output = Parse(&options, shielded.Text(), &arena);
     if (!output) {
         FreeAll(arena);
-        throw Exception(name + (arena.overTime ? " takes longer than 1.5 s to read" : " needs more than 384 MB to read") +
-                        ", more than this editor allows for a page.");
+        if (arena.overTime)
+            throw Exception({TRANSLATABLE("TMessage", "%1 takes longer than 1.5 s to read, more than this editor allows "
+                                                      "for a page."),
+                             {name}});
+        throw Exception({TRANSLATABLE("TMessage", "%1 needs more than %2 MB to read, more than this editor allows for a page."),
+                         {name, ParseMemory >> 20}});
     }
     TPageTags tags;
     Collect(output->root, shielded, tags);

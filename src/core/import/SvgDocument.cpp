@@ -1,6 +1,7 @@
 #include "import/SvgDocument.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 
 #include <libxml/parser.h>
 
@@ -26,22 +27,23 @@ void Measure(const xmlNode* node, int depth, std::size_t& elements, const std::s
     for (; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE) continue;
         if (depth > MaxSvgDepth)
-            throw Exception(name + " nests its elements deeper than the " + std::to_string(MaxSvgDepth) +
-                            " levels this editor reads");
+            throw Exception({TRANSLATABLE("TMessage", "%1 nests its elements deeper than the %2 levels this editor reads"),
+                             {name, MaxSvgDepth}});
         if (++elements > MaxSvgElements)
-            throw Exception(name + " holds more than the " + std::to_string(MaxSvgElements) +
-                            " elements this editor reads");
+            throw Exception({TRANSLATABLE("TMessage", "%1 holds more than the %2 elements this editor reads"),
+                             {name, MaxSvgElements}});
         Measure(node->children, depth + 1, elements, name);
     }
 }
 
-std::string ParserReport()
+// What libxml2 said of the document, in its own words, and where.
+TMessage ParserReport()
 {
     const xmlError* error = xmlGetLastError();
-    if (!error || !error->message) return "not well-formed XML";
+    if (!error || !error->message) return TRANSLATABLE("TMessage", "not well-formed XML");
     std::string text = error->message;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text + " on line " + std::to_string(error->line);
+    return {TRANSLATABLE("TMessage", "%1 on line %2"), {std::move(text), error->line}};
 }
 
 } // namespace
@@ -72,20 +74,20 @@ bool LooksLikeSvg(std::span<const std::uint8_t> bytes)
 TSvgTree ParseSvgDocument(std::span<const std::uint8_t> bytes, const std::string& name)
 {
     if (bytes.size() > MaxSvgBytes)
-        throw Exception(name + " is larger than the " + std::to_string(MaxSvgBytes >> 20) +
-                        " MiB of SVG this editor reads");
+        throw Exception({TRANSLATABLE("TMessage", "%1 is larger than the %2 MiB of SVG this editor reads"),
+                         {name, MaxSvgBytes >> 20}});
     // No XML_PARSE_NOENT (entities stay unexpanded), no DTD loaded or
     // checked, nothing from the network, libxml2's own limits on.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlResetLastError();
     TSvgTree tree(xmlReadMemory(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()), nullptr,
                                 nullptr, options));
-    if (!tree) throw Exception(name + " cannot be read as SVG (" + ParserReport() + ")");
+    if (!tree) throw Exception({TRANSLATABLE("TMessage", "%1 cannot be read as SVG (%2)"), {name, ParserReport()}});
     if (tree->intSubset && tree->intSubset->entities)
-        throw Exception(name + " declares XML entities, which this editor does not expand");
+        throw Exception({TRANSLATABLE("TMessage", "%1 declares XML entities, which this editor does not expand"), {name}});
     const xmlNode* root = xmlDocGetRootElement(tree.get());
     if (!root || std::strcmp(reinterpret_cast<const char*>(root->name), "svg") != 0)
-        throw Exception(name + " is no SVG document (its first element is not svg)");
+        throw Exception({TRANSLATABLE("TMessage", "%1 is no SVG document (its first element is not svg)"), {name}});
     std::size_t elements = 0;
     Measure(root, 1, elements, name);
     return tree;

@@ -1,6 +1,7 @@
 #include "import/SvgShapes.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/PathName.h"
 #include "document/ShortString.h"
 #include "geometry/Simplify.h"
@@ -488,8 +489,9 @@ public:
     {
         if (!IsSvg(node, nullptr) || read_ > MostElementsRead) return;
         if (++read_ > MostElementsRead) {
-            notes_.push_back(name_ + ": its use references make more than " + std::to_string(MostElementsRead) +
-                             " elements; the shapes past them are left out");
+            notes_.push_back({TRANSLATABLE("TMessage", "%1: its use references make more than %2 elements; the shapes "
+                                                       "past them are left out"),
+                              {name_, MostElementsRead}});
             return;
         }
         if (Property(node, "display") == "none") {
@@ -515,15 +517,21 @@ public:
 
     TImportedRegions Finish()
     {
-        if (hidden_)
-            notes_.push_back(name_ + ": " + std::to_string(hidden_) +
-                             (hidden_ == 1 ? " shape that draws" : " shapes that draw") +
-                             " nothing (display none, hidden, no fill and no stroke, or no size) left out");
+        if (hidden_ == 1)
+            notes_.push_back({TRANSLATABLE("TMessage", "%1: 1 shape that draws nothing (display none, hidden, no fill "
+                                                       "and no stroke, or no size) left out"),
+                              {name_}});
+        else if (hidden_ > 1)
+            notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes that draw nothing (display none, hidden, no "
+                                                         "fill and no stroke, or no size) left out"),
+                              {name_}, hidden_});
         if (styleSheet_)
-            notes_.push_back(name_ + ": its style sheet is not read; shapes it alone hides or shows are taken as "
-                                     "their attributes say");
-        if (beyond_) notes_.push_back(name_ + ": " + std::to_string(beyond_) + " shapes past the " +
-                                      std::to_string(MaxRegions) + " regions a map holds left out");
+            notes_.push_back({TRANSLATABLE("TMessage", "%1: its style sheet is not read; shapes it alone hides or shows "
+                                                       "are taken as their attributes say"),
+                              {name_}});
+        if (beyond_)
+            notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 regions a map holds left out"),
+                              {name_, MaxRegions}, beyond_});
         return {std::move(regions_), std::move(notes_)};
     }
 
@@ -720,18 +728,18 @@ private:
                 return;
             }
             if (outlines.size() > 1)
-                notes_.push_back(name_ + ": " + Described(node, element) + " has " + std::to_string(outlines.size()) +
-                                 " outlines; its largest became a region");
+                notes_.push_back({TRANSLATABLE("TMessage", "%1: %2 has %3 outlines; its largest became a region"),
+                                  {name_, Described(node, element), outlines.size()}});
             region = PolygonRegion(SimplifyOutline(corners, MaxCorners, 0).Corners);
         }
         Texts(node, context, region);
         regions_.push_back(std::move(region));
     }
 
-    static std::string Described(const xmlNode* node, const std::string& element)
+    static TMessage Described(const xmlNode* node, const std::string& element)
     {
-        const auto id = Attribute(node, "id");
-        return "the " + element + (id ? " \"" + *id + "\"" : " on line " + std::to_string(xmlGetLineNo(node)));
+        if (const auto id = Attribute(node, "id")) return {TRANSLATABLE("TMessage", "the %1 \"%2\""), {element, *id}};
+        return {TRANSLATABLE("TMessage", "the %1 on line %2"), {element, xmlGetLineNo(node)}};
     }
 
     static void Texts(const xmlNode* node, const TContext& context, TRegion& region)
@@ -787,12 +795,16 @@ TImportedMap ImportSvgMap(std::span<const std::uint8_t> svg, const std::string& 
         if (corners > MaxMapCorners) break;
     }
     if (fit < found.Regions.size())
-        found.Notes.push_back(path + ": " + std::to_string(found.Regions.size() - fit) + " shapes past the " +
-                              std::to_string(MaxMapCorners) + " corners a map holds left out");
+        found.Notes.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 corners a map holds left out"),
+                               {path, MaxMapCorners}, static_cast<int>(found.Regions.size() - fit)});
     TImportedMap imported;
     imported.Record = std::make_unique<TImageMap>();
-    if (path.size() <= decltype(imported.Record->GraphicFile)::MaxBytes) StoreText(imported.Record->GraphicFile, path);
-    else found.Notes.push_back(path + " is a longer path than the 255 bytes a map holds: the map names no picture");
+    constexpr std::size_t MostPathBytes = decltype(imported.Record->GraphicFile)::MaxBytes;
+    if (path.size() <= MostPathBytes) StoreText(imported.Record->GraphicFile, path);
+    else
+        found.Notes.push_back({TRANSLATABLE("TMessage", "%1 is a longer path than the %2 bytes a map holds: the map "
+                                                        "names no picture"),
+                               {path, MostPathBytes}});
     StoreText(imported.Record->MapName, mapName.empty() ? std::string(FileNameWithoutExtension(path)) : mapName);
     imported.Record->SetRegions(std::span(found.Regions.data(), fit));
     imported.Notes = std::move(found.Notes);

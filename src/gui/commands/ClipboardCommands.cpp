@@ -8,6 +8,7 @@
 #include "base/BackgroundWork.h"
 #include "base/Exception.h"
 #include "base/Translatable.h"
+#include "base/Translated.h"
 #include "document/MapJson.h"
 #include "editor/MapEditor.h"
 #include "geometry/Reshape.h"
@@ -102,10 +103,12 @@ void TCommands::PasteHtml(const QMimeData& data)
         return;
     }
     // Text without areas is read too, so that the reader says it holds none.
+    // The clipboard's name begins the reader's errors, in the user's language.
+    const std::string name = Translated(TRANSLATABLE("TMessage", "The clipboard")).toStdString();
     const auto pasted = RunInBackground<TImportedRegions>(
-        &window_, QCoreApplication::translate("TCommands", "Reading the pasted HTML..."), [html](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the pasted HTML..."), [html, name](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
-            return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, "The clipboard");
+            return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, name);
         });
     if (!pasted) return;
     AddElements(pasted->Regions, PasteStep(pasted->Regions.size()));
