@@ -20,6 +20,7 @@ TEST(Message, FormsAreReadAndTheirPlacesFilledOnce)
         {{"%n regions", {}, 1}, "1 regions", "TMessage[#1 regions] (one)"},
         {{"%1 and %3", {std::string("x")}}, "x and %3", "TMessage[x and %3]"},
         {TMessage::InContext("TFinding", "it"), "it", "TFinding[it]"},
+        {{"%1", {UINT64_MAX}}, "18446744073709551615", "TMessage[18446744073709551615]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.message.Text(), c.english);

@@ -19,12 +19,20 @@ public:
     TMessage(const char* form, std::vector<TMessage> args = {}, int count = -1);
     // A literal, shown as it stands.
     TMessage(std::string literal);
-    // A number, in the digits of the reader's locale.
+    // A number, in the digits of the reader's locale; an unsigned one past
+    // what 64 signed bits hold (a count read from a damaged file) stays in
+    // plain digits.
     template <class Number, std::enable_if_t<std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
                                                  !std::is_same_v<Number, bool>,
                                              bool> = true>
     TMessage(Number number) : kind_(TKind::Number), number_(static_cast<std::int64_t>(number))
     {
+        if constexpr (std::is_unsigned_v<Number>) {
+            if (number > static_cast<std::uint64_t>(INT64_MAX)) {
+                kind_ = TKind::Literal;
+                literal_ = std::to_string(number);
+            }
+        }
     }
 
     // A form of another translation context.
