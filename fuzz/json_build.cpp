@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const nlohmann::json document = ParseDocumentJson({data, size}, "fuzz.json");
         DocumentFromJson(document, "fuzz.json");
         const TMapExtension extension = ExtensionFromJson(document, "fuzz.json");
-        std::string note;
-        if (DecodeExtension(EncodeExtension(extension), note) != extension || !note.empty()) __builtin_trap();
+        std::optional<TMessage> note;
+        if (DecodeExtension(EncodeExtension(extension), note) != extension || note) __builtin_trap();
     } catch (const Exception&) {
     }
     return 0;

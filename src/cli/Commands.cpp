@@ -76,7 +76,7 @@ int Dump(const std::vector<std::string>& args, const TStreams& io)
     const Tlzrw1 compressor;
     TExtensionRead extension;
     const auto document = LoadMapFile(args[0], compressor, &extension);
-    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    if (extension.Note) io.Err << extension.Note->Text() << "\n";
     io.Out << DocumentToJson(*document, extension.Extension).dump(2) << "\n";
     return 0;
 }
@@ -134,7 +134,7 @@ int Splice(const std::vector<std::string>& args, const TStreams& io)
     const Tlzrw1 compressor;
     TExtensionRead extension;
     const auto map = LoadMapFile(mapFile, compressor, &extension);
-    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    if (extension.Note) io.Err << extension.Note->Text() << "\n";
     const std::vector<std::uint8_t> page =
         ReadRegularFile(pagePath, MaxPageBytes, "a page", "Cannot open file " + pagePath);
     const std::string mapName = named ? args[1] : ReadText(map->MapName);

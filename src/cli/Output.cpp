@@ -85,7 +85,7 @@ StyledMap ReadStyledMap(const std::vector<std::string>& args, std::ostream& note
     const Tlzrw1 compressor;
     TExtensionRead extension;
     auto document = LoadMapFile(options.mapPath, compressor, &extension);
-    if (!extension.Note.empty()) notes << extension.Note << "\n";
+    if (extension.Note) notes << extension.Note->Text() << "\n";
     const bool pictureNeeded = forCheck || options.style != TOutputStyle::Classic;
     TOutputContext context{extension.Extension, pictureNeeded ? PictureSizeOf(*document) : std::nullopt,
                            SystemLanguage()};
@@ -144,7 +144,7 @@ int Export(const std::vector<std::string>& args, const TStreams& io)
     const Tlzrw1 compressor;
     TExtensionRead extension;
     const auto document = LoadMapFile(args.back(), compressor, &extension);
-    if (!extension.Note.empty()) io.Err << extension.Note << "\n";
+    if (extension.Note) io.Err << extension.Note->Text() << "\n";
     const bool wiki = format->second == TExportFormat::Wiki;
     const TOutputContext context{extension.Extension, wiki ? PictureSizeOf(*document) : std::nullopt, SystemLanguage()};
     std::vector<TMessage> notes;

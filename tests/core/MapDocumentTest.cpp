@@ -1,6 +1,8 @@
 #include "document/MapDocument.h"
 #include "document/RecordCheck.h"
 
+#include "OptionalText.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -118,7 +120,7 @@ TEST(MapDocument, Capacities)
 TEST(RecordCheck, AcceptsAFreshAndAFullRecord)
 {
     auto fresh = std::make_unique<TMapDocument>();
-    EXPECT_EQ(FindRecordFault(*fresh), "");
+    EXPECT_EQ(EnglishText(FindRecordFault(*fresh)), "");
     auto full = std::make_unique<TMapDocument>();
     std::memset(full.get(), 0x41, sizeof *full);
     full->ElementCount = MaxElements;
@@ -128,7 +130,7 @@ TEST(RecordCheck, AcceptsAFreshAndAFullRecord)
         element.MouseOverText.Length = 50;
         element.URL.Length = 255;
     }
-    EXPECT_EQ(FindRecordFault(*full), "");
+    EXPECT_EQ(EnglishText(FindRecordFault(*full)), "");
 }
 
 TEST(RecordCheck, NamesTheFirstFault)
@@ -152,13 +154,13 @@ TEST(RecordCheck, NamesTheFirstFault)
     for (const auto& c : cases) {
         auto document = std::make_unique<TMapDocument>();
         c.damage(*document);
-        EXPECT_EQ(FindRecordFault(*document), c.fault) << c.name;
+        EXPECT_EQ(EnglishText(FindRecordFault(*document)), c.fault) << c.name;
     }
     // Slots after the count are bytes without meaning and are not checked.
     auto document = std::make_unique<TMapDocument>();
     document->Element(1).LastPoint = 999;
     document->Element(1).MouseOverText.Length = 99;
-    EXPECT_EQ(FindRecordFault(*document), "");
+    EXPECT_EQ(EnglishText(FindRecordFault(*document)), "");
 }
 
 } // namespace

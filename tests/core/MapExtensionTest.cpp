@@ -3,6 +3,7 @@
 #include "geometry/Simplify.h"
 #include "storage/MapFile.h"
 
+#include "OptionalText.h"
 #include "StoredBytes.h"
 #include "TempDir.h"
 
@@ -35,7 +36,7 @@ TEST(MapExtension, SavedAfterTheRecordAndReadBack)
     const auto opened = LoadMapFile(dir.Path("plan.lwm"), compressor, &read);
     EXPECT_EQ(StoredBytes(*opened), StoredBytes(TImageMap(record)));
     EXPECT_EQ(read.Extension, extension);
-    EXPECT_EQ(read.Note, "");
+    EXPECT_EQ(EnglishText(read.Note), "");
 
     // Readers of the record alone find it where it always was.
     const std::vector<std::uint8_t> body = DecodeContainer(ReadFileBytes(dir.Path("plan.lwm")), 1 << 20, "plan");
@@ -101,9 +102,9 @@ TEST(MapExtension, WhatFollowsTheRecord)
          "its extension block is damaged (display is not a JSON object) and was ignored"},
     };
     for (const auto& c : cases) {
-        std::string note = "stale";
+        std::optional<TMessage> note = TMessage(std::string("stale"));
         EXPECT_EQ(DecodeExtension(c.bytes, note), c.extension) << c.name;
-        EXPECT_EQ(note, c.note) << c.name;
+        EXPECT_EQ(EnglishText(note), c.note) << c.name;
     }
 }
 
@@ -135,7 +136,7 @@ TEST(MapExtension, ADamagedBlockNeverStopsTheMapFromOpening)
     const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &read);
     EXPECT_EQ(ReadText(opened->MapName), "plan");
     EXPECT_TRUE(read.Extension.IsEmpty());
-    EXPECT_EQ(read.Note.rfind("plan.lwm: its extension block is damaged (", 0), 0u) << read.Note;
+    EXPECT_EQ(EnglishText(read.Note).rfind("plan.lwm: its extension block is damaged (", 0), 0u) << EnglishText(read.Note);
 }
 
 } // namespace
@@ -202,7 +203,7 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
     SaveMapFile(map, dir.Path("campus.lwm"), compressor, {"a campus", ""});
     TExtensionRead read;
     const auto opened = LoadMapFile(dir.Path("campus.lwm"), compressor, &read);
-    EXPECT_EQ(read.Note, "");
+    EXPECT_EQ(EnglishText(read.Note), "");
     EXPECT_EQ(read.Extension.PictureAlt, "a campus");
     ASSERT_EQ(opened->ElementCount, 250);
     EXPECT_EQ(StoredBytes(*opened), StoredBytes(map));
@@ -213,7 +214,7 @@ TEST(MapExtension, RegionsAfterTheRecordTravelInTheBlock)
     TMapDocument record;
     std::memcpy(&record, body.data(), sizeof record);
     EXPECT_EQ(record.ElementCount, MaxElements);
-    EXPECT_EQ(FindRecordFault(record), "");
+    EXPECT_EQ(EnglishText(FindRecordFault(record)), "");
     EXPECT_EQ(body[sizeof record + 3], 3) << "the block's version";
     EXPECT_EQ(ReadText(record.Element(100).URL), "room100.html");
     EXPECT_EQ(record.Element(5).Shape, rsPoly);
@@ -262,10 +263,10 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
         {"a number that never ends", withRegions(std::vector<std::uint8_t>(11, 0xFF)), "a number in its regions is too long"},
     };
     for (const auto& c : cases) {
-        std::string note;
+        std::optional<TMessage> note;
         TBlockRegions regions{std::vector<TMapElement>(1), {1}, {}};
         DecodeExtension(c.bytes, note, &regions);
-        EXPECT_EQ(note, "its extension block is damaged (" + c.why + ") and was ignored") << c.name;
+        EXPECT_EQ(EnglishText(note), "its extension block is damaged (" + c.why + ") and was ignored") << c.name;
         EXPECT_TRUE(regions.Beyond.empty() && regions.NoLink.empty() && regions.Outlines.empty()) << c.name;
     }
 
@@ -278,7 +279,7 @@ TEST(MapExtension, DamagedRegionsAreIgnoredAndTheRecordStillOpens)
     TExtensionRead read;
     const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "campus.lwm", {}, &read);
     EXPECT_EQ(opened->ElementCount, 99);
-    EXPECT_EQ(read.Note, "campus.lwm: its extension block holds regions after a record that is not full and was ignored");
+    EXPECT_EQ(EnglishText(read.Note), "campus.lwm: its extension block holds regions after a record that is not full and was ignored");
 }
 
 TEST(MapExtension, ARegionWithoutALinkPastTheLastIgnoresTheBlock)
@@ -294,7 +295,7 @@ TEST(MapExtension, ARegionWithoutALinkPastTheLastIgnoresTheBlock)
     EXPECT_EQ(opened->ElementCount, 2);
     EXPECT_FALSE(opened->Extra(2).NoLink);
     EXPECT_TRUE(read.Extension.IsEmpty());
-    EXPECT_EQ(read.Note, "plan.lwm: its extension block names a region without a link past the last and was ignored");
+    EXPECT_EQ(EnglishText(read.Note), "plan.lwm: its extension block names a region without a link past the last and was ignored");
 }
 
 TEST(MapExtension, AnOutlineForARegionThatIsNoPolygonIgnoresTheBlock)
@@ -312,7 +313,7 @@ TEST(MapExtension, AnOutlineForARegionThatIsNoPolygonIgnoresTheBlock)
     TExtensionRead read;
     const auto opened = MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &read);
     EXPECT_FALSE(opened->Extra(1).Outline);
-    EXPECT_EQ(read.Note, "plan.lwm: its extension block holds an outline for a region that is no polygon and was ignored");
+    EXPECT_EQ(EnglishText(read.Note), "plan.lwm: its extension block holds an outline for a region that is no polygon and was ignored");
 }
 
 namespace {
@@ -335,7 +336,7 @@ TEST(MapExtension, OtherAttributesTravelInTheBlock)
     SaveMapFile(map, dir.Path("plan.lwm"), compressor, extension);
     TExtensionRead read;
     const auto opened = LoadMapFile(dir.Path("plan.lwm"), compressor, &read);
-    EXPECT_EQ(read.Note, "");
+    EXPECT_EQ(EnglishText(read.Note), "");
     EXPECT_EQ(read.Extension.MapAttributes, extension.MapAttributes);
     for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(opened->Extra(k).Attributes, regions[k - 1].Extra.Attributes) << k;
 
@@ -350,10 +351,10 @@ TEST(MapExtension, OtherAttributesTravelInTheBlock)
         {R"({"mapAttributes": [["ID", "x"]]})", "\"ID\" is no attribute name"},
     };
     for (const auto& c : damaged) {
-        std::string note;
+        std::optional<TMessage> note;
         TBlockRegions read;
         EXPECT_TRUE(DecodeExtension(Block(c.json), note, &read).IsEmpty()) << c.json;
-        EXPECT_EQ(note, std::string("its extension block is damaged (") + c.why + ") and was ignored") << c.json;
+        EXPECT_EQ(EnglishText(note), std::string("its extension block is damaged (") + c.why + ") and was ignored") << c.json;
     }
     // Attributes of a region past the last ignore the block, and the record still opens.
     TMapDocument record{};
@@ -363,7 +364,7 @@ TEST(MapExtension, OtherAttributesTravelInTheBlock)
     body.insert(body.end(), block.begin(), block.end());
     TExtensionRead past;
     MapFromContainer(EncodeContainer(body, TCompressMode::Good), "plan.lwm", {}, &past);
-    EXPECT_EQ(past.Note, "plan.lwm: its extension block holds attributes for a region past the last and was ignored");
+    EXPECT_EQ(EnglishText(past.Note), "plan.lwm: its extension block holds attributes for a region past the last and was ignored");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "storage/MapFile.h"
 
+#include "Bracketing.h"
 #include "StoredBytes.h"
 #include "TempDir.h"
 #include "storage/InterruptCleanup.h"
@@ -147,6 +148,39 @@ TEST_F(MapFile, RefusesWhatIsNoMap)
     const auto opened = LoadMapFile(container("long.lwm", longer), compressor);
     longer.resize(sizeof(TMapDocument));
     EXPECT_EQ(StoredBytes(*opened), longer);
+}
+
+// A refused map file says in English what it said before, and its parts are
+// forms of their own, so that the editor translates each.
+TEST_F(MapFile, RefusalsNestTheirFaultsAsForms)
+{
+    const auto container = [](const std::vector<std::uint8_t>& body) { return EncodeContainer(body, TCompressMode::Good); };
+    auto record = PatternedRecord(1);
+    record->Element(1).LastPoint = 300;
+    const TMapDocument stored = record->StoredRecord();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&stored);
+    const struct {
+        std::vector<std::uint8_t> file;
+        std::string english, read;
+    } cases[] = {
+        {{'n', 'o', 'p', 'e', 0, 0, 0, 0}, "x.lwm is not a map file: it has no valid header.",
+         "TMessage[x.lwm is not a map file: it has no valid header.]"},
+        {container({1, 2, 3}), "x.lwm is damaged: it holds less than a whole map.",
+         "TMessage[x.lwm is damaged: TMessage[it holds less than a whole map].]"},
+        {container({bytes, bytes + sizeof stored}),
+         "x.lwm is a damaged map file: element 1: its last point is 300, outside 0 to 199",
+         "TMessage[x.lwm is a damaged map file: TMessage[TMessage[element #1]: TMessage[its last point is #300, outside 0 "
+         "to #199]]]"},
+    };
+    for (const auto& c : cases) {
+        try {
+            MapFromContainer(c.file, "x.lwm");
+            ADD_FAILURE() << c.english;
+        } catch (const Exception& error) {
+            EXPECT_EQ(std::string(error.what()), c.english);
+            EXPECT_EQ(error.Message().Read(TBracketing()), c.read);
+        }
+    }
 }
 
 // A map file cut anywhere in its last kilobyte opens as the map it was, or

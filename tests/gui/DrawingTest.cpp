@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -799,7 +800,9 @@ void DrawingTest::clipboardAndDuplicate()
     QApplication::clipboard()->setMimeData(tooMany);
     PressInNextBox(QMessageBox::Ok, &error);
     run("paste");
-    QCOMPARE(error, QStringLiteral("The clipboard holds more than 20001 objects, more than a document of 10000 regions has."));
+    // The editor writes the numbers as the locale writes them.
+    QCOMPARE(error, QStringLiteral("The clipboard holds more than %1 objects, more than a document of %2 regions has.")
+                        .arg(QLocale().toString(20001), QLocale().toString(10000)));
     QCOMPARE(map.Document.ElementCount, 3);
     // Text with no areas in it says so.
     for (const char* text : {"plain words", "<map name=\"m\"><area shape=\"rect\" coords=\"1\"></map>"}) {

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Exception.h"
+#include "base/Translatable.h"
+
 #include <charconv>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -12,7 +14,8 @@ bool Flag(const nlohmann::json& member, const char* key)
 {
     const auto found = member.find(key);
     if (found == member.end()) return false;
-    if (!found->is_boolean()) throw std::runtime_error(std::string("display.") + key + " is not true or false");
+    if (!found->is_boolean())
+        throw Exception({TRANSLATABLE("TMessage", "display.%1 is not true or false"), {std::string(key)}});
     return found->get<bool>();
 }
 
@@ -27,7 +30,7 @@ std::uint32_t Colour(const nlohmann::json& member, std::uint32_t fallback)
                                   ? std::from_chars(text.data() + 1, text.data() + 7, colour, 16)
                                   : std::from_chars_result{text.data(), std::errc::invalid_argument};
     if (error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("display.colour is not a colour such as \"#1a73e8\"");
+        throw Exception(TRANSLATABLE("TMessage", "display.colour is not a colour such as \"#1a73e8\""));
     return colour;
 }
 
@@ -36,7 +39,7 @@ std::int32_t Opacity(const nlohmann::json& member, std::int32_t fallback)
     const auto found = member.find("opacity");
     if (found == member.end()) return fallback;
     if (!found->is_number_unsigned() || found->get<std::uint64_t>() > 100)
-        throw std::runtime_error("display.opacity is not a whole number from 0 to 100");
+        throw Exception(TRANSLATABLE("TMessage", "display.opacity is not a whole number from 0 to 100"));
     return found->get<std::int32_t>();
 }
 
@@ -63,7 +66,7 @@ nlohmann::json DisplayToJson(const TMapDisplay& display)
 
 TMapDisplay DisplayFromJson(const nlohmann::json& member)
 {
-    if (!member.is_object()) throw std::runtime_error("display is not a JSON object");
+    if (!member.is_object()) throw Exception(TRANSLATABLE("TMessage", "display is not a JSON object"));
     const TMapDisplay usual;
     return {Flag(member, "scale"), Flag(member, "highlight"), Colour(member, usual.HighlightColour),
             Opacity(member, usual.HighlightOpacity)};

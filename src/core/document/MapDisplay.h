@@ -27,6 +27,7 @@ std::string ColourText(std::uint32_t colour);
 // "highlight": true, "colour": "#1a73e8", "opacity": 30}, each member left
 // out when it has its default value.
 nlohmann::json DisplayToJson(const TMapDisplay& display);
-// The options from that member. Raises std::runtime_error saying what is
-// wrong for a member that is not of its kind or out of its range.
+// The options from that member. Raises an Exception saying what is wrong
+// ("display.opacity is not a whole number from 0 to 100") for a member that
+// is not of its kind or out of its range.
 TMapDisplay DisplayFromJson(const nlohmann::json& member);

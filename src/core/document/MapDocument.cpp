@@ -152,19 +152,21 @@ bool IsAttributeName(const std::string& name)
 
 } // namespace
 
-std::string AttributesFault(const TAttributeList& attributes)
+std::optional<TMessage> AttributesFault(const TAttributeList& attributes)
 {
     if (attributes.size() > MaxOtherAttributes)
-        return "it has " + std::to_string(attributes.size()) + " other attributes, more than the " +
-               std::to_string(MaxOtherAttributes) + " an element keeps";
+        return TMessage(TRANSLATABLE("TMessage", "it has %1 other attributes, more than the %2 an element keeps"),
+                        {attributes.size(), MaxOtherAttributes});
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         const TAttribute& attribute = attributes[i];
-        if (!IsAttributeName(attribute.Name)) return "\"" + attribute.Name + "\" is no attribute name";
+        if (!IsAttributeName(attribute.Name))
+            return TMessage(TRANSLATABLE("TMessage", "\"%1\" is no attribute name"), {attribute.Name});
         for (std::size_t j = 0; j < i; ++j)
-            if (attributes[j].Name == attribute.Name) return "it has the attribute \"" + attribute.Name + "\" twice";
+            if (attributes[j].Name == attribute.Name)
+                return TMessage(TRANSLATABLE("TMessage", "it has the attribute \"%1\" twice"), {attribute.Name});
         if (attribute.Value.size() > MaxAttributeValueBytes)
-            return "its attribute \"" + attribute.Name + "\" is longer than the " +
-                   std::to_string(MaxAttributeValueBytes) + " bytes an attribute keeps";
+            return TMessage(TRANSLATABLE("TMessage", "its attribute \"%1\" is longer than the %2 bytes an attribute keeps"),
+                            {attribute.Name, MaxAttributeValueBytes});
     }
-    return {};
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "base/Translatable.h"
 #include "document/ShortString.h"
 
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,7 +112,7 @@ inline constexpr std::size_t MaxAttributeValueBytes = 32 << 10;
 // hold, a name twice, a value past MaxAttributeValueBytes); nothing when
 // they can. A name is what the HTML tokenizer reads as one (no space,
 // control character, quote, "/", "=" or ">"), in lower case.
-std::string AttributesFault(const TAttributeList& attributes);
+std::optional<TMessage> AttributesFault(const TAttributeList& attributes);
 
 // What a region holds that its slot has no room for.
 struct TRegionExtra {

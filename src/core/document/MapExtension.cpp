@@ -1,5 +1,7 @@
 #include "document/MapExtension.h"
 
+#include "base/Exception.h"
+#include "base/Translatable.h"
 #include "document/MapJson.h"
 #include "document/RegionCodec.h"
 #include "document/ShortString.h"
@@ -31,7 +33,7 @@ std::string TextField(const nlohmann::json& object, const char* key)
 {
     const auto found = object.find(key);
     if (found == object.end()) return {};
-    if (!found->is_string()) throw std::runtime_error(std::string(key) + " is not a text");
+    if (!found->is_string()) throw Exception({TRANSLATABLE("TMessage", "%1 is not a text"), {std::string(key)}});
     return found->get<std::string>();
 }
 
@@ -40,12 +42,14 @@ std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
 {
     const auto found = object.find("noLink");
     if (found == object.end()) return {};
-    if (!found->is_array() || found->size() > MaxRegions) throw std::runtime_error("noLink is not a list of regions");
+    if (!found->is_array() || found->size() > MaxRegions)
+        throw Exception(TRANSLATABLE("TMessage", "noLink is not a list of regions"));
     std::vector<std::int32_t> numbers;
     for (const nlohmann::json& number : *found) {
         if (!number.is_number_unsigned() || number.get<std::uint64_t>() > MaxRegions ||
             number.get<std::uint64_t>() <= static_cast<std::uint64_t>(numbers.empty() ? 0 : numbers.back()))
-            throw std::runtime_error("noLink holds " + number.dump() + ", which is no region after the one before");
+            throw Exception(
+                {TRANSLATABLE("TMessage", "noLink holds %1, which is no region after the one before"), {number.dump()}});
         numbers.push_back(number.get<std::int32_t>());
     }
     return numbers;
@@ -53,14 +57,15 @@ std::vector<std::int32_t> NoLinkList(const nlohmann::json& object)
 
 TAttributeList AttributesOf(const nlohmann::json& list)
 {
-    if (!list.is_array() || list.size() > MaxOtherAttributes) throw std::runtime_error("an attribute list is no list");
+    if (!list.is_array() || list.size() > MaxOtherAttributes)
+        throw Exception(TRANSLATABLE("TMessage", "an attribute list is no list"));
     TAttributeList attributes;
     for (const nlohmann::json& pair : list) {
         if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-            throw std::runtime_error("an attribute is not [name, value]");
+            throw Exception(TRANSLATABLE("TMessage", "an attribute is not [name, value]"));
         attributes.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
     }
-    if (const std::string fault = AttributesFault(attributes); !fault.empty()) throw std::runtime_error(fault);
+    if (std::optional<TMessage> fault = AttributesFault(attributes)) throw Exception(std::move(*fault));
     return attributes;
 }
 
@@ -69,13 +74,14 @@ std::vector<std::pair<std::int32_t, TAttributeList>> RegionAttributes(const nloh
 {
     const auto found = object.find("attributes");
     if (found == object.end()) return {};
-    if (!found->is_object() || found->size() > MaxRegions) throw std::runtime_error("attributes is not an object");
+    if (!found->is_object() || found->size() > MaxRegions)
+        throw Exception(TRANSLATABLE("TMessage", "attributes is not an object"));
     std::vector<std::pair<std::int32_t, TAttributeList>> read;
     for (const auto& [key, list] : found->items()) {
         const bool number = !key.empty() && key.size() <= 5 && key[0] != '0' &&
                             std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c); });
         if (!number || std::stoi(key) > MaxRegions)
-            throw std::runtime_error("attributes names \"" + key + "\", which is no region");
+            throw Exception({TRANSLATABLE("TMessage", "attributes names \"%1\", which is no region"), {key}});
         read.emplace_back(std::stoi(key), AttributesOf(list));
     }
     std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -134,25 +140,32 @@ std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const 
     return Block(extension, &map);
 }
 
-TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note, TBlockRegions* regions)
+TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::optional<TMessage>& note,
+                              TBlockRegions* regions)
 {
-    note.clear();
+    note.reset();
     if (regions) *regions = {};
     if (bytes.size() < sizeof Magic || !std::equal(std::begin(Magic), std::end(Magic), bytes.begin())) return {};
-    const auto ignored = [&](const std::string& why) {
-        note = "its extension block " + why + " and was ignored";
+    const auto ignored = [&](TMessage why) {
+        note = std::move(why);
         return TMapExtension{};
     };
-    if (bytes.size() < HeadSize) return ignored("is cut short");
+    const auto damaged = [&](TMessage fault) {
+        return ignored({TRANSLATABLE("TMessage", "its extension block is damaged (%1) and was ignored"), {std::move(fault)}});
+    };
+    const char* const cutShort = TRANSLATABLE("TMessage", "its extension block is cut short and was ignored");
+    if (bytes.size() < HeadSize) return ignored(cutShort);
     if (bytes[3] < FieldsVersion || bytes[3] > OutlinesVersion)
-        return ignored("is of version " + std::to_string(bytes[3]) + ", which this Linkweave does not know,");
+        return ignored({TRANSLATABLE("TMessage",
+                                     "its extension block is of version %1, which this Linkweave does not know, and was ignored"),
+                        {bytes[3]}});
     std::uint32_t length = 0;
     for (int i = 0; i < 4; ++i) length |= std::uint32_t{bytes[4 + i]} << (8 * i);
-    if (length > MaxJsonBytes || length > bytes.size() - HeadSize) return ignored("is cut short");
+    if (length > MaxJsonBytes || length > bytes.size() - HeadSize) return ignored(cutShort);
     const auto text = bytes.subspan(HeadSize, length);
     try {
         const nlohmann::json fields = nlohmann::json::parse(text.begin(), text.end());
-        if (!fields.is_object()) return ignored("is damaged (it holds no JSON object)");
+        if (!fields.is_object()) return damaged(TRANSLATABLE("TMessage", "it holds no JSON object"));
         TMapExtension extension = BoundedExtension({TextField(fields, "pictureAlt"), TextField(fields, "lang"), {}});
         if (const auto found = fields.find("mapAttributes"); found != fields.end())
             extension.MapAttributes = AttributesOf(*found);
@@ -170,8 +183,8 @@ TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& 
         if (regions) *regions = std::move(read);
         return extension;
     } catch (const nlohmann::json::exception& error) {
-        return ignored("is damaged (" + JsonErrorText(error) + ")");
-    } catch (const std::runtime_error& error) {
-        return ignored("is damaged (" + std::string(error.what()) + ")");
+        return damaged(JsonErrorText(error));
+    } catch (const Exception& error) {
+        return damaged(error.Message());
     }
 }

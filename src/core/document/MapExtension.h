@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDisplay.h"
 #include "document/MapDocument.h"
 #include "document/RegionCodec.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -67,6 +69,6 @@ std::vector<std::uint8_t> EncodeExtension(const TMapExtension& extension, const 
 // magic are no block and give an empty extension. A block that is damaged or
 // of a later version gives an empty extension and no regions, and `note`
 // says why ("its extension block is damaged (...) and was ignored"); it
-// stays empty otherwise.
-TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::string& note,
+// holds nothing otherwise.
+TMapExtension DecodeExtension(std::span<const std::uint8_t> bytes, std::optional<TMessage>& note,
                               TBlockRegions* regions = nullptr);

@@ -1,6 +1,7 @@
 #include "document/MapJson.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 #include "geometry/Simplify.h"
 
 #include <algorithm>
@@ -19,14 +20,21 @@ json ShapeToJson(std::uint8_t shape)
     return shape;
 }
 
+// The form that puts a place before what is wrong there: "map.json: ...".
+const char* const PlaceForm = TRANSLATABLE("TMessage", "%1: %2");
+
 // Where a value sits, for messages: "map.json: element 3, point 2".
 struct Place {
-    const std::string& file;
-    std::string within; // empty for the document itself
+    const TMessage& file;
+    std::size_t element = 0; // from 1; 0 for the document itself
+    std::size_t point = 0;   // from 1; 0 for the element itself
 
-    [[noreturn]] void Refuse(const std::string& what) const
+    [[noreturn]] void Refuse(TMessage what) const
     {
-        throw Exception(file + ": " + (within.empty() ? "" : within + ": ") + what);
+        if (element == 0) throw Exception({PlaceForm, {file, std::move(what)}});
+        TMessage within = point == 0 ? TMessage(TRANSLATABLE("TMessage", "element %1"), {element})
+                                     : TMessage(TRANSLATABLE("TMessage", "element %1, point %2"), {element, point});
+        throw Exception({PlaceForm, {file, TMessage(PlaceForm, {std::move(within), std::move(what)})}});
     }
 };
 
@@ -51,19 +59,19 @@ std::uint8_t ShapeFromJson(const json& element, const Place& place)
     for (std::uint8_t code = 0; code <= rsPoly; ++code)
         if (*found == ShapeNames[code]) return code;
     if (const auto number = WholeNumber(*found, 0, 255)) return static_cast<std::uint8_t>(*number);
-    place.Refuse("shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255");
+    place.Refuse(TRANSLATABLE("TMessage", "shape must be \"rect\", \"circle\", \"poly\" or a whole number from 0 to 255"));
 }
 
 std::string TextOf(const json& object, const char* key, const Place& place)
 {
     const auto found = object.find(key);
     if (found == object.end()) return {};
-    if (!found->is_string()) place.Refuse(std::string(key) + " must be a text");
+    if (!found->is_string()) place.Refuse({TRANSLATABLE("TMessage", "%1 must be a text"), {std::string(key)}});
     std::string text = found->get<std::string>();
     // Other control characters are kept, as pages keep them.
     if (text.find('\0') != std::string::npos)
-        place.Refuse(std::string(key) + " holds the control character " + CodePointName('\0') +
-                     ", which no page may hold");
+        place.Refuse({TRANSLATABLE("TMessage", "%1 holds the control character %2, which no page may hold"),
+                      {std::string(key), CodePointName('\0')}});
     return text;
 }
 
@@ -71,7 +79,8 @@ std::int32_t Coordinate(const json& value, const char* axis, const Place& place)
 {
     const auto number =
         WholeNumber(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    if (!number) place.Refuse(std::string(axis) + " must be a whole number from -2147483648 to 2147483647");
+    if (!number)
+        place.Refuse({TRANSLATABLE("TMessage", "%1 must be a whole number from -2147483648 to 2147483647"), {std::string(axis)}});
     return static_cast<std::int32_t>(*number);
 }
 
@@ -81,12 +90,12 @@ void PointsFromJson(const json& element, TRegion& region, const Place& place)
     const std::size_t most = region.Element.Shape == rsPoly ? MaxCorners + 1 : MaxPoints;
     const auto points = element.find("points");
     if (points == element.end() || !points->is_array() || points->empty() || points->size() > most)
-        place.Refuse("points must be a list of 1 to " + std::to_string(most) + " points");
+        place.Refuse({TRANSLATABLE("TMessage", "points must be a list of 1 to %1 points"), {most}});
     TOutlinePoints read(points->size());
     for (std::size_t i = 0; i < points->size(); ++i) {
         const json& point = (*points)[i];
-        const Place at{place.file, place.within + ", point " + std::to_string(i + 1)};
-        if (!point.is_array() || point.size() != 2) at.Refuse("a point must be [x, y]");
+        const Place at{place.file, place.element, i + 1};
+        if (!point.is_array() || point.size() != 2) at.Refuse(TRANSLATABLE("TMessage", "a point must be [x, y]"));
         read[i] = TPoint{Coordinate(point[0], "x", at), Coordinate(point[1], "y", at)};
     }
     if (region.Element.Shape == rsPoly) {
@@ -101,7 +110,7 @@ bool NoLinkOf(const json& element, const Place& place)
 {
     const auto found = element.find("noLink");
     if (found == element.end()) return false;
-    if (!found->is_boolean()) place.Refuse("noLink must be true or false");
+    if (!found->is_boolean()) place.Refuse(TRANSLATABLE("TMessage", "noLink must be true or false"));
     return found->get<bool>();
 }
 
@@ -110,21 +119,24 @@ TAttributeList AttributesOf(const json& object, const char* key, const Place& pl
 {
     const auto found = object.find(key);
     if (found == object.end()) return {};
-    if (!found->is_array()) place.Refuse(std::string(key) + " must be a list of [name, value]");
+    const TMessage notPairs(TRANSLATABLE("TMessage", "%1 must be a list of [name, value]"), {std::string(key)});
+    if (!found->is_array()) place.Refuse(notPairs);
     TAttributeList attributes;
     for (const json& pair : *found) {
         if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-            place.Refuse(std::string(key) + " must be a list of [name, value]");
+            place.Refuse(notPairs);
         attributes.push_back({pair[0].get<std::string>(), WithoutControlCharacters(pair[1].get<std::string>())});
         if (attributes.size() > MaxOtherAttributes) break;
     }
-    if (const std::string fault = AttributesFault(attributes); !fault.empty()) place.Refuse(fault);
+    if (std::optional<TMessage> fault = AttributesFault(attributes)) place.Refuse(std::move(*fault));
     return attributes;
 }
 
+TMessage NotAnObject() { return TRANSLATABLE("TMessage", "the document must be a JSON object"); }
+
 void RegionFromJson(const json& element, TRegion& region, const Place& place)
 {
-    if (!element.is_object()) place.Refuse("an element must be an object");
+    if (!element.is_object()) place.Refuse(TRANSLATABLE("TMessage", "an element must be an object"));
     TMapElement& stored = region.Element;
     stored.Shape = ShapeFromJson(element, place);
     StoreText(stored.URL, TextOf(element, "url", place));
@@ -133,7 +145,8 @@ void RegionFromJson(const json& element, TRegion& region, const Place& place)
     StoreText(stored.MouseOverText, TextOf(element, "mouseOver", place));
     PointsFromJson(element, region, place);
     region.Extra.NoLink = NoLinkOf(element, place);
-    if (region.Extra.NoLink && stored.URL.Length > 0) place.Refuse("a region with noLink has no url");
+    if (region.Extra.NoLink && stored.URL.Length > 0)
+        place.Refuse(TRANSLATABLE("TMessage", "a region with noLink has no url"));
     region.Extra.Attributes = AttributesOf(element, "attributes", place);
 }
 
@@ -162,18 +175,18 @@ json RegionToJson(const TRegion& region)
     return text;
 }
 
-std::vector<TRegion> RegionsFromJson(const json& list, const std::string& name, std::size_t most)
+std::vector<TRegion> RegionsFromJson(const json& list, const TMessage& name, std::size_t most)
 {
-    const Place top{name, {}};
+    const Place top{name};
     if (!list.is_array() || list.size() > most)
-        top.Refuse("elements must be a list of at most " + std::to_string(most) + " elements");
+        top.Refuse({TRANSLATABLE("TMessage", "elements must be a list of at most %1 elements"), {most}});
     std::vector<TRegion> regions(list.size());
     std::int64_t corners = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        RegionFromJson(list[i], regions[i], Place{name, "element " + std::to_string(i + 1)});
+        RegionFromJson(list[i], regions[i], Place{name, i + 1});
         corners += CornerTotal(std::span(regions).subspan(i, 1));
         if (corners > MaxMapCorners)
-            top.Refuse("the polygons hold more than " + std::to_string(MaxMapCorners) + " corners in all");
+            top.Refuse({TRANSLATABLE("TMessage", "the polygons hold more than %1 corners in all"), {MaxMapCorners}});
     }
     return regions;
 }
@@ -193,30 +206,30 @@ json DocumentToJson(const TImageMap& document, const TMapExtension& extension)
     return text;
 }
 
-TMapExtension ExtensionFromJson(const json& document, const std::string& name)
+TMapExtension ExtensionFromJson(const json& document, const TMessage& name)
 {
-    const Place top{name, {}};
-    if (!document.is_object()) top.Refuse("the document must be a JSON object");
+    const Place top{name};
+    if (!document.is_object()) top.Refuse(NotAnObject());
     TMapExtension extension{TextOf(document, "pictureAlt", top), TextOf(document, "lang", top),
                             AttributesOf(document, "mapAttributes", top)};
     if (const auto display = document.find("display"); display != document.end()) {
         try {
             extension.Display = DisplayFromJson(*display);
-        } catch (const std::runtime_error& error) {
-            top.Refuse(error.what());
+        } catch (const Exception& error) {
+            top.Refuse(error.Message());
         }
     }
     const TMapExtension bounded = BoundedExtension(extension);
     if (bounded.Lang != extension.Lang)
-        top.Refuse("lang must be a language tag of letters, digits and hyphens, at most " +
-                   std::to_string(MaxLangBytes) + " of them");
+        top.Refuse({TRANSLATABLE("TMessage", "lang must be a language tag of letters, digits and hyphens, at most %1 of them"),
+                    {MaxLangBytes}});
     return bounded;
 }
 
-std::unique_ptr<TImageMap> DocumentFromJson(const json& document, const std::string& name)
+std::unique_ptr<TImageMap> DocumentFromJson(const json& document, const TMessage& name)
 {
-    const Place top{name, {}};
-    if (!document.is_object()) top.Refuse("the document must be a JSON object");
+    const Place top{name};
+    if (!document.is_object()) top.Refuse(NotAnObject());
     auto stored = std::make_unique<TImageMap>();
     StoreText(stored->GraphicFile, TextOf(document, "graphicFile", top));
     StoreText(stored->MapName, TextOf(document, "mapName", top));
@@ -240,7 +253,7 @@ constexpr std::int64_t MaxJsonArrays = 1 + MaxRegions + MaxMapCorners + std::int
 // pass over its bytes, before anything is built, and refuses what no
 // document holds as soon as it is seen. Strings are skipped whole, escapes
 // included; anything else malformed is left to the parser to name.
-void CheckJsonBounds(std::span<const std::uint8_t> text, const std::string& name)
+void CheckJsonBounds(std::span<const std::uint8_t> text, const TMessage& name)
 {
     int depth = 0;
     std::int64_t objects = 0, arrays = 0;
@@ -253,14 +266,16 @@ void CheckJsonBounds(std::span<const std::uint8_t> text, const std::string& name
         case '{':
         case '[':
             if (++depth > MaxJsonDepth)
-                throw Exception(name + " nests its arrays and objects more than " + std::to_string(MaxJsonDepth) +
-                                " deep, more than a document has.");
+                throw Exception({TRANSLATABLE("TMessage", "%1 nests its arrays and objects more than %2 deep, more than a document has."),
+                                 {name, MaxJsonDepth}});
             if (text[at] == '{' && ++objects > MaxJsonObjects)
-                throw Exception(name + " holds more than " + std::to_string(MaxJsonObjects) +
-                                " objects, more than a document of " + std::to_string(MaxRegions) + " regions has.");
+                throw Exception(
+                    {TRANSLATABLE("TMessage", "%1 holds more than %2 objects, more than a document of %3 regions has."),
+                     {name, MaxJsonObjects, MaxRegions}});
             if (text[at] == '[' && ++arrays > MaxJsonArrays)
-                throw Exception(name + " holds more than " + std::to_string(MaxJsonArrays) +
-                                " lists, more than a document within the map's capacity has.");
+                throw Exception(
+                    {TRANSLATABLE("TMessage", "%1 holds more than %2 lists, more than a document within the map's capacity has."),
+                     {name, MaxJsonArrays}});
             break;
         case '}':
         case ']': depth = std::max(depth - 1, 0); break;
@@ -271,7 +286,7 @@ void CheckJsonBounds(std::span<const std::uint8_t> text, const std::string& name
 
 } // namespace
 
-json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name)
+json ParseDocumentJson(std::span<const std::uint8_t> text, const TMessage& name)
 {
     // Bounded first, then parsed in one linear pass (a parser callback would
     // look over the parent again at every closing brace).
@@ -279,7 +294,7 @@ json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& na
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::exception& error) {
-        throw Exception(name + " is not valid JSON: " + JsonErrorText(error));
+        throw Exception({TRANSLATABLE("TMessage", "%1 is not valid JSON: %2"), {name, JsonErrorText(error)}});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 
@@ -32,25 +33,25 @@ nlohmann::json AttributesToJson(const TAttributeList& attributes);
 
 // The regions of a JSON list of them, as "elements" holds them, checked as
 // DocumentFromJson checks them; at most `most` of them. Errors name `name`.
-std::vector<TRegion> RegionsFromJson(const nlohmann::json& list, const std::string& name, std::size_t most);
+std::vector<TRegion> RegionsFromJson(const nlohmann::json& list, const TMessage& name, std::size_t most);
 
 // A record built from that JSON on a zero record, texts cut as the editor
 // cuts them. Reads the JSON in place, never copying a nested value. Raises an
 // error for what the record cannot hold, naming `name` (the file), the
 // element, the point and the field: "map.json: element 3, point 2: x must be
 // a whole number from -2147483648 to 2147483647".
-std::unique_ptr<TImageMap> DocumentFromJson(const nlohmann::json& json, const std::string& name);
+std::unique_ptr<TImageMap> DocumentFromJson(const nlohmann::json& json, const TMessage& name);
 
 // The extension of that JSON: "pictureAlt", "lang", "mapAttributes" and
 // "display", bounded as BoundedExtension bounds them; errors name `name`
 // ("map.json: display.opacity is not a whole number from 0 to 100").
-TMapExtension ExtensionFromJson(const nlohmann::json& json, const std::string& name);
+TMapExtension ExtensionFromJson(const nlohmann::json& json, const TMessage& name);
 // The JSON text of a document file, parsed in linear time; errors name
 // `name`. Arrays and objects nested deeper than MaxJsonDepth, and more of
 // them than a document within the map's capacity holds, are refused from a
 // count over the bytes before anything is built.
 inline constexpr int MaxJsonDepth = 64;
-nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const std::string& name);
+nlohmann::json ParseDocumentJson(std::span<const std::uint8_t> text, const TMessage& name);
 
 // The parser's message without the library's tag.
 std::string JsonErrorText(const nlohmann::json::exception& error);

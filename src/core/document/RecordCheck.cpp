@@ -1,48 +1,51 @@
 #include "document/RecordCheck.h"
 
-#include <string_view>
+#include "base/Translatable.h"
 
 namespace {
 
+// `name` is the field as the message names it ("its URL").
 template <std::size_t Capacity>
-std::string TextFault([[maybe_unused]] const TShortString<Capacity>& field, [[maybe_unused]] std::string_view name)
+std::optional<TMessage> TextFault([[maybe_unused]] const TShortString<Capacity>& field, [[maybe_unused]] const char* name)
 {
     if constexpr (Capacity < 255) {
         if (field.Length > Capacity)
-            return std::string(name) + " is " + std::to_string(field.Length) + " characters long, more than its " +
-           std::to_string(Capacity);
+            return TMessage(TRANSLATABLE("TMessage", "%1 is %2 characters long, more than its %3"),
+                            {name, field.Length, Capacity});
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string ElementFault(const TMapElement& element, std::int32_t k)
+// What is wrong with the element itself.
+std::optional<TMessage> ElementFault(const TMapElement& element)
 {
-    const std::string where = "element " + std::to_string(k) + ": ";
     if (element.LastPoint < 0 || element.LastPoint >= MaxPoints)
-        return where + "its last point is " + std::to_string(element.LastPoint) + ", outside 0 to " +
-               std::to_string(MaxPoints - 1);
-    for (const std::string& fault : {TextFault(element.URL, "its URL"),
-                                     TextFault(element.TargetFrame, "its target frame"),
-                                     TextFault(element.AltText, "its ALT text"),
-                                     TextFault(element.MouseOverText, "its mouse-over text")})
-        if (!fault.empty()) return where + fault;
-    return {};
+        return TMessage(TRANSLATABLE("TMessage", "its last point is %1, outside 0 to %2"),
+                        {element.LastPoint, MaxPoints - 1});
+    for (const std::optional<TMessage>& fault :
+         {TextFault(element.URL, TRANSLATABLE("TMessage", "its URL")),
+          TextFault(element.TargetFrame, TRANSLATABLE("TMessage", "its target frame")),
+          TextFault(element.AltText, TRANSLATABLE("TMessage", "its ALT text")),
+          TextFault(element.MouseOverText, TRANSLATABLE("TMessage", "its mouse-over text"))})
+        if (fault) return fault;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::string FindRecordFault(const TMapDocument& document)
+std::optional<TMessage> FindRecordFault(const TMapDocument& document)
 {
     if (document.ElementCount < 0 || document.ElementCount > MaxElements)
-        return "it counts " + std::to_string(document.ElementCount) + " elements, outside 0 to " +
-               std::to_string(MaxElements);
-    for (const std::string& fault : {TextFault(document.GraphicFile, "the picture path"),
-                                     TextFault(document.MapName, "the map name"),
-                                     TextFault(document.DefaultURL, "the default URL")})
-        if (!fault.empty()) return fault;
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) {
-        const std::string fault = ElementFault(document.Element(k), k);
-        if (!fault.empty()) return fault;
-    }
-    return {};
+        return TMessage(TRANSLATABLE("TMessage", "it counts %1 elements, outside 0 to %2"),
+                        {document.ElementCount, MaxElements});
+    for (const std::optional<TMessage>& fault :
+         {TextFault(document.GraphicFile, TRANSLATABLE("TMessage", "the picture path")),
+          TextFault(document.MapName, TRANSLATABLE("TMessage", "the map name")),
+          TextFault(document.DefaultURL, TRANSLATABLE("TMessage", "the default URL"))})
+        if (fault) return fault;
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k)
+        if (const std::optional<TMessage> fault = ElementFault(document.Element(k)))
+            return TMessage(TRANSLATABLE("TMessage", "%1: %2"),
+                            {TMessage(TRANSLATABLE("TMessage", "element %1"), {k}), *fault});
+    return std::nullopt;
 }

@@ -1,9 +1,10 @@
 #include "document/RegionCodec.h"
 
+#include "base/Exception.h"
+#include "base/Translatable.h"
+
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -34,13 +35,15 @@ void PutText(std::vector<std::uint8_t>& out, const TShortString<Capacity>& text)
     out.insert(out.end(), text.Chars, text.Chars + length);
 }
 
+TMessage EndsTooSoon() { return TRANSLATABLE("TMessage", "its regions end too soon"); }
+
 class TReader {
 public:
     explicit TReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::uint8_t Byte()
     {
-        if (at_ >= bytes_.size()) throw std::runtime_error("its regions end too soon");
+        if (at_ >= bytes_.size()) throw Exception(EndsTooSoon());
         return bytes_[at_++];
     }
 
@@ -52,7 +55,7 @@ public:
             value |= std::uint64_t{byte & 0x7Fu} << shift;
             if (byte < 0x80) return value;
         }
-        throw std::runtime_error("a number in its regions is too long");
+        throw Exception(TRANSLATABLE("TMessage", "a number in its regions is too long"));
     }
 
     template <std::size_t Capacity>
@@ -60,9 +63,8 @@ public:
     {
         const std::uint8_t length = Byte();
         if (length > Capacity)
-            throw std::runtime_error(std::string(what) + " of " + std::to_string(length) + " bytes is longer than " +
-                                     std::to_string(Capacity));
-        if (bytes_.size() - at_ < length) throw std::runtime_error("its regions end too soon");
+            throw Exception({TRANSLATABLE("TMessage", "%1 of %2 bytes is longer than %3"), {what, length, Capacity}});
+        if (bytes_.size() - at_ < length) throw Exception(EndsTooSoon());
         text.Length = length;
         std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), length, text.Chars);
         at_ += length;
@@ -81,7 +83,8 @@ std::int32_t NextCoordinate(std::int64_t from, std::uint64_t stored)
 {
     // Two 32-bit coordinates differ by less than 2^32, stored as less than 2^33.
     const std::int64_t value = stored < (1ull << 33) ? from + UnZigZag(stored) : std::int64_t{INT64_MAX};
-    if (value < INT32_MIN || value > INT32_MAX) throw std::runtime_error("a coordinate is outside 32 bits");
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw Exception(TRANSLATABLE("TMessage", "a coordinate is outside 32 bits"));
     return static_cast<std::int32_t>(value);
 }
 
@@ -130,23 +133,21 @@ std::vector<TMapElement> ReadRegions(std::span<const std::uint8_t> bytes, std::s
     TReader in(bytes);
     const std::uint64_t count = in.Varint();
     if (count > most)
-        throw std::runtime_error("it counts " + std::to_string(count) + " regions after the record, more than " +
-                                 std::to_string(most));
+        throw Exception({TRANSLATABLE("TMessage", "it counts %1 regions after the record, more than %2"), {count, most}});
     // Each region takes at least 8 bytes (a shape, four lengths, a count and
     // one point), so a count the bytes cannot hold is refused before the
     // regions are allocated.
-    if (count > in.Left() / 8) throw std::runtime_error("its regions end too soon");
+    if (count > in.Left() / 8) throw Exception(EndsTooSoon());
     std::vector<TMapElement> regions(static_cast<std::size_t>(count), TMapElement{});
     for (TMapElement& region : regions) {
         region.Shape = in.Byte();
-        in.Text(region.URL, "a URL");
-        in.Text(region.TargetFrame, "a target frame");
-        in.Text(region.AltText, "an ALT text");
-        in.Text(region.MouseOverText, "a mouse-over text");
+        in.Text(region.URL, TRANSLATABLE("TMessage", "a URL"));
+        in.Text(region.TargetFrame, TRANSLATABLE("TMessage", "a target frame"));
+        in.Text(region.AltText, TRANSLATABLE("TMessage", "an ALT text"));
+        in.Text(region.MouseOverText, TRANSLATABLE("TMessage", "a mouse-over text"));
         const std::uint64_t points = in.Varint();
         if (points < 1 || points > static_cast<std::uint64_t>(MaxPoints))
-            throw std::runtime_error("a region has " + std::to_string(points) + " points, outside 1 to " +
-                                     std::to_string(MaxPoints));
+            throw Exception({TRANSLATABLE("TMessage", "a region has %1 points, outside 1 to %2"), {points, MaxPoints}});
         region.LastPoint = static_cast<std::int32_t>(points) - 1;
         ReadPoints(in, static_cast<std::size_t>(points), region.Points);
     }
@@ -172,21 +173,22 @@ std::vector<TNumberedOutline> ReadOutlines(std::span<const std::uint8_t> bytes, 
     const std::uint64_t count = in.Varint();
     // Each outline takes at least a number, a count and two bytes a point.
     if (count > static_cast<std::uint64_t>(regions) || count > in.Left() / (2 * (MaxPoints + 1)))
-        throw std::runtime_error("it counts " + std::to_string(count) + " outlines, more than its regions or bytes hold");
+        throw Exception({TRANSLATABLE("TMessage", "it counts %1 outlines, more than its regions or bytes hold"), {count}});
     std::vector<TNumberedOutline> outlines(static_cast<std::size_t>(count));
     std::int64_t corners = 0, previous = 0;
     for (TNumberedOutline& outline : outlines) {
         const std::uint64_t k = in.Varint();
         if (k <= static_cast<std::uint64_t>(previous) || k > static_cast<std::uint64_t>(regions))
-            throw std::runtime_error("an outline names region " + std::to_string(k) + ", which is no region after the one before");
+            throw Exception(
+                {TRANSLATABLE("TMessage", "an outline names region %1, which is no region after the one before"), {k}});
         const std::uint64_t points = in.Varint();
         if (points <= static_cast<std::uint64_t>(MaxPoints) || points > static_cast<std::uint64_t>(MaxCorners) + 1)
-            throw std::runtime_error("an outline has " + std::to_string(points) + " points, outside " +
-                                     std::to_string(MaxPoints + 1) + " to " + std::to_string(MaxCorners + 1));
+            throw Exception({TRANSLATABLE("TMessage", "an outline has %1 points, outside %2 to %3"),
+                             {points, MaxPoints + 1, MaxCorners + 1}});
         corners += static_cast<std::int64_t>(points) - 1;
         if (corners > MaxMapCorners)
-            throw std::runtime_error("its outlines hold more than " + std::to_string(MaxMapCorners) + " corners");
-        if (points > in.Left() / 2) throw std::runtime_error("its regions end too soon");
+            throw Exception({TRANSLATABLE("TMessage", "its outlines hold more than %1 corners"), {MaxMapCorners}});
+        if (points > in.Left() / 2) throw Exception(EndsTooSoon());
         previous = static_cast<std::int64_t>(k);
         outline.Region = static_cast<std::int32_t>(k);
         outline.Points.resize(static_cast<std::size_t>(points));

@@ -13,8 +13,8 @@
 // is stored: bytes past a text's length or past the last point are not.
 void AppendRegions(std::vector<std::uint8_t>& block, std::span<const TMapElement> regions);
 
-// Reads what AppendRegions wrote from the start of `bytes`, refusing with a
-// runtime_error that says what is wrong: a count past what a map holds
+// Reads what AppendRegions wrote from the start of `bytes`, refusing with an
+// Exception that says what is wrong: a count past what a map holds
 // (`most`), a text longer than its field, a point count outside 1 to
 // MaxPoints, a coordinate outside 32 bits, or bytes that end too soon.
 // `used` gets the number of bytes read.
@@ -32,7 +32,7 @@ struct TNumberedOutline {
 void AppendOutlines(std::vector<std::uint8_t>& block, const TImageMap& map);
 
 // Reads what AppendOutlines wrote, for a map of `regions` regions, refusing
-// with a runtime_error: a count past the regions, numbers not ascending or
+// with such an Exception: a count past the regions, numbers not ascending or
 // past the last region, a point count outside MaxPoints + 1 to
 // MaxCorners + 1, more than MaxMapCorners corners in all, or bytes that end
 // too soon.

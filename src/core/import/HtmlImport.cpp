@@ -50,7 +50,7 @@ std::string DeclaredEncoding(const TPageTags& tags)
 
 // Whether a map can keep the attribute: a name a tag holds, a value within
 // MaxAttributeValueBytes.
-bool Keepable(const TAttribute& attribute) { return AttributesFault({attribute}).empty(); }
+bool Keepable(const TAttribute& attribute) { return !AttributesFault({attribute}); }
 
 std::size_t NumbersNeeded(TAreaShape shape)
 {
@@ -430,7 +430,7 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
 TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName)
 {
     const std::vector<std::uint8_t> page =
-        ReadRegularFile(pagePath, MaxPageBytes, "a page to import", "Cannot open file " + pagePath);
+        ReadRegularFile(pagePath, MaxPageBytes, TRANSLATABLE("TMessage", "a page to import"), CannotOpenFile(pagePath));
     return ImportHtmlMap(page, pagePath, mapName);
 }
 

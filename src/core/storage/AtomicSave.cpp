@@ -1,9 +1,11 @@
 #include "storage/AtomicSave.h"
 
 #include "base/Exception.h"
+#include "base/Translatable.h"
 
 #include "storage/InterruptCleanup.h"
 #include "storage/LZRW1.h"
+#include "storage/RegularFile.h"
 #include "storage/SystemReason.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ std::filesystem::path FinalTarget(const std::string& path)
         if (error) return at;
         at = link.is_absolute() ? link : at.parent_path() / link;
     }
-    throw Exception(path + " is a loop of symbolic links" + SystemReason(ELOOP));
+    throw Exception(WithSystemReason({TRANSLATABLE("TMessage", "%1 is a loop of symbolic links"), {path}}, ELOOP));
 }
 
 // The mode the replaced file has, or the one a new file would get.
@@ -108,8 +110,9 @@ TAtomicFile::TAtomicFile(const std::string& path) : path_(path), target_(FinalTa
     struct stat existing {};
     exists_ = ::stat(target_.c_str(), &existing) == 0;
     // A device, a FIFO or a folder would be replaced by a plain file, not written.
-    if (exists_ && !S_ISREG(existing.st_mode)) throw Exception(path + " is not a regular file");
-    if (exists_ && IsReadOnly(target_, existing)) throw Exception(path + " is read-only");
+    if (exists_ && !S_ISREG(existing.st_mode)) throw Exception(NotRegularFile(path));
+    if (exists_ && IsReadOnly(target_, existing))
+        throw Exception({TRANSLATABLE("TMessage", "%1 is read-only"), {path}});
     // Refused before anything is written: the rename at the end would fail.
     if (!exists_ && std::filesystem::path(target_).filename().string().size() > NameLimit(target_))
         throw ELzrw1Exception(CreateFailure(path, ENAMETOOLONG));
@@ -143,9 +146,15 @@ void TAtomicFile::Commit()
     SyncFolder(target_);
 }
 
-std::string CreateFailure(const std::string& path, int error) { return "Cannot create " + path + SystemReason(error); }
+TMessage CreateFailure(const std::string& path, int error)
+{
+    return WithSystemReason({TRANSLATABLE("TMessage", "Cannot create %1"), {path}}, error);
+}
 
-std::string WriteFailure(const std::string& path, int error) { return "Cannot write " + path + SystemReason(error); }
+TMessage WriteFailure(const std::string& path, int error)
+{
+    return WithSystemReason({TRANSLATABLE("TMessage", "Cannot write %1"), {path}}, error);
+}
 
 void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,14 +21,14 @@
 //   is renamed over the target; the folder is flushed after;
 // - on any failure, and when the program is interrupted meanwhile, the
 //   hidden file is removed and an earlier file is left as it was.
-// Failures name `path` and give the system's reason (SystemReason):
+// Failures name `path` and give the system's reason (WithSystemReason):
 // CreateFailure when nothing can be created there, WriteFailure when
 // writing, flushing or renaming fails.
 void SaveFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // "Cannot create <path> (<reason>)" and "Cannot write <path>: the disk is full"
-std::string CreateFailure(const std::string& path, int error);
-std::string WriteFailure(const std::string& path, int error);
+TMessage CreateFailure(const std::string& path, int error);
+TMessage WriteFailure(const std::string& path, int error);
 
 // The same for data written piece by piece: the hidden file is made when
 // this is, written through Fd(), and replaces the target on Commit; if this

@@ -8,6 +8,8 @@
 #include "storage/SystemReason.h"
 #include "storage/lzh.h"
 
+#include "base/Translatable.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <istream>
@@ -25,15 +27,20 @@ constexpr std::int64_t AdviseMinimum = 98304;
 std::unique_ptr<std::uint8_t[]> AllocateBuffer()
 {
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[BufferSize]);
-    if (!buffer) throw ELzrw1Exception("Not enough memory for the buffers that read and write files");
+    if (!buffer)
+        throw ELzrw1Exception(TRANSLATABLE("TMessage", "Not enough memory for the buffers that read and write files"));
     return buffer;
 }
 
 // A container's header holds sizes below 2 GiB.
-std::string TooLarge(const std::string& what)
+TMessage TooLarge(const TMessage& what)
 {
-    return "Cannot compress " + what + ": it is larger than the 2,147,483,647 bytes a compressed file may hold";
+    return {TRANSLATABLE("TMessage", "Cannot compress %1: it is larger than the 2,147,483,647 bytes a compressed file may hold"),
+            {what}};
 }
+
+// The input stream as a message names it in its midst.
+TMessage InputStream() { return TRANSLATABLE("TMessage", "the input stream"); }
 
 std::int32_t Percentage(std::int64_t bytesOut, std::int64_t bytesIn)
 {
@@ -82,8 +89,8 @@ public:
 
     // The messages of a failed read or write, with the system's error number
     // when it tells why (0 when nothing does).
-    std::string ReadError(int error) const;
-    std::string WriteError(int error) const;
+    TMessage ReadError(int error) const;
+    TMessage WriteError(int error) const;
 
 private:
     class Source;
@@ -114,7 +121,7 @@ private:
     }
     // `streamName` starts the stream-mode caption, spelt as each command spells it.
     void CompletionCaption(const char* verb, const char* streamName) const;
-    std::string HeaderError() const;
+    TMessage HeaderError() const;
     TContainerHeader ReadHeader();
     void Flush();
 
@@ -181,24 +188,25 @@ private:
 };
 
 // A read that failed, with the system's reason where a file tells it.
-std::string Lzrw1Operation::ReadError(int error) const
+TMessage Lzrw1Operation::ReadError(int error) const
 {
-    const std::string reason = error != 0 ? SystemReason(error) : std::string();
-    return channels_.namedFiles ? "Cannot read " + channels_.inputName + reason
-                                : std::string("Cannot read the input stream") + reason;
+    TMessage failure = channels_.namedFiles ? TMessage(TRANSLATABLE("TMessage", "Cannot read %1"), {channels_.inputName})
+                                            : TMessage(TRANSLATABLE("TMessage", "Cannot read the input stream"));
+    return error != 0 ? WithSystemReason(std::move(failure), error) : failure;
 }
 
-std::string Lzrw1Operation::WriteError(int error) const
+TMessage Lzrw1Operation::WriteError(int error) const
 {
     if (channels_.namedFiles) return WriteFailure(channels_.outputName, error != 0 ? error : EIO);
-    return std::string("Cannot write to the output stream") + (error != 0 ? SystemReason(error) : std::string());
+    TMessage failure(TRANSLATABLE("TMessage", "Cannot write to the output stream"));
+    return error != 0 ? WithSystemReason(std::move(failure), error) : failure;
 }
 
 void Lzrw1Operation::ReadChecked(std::uint8_t* at, std::size_t count)
 {
     if (ReadSome(at, count) != count)
-        throw ECutShort(channels_.namedFiles ? channels_.inputName + " ends too soon"
-                                             : std::string("The input stream ends too soon"));
+        throw ECutShort(channels_.namedFiles ? TMessage(TRANSLATABLE("TMessage", "%1 ends too soon"), {channels_.inputName})
+                                             : TMessage(TRANSLATABLE("TMessage", "The input stream ends too soon")));
     ProcessMessages();
 }
 
@@ -264,10 +272,11 @@ void Lzrw1Operation::CompressLzrw1kh()
     } while (count == PieceSize);
 }
 
-std::string Lzrw1Operation::HeaderError() const
+TMessage Lzrw1Operation::HeaderError() const
 {
-    return channels_.namedFiles ? channels_.inputName + " is no compressed file: it has no valid header"
-                                : std::string("The input stream is no compressed file: it has no valid header");
+    if (channels_.namedFiles)
+        return {TRANSLATABLE("TMessage", "%1 is no compressed file: it has no valid header"), {channels_.inputName}};
+    return TRANSLATABLE("TMessage", "The input stream is no compressed file: it has no valid header");
 }
 
 TContainerHeader Lzrw1Operation::ReadHeader()
@@ -282,9 +291,9 @@ TContainerHeader Lzrw1Operation::ReadHeader()
     bytesIn_ = 8;
     const TContainerHeader header = *ParseContainerHeader(bytes);
     if (header.UncompressedSize > settings_.MaxSize) {
-        const std::string name = channels_.namedFiles ? channels_.inputName : std::string("the input stream");
-        throw ELzrw1Exception(name + " : this container declares " + std::to_string(header.UncompressedSize) +
-                              " bytes, more than the " + std::to_string(settings_.MaxSize) + " bytes allowed");
+        const TMessage name = channels_.namedFiles ? TMessage(channels_.inputName) : InputStream();
+        throw ELzrw1Exception({TRANSLATABLE("TMessage", "%1 : this container declares %2 bytes, more than the %3 bytes allowed"),
+                               {name, header.UncompressedSize, settings_.MaxSize}});
     }
     return header;
 }
@@ -306,28 +315,32 @@ void Lzrw1Operation::DecompressLzh(std::int32_t size)
     const TLzhDecoded decoded = LzhDecode(size, sink, source);
     sink.Flush();
     if (decoded == TLzhDecoded::CutShort)
-        throw ECutShort("Lzrw1 (LZH decompression) : the compressed data ends before the original does !");
+        throw ECutShort(
+            TRANSLATABLE("TMessage", "Lzrw1 (LZH decompression) : the compressed data ends before the original does !"));
     if (decoded != TLzhDecoded::Exact || bytesOut_ != size)
-        throw ELzrw1Exception("Lzrw1 (LZH decompression) : Original and compressed sizes do not match !");
+        throw ELzrw1Exception(
+            TRANSLATABLE("TMessage", "Lzrw1 (LZH decompression) : Original and compressed sizes do not match !"));
 }
 
 void Lzrw1Operation::DecompressLzrw1kh(std::int32_t size)
 {
     constexpr std::size_t MaxBlockLength = PieceSize + 1;
-    const ELzrw1Exception mismatch("Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !");
+    const ELzrw1Exception mismatch(
+        TRANSLATABLE("TMessage", "Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !"));
     std::size_t lastLength = PieceSize;
     while (lastLength == PieceSize) {
         std::uint8_t frame[2];
         ReadChecked(frame, 2);
         const std::size_t blockLength = GetLittleEndian(frame, 2);
         if (blockLength == 0 || blockLength > MaxBlockLength)
-            throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block of " +
-                                  std::to_string(blockLength) + " bytes !");
+            throw ELzrw1Exception(
+                {TRANSLATABLE("TMessage", "Lzrw1 (decompression LZRW1/KH) : damaged block of %1 bytes !"), {blockLength}});
         ReadChecked(inputBuffer_.get(), blockLength);
         bytesIn_ += static_cast<std::int64_t>(blockLength + 2);
         const std::optional<std::size_t> decoded =
             Lzrw1khDecompress(inputBuffer_.get(), blockLength, outputBuffer_.get(), PieceSize);
-        if (!decoded) throw ELzrw1Exception("Lzrw1 (decompression LZRW1/KH) : damaged block !");
+        if (!decoded)
+            throw ELzrw1Exception(TRANSLATABLE("TMessage", "Lzrw1 (decompression LZRW1/KH) : damaged block !"));
         // Nothing beyond the declared size is ever written.
         if (bytesOut_ + static_cast<std::int64_t>(*decoded) > size) throw mismatch;
         WriteChecked(outputBuffer_.get(), *decoded);
@@ -361,6 +374,11 @@ TCompressMode Lzrw1Operation::Advise(std::int64_t size)
 }
 
 namespace {
+
+TMessage OpenFailure(const std::string& path, int error)
+{
+    return WithSystemReason({TRANSLATABLE("TMessage", "Cannot open %1"), {path}}, error);
+}
 
 // The channels of one Tlzrw1 operation: its two files, opened here and
 // closed on every path, or its streams. The output file is written as Save
@@ -406,8 +424,8 @@ std::int64_t OwnerChannels::InputSize()
         const bool opened = file.OpenForReading(owner_.InputFile);
         const int error = opened ? EIO : errno;
         const long long size = opened ? file.Size() : -1;
-        if (file.NotRegular()) throw ELzrw1Exception(owner_.InputFile + " is not a regular file");
-        if (size < 0) throw ELzrw1Exception("Cannot open " + owner_.InputFile + SystemReason(error));
+        if (file.NotRegular()) throw ELzrw1Exception(NotRegularFile(owner_.InputFile));
+        if (size < 0) throw ELzrw1Exception(OpenFailure(owner_.InputFile, error));
         if (size > std::numeric_limits<std::int32_t>::max()) throw ELzrw1Exception(TooLarge(owner_.InputFile));
         return size;
     }
@@ -416,7 +434,7 @@ std::int64_t OwnerChannels::InputSize()
     const std::streamoff size = here < 0 ? -1 : std::streamoff(stream->pubseekoff(0, std::ios::end, std::ios::in));
     if (size < 0 || size > std::numeric_limits<std::int32_t>::max() ||
         stream->pubseekpos(here, std::ios::in) != here)
-        throw ELzrw1Exception(TooLarge("the input stream"));
+        throw ELzrw1Exception(TooLarge(InputStream()));
     return size;
 }
 
@@ -424,22 +442,22 @@ void OwnerChannels::OpenInput()
 {
     if (FileMode()) {
         if (!inputFile_.OpenForReading(owner_.InputFile))
-            throw ELzrw1Exception(inputFile_.NotRegular() ? owner_.InputFile + " is not a regular file"
-                                                          : "Cannot open " + owner_.InputFile + SystemReason(errno));
+            throw ELzrw1Exception(inputFile_.NotRegular() ? NotRegularFile(owner_.InputFile)
+                                                          : OpenFailure(owner_.InputFile, errno));
         channels_.input = &inputFile_;
         channels_.inputFile = &inputFile_;
         return;
     }
     channels_.input = owner_.InputStream ? owner_.InputStream->rdbuf() : nullptr;
     if (!channels_.input || channels_.input->pubseekoff(0, std::ios::cur, std::ios::in) < 0)
-        throw ELzrw1Exception("The input stream cannot be read from its start");
+        throw ELzrw1Exception(TRANSLATABLE("TMessage", "The input stream cannot be read from its start"));
 }
 
 void OwnerChannels::OpenOutput()
 {
     if (FileMode()) {
         if (IsSameFile(owner_.InputFile, owner_.OutputFile))
-            throw ELzrw1Exception(owner_.OutputFile + " is the input file; it cannot be written over while it is read");
+            throw ELzrw1Exception(OutputOverInput(owner_.OutputFile, TRANSLATABLE("TMessage", "the input file")));
         output_.emplace(owner_.OutputFile);
         outputFile_.WriteTo(output_->Fd());
         channels_.output = &outputFile_;
@@ -447,7 +465,7 @@ void OwnerChannels::OpenOutput()
     }
     channels_.output = owner_.OutputStream ? owner_.OutputStream->rdbuf() : nullptr;
     if (!channels_.output || channels_.output->pubseekoff(0, std::ios::cur, std::ios::out) < 0)
-        throw ELzrw1Exception("The output stream cannot be written from its start");
+        throw ELzrw1Exception(TRANSLATABLE("TMessage", "The output stream cannot be written from its start"));
 }
 
 } // namespace
@@ -510,7 +528,7 @@ std::vector<std::uint8_t> EncodeContainer(std::span<const std::uint8_t> data, TC
                                           const std::function<void()>& onPiece)
 {
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw ELzrw1Exception(TooLarge("the data"));
+        throw ELzrw1Exception(TooLarge(TRANSLATABLE("TMessage", "the data")));
     const Tlzrw1 settings = MemorySettings(onPiece, std::numeric_limits<std::int32_t>::max());
     TSpanReadBuffer input(data);
     TVectorWriteBuffer output;

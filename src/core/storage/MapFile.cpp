@@ -1,5 +1,6 @@
 #include "storage/MapFile.h"
 
+#include "base/Translatable.h"
 #include "document/PathName.h"
 #include "document/RecordCheck.h"
 #include "storage/AtomicSave.h"
@@ -32,8 +33,9 @@ void SaveMapFile(const TImageMap& map, const std::string& path, const Tlzrw1& co
 std::unique_ptr<TImageMap> LoadMapFile(const std::string& path, const Tlzrw1& compressor,
                                           TExtensionRead* extension)
 {
-    const std::vector<std::uint8_t> file = ReadRegularFile(
-        path, MaxMapFileBytes, "a map file", path + " cannot be opened");
+    const std::vector<std::uint8_t> file =
+        ReadRegularFile(path, MaxMapFileBytes, TRANSLATABLE("TMessage", "a map file"),
+                        {TRANSLATABLE("TMessage", "%1 cannot be opened"), {path}});
     return MapFromContainer(file, path, compressor.OnProcessMessages, extension);
 }
 
@@ -41,9 +43,9 @@ namespace {
 
 // A damaged map file, named, and what is wrong with it in words; the codec's
 // own report would name the codec, not the fault.
-[[noreturn]] void ThrowDamaged(const std::string& name, const std::string& fault)
+[[noreturn]] void ThrowDamaged(const std::string& name, const char* fault)
 {
-    throw ELzrw1Exception(name + " is damaged: " + fault + ".");
+    throw ELzrw1Exception({TRANSLATABLE("TMessage", "%1 is damaged: %2."), {name, fault}});
 }
 
 std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> container, const std::string& name,
@@ -56,30 +58,34 @@ std::vector<std::uint8_t> DecodeMapContainer(std::span<const std::uint8_t> conta
         std::copy_n(container.begin(), std::min(container.size(), sizeof bytes), bytes);
         const auto header = container.size() >= sizeof bytes ? ParseContainerHeader(bytes) : std::nullopt;
         // The codec's words would only say the same again, naming the file a second time.
-        if (!header) throw ELzrw1Exception(name + " is not a map file: it has no valid header.");
+        if (!header)
+            throw ELzrw1Exception({TRANSLATABLE("TMessage", "%1 is not a map file: it has no valid header."), {name}});
         if (header->UncompressedSize > MaxMapFileSize) throw; // that refusal says why itself
-        if (dynamic_cast<const ECutShort*>(&error)) ThrowDamaged(name, "its compressed data ends too soon");
-        ThrowDamaged(name, "its compressed data is broken");
+        if (dynamic_cast<const ECutShort*>(&error))
+            ThrowDamaged(name, TRANSLATABLE("TMessage", "its compressed data ends too soon"));
+        ThrowDamaged(name, TRANSLATABLE("TMessage", "its compressed data is broken"));
     }
 }
 
 // Why the block's regions belong to no region of the record and those after
-// it, or nothing when they all do.
-std::string BlockRegionsFault(const TMapDocument& record, const TBlockRegions& regions)
+// it, as the note says it, or nothing when they all do.
+const char* BlockRegionsFault(const TMapDocument& record, const TBlockRegions& regions)
 {
     if (!regions.Beyond.empty() && record.ElementCount < MaxElements)
-        return "holds regions after a record that is not full";
+        return TRANSLATABLE("TMessage", "its extension block holds regions after a record that is not full and was ignored");
     const std::int32_t count = record.ElementCount + static_cast<std::int32_t>(regions.Beyond.size());
-    if (!regions.NoLink.empty() && regions.NoLink.back() > count) return "names a region without a link past the last";
+    if (!regions.NoLink.empty() && regions.NoLink.back() > count)
+        return TRANSLATABLE("TMessage", "its extension block names a region without a link past the last and was ignored");
     if (!regions.Attributes.empty() && regions.Attributes.back().first > count)
-        return "holds attributes for a region past the last";
+        return TRANSLATABLE("TMessage", "its extension block holds attributes for a region past the last and was ignored");
     const auto shapeOf = [&](std::int32_t k) {
         return k <= MaxElements ? record.Element(k).Shape : regions.Beyond[static_cast<std::size_t>(k - MaxElements - 1)].Shape;
     };
     for (const TNumberedOutline& outline : regions.Outlines)
         if (outline.Region > count || shapeOf(outline.Region) != rsPoly)
-            return "holds an outline for a region that is no polygon";
-    return {};
+            return TRANSLATABLE("TMessage",
+                                "its extension block holds an outline for a region that is no polygon and was ignored");
+    return nullptr;
 }
 
 } // namespace
@@ -89,21 +95,21 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
 {
     const std::vector<std::uint8_t> data = DecodeMapContainer(container, name, onPiece);
     if (data.size() < sizeof(TMapDocument))
-        ThrowDamaged(name, "it holds less than a whole map");
+        ThrowDamaged(name, TRANSLATABLE("TMessage", "it holds less than a whole map"));
     auto record = std::make_unique<TMapDocument>();
     std::memcpy(record.get(), data.data(), sizeof(TMapDocument));
-    const std::string fault = FindRecordFault(*record);
-    if (!fault.empty()) throw Exception(name + " is a damaged map file: " + fault);
+    if (const std::optional<TMessage> fault = FindRecordFault(*record))
+        throw Exception({TRANSLATABLE("TMessage", "%1 is a damaged map file: %2"), {name, *fault}});
     TExtensionRead read;
     TBlockRegions regions;
-    read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), read.Note, &regions);
-    const std::string blockFault = BlockRegionsFault(*record, regions);
-    if (!blockFault.empty()) {
-        read.Note = "its extension block " + blockFault + " and was ignored";
+    std::optional<TMessage> note;
+    read.Extension = DecodeExtension(std::span(data).subspan(sizeof(TMapDocument)), note, &regions);
+    if (const char* blockFault = BlockRegionsFault(*record, regions)) {
+        note = blockFault;
         read.Extension = {};
         regions = {};
     }
-    if (!read.Note.empty()) read.Note = name + ": " + read.Note;
+    if (note) read.Note = TMessage(TRANSLATABLE("TMessage", "%1: %2"), {name, *note});
     if (extension) *extension = std::move(read);
     auto map = std::make_unique<TImageMap>(*record, regions.Beyond);
     for (const std::int32_t k : regions.NoLink) map->Extra(k).NoLink = true;

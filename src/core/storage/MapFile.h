@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,10 +29,10 @@ void SaveMapFile(const TImageMap& map, const std::string& path, const Tlzrw1& co
                  const TMapExtension& extension = {});
 
 // The extension a map file holds, and a note naming the file when a block
-// there was ignored (see DecodeExtension); empty otherwise.
+// there was ignored (see DecodeExtension); nothing otherwise.
 struct TExtensionRead {
     TMapExtension Extension;
-    std::string Note;
+    std::optional<TMessage> Note;
 };
 
 // Reads a map file (LZH or LZRW1/KH body) into a new record, decoded in

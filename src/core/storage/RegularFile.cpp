@@ -2,6 +2,8 @@
 
 #include "storage/SystemReason.h"
 
+#include "base/Translatable.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,22 +28,20 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::int64_t maxBytes, const std::string& what,
-                                          const std::string& openFailure)
+std::vector<std::uint8_t> ReadRegularFile(const std::string& path, std::int64_t maxBytes, const TMessage& what,
+                                          const TMessage& openFailure)
 {
     using TKind = ERegularFile::TKind;
-    const auto failure = [&](TKind kind, int error) {
-        return ERegularFile(kind, openFailure + SystemReason(error));
-    };
+    const auto failure = [&](TKind kind, int error) { return ERegularFile(kind, WithSystemReason(openFailure, error)); };
     // Non-blocking, so that opening a FIFO returns at once; it is refused below.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) throw failure(TKind::CannotOpen, errno);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) throw failure(TKind::CannotOpen, errno);
-    if (!S_ISREG(info.st_mode)) throw ERegularFile(TKind::NotRegular, path + " is not a regular file");
+    if (!S_ISREG(info.st_mode)) throw ERegularFile(TKind::NotRegular, NotRegularFile(path));
     if (info.st_size > maxBytes)
-        throw ERegularFile(TKind::TooLarge, path + " is " + std::to_string(info.st_size) + " bytes, more than the " +
-                                                std::to_string(maxBytes) + " bytes " + what + " may have");
+        throw ERegularFile(TKind::TooLarge, {TRANSLATABLE("TMessage", "%1 is %2 bytes, more than the %3 bytes %4 may have"),
+                                             {path, std::int64_t{info.st_size}, maxBytes, what}});
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -62,8 +62,19 @@ bool IsSameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-void RefuseOutputOverInput(const std::string& output, const std::string& input, const std::string& what)
+TMessage CannotOpenFile(const std::string& path) { return {TRANSLATABLE("TMessage", "Cannot open file %1"), {path}}; }
+
+TMessage NotRegularFile(const std::string& path)
 {
-    if (IsSameFile(output, input))
-        throw Exception(output + " is " + what + "; it cannot be written over while it is read");
+    return {TRANSLATABLE("TMessage", "%1 is not a regular file"), {path}};
+}
+
+TMessage OutputOverInput(const std::string& output, const TMessage& what)
+{
+    return {TRANSLATABLE("TMessage", "%1 is %2; it cannot be written over while it is read"), {output, what}};
+}
+
+void RefuseOutputOverInput(const std::string& output, const std::string& input, const TMessage& what)
+{
+    if (IsSameFile(output, input)) throw Exception(OutputOverInput(output, what));
 }

@@ -1,5 +1,7 @@
 #include "storage/lzh.h"
 
+#include "base/Translatable.h"
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -226,7 +228,7 @@ template <class T>
 std::unique_ptr<T> AllocateTables()
 {
     std::unique_ptr<T> tables(new (std::nothrow) T);
-    if (!tables) throw ElzhException("LZH : Cannot get memory for dictionary tables");
+    if (!tables) throw ElzhException(TRANSLATABLE("TMessage", "LZH : Cannot get memory for dictionary tables"));
     return tables;
 }
 

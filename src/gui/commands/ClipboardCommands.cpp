@@ -82,11 +82,11 @@ void TCommands::Paste()
     auto pasted = RunInBackground<std::vector<TRegion>>(
         &window_, QCoreApplication::translate("TCommands", "Reading the pasted regions..."), [text](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
-            const nlohmann::json regions =
-                ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, "The clipboard");
+            const TMessage clipboard(TRANSLATABLE("TMessage", "The clipboard"));
+            const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, clipboard);
             const auto list = regions.is_object() ? regions.find("elements") : regions.end();
             if (list == regions.end()) throw Exception(TRANSLATABLE("TMessage", "The clipboard holds no regions"));
-            return RegionsFromJson(*list, "The clipboard", MaxRegions);
+            return RegionsFromJson(*list, clipboard, MaxRegions);
         });
     if (!pasted) return;
     const std::int32_t offset = pasteSteps_ * DuplicateOffset;

@@ -317,7 +317,7 @@ void TCommands::OpenMapFile(const std::string& path)
     MapFolderIs(path);
     const QString failure = TryShowMapPicture();
     if (!failure.isEmpty() && !LocateMapPicture(path, failure)) ShowPlainCanvas();
-    if (!extension.Note.empty()) window_.statusBar()->showMessage(QString::fromStdString(extension.Note));
+    if (extension.Note) window_.statusBar()->showMessage(Translated(*extension.Note));
     editor_.Document.RedrawMap();
 }
 

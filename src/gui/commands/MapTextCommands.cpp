@@ -5,6 +5,7 @@
 #include "base/BackgroundWork.h"
 #include "base/FileDialogs.h"
 #include "base/MessageBox.h"
+#include "base/Translatable.h"
 #include "document/PathName.h"
 #include "editor/ExportDialog.h"
 #include "editor/MapEditor.h"
@@ -69,7 +70,7 @@ bool TCommands::OpenIfMapText(const std::string& path, bool byName)
     const auto size = std::filesystem::file_size(path, error);
     if (!byName && (error || size > static_cast<std::uintmax_t>(MaxMapTextBytes))) return false;
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(
-        ReadRegularFile(path, MaxMapTextBytes, "a map text", "Cannot open file " + path));
+        ReadRegularFile(path, MaxMapTextBytes, TRANSLATABLE("TMessage", "a map text"), CannotOpenFile(path)));
     if (!byName && !MapTextKindOf({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) return false;
     const auto imported = RunInBackground<std::shared_ptr<const TImportedText>>(
         &window_, QCoreApplication::translate("TCommands", "Importing the map..."), [bytes, path, base = Output.WikiBase](TWorkProgress&) {

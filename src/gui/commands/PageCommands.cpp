@@ -4,6 +4,7 @@
 
 #include "base/BackgroundWork.h"
 #include "base/MessageBox.h"
+#include "base/Translatable.h"
 #include "editor/MapEditor.h"
 #include "html/OutputStyle.h"
 #include "import/PageSplice.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::vector<std::uint8_t> ReadPageFile(const std::string& path)
 {
-    return ReadRegularFile(path, MaxPageBytes, "a page", "Cannot open file " + path);
+    return ReadRegularFile(path, MaxPageBytes, TRANSLATABLE("TMessage", "a page"), CannotOpenFile(path));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 
 #include "base/BackgroundWork.h"
+#include "base/Translatable.h"
 #include "editor/MapEditor.h"
 #include "import/SvgDocument.h"
 #include "import/SvgShapes.h"
@@ -29,7 +30,7 @@ void TCommands::ImportSvgRegions()
     if (!chosen) return;
     const std::string path = *chosen;
     auto svg = std::make_shared<const std::vector<std::uint8_t>>(
-        ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path));
+        ReadRegularFile(path, MaxSvgBytes, TRANSLATABLE("TMessage", "an SVG drawing"), CannotOpenFile(path)));
     // The regions lie where librsvg draws the picture: in the pixels of its size.
     const auto imported = RunInBackground<TImportedMap>(
         &window_, QCoreApplication::translate("TCommands", "Reading the drawing..."), [svg, path](TWorkProgress&) {

@@ -1,5 +1,7 @@
 #include "editor/AttributeTable.h"
 
+#include "base/Translated.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 
@@ -48,8 +50,8 @@ std::optional<TAttributeList> TAttributeTable::Attributes(QString& error) const
         if (name.isEmpty()) continue;
         attributes.push_back({name.toStdString(), item(row, 1) ? item(row, 1)->text().toStdString() : std::string()});
     }
-    const std::string fault = AttributesFault(attributes);
-    if (fault.empty()) return attributes;
-    error = QCoreApplication::translate("TAttributeTable", "The region cannot keep these attributes: %1.").arg(QString::fromStdString(fault));
+    const std::optional<TMessage> fault = AttributesFault(attributes);
+    if (!fault) return attributes;
+    error = QCoreApplication::translate("TAttributeTable", "The region cannot keep these attributes: %1.").arg(Translated(*fault));
     return std::nullopt;
 }

@@ -8,7 +8,7 @@
 
 std::vector<std::uint8_t> ReadPictureFile(const std::string& path)
 {
-    return ReadRegularFile(path, MaxPictureFileBytes, "a picture", "Cannot open file " + path);
+    return ReadRegularFile(path, MaxPictureFileBytes, TRANSLATABLE("TMessage", "a picture"), CannotOpenFile(path));
 }
 
 void CheckPictureSize(const std::string& name, int width, int height, std::int64_t maxPixels)
