@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/Translatable.h"
 #include "document/PathName.h"
+#include "formats/MapNotes.h"
 #include "formats/TextLines.h"
 #include "formats/UrlText.h"
 #include "geometry/Simplify.h"
@@ -108,8 +109,7 @@ struct Importer {
         Unreadable(text, area, what);
         StoreText(field, text);
         if (field.Length < text.size())
-            Note(area, {TRANSLATABLE("TMessage", "%1 is longer than the %2 bytes a map holds; it was cut to %3."),
-                        {what, Capacity, field.Length}});
+            Note(area, CutNote(what, Capacity, field.Length));
     }
 
     // The corners of a polygon: pairs of numbers, the last of an odd count
