@@ -795,6 +795,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>Trace All Regions (%1)</source>
         <translation>Alle Bereiche nachzeichnen (%1)</translation>
     </message>
+    <message>
+        <source>%1 is a longer path than the 255 bytes a map holds</source>
+        <translation>%1 ist ein längerer Pfad als die 255 Byte, die eine Imagemap fassen kann</translation>
+    </message>
 </context>
 <context>
     <name>TCoordinateTable</name>
@@ -923,6 +927,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     <message>
         <source>Other attributes of the area</source>
         <translation>Weitere Attribute des Bereichs</translation>
+    </message>
+    <message>
+        <source>(several)</source>
+        <translation>(mehrere)</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1418,1176 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TMessage</name>
+    <message>
+        <source>The regions on the clipboard are too many to paste</source>
+        <translation>Die Zwischenablage enthält zu viele Bereiche zum Einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>Die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no regions</source>
+        <translation>Die Zwischenablage enthält keine Bereiche</translation>
+    </message>
+    <message>
+        <source>The HTML on the clipboard is too long to paste</source>
+        <translation>Das HTML in der Zwischenablage ist zu lang zum Einfügen</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is an %2 picture, not a map file. To draw a map over it, use File &gt; New Image Map</source>
+        <translation>%1 ist ein %2-Bild, keine Imagemap-Datei. Um eine Imagemap darauf zu zeichnen, verwenden Sie Datei &gt; Neue Imagemap</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 picture, not a map file. To draw a map over it, use File &gt; New Image Map</source>
+        <translation>%1 ist ein %2-Bild, keine Imagemap-Datei. Um eine Imagemap darauf zu zeichnen, verwenden Sie Datei &gt; Neue Imagemap</translation>
+    </message>
+    <message>
+        <source>The map names no picture</source>
+        <translation>Die Imagemap nennt kein Bild</translation>
+    </message>
+    <message>
+        <source>a map text</source>
+        <translation>der Text einer Imagemap</translation>
+    </message>
+    <message>
+        <source>a page</source>
+        <translation>eine Seite</translation>
+    </message>
+    <message>
+        <source>an SVG drawing</source>
+        <translation>eine SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>Cannot create a preview folder in %1: %2</source>
+        <translation>In %1 kann kein Ordner für die Vorschau angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+    <message>
+        <source>AVIF error: %1</source>
+        <translation>AVIF-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>it is made of %1 AV1 tiles, more than the %2 that a picture of %3 x %4 pixels may have, one for each %5 pixels</source>
+        <translation>es besteht aus %1 AV1-Kacheln, mehr als die %2, die ein Bild von %3 × %4 Pixeln haben darf, eine je %5 Pixel</translation>
+    </message>
+    <message>
+        <source>AVIF error: %1; the frame is damaged or larger than the %2 x %3 pixels its header declares</source>
+        <translation>AVIF-Fehler: %1; das Einzelbild ist beschädigt oder größer als die %2 × %3 Pixel, die sein Header angibt</translation>
+    </message>
+    <message>
+        <source>its frame is %1 x %2 pixels where its header declares %3 x %4</source>
+        <translation>sein Einzelbild ist %1 × %2 Pixel groß, sein Header gibt aber %3 × %4 an</translation>
+    </message>
+    <message>
+        <source>GIF error %1</source>
+        <translation>GIF-Fehler %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture of %1 x %2 pixels</source>
+        <translation>Nicht genügend Speicher für ein Bild von %1 × %2 Pixeln</translation>
+    </message>
+    <message>
+        <source>The picture was not read to its end</source>
+        <translation>Das Bild wurde nicht bis zum Ende gelesen</translation>
+    </message>
+    <message>
+        <source>JPEG error: the picture has more than %1 scans</source>
+        <translation>JPEG-Fehler: Das Bild hat mehr als %1 Scans</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1: %2</source>
+        <translation>JPEG-Fehler Nr. %1: %2</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG-Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>its EXIF directories nest more than %1 deep</source>
+        <translation>seine EXIF-Verzeichnisse sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>its EXIF data points to one directory twice</source>
+        <translation>seine EXIF-Daten verweisen zweimal auf dasselbe Verzeichnis</translation>
+    </message>
+    <message>
+        <source>its EXIF data has more than %1 entries</source>
+        <translation>seine EXIF-Daten haben mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a %2 picture (%3)</source>
+        <translation>%1 kann nicht als %2-Bild gelesen werden (%3)</translation>
+    </message>
+    <message>
+        <source>%1 is no picture of a kind this editor reads (GIF, JPEG, PNG, WebP, AVIF or SVG)</source>
+        <translation>%1 ist kein Bild in einem Format, das dieser Editor liest (GIF, JPEG, PNG, WebP, AVIF oder SVG)</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>%1 declares a picture of %2 x %3 pixels, larger than the 100 megapixels and 32,767 pixels a side this editor opens</source>
+        <translation>%1 gibt ein Bild von %2 × %3 Pixeln an, größer als die 100 Megapixel und 32.767 Pixel je Seite, die dieser Editor öffnet</translation>
+    </message>
+    <message>
+        <source>not an SVG drawing</source>
+        <translation>keine SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as an SVG picture (%2)</source>
+        <translation>%1 kann nicht als SVG-Bild gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG picture of no size</source>
+        <translation>%1 ist ein SVG-Bild ohne Größe</translation>
+    </message>
+    <message>
+        <source>no region with clear edges here; lower or raise the tolerance</source>
+        <translation>Hier gibt es keinen Bereich mit klaren Kanten; verringern oder erhöhen Sie die Toleranz</translation>
+    </message>
+    <message>
+        <source>WebP error: %1</source>
+        <translation>WebP-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>display.%1 is not true or false</source>
+        <translation>display.%1 ist nicht true oder false</translation>
+    </message>
+    <message>
+        <source>display.colour is not a colour such as &quot;#1a73e8&quot;</source>
+        <translation>display.colour ist keine Farbe wie „#1a73e8“</translation>
+    </message>
+    <message>
+        <source>display.opacity is not a whole number from 0 to 100</source>
+        <translation>display.opacity ist keine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>display is not a JSON object</source>
+        <translation>display ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it has %1 other attributes, more than the %2 an element keeps</source>
+        <translation>es sind %1 weitere Attribute, mehr als die %2, die ein Element behält</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no attribute name</source>
+        <translation>„%1“ ist kein Attributname</translation>
+    </message>
+    <message>
+        <source>it has the attribute &quot;%1&quot; twice</source>
+        <translation>das Attribut „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>its attribute &quot;%1&quot; is longer than the %2 bytes an attribute keeps</source>
+        <translation>das Attribut „%1“ ist länger als die %2 Bytes, die ein Attribut behält</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>noLink is not a list of regions</source>
+        <translation>noLink ist keine Liste von Bereichen</translation>
+    </message>
+    <message>
+        <source>noLink holds %1, which is no region after the one before</source>
+        <translation>noLink enthält %1, das kein Bereich nach dem vorigen ist</translation>
+    </message>
+    <message>
+        <source>an attribute list is no list</source>
+        <translation>eine Attributliste ist keine Liste</translation>
+    </message>
+    <message>
+        <source>an attribute is not [name, value]</source>
+        <translation>ein Attribut hat nicht die Form [name, value]</translation>
+    </message>
+    <message>
+        <source>attributes is not an object</source>
+        <translation>attributes ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>attributes names &quot;%1&quot;, which is no region</source>
+        <translation>attributes nennt „%1“, das kein Bereich ist</translation>
+    </message>
+    <message>
+        <source>its extension block is damaged (%1) and was ignored</source>
+        <translation>ihr Erweiterungsblock ist beschädigt (%1) und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>its extension block is cut short and was ignored</source>
+        <translation>ihr Erweiterungsblock ist abgeschnitten und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>its extension block is of version %1, which this Linkweave does not know, and was ignored</source>
+        <translation>ihr Erweiterungsblock hat die Version %1, die dieses Linkweave nicht kennt, und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object</source>
+        <translation>er enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <source>element %1, point %2</source>
+        <translation>Bereich %1, Punkt %2</translation>
+    </message>
+    <message>
+        <source>shape must be &quot;rect&quot;, &quot;circle&quot;, &quot;poly&quot; or a whole number from 0 to 255</source>
+        <translation>shape muss „rect“, „circle“, „poly“ oder eine ganze Zahl von 0 bis 255 sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a text</source>
+        <translation>%1 muss ein Text sein</translation>
+    </message>
+    <message>
+        <source>%1 holds the control character %2, which no page may hold</source>
+        <translation>%1 enthält das Steuerzeichen %2, das keine Seite enthalten darf</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647</source>
+        <translation>%1 muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
+    </message>
+    <message>
+        <source>points must be a list of 1 to %1 points</source>
+        <translation>points muss eine Liste von 1 bis %1 Punkten sein</translation>
+    </message>
+    <message>
+        <source>a point must be [x, y]</source>
+        <translation>ein Punkt muss die Form [x, y] haben</translation>
+    </message>
+    <message>
+        <source>noLink must be true or false</source>
+        <translation>noLink muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1 must be a list of [name, value]</source>
+        <translation>%1 muss eine Liste von [name, value] sein</translation>
+    </message>
+    <message>
+        <source>the document must be a JSON object</source>
+        <translation>das Dokument muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>an element must be an object</source>
+        <translation>ein Element muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>a region with noLink has no url</source>
+        <translation>ein Bereich mit noLink hat keine url</translation>
+    </message>
+    <message>
+        <source>elements must be a list of at most %1 elements</source>
+        <translation>elements muss eine Liste von höchstens %1 Elementen sein</translation>
+    </message>
+    <message>
+        <source>the polygons hold more than %1 corners in all</source>
+        <translation>die Polygone haben zusammen mehr als %1 Eckpunkte</translation>
+    </message>
+    <message>
+        <source>lang must be a language tag of letters, digits and hyphens, at most %1 of them</source>
+        <translation>lang muss ein Sprach-Tag aus Buchstaben, Ziffern und Bindestrichen sein, höchstens %1 Zeichen lang</translation>
+    </message>
+    <message>
+        <source>%1 nests its arrays and objects more than %2 deep, more than a document has.</source>
+        <translation>%1 enthält Arrays und Objekte, die mehr als %2 Ebenen tief verschachtelt sind, tiefer als in einem Dokument.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 objects, more than a document of %3 regions has.</source>
+        <translation>%1 enthält mehr als %2 Objekte, mehr als ein Dokument mit %3 Bereichen hat.</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 lists, more than a document within the map&apos;s capacity has.</source>
+        <translation>%1 enthält mehr als %2 Listen, mehr als ein Dokument im Rahmen der Kapazität einer Imagemap hat.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid JSON: %2</source>
+        <translation>%1 ist kein gültiges JSON: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long, more than its %3</source>
+        <translation>%1 ist %2 Zeichen lang, mehr als die erlaubten %3</translation>
+    </message>
+    <message>
+        <source>its last point is %1, outside 0 to %2</source>
+        <translation>sein letzter Punkt ist %1, außerhalb von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>its URL</source>
+        <translation>seine URL</translation>
+    </message>
+    <message>
+        <source>its target frame</source>
+        <translation>sein Zielframe</translation>
+    </message>
+    <message>
+        <source>its ALT text</source>
+        <translation>sein ALT-Text</translation>
+    </message>
+    <message>
+        <source>its mouse-over text</source>
+        <translation>sein Mouseover-Text</translation>
+    </message>
+    <message>
+        <source>it counts %1 elements, outside 0 to %2</source>
+        <translation>sie zählt %1 Bereiche, außerhalb von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>the picture path</source>
+        <translation>der Bildpfad</translation>
+    </message>
+    <message>
+        <source>the map name</source>
+        <translation>der Name der Imagemap</translation>
+    </message>
+    <message>
+        <source>the default URL</source>
+        <translation>die Standard-URL</translation>
+    </message>
+    <message>
+        <source>its regions end too soon</source>
+        <translation>seine Bereiche enden zu früh</translation>
+    </message>
+    <message>
+        <source>a number in its regions is too long</source>
+        <translation>eine Zahl in seinen Bereichen ist zu lang</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes is longer than %3</source>
+        <translation>%1 von %2 Bytes ist länger als %3</translation>
+    </message>
+    <message>
+        <source>a coordinate is outside 32 bits</source>
+        <translation>eine Koordinate liegt außerhalb von 32 Bit</translation>
+    </message>
+    <message>
+        <source>it counts %1 regions after the record, more than %2</source>
+        <translation>er zählt %1 Bereiche nach dem Datensatz, mehr als %2</translation>
+    </message>
+    <message>
+        <source>a URL</source>
+        <translation>eine URL</translation>
+    </message>
+    <message>
+        <source>a target frame</source>
+        <translation>ein Zielframe</translation>
+    </message>
+    <message>
+        <source>an ALT text</source>
+        <translation>ein ALT-Text</translation>
+    </message>
+    <message>
+        <source>a mouse-over text</source>
+        <translation>ein Mouseover-Text</translation>
+    </message>
+    <message>
+        <source>a region has %1 points, outside 1 to %2</source>
+        <translation>ein Bereich hat %1 Punkte, außerhalb von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>it counts %1 outlines, more than its regions or bytes hold</source>
+        <translation>er zählt %1 Umrisse, mehr als seine Bereiche oder Bytes fassen</translation>
+    </message>
+    <message>
+        <source>an outline names region %1, which is no region after the one before</source>
+        <translation>ein Umriss nennt Bereich %1, der kein Bereich nach dem vorigen ist</translation>
+    </message>
+    <message>
+        <source>an outline has %1 points, outside %2 to %3</source>
+        <translation>ein Umriss hat %1 Punkte, außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>its outlines hold more than %1 corners</source>
+        <translation>seine Umrisse haben mehr als %1 Eckpunkte</translation>
+    </message>
+    <message>
+        <source>default: %1</source>
+        <translation>Standard-URL: %1</translation>
+    </message>
+    <message>
+        <source>region %1: %2</source>
+        <translation>Bereich %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is longer than the %2 bytes a map holds; it was cut to %3.</source>
+        <translation>%1 ist länger als die %2 Bytes, die eine Imagemap fasst; er wurde auf %3 gekürzt.</translation>
+    </message>
+    <message>
+        <source>the map has more than %1 regions, the most a map holds.</source>
+        <translation>die Imagemap hat mehr als %1 Bereiche, die Höchstzahl einer Imagemap.</translation>
+    </message>
+    <message>
+        <source>its circle has a radius of 0, which a browser follows nowhere.</source>
+        <translation>sein Kreis hat den Radius 0; ein Browser folgt ihm nirgends.</translation>
+    </message>
+    <message>
+        <source>the polygon has %1 corners, more than the %2 a polygon holds.</source>
+        <translation>das Polygon hat %1 Eckpunkte, mehr als die %2, die ein Polygon fasst.</translation>
+    </message>
+    <message>
+        <source>its polygon has fewer than 3 corners, which a browser follows nowhere.</source>
+        <translation>sein Polygon hat weniger als 3 Eckpunkte; ein Browser folgt ihm nirgends.</translation>
+    </message>
+    <message>
+        <source>%1: its polygons have more than the %2 corners a map holds.</source>
+        <translation>%1: die Polygone haben zusammen mehr als die %2 Eckpunkte, die eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>comment: %1</source>
+        <translation>Kommentar: %1</translation>
+    </message>
+    <message>
+        <source>its coordinates hold fractions, rounded to whole pixels as the wiki rounds them.</source>
+        <translation>seine Koordinaten enthalten Nachkommastellen; sie wurden wie im Wiki auf ganze Pixel gerundet.</translation>
+    </message>
+    <message>
+        <source>its rect has more than 4 numbers; browsers read the first 4.</source>
+        <translation>sein Rechteck hat mehr als 4 Zahlen; Browser lesen die ersten 4.</translation>
+    </message>
+    <message>
+        <source>its circle has more than 3 numbers; browsers read the first 3.</source>
+        <translation>sein Kreis hat mehr als 3 Zahlen; Browser lesen die ersten 3.</translation>
+    </message>
+    <message>
+        <source>its link</source>
+        <translation>sein Link</translation>
+    </message>
+    <message>
+        <source>its title</source>
+        <translation>sein Titel</translation>
+    </message>
+    <message>
+        <source>the map has several default lines; the wiki takes the last.</source>
+        <translation>die Imagemap hat mehrere default-Zeilen; das Wiki nimmt die letzte.</translation>
+    </message>
+    <message>
+        <source>a point, which the server follows only where no other area holds the click, the nearest first; it was read as a circle of radius %1 after the other regions.</source>
+        <translation>ein Punkt, dem der Server nur folgt, wo kein anderer Bereich den Klick enthält, den nächstgelegenen zuerst; er wurde als Kreis mit dem Radius %1 nach den anderen Bereichen gelesen.</translation>
+    </message>
+    <message>
+        <source>its polygon has no corner the server reads; it was left out.</source>
+        <translation>sein Polygon hat keinen Eckpunkt, den der Server liest; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its link &quot;%1&quot; is the server&apos;s own answer, not a page; it was kept as written.</source>
+        <translation>sein Link „%1“ ist eine eigene Antwort des Servers, keine Seite; er wurde unverändert übernommen.</translation>
+    </message>
+    <message>
+        <source>its menu text</source>
+        <translation>sein Menütext</translation>
+    </message>
+    <message>
+        <source>the map has points, so the server never takes its default; the default was kept.</source>
+        <translation>die Imagemap hat Punkte, daher nimmt der Server nie ihre Standard-URL; die Standard-URL wurde behalten.</translation>
+    </message>
+    <message>
+        <source>a map file names no picture, and none of its name lies beside it; choose one in Map Properties.</source>
+        <translation>eine Map-Datei nennt kein Bild, und keines mit ihrem Namen liegt neben ihr; wählen Sie eines in den Eigenschaften der Imagemap.</translation>
+    </message>
+    <message>
+        <source>The pasted text</source>
+        <translation>Der eingefügte Text</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 a map text may have.</source>
+        <translation>%1 ist %2 Bytes groß, mehr als die %3, die der Text einer Imagemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 holds no map: it is empty, or only comments.</source>
+        <translation>%1 enthält keine Imagemap: leer oder nur Kommentare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts no map Linkweave knows: a wiki image map starts with File: or Image:, a map file&apos;s lines with rect, circle, poly, point or default.</source>
+        <translation>mit „%1“ beginnt keine Imagemap, die Linkweave kennt: eine Wiki-Imagemap beginnt mit File: oder Image:, die Zeilen einer Map-Datei mit rect, circle, poly, point oder default.</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond 1,000,000,000 pixels, or is not a number.</source>
+        <translation>eine Koordinate liegt jenseits von 1.000.000.000 Pixeln oder ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>the line needs a keyword and a URL (such as &quot;rect URL x1,y1 x2,y2&quot;); the server refuses the whole map for it.</source>
+        <translation>die Zeile braucht ein Schlüsselwort und eine URL (etwa „rect URL x1,y1 x2,y2“); der Server verweigert deswegen die ganze Imagemap.</translation>
+    </message>
+    <message>
+        <source>a base other than an absolute URL; the links are read relative to the map.</source>
+        <translation>eine base-Angabe, die keine absolute URL ist; die Links werden relativ zur Map-Datei gelesen.</translation>
+    </message>
+    <message>
+        <source>a second default line; the server takes the last.</source>
+        <translation>eine zweite default-Zeile; der Server nimmt die letzte.</translation>
+    </message>
+    <message>
+        <source>it holds no coordinates the server reads; the server skips it.</source>
+        <translation>sie enthält keine Koordinaten, die der Server liest; der Server überspringt sie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no keyword the server knows; it skips the line.</source>
+        <translation>„%1“ ist kein Schlüsselwort, das der Server kennt; er überspringt die Zeile.</translation>
+    </message>
+    <message>
+        <source>a %1 needs two points; the server cannot follow it, and it was left out.</source>
+        <translation>ein %1-Bereich braucht zwei Punkte; der Server kann ihm nicht folgen, er wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>the line should end in one URL after its coordinates.</source>
+        <translation>die Zeile sollte nach ihren Koordinaten mit genau einer URL enden.</translation>
+    </message>
+    <message>
+        <source>a second default line; the last is taken.</source>
+        <translation>eine zweite default-Zeile; die letzte gilt.</translation>
+    </message>
+    <message>
+        <source>a rectangle is two corners, as in &quot;rect (10,10) (90,60) URL&quot;.</source>
+        <translation>ein Rechteck besteht aus zwei Eckpunkten, wie in „rect (10,10) (90,60) URL“.</translation>
+    </message>
+    <message>
+        <source>a polygon is its corners, as in &quot;poly (10,10) (90,10) (50,60) URL&quot;.</source>
+        <translation>ein Polygon besteht aus seinen Eckpunkten, wie in „poly (10,10) (90,10) (50,60) URL“.</translation>
+    </message>
+    <message>
+        <source>a circle is its centre and radius, as in &quot;circle (50,50) 20 URL&quot;.</source>
+        <translation>ein Kreis besteht aus Mittelpunkt und Radius, wie in „circle (50,50) 20 URL“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no keyword of a CERN map file; a line starts with rect, circle, poly or default.</source>
+        <translation>„%1“ ist kein Schlüsselwort einer CERN-Map-Datei; eine Zeile beginnt mit rect, circle, poly oder default.</translation>
+    </message>
+    <message>
+        <source>the line is longer than the %1 bytes the server reads; it stops reading the map there.</source>
+        <translation>die Zeile ist länger als die %1 Bytes, die der Server liest; er hört dort auf, die Imagemap zu lesen.</translation>
+    </message>
+    <message>
+        <source>it has no link, which a CERN map file cannot hold; it was left out.</source>
+        <translation>er hat keinen Link, was eine CERN-Map-Datei nicht ausdrücken kann; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its link is empty (the page itself), which a CERN map file cannot name; it was left out.</source>
+        <translation>sein Link ist leer (die Seite selbst), was eine CERN-Map-Datei nicht nennen kann; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its polygon of %1 corners was simplified to %2, the most the server reads; no point of its outline moved more than %3 pixels.</source>
+        <translation>sein Polygon mit %1 Eckpunkten wurde auf %2 vereinfacht, die Höchstzahl, die der Server liest; kein Punkt seines Umrisses hat sich um mehr als %3 Pixel verschoben.</translation>
+    </message>
+    <message>
+        <source>its corners left of or above the picture were moved onto its edge, as the server reads no coordinates below 0.</source>
+        <translation>seine Eckpunkte links oder oberhalb des Bildes wurden auf dessen Rand verschoben, da der Server keine Koordinaten unter 0 liest.</translation>
+    </message>
+    <message>
+        <source>its circle has no radius: a browser follows none of it, a server its centre; it was left out.</source>
+        <translation>sein Kreis hat keinen Radius: ein Browser folgt ihm nirgends, ein Server seinem Mittelpunkt; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its circle&apos;s centre lies left of or above the picture, where the server reads no coordinates; it was left out.</source>
+        <translation>der Mittelpunkt seines Kreises liegt links oder oberhalb des Bildes, wo der Server keine Koordinaten liest; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its polygon has fewer than 3 corners: a browser follows none of it, a server its outline; it was left out.</source>
+        <translation>sein Polygon hat weniger als 3 Eckpunkte: ein Browser folgt ihm nirgends, ein Server seinem Umriss; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its shape is none a map file can hold; it was left out.</source>
+        <translation>seine Form kann keine Map-Datei enthalten; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file: it holds NUL bytes.</source>
+        <translation>%1 ist keine Textdatei: es sind NUL-Bytes darin.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 lines, more than a map holds.</source>
+        <translation>%1 hat mehr als %2 Zeilen, mehr als eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>the line is %1 bytes long, more than the %2 a map line may have.</source>
+        <translation>die Zeile ist %1 Bytes lang, mehr als die %2, die eine Zeile einer Imagemap haben darf.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the first line should name the picture, as in &quot;File:Plan.png|400px&quot;, but it reads &quot;%1&quot;.</source>
+        <translation>die erste Zeile sollte das Bild nennen, wie in „File:Plan.png|400px“, lautet aber „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no place for the description link; the wiki takes top-right, bottom-right, bottom-left, top-left or none.</source>
+        <translation>„%1“ ist keine Position für den Beschreibungslink; das Wiki nimmt top-right, bottom-right, bottom-left, top-left oder none.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; links to nothing the wiki can name.</source>
+        <translation>„%1“ verweist auf nichts, was das Wiki benennen kann.</translation>
+    </message>
+    <message>
+        <source>the line has no link the wiki reads; a shape is followed by [[Page]], [[Page|title]], [url] or [url title].</source>
+        <translation>die Zeile hat keinen Link, den das Wiki liest; auf eine Form folgt [[Seite]], [[Seite|Titel]], [URL] oder [URL Titel].</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a coordinate the wiki takes: a number from -1,000,000,000 to 1,000,000,000.</source>
+        <translation>„%1“ ist keine Koordinate, die das Wiki annimmt: eine Zahl von -1.000.000.000 bis 1.000.000.000.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a coordinate the wiki takes: a number from 0 to 1,000,000,000.</source>
+        <translation>„%1“ ist keine Koordinate, die das Wiki annimmt: eine Zahl von 0 bis 1.000.000.000.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the shape needs %n numbers; the line has %1.</source>
+        <translation>
+            <numerusform>die Form braucht %n Zahl; die Zeile hat %1.</numerusform>
+            <numerusform>die Form braucht %n Zahlen; die Zeile hat %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the line has no link; a shape is followed by [[Page]], [[Page|title]], [url] or [url title].</source>
+        <translation>die Zeile hat keinen Link; auf eine Form folgt [[Seite]], [[Seite|Titel]], [URL] oder [URL Titel].</translation>
+    </message>
+    <message>
+        <source>a polygon&apos;s numbers come in pairs; the line has %1.</source>
+        <translation>die Zahlen eines Polygons kommen paarweise; die Zeile hat %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no shape the wiki knows; a line starts with rect, circle, poly, default or desc.</source>
+        <translation>„%1“ ist keine Form, die das Wiki kennt; eine Zeile beginnt mit rect, circle, poly, default oder desc.</translation>
+    </message>
+    <message>
+        <source>%1 holds no image map: its first line should name the picture, as in &quot;File:Plan.png&quot;.</source>
+        <translation>%1 enthält keine Imagemap: die erste Zeile sollte das Bild nennen, wie in „File:Plan.png“.</translation>
+    </message>
+    <message>
+        <source>its title&apos;s &quot;]&quot; would end the wiki link; it was left out.</source>
+        <translation>das „]“ in seinem Titel würde den Wiki-Link beenden; es wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its link is empty (the page itself), which a wiki link cannot name; it was left out.</source>
+        <translation>sein Link ist leer (die Seite selbst), was ein Wiki-Link nicht nennen kann; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its link &quot;%1&quot; is neither a page of the wiki nor a URL the wiki links to; it was left out.</source>
+        <translation>sein Link „%1“ ist weder eine Seite des Wikis noch eine URL, auf die das Wiki verlinkt; er wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its circle&apos;s centre lies left of or above the picture, where the wiki takes no circle; it was left out.</source>
+        <translation>der Mittelpunkt seines Kreises liegt links oder oberhalb des Bildes, wo das Wiki keinen Kreis annimmt; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its shape is none the wiki can write; it was left out.</source>
+        <translation>seine Form kann das Wiki nicht schreiben; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>the map names none; the block names Picture.png, to be replaced by the wiki&apos;s file.</source>
+        <translation>die Imagemap nennt keines; der Block nennt Picture.png, das durch die Datei des Wikis zu ersetzen ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a wiki file&apos;s name (it holds # &lt; &gt; [ ] { } | or an escape); the wiki refuses the block until the line names the file as uploaded.</source>
+        <translation>„%1“ kann kein Dateiname im Wiki sein (er enthält # &lt; &gt; [ ] { } | oder eine Escape-Sequenz); das Wiki weist den Block zurück, bis die Zeile die Datei so nennt, wie sie hochgeladen wurde.</translation>
+    </message>
+    <message>
+        <source>it has no link, which a wiki image map cannot hold; it was left out.</source>
+        <translation>er hat keinen Link, was eine Wiki-Imagemap nicht ausdrücken kann; der Bereich wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 holds bytes that %2 has no character for; they show as �.</source>
+        <translation>%1 enthält Bytes, für die %2 kein Zeichen hat; sie werden als � angezeigt.</translation>
+    </message>
+    <message>
+        <source>map: %1</source>
+        <translation>Imagemap: %1</translation>
+    </message>
+    <message>
+        <source>area %1: %2</source>
+        <translation>Bereich %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds control characters, which no file&apos;s name holds; they were left out.</source>
+        <translation>%1 enthält Steuerzeichen, die kein Dateiname enthält; sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>its polygon of %1 corners was simplified to %2; no point of its outline moved more than %3 pixels.</source>
+        <translation>sein Polygon mit %1 Eckpunkten wurde auf %2 vereinfacht; kein Punkt seines Umrisses hat sich um mehr als %3 Pixel verschoben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>its coords hold %n numbers, fewer than the %1 its shape needs, so a browser finds no shape in it; it was left out.</source>
+        <translation>
+            <numerusform>sein coords-Attribut enthält %n Zahl, weniger als die %1, die seine Form braucht, daher findet ein Browser darin keine Form; er wurde ausgelassen.</numerusform>
+            <numerusform>sein coords-Attribut enthält %n Zahlen, weniger als die %1, die seine Form braucht, daher findet ein Browser darin keine Form; er wurde ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its coords hold fractions, rounded to whole pixels.</source>
+        <translation>sein coords-Attribut enthält Bruchzahlen; sie wurden auf ganze Pixel gerundet.</translation>
+    </message>
+    <message>
+        <source>its circle has a radius of 0 or less, which a browser ignores.</source>
+        <translation>sein Kreis hat einen Radius von 0 oder weniger, den ein Browser ignoriert.</translation>
+    </message>
+    <message>
+        <source>its attribute &quot;%1&quot; cannot be kept (it is longer than %2 bytes, or no name a map keeps); it was left out.</source>
+        <translation>sein Attribut „%1“ kann nicht behalten werden (es ist länger als %2 Bytes, oder sein Name ist keiner, den eine Imagemap behält); es wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>a second default area, which a browser never reaches; it was left out.</source>
+        <translation>ein zweiter Standardbereich, den ein Browser nie erreicht; er wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>the default area&apos;s link is empty; the map has no default URL.</source>
+        <translation>der Link des Standardbereichs ist leer; die Imagemap hat keine Standard-URL.</translation>
+    </message>
+    <message>
+        <source>the default area has no link (href); the map has no default URL.</source>
+        <translation>der Standardbereich hat keinen Link (href); die Imagemap hat keine Standard-URL.</translation>
+    </message>
+    <message>
+        <source>the default area comes before other areas, so in the page it wins over them; the map writes it last, where they win over it.</source>
+        <translation>der Standardbereich steht vor anderen Bereichen und hat in der Seite daher Vorrang vor ihnen; die Imagemap schreibt ihn zuletzt, wo sie Vorrang vor ihm haben.</translation>
+    </message>
+    <message>
+        <source>%1 has no image map named &quot;%2&quot;.</source>
+        <translation>%1 enthält keine Imagemap namens „%2“.</translation>
+    </message>
+    <message>
+        <source>no picture names an image map; the page&apos;s first, &quot;%1&quot;, was taken.</source>
+        <translation>kein Bild nennt eine Imagemap; die erste der Seite, „%1“, wurde genommen.</translation>
+    </message>
+    <message>
+        <source>%1 has no image map with areas.</source>
+        <translation>%1 enthält keine Imagemap mit Bereichen.</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>ihr Name</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s path</source>
+        <translation>der Pfad des Bildes</translation>
+    </message>
+    <message>
+        <source>its picture is the web address &quot;%1&quot;, which this editor cannot open; locate a copy of the picture.</source>
+        <translation>ihr Bild ist die Webadresse „%1“, die dieser Editor nicht öffnen kann; geben Sie an, wo eine Kopie des Bildes liegt.</translation>
+    </message>
+    <message>
+        <source>its picture is a path from the web site&apos;s root &quot;%1&quot;, which this editor cannot open; locate a copy of the picture.</source>
+        <translation>ihr Bild ist ein Pfad ab dem Stammverzeichnis der Website, „%1“, den dieser Editor nicht öffnen kann; geben Sie an, wo eine Kopie des Bildes liegt.</translation>
+    </message>
+    <message>
+        <source>its picture is a path on a Windows drive &quot;%1&quot;, which this editor cannot open; locate a copy of the picture.</source>
+        <translation>ihr Bild ist ein Pfad auf einem Windows-Laufwerk, „%1“, den dieser Editor nicht öffnen kann; geben Sie an, wo eine Kopie des Bildes liegt.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s path is longer than the %1 bytes a map holds; the map names no picture.</source>
+        <translation>der Pfad des Bildes ist länger als die %1 Bytes, die eine Imagemap fasst; die Imagemap nennt kein Bild.</translation>
+    </message>
+    <message>
+        <source>no picture names this map; it was imported without one.</source>
+        <translation>kein Bild nennt diese Imagemap; sie wurde ohne Bild importiert.</translation>
+    </message>
+    <message>
+        <source>%1: the map &quot;%2&quot; has %3 areas, more than the %4 a map holds.</source>
+        <translation>%1: die Imagemap „%2“ hat %3 Bereiche, mehr als die %4, die eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>%1: the map &quot;%2&quot; has no area a browser finds a shape in, so it would make an empty map.</source>
+        <translation>%1: die Imagemap „%2“ hat keinen Bereich, in dem ein Browser eine Form findet, und ergäbe daher eine leere Imagemap.</translation>
+    </message>
+    <message>
+        <source>%1: the map &quot;%2&quot;&apos;s polygons have %3 corners, more than the %4 a map holds.</source>
+        <translation>%1: die Polygone der Imagemap „%2“ haben %3 Eckpunkte, mehr als die %4, die eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>a page to import</source>
+        <translation>eine zu importierende Seite</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 areas, more than the %3 a map holds.</source>
+        <translation>%1 enthält %2 Bereiche, mehr als die %3, die eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>%1 holds no image map areas.</source>
+        <translation>%1 enthält keine Imagemap-Bereiche.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s polygons have %2 corners, more than the %3 a map holds.</source>
+        <translation>Die Polygone von %1 haben %2 Eckpunkte, mehr als die %3, die eine Imagemap fasst.</translation>
+    </message>
+    <message>
+        <source>%1, more than this editor reads (a bound that keeps reading a page quick; no real page comes near it).</source>
+        <translation>%1 – mehr, als dieser Editor liest (eine Grenze, die das Lesen einer Seite schnell hält; keine echte Seite kommt ihr nahe).</translation>
+    </message>
+    <message>
+        <source>%1 has a tag with more than %2 attributes</source>
+        <translation>%1 hat ein Tag mit mehr als %2 Attributen</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 attributes</source>
+        <translation>%1 hat mehr als %2 Attribute</translation>
+    </message>
+    <message>
+        <source>%1 nests its elements more than %2 deep</source>
+        <translation>%1 verschachtelt seine Elemente mehr als %2 Ebenen tief</translation>
+    </message>
+    <message>
+        <source>%1 has an area of more than %2 corners</source>
+        <translation>%1 hat einen Bereich mit mehr als %2 Eckpunkten</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 tags</source>
+        <translation>%1 hat mehr als %2 Tags</translation>
+    </message>
+    <message>
+        <source>This system cannot write the encoding %1.</source>
+        <translation>Dieses System kann die Kodierung %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 is in the encoding %2, which browsers read as nothing at all.</source>
+        <translation>%1 ist in der Kodierung %2, die Browser als völlig leer lesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the map back: %2. Save the map as a map file instead.</source>
+        <translation>In %1 kann die Imagemap nicht zurückgeschrieben werden: %2. Speichern Sie die Imagemap stattdessen als Imagemap-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot take the map back: %2.</source>
+        <translation>In %1 kann die Imagemap nicht zurückgeschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>its text and its bytes do not line up</source>
+        <translation>Text und Bytes der Seite passen nicht zueinander</translation>
+    </message>
+    <message>
+        <source>a tag of its map lies where its bytes cannot be told apart</source>
+        <translation>ein Tag der Imagemap liegt an einer Stelle, an der sich die Bytes der Seite nicht auseinanderhalten lassen</translation>
+    </message>
+    <message>
+        <source>its map element names it nowhere it can be changed</source>
+        <translation>das map-Element nennt den Namen der Imagemap an keiner Stelle, die sich ändern lässt</translation>
+    </message>
+    <message>
+        <source>a picture names the map where it cannot be changed</source>
+        <translation>ein Bild nennt die Imagemap an einer Stelle, die sich nicht ändern lässt</translation>
+    </message>
+    <message>
+        <source>its map holds template code (&quot;%1&quot;), which a server fills in</source>
+        <translation>die Imagemap enthält Vorlagencode („%1“), den ein Server ausfüllt</translation>
+    </message>
+    <message>
+        <source>two changes of it overlap</source>
+        <translation>zwei Änderungen an ihr überschneiden sich</translation>
+    </message>
+    <message>
+        <source>its encoding, %1, hides where its tags lie in its bytes</source>
+        <translation>in der Kodierung der Seite, %1, ist nicht zu erkennen, wo ihre Tags in ihren Bytes liegen</translation>
+    </message>
+    <message>
+        <source>its map has no start tag of its own</source>
+        <translation>die Imagemap hat kein eigenes Start-Tag</translation>
+    </message>
+    <message>
+        <source>%1 takes longer than 1.5 s to read, more than this editor allows for a page.</source>
+        <translation>Das Lesen von %1 dauert länger als 1,5 s, mehr als dieser Editor einer Seite zugesteht.</translation>
+    </message>
+    <message>
+        <source>%1 needs more than %2 MB to read, more than this editor allows for a page.</source>
+        <translation>Das Lesen von %1 braucht mehr als %2 MB, mehr als dieser Editor einer Seite zugesteht.</translation>
+    </message>
+    <message>
+        <source>%1 nests its elements deeper than the %2 levels this editor reads</source>
+        <translation>%1 verschachtelt seine Elemente tiefer als die %2 Ebenen, die dieser Editor liest</translation>
+    </message>
+    <message>
+        <source>%1 holds more than the %2 elements this editor reads</source>
+        <translation>%1 enthält mehr als die %2 Elemente, die dieser Editor liest</translation>
+    </message>
+    <message>
+        <source>not well-formed XML</source>
+        <translation>kein wohlgeformtes XML</translation>
+    </message>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 MiB of SVG this editor reads</source>
+        <translation>%1 ist größer als die %2 MiB SVG, die dieser Editor liest</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as SVG (%2)</source>
+        <translation>%1 kann nicht als SVG gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 declares XML entities, which this editor does not expand</source>
+        <translation>%1 deklariert XML-Entitäten, die dieser Editor nicht auflöst</translation>
+    </message>
+    <message>
+        <source>%1 is no SVG document (its first element is not svg)</source>
+        <translation>%1 ist kein SVG-Dokument (sein erstes Element ist nicht svg)</translation>
+    </message>
+    <message>
+        <source>%1: its use references make more than %2 elements; the shapes past them are left out</source>
+        <translation>%1: seine use-Verweise ergeben mehr als %2 Elemente; die Formen darüber hinaus werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape that draws nothing (display none, hidden, no fill and no stroke, or no size) left out</source>
+        <translation>%1: 1 Form, die nichts zeichnet (display none, verborgen, weder Füllung noch Kontur oder ohne Größe), ausgelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shapes that draw nothing (display none, hidden, no fill and no stroke, or no size) left out</source>
+        <translation>
+            <numerusform>%1: %n Form, die nichts zeichnet (display none, verborgen, weder Füllung noch Kontur oder ohne Größe), ausgelassen</numerusform>
+            <numerusform>%1: %n Formen, die nichts zeichnen (display none, verborgen, weder Füllung noch Kontur oder ohne Größe), ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: its style sheet is not read; shapes it alone hides or shows are taken as their attributes say</source>
+        <translation>%1: sein Stylesheet wird nicht gelesen; Formen, die allein das Stylesheet verbirgt oder zeigt, werden so genommen, wie ihre Attribute sagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shapes past the %2 regions a map holds left out</source>
+        <translation>
+            <numerusform>%1: %n Form über die %2 Bereiche hinaus, die eine Imagemap fasst, ausgelassen</numerusform>
+            <numerusform>%1: %n Formen über die %2 Bereiche hinaus, die eine Imagemap fasst, ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 has %3 outlines; its largest became a region</source>
+        <translation>%1: %2 hat %3 Umrisse; der größte wurde zum Bereich</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot;</source>
+        <translation>das %1-Element „%2“</translation>
+    </message>
+    <message>
+        <source>the %1 on line %2</source>
+        <translation>das %1-Element in Zeile %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n shapes past the %2 corners a map holds left out</source>
+        <translation>
+            <numerusform>%1: %n Form über die %2 Eckpunkte hinaus, die eine Imagemap fasst, ausgelassen</numerusform>
+            <numerusform>%1: %n Formen über die %2 Eckpunkte hinaus, die eine Imagemap fasst, ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a longer path than the %2 bytes a map holds: the map names no picture</source>
+        <translation>%1 ist ein längerer Pfad als die %2 Bytes, die eine Imagemap fasst: die Imagemap nennt kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 is a loop of symbolic links</source>
+        <translation>%1 ist eine Schleife symbolischer Links</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the buffers that read and write files</source>
+        <translation>Nicht genügend Speicher für die Puffer zum Lesen und Schreiben von Dateien</translation>
+    </message>
+    <message>
+        <source>Cannot compress %1: it is larger than the 2,147,483,647 bytes a compressed file may hold</source>
+        <translation>%1 kann nicht komprimiert werden: größer als die 2.147.483.647 Bytes, die eine komprimierte Datei fassen kann</translation>
+    </message>
+    <message>
+        <source>the input stream</source>
+        <translation>der Eingabestrom</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read the input stream</source>
+        <translation>Der Eingabestrom kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write to the output stream</source>
+        <translation>In den Ausgabestrom kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 ends too soon</source>
+        <translation>%1 endet zu früh</translation>
+    </message>
+    <message>
+        <source>The input stream ends too soon</source>
+        <translation>Der Eingabestrom endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1 is no compressed file: it has no valid header</source>
+        <translation>%1 ist keine komprimierte Datei: Ein gültiger Header fehlt</translation>
+    </message>
+    <message>
+        <source>The input stream is no compressed file: it has no valid header</source>
+        <translation>Der Eingabestrom ist keine komprimierte Datei: Ein gültiger Header fehlt</translation>
+    </message>
+    <message>
+        <source>%1 : this container declares %2 bytes, more than the %3 bytes allowed</source>
+        <translation>%1: Dieser Container gibt %2 Bytes an, mehr als die erlaubten %3 Bytes</translation>
+    </message>
+    <message>
+        <source>Lzrw1 (LZH decompression) : the compressed data ends before the original does !</source>
+        <translation>Lzrw1 (LZH-Dekomprimierung): Die komprimierten Daten enden vor den ursprünglichen!</translation>
+    </message>
+    <message>
+        <source>Lzrw1 (LZH decompression) : Original and compressed sizes do not match !</source>
+        <translation>Lzrw1 (LZH-Dekomprimierung): Ursprüngliche und komprimierte Größe stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Lzrw1 (decompression LZRW1/KH) : Original and compressed sizes do not match !</source>
+        <translation>Lzrw1 (LZRW1/KH-Dekomprimierung): Ursprüngliche und komprimierte Größe stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Lzrw1 (decompression LZRW1/KH) : damaged block of %1 bytes !</source>
+        <translation>Lzrw1 (LZRW1/KH-Dekomprimierung): beschädigter Block von %1 Bytes!</translation>
+    </message>
+    <message>
+        <source>Lzrw1 (decompression LZRW1/KH) : damaged block !</source>
+        <translation>Lzrw1 (LZRW1/KH-Dekomprimierung): beschädigter Block!</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The input stream cannot be read from its start</source>
+        <translation>Der Eingabestrom kann nicht von seinem Anfang an gelesen werden</translation>
+    </message>
+    <message>
+        <source>the input file</source>
+        <translation>die Eingabedatei</translation>
+    </message>
+    <message>
+        <source>The output stream cannot be written from its start</source>
+        <translation>Der Ausgabestrom kann nicht von seinem Anfang an geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the data</source>
+        <translation>der Datenblock</translation>
+    </message>
+    <message>
+        <source>a map file</source>
+        <translation>eine Imagemap-Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a map file: it has no valid header.</source>
+        <translation>%1 ist keine Imagemap-Datei: Ein gültiger Header fehlt.</translation>
+    </message>
+    <message>
+        <source>its compressed data ends too soon</source>
+        <translation>ihre komprimierten Daten enden zu früh</translation>
+    </message>
+    <message>
+        <source>its compressed data is broken</source>
+        <translation>ihre komprimierten Daten sind fehlerhaft</translation>
+    </message>
+    <message>
+        <source>its extension block holds regions after a record that is not full and was ignored</source>
+        <translation>ihr Erweiterungsblock enthält Bereiche nach einem Datensatz, der nicht voll ist, und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>its extension block names a region without a link past the last and was ignored</source>
+        <translation>ihr Erweiterungsblock nennt einen Bereich ohne Link hinter dem letzten und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>its extension block holds attributes for a region past the last and was ignored</source>
+        <translation>ihr Erweiterungsblock enthält Attribute für einen Bereich hinter dem letzten und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>its extension block holds an outline for a region that is no polygon and was ignored</source>
+        <translation>ihr Erweiterungsblock enthält einen Umriss für einen Bereich, der kein Polygon ist, und wurde ignoriert</translation>
+    </message>
+    <message>
+        <source>it holds less than a whole map</source>
+        <translation>sie enthält weniger als eine ganze Imagemap</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged map file: %2</source>
+        <translation>%1 ist eine beschädigte Imagemap-Datei: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than the %3 bytes %4 may have</source>
+        <translation>%1 ist %2 Bytes groß, mehr als die %3 Bytes, die %4 haben darf</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it cannot be written over while it is read</source>
+        <translation>%1 ist %2 und kann nicht überschrieben werden, solange daraus gelesen wird</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full</source>
+        <translation>%1: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1: its name is longer than the file system allows</source>
+        <translation>%1: Der Name ist länger, als das Dateisystem erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>LZH : Cannot get memory for dictionary tables</source>
+        <translation>LZH: Kein Speicher für die Wörterbuchtabellen verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>TMessageBox</name>
     <message>
         <source>Warning</source>
@@ -1430,6 +2608,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     <message>
         <source>%1 - Talvex Linkweave</source>
         <translation>%1 – Talvex Linkweave</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
