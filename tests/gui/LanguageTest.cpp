@@ -5,9 +5,12 @@
 #include "ModalAnswer.h"
 
 #include "app/Language.h"
+#include "base/Exception.h"
+#include "base/Translated.h"
 #include "editor/CoordinateTable.h"
 #include "output/ChecksPanel.h"
 #include "output/GenerateWindow.h"
+#include "formats/TextLines.h"
 
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -60,6 +63,7 @@ private slots:
     void cleanup() { SpeakEnglish(); }
     void theWindowSpeaksGerman();
     void theChecksSpeakGerman();
+    void theCoresErrorsSpeakGerman();
     void theSystemLocaleChoosesTheLanguage_data();
     void theSystemLocaleChoosesTheLanguage();
     void theHtmlIsTheSameInEveryLanguage();
@@ -89,6 +93,23 @@ void LanguageTest::theWindowSpeaksGerman()
     QCOMPARE(dialog.coordinateTable->Apply(region, error)->Element.Points[1].X, 21200);
     dialog.coordinateTable->item(1, 0)->setText(QStringLiteral("300"));
     QCOMPARE(dialog.coordinateTable->Apply(region, error)->Element.Points[1].X, 1500);
+}
+
+// A reader's error, composed in the core of nested forms, reads in German
+// with German digits, and in English as before.
+void LanguageTest::theCoresErrorsSpeakGerman()
+{
+    InstallLanguage(QStringLiteral("de"));
+    const std::string longLine(MaxMapTextLineBytes + 1, 'x');
+    try {
+        MapTextLines(longLine, std::string("plan.map"));
+        QFAIL("a line past the bound is read");
+    } catch (const Exception& error) {
+        QCOMPARE(ErrorMessage(error), QStringLiteral("plan.map, Zeile 1: die Zeile ist 262.145 Bytes lang, mehr als die "
+                                                     "262.144, die eine Zeile einer Imagemap haben darf."));
+        QCOMPARE(QString::fromStdString(error.what()),
+                 QStringLiteral("plan.map, line 1: the line is 262145 bytes long, more than the 262144 a map line may have."));
+    }
 }
 
 // The checks' sentences come from the core in English and show translated,
