@@ -138,6 +138,73 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
     return state;
 }
 
+namespace {
+
+// Region k, a polygon of `points` with a link and an ALT text named after `kind`.
+TRegion Linked(TOutlinePoints points, const std::string& kind, std::int32_t k)
+{
+    TRegion region;
+    SetPolygonPoints(region, std::move(points));
+    StoreText(region.Element.URL, "https://www.example.org/" + kind + std::to_string(k) + ".html");
+    StoreText(region.Element.AltText, kind + " " + std::to_string(k));
+    return region;
+}
+
+// A comb of `teeth` teeth `pitch` pixels apart, the first's apex at x = `first`.
+TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k)
+{
+    constexpr std::int32_t Above = -1, Below = 3000;
+    TOutlinePoints points{{first - 1, Below}};
+    for (std::int32_t j = 0; j < teeth; ++j) {
+        const std::int32_t apex = first + pitch * j;
+        if (j > 0 && pitch > 2) points.push_back({apex - 1, Below});
+        points.push_back({apex, Above});
+        points.push_back({apex + 1, Below});
+    }
+    points.push_back(points.front());
+    return Linked(std::move(points), "comb", k);
+}
+
+// A square wave of `bars` bars `pitch` pixels apart, the first's left edge at x = `first`.
+TRegion SquareWave(std::int32_t pitch, std::int32_t first, std::int32_t bars, std::int32_t k)
+{
+    constexpr std::int32_t Above = -1, Below = 3000;
+    TOutlinePoints points;
+    for (std::int32_t j = 0; j < bars; ++j) {
+        const std::int32_t left = first + pitch * j;
+        points.insert(points.end(), {{left, Above}, {left, Below}, {left + 2, Below}, {left + 2, Above}});
+    }
+    points.push_back(points.front());
+    return Linked(std::move(points), "wave", k);
+}
+
+} // namespace
+
+std::unique_ptr<TMapDocumentState> SquareWaveDocument()
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    std::vector<TRegion> made;
+    for (std::int32_t k = 1; k <= 100; ++k)
+        made.push_back(k <= 2 ? SquareWave(8, 4 * (k - 1), 1250, k) : SquareWave(4, 0, 2503 - k, k));
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions)
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    std::vector<TRegion> made;
+    for (std::int32_t k = 1; k <= regions; ++k) {
+        if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k));
+        else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k));
+        else made.push_back(Comb(2, 0, 2003 - k, k));
+    }
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);

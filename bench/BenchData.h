@@ -39,6 +39,27 @@ enum class TZigzag { Bands, Teeth };
 std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t regions, std::int32_t corners,
                                                   bool shifted = false);
 
+// Maps of picture-tall combs on a 4000 x 3000 picture: each region a row of
+// thin teeth from above the picture's top to below its bottom, every edge
+// crossing every row, so that each tooth holds one column of grid points,
+// its apex's. Covered: two combs of teeth 4 pixels apart, one on the even
+// columns of 0 mod 4, one on those of 2 mod 4, then `regions` - 2 combs of
+// teeth 2 pixels apart, each one tooth shorter than the one before: each
+// lies wholly inside the two first together and in neither alone. Reachable:
+// `regions` combs of teeth 2 pixels apart, each a tooth longer than the one
+// before, so that each holds a column no earlier one does. About 940,000
+// corners for 250 regions.
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions);
+
+// A map of 100 square waves of up to 10,000 corners on a 10000 x 3000
+// picture: each region a row of bars from above the picture's top to below
+// its bottom, 3 columns wide with their edges (which hold grid points on
+// every row). The first two have a bar every 8 pixels, from x = 0 and from
+// x = 4; the others a bar every 4 pixels, each a bar shorter than the one
+// before, so each lies wholly inside the two first together and in neither
+// alone. 970,988 corners.
+std::unique_ptr<TMapDocumentState> SquareWaveDocument();
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document);
 
 // About `size` bytes of text, binary structures, random bytes and long runs.

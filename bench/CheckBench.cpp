@@ -4,7 +4,11 @@
 // test each of their points against what lies before them; and the map at
 // its worst (WorstDocument); and a map past the record (LargeDocument); and
 // maps of a million corners in picture-wide zigzags (ZigzagDocument), also
-// behind a plain polygon that covers them all.
+// behind a plain polygon that covers them all; and maps of picture-tall
+// combs (CombDocument) and square waves (SquareWaveDocument), where every
+// edge crosses every row and each region is covered by two different ones
+// before it together, which the check decides only as far as its bound on
+// work (ReachWork) stretches, and combs that are each reachable.
 #include "BenchData.h"
 #include "geometry/Simplify.h"
 #include "html/MapCheck.h"
@@ -40,6 +44,16 @@ void CheckMapOf(benchmark::State& state, std::unique_ptr<TMapDocumentState> (*ma
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+// 100 square waves (SquareWaveDocument), on their 10000 x 3000 picture.
+void CheckSquareWaves(benchmark::State& state)
+{
+    const auto map = SquareWaveDocument();
+    const TOutputContext context{{"a plan", ""}, TPictureSize{10000, 3000}, "en"};
+    std::size_t findings = 0;
+    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
 // A map of picture-wide zigzags (ZigzagDocument), on a 4000 x 3000 picture.
 void CheckZigzags(benchmark::State& state, TZigzag kind, std::int32_t regions, std::int32_t corners)
 {
@@ -61,6 +75,9 @@ std::unique_ptr<TMapDocumentState> TeethBehindAPolygon()
     return map;
 }
 
+std::unique_ptr<TMapDocumentState> CombsCovered() { return CombDocument(false, 250); }
+std::unique_ptr<TMapDocumentState> CombsReachable() { return CombDocument(true, 250); }
+
 } // namespace
 
 BENCHMARK(CheckFullMap)->ArgName("coveredByTheFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -77,5 +94,13 @@ ZIGZAGS(Teeth, teeth, 10000, 100);
 BENCHMARK_CAPTURE(CheckMapOf, behind, TeethBehindAPolygon)
     ->Name("Check/zigzag_teeth_behind_a_polygon_100x10000")
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(CheckMapOf, combs_covered, CombsCovered)
+    ->Name("Check/combs_covered_by_two_250")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckMapOf, combs_reachable, CombsReachable)
+    ->Name("Check/combs_reachable_250")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckSquareWaves)->Name("Check/square_waves_covered_by_two_100x10000")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
