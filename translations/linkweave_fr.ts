@@ -1134,6 +1134,14 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>Its link is empty.</source>
         <translation>Son lien est vide.</translation>
     </message>
+    <message>
+        <source>Region %1 was not checked for reachability: the map&apos;s outlines are too detailed to check it quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regions %1 to %2 were not checked for reachability: the map&apos;s outlines are too detailed to check them all quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFindingCode</name>
@@ -1184,6 +1192,10 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     <message>
         <source>empty-link</source>
         <translation>lien vide</translation>
+    </message>
+    <message>
+        <source>reach-unchecked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

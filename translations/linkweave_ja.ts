@@ -1115,6 +1115,14 @@ Do you want to save the map as a map file?</source>
         <source>Its link is empty.</source>
         <translation>リンクが空です。</translation>
     </message>
+    <message>
+        <source>Region %1 was not checked for reachability: the map&apos;s outlines are too detailed to check it quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regions %1 to %2 were not checked for reachability: the map&apos;s outlines are too detailed to check them all quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFindingCode</name>
@@ -1165,6 +1173,10 @@ Do you want to save the map as a map file?</source>
     <message>
         <source>empty-link</source>
         <translation>リンクが空</translation>
+    </message>
+    <message>
+        <source>reach-unchecked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -18,9 +18,10 @@ struct CheckCase {
     std::function<void(TImageMap&, TOutputContext&)> change;
     TOutputStyle style;
     std::vector<std::pair<std::string, std::int32_t>> found; // code, region
+    std::int64_t reachWork = ReachWork;
 };
 
-std::vector<std::pair<std::string, std::int32_t>> Found(const CheckCase& c)
+std::vector<TFinding> Findings(const CheckCase& c)
 {
     TMapDocumentState state;
     StoreText(state.Document.MapName, "plan");
@@ -31,10 +32,21 @@ std::vector<std::pair<std::string, std::int32_t>> Found(const CheckCase& c)
     }
     TOutputContext context{{"a plan", ""}, TPictureSize{200, 150}, "en"};
     if (c.change) c.change(state.Document, context);
+    return CheckMap(c.style, state.Document, context, {}, c.reachWork);
+}
+
+std::vector<std::pair<std::string, std::int32_t>> Found(const CheckCase& c)
+{
     std::vector<std::pair<std::string, std::int32_t>> found;
-    for (const TFinding& f : CheckMap(c.style, state.Document, context)) found.emplace_back(f.Code, f.Region);
+    for (const TFinding& f : Findings(c)) found.emplace_back(f.Code, f.Region);
     return found;
 }
+
+// Two rectangles side by side, then a third that only both together cover:
+// checked row by row, it costs far more work than the first two.
+const TRegions CoveredByTwo = {{rsRect, {{0, 0}, {50, 100}}},
+                               {rsPoly, {{50, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 0}}},
+                               {rsRect, {{10, 10}, {90, 90}}}};
 
 const TRegions OneRoom = {{rsRect, {{10, 10}, {60, 50}}}};
 
@@ -107,10 +119,15 @@ TEST(MapCheck, Findings)
           {rsPoly, {{10, 10}, {10, 80}, {50, 80}, {50, 10}, {40, 60}, {30, 10}, {20, 60}, {10, 10}}},
           {rsPoly, {{10, 10}, {20, 60}, {30, 10}, {40, 60}, {50, 10}, {50, 80}, {10, 80}, {10, 10}}}},
          nullptr, Modern, {{"unreachable", 3}, {"unreachable", 4}, {"unreachable", 5}}},
-        {"covered by two earlier regions together",
-         {{rsRect, {{0, 0}, {50, 100}}}, {rsPoly, {{50, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 0}}},
-          {rsRect, {{10, 10}, {90, 90}}}},
-         nullptr, Modern, {{"unreachable", 3}}},
+        {"covered by two earlier regions together", CoveredByTwo, nullptr, Modern, {{"unreachable", 3}}},
+        {"covered by two earlier regions together, past the bound on work, after another map finding",
+         {CoveredByTwo[0], CoveredByTwo[1], CoveredByTwo[2], {rsRect, {{20, 20}, {30, 30}}},
+          {rsRect, {{300, 10}, {350, 50}}}},
+         [](TImageMap& d, TOutputContext& c) {
+             c.Extension.PictureAlt = "";
+             d.Element(4).AltText.Length = 0;
+         },
+         Modern, {{"missing-picture-alt", 0}, {"reach-unchecked", 0}, {"missing-alt", 4}, {"outside-picture", 5}}, 100},
         {"partly covered, or covered only outside the picture",
          {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{50, 40}, {70, 60}}}, {rsRect, {{-40, -40}, {-1, 160}}},
           {rsRect, {{-40, -40}, {0, 160}}}},
@@ -159,6 +176,19 @@ TEST(MapCheck, Findings)
          Modern, {}},
     };
     for (const CheckCase& c : cases) EXPECT_EQ(Found(c), c.found) << c.name;
+}
+
+// The regions the work did not stretch to, from the first left undecided.
+TEST(MapCheck, ReachUncheckedNamesTheRegions)
+{
+    const CheckCase two{"", {CoveredByTwo[0], CoveredByTwo[1], CoveredByTwo[2], CoveredByTwo[2]}, nullptr, Modern, {}, 100};
+    EXPECT_EQ(FindingLine(Findings(two).at(0)),
+              "map: reach-unchecked: Regions 3 to 4 were not checked for reachability: the map's outlines are too "
+              "detailed to check them all quickly.");
+    const CheckCase one{"", CoveredByTwo, nullptr, Modern, {}, 100};
+    EXPECT_EQ(FindingLine(Findings(one).at(0)),
+              "map: reach-unchecked: Region 3 was not checked for reachability: the map's outlines are too detailed "
+              "to check it quickly.");
 }
 
 TEST(MapCheck, FindingLines)

@@ -127,6 +127,7 @@ void TRowScanner::EdgeEvents(const TEdge& edge, double y, std::int64_t left, std
 void TRowScanner::Scan(std::int64_t y, std::int64_t left, std::int64_t right, std::vector<TSpan>& spans) const
 {
     const double row = static_cast<double>(y);
+    work_ = 1;
     if (left > right) return;
     if (outline_.Kind == TOutline::TKind::Circle) ScanCircle(row, left, right, spans);
     else if (outline_.Kind == TOutline::TKind::Nothing || row < outline_.Top || row > outline_.Bottom) return;
@@ -155,6 +156,7 @@ void TRowScanner::ScanOutline(double y, std::int64_t left, std::int64_t right, s
     for (const TEdge& edge : edges_)
         if (y >= edge.Top && y <= edge.Bottom) EdgeEvents(edge, y, left, right);
     std::sort(events_.begin(), events_.end(), [](const TEvent& p, const TEvent& q) { return p.X < q.X; });
+    work_ = 1 + edges_.size() / 8 + events_.size();
     int crossings = 0, onCurve = 0;
     std::size_t next = 0;
     for (std::int64_t x = left; x <= right;) {

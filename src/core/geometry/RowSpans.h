@@ -2,6 +2,7 @@
 
 #include "geometry/Winding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,6 +28,11 @@ public:
     // Appends the points of row y from `left` to `right` to `spans`, as
     // sorted, separate spans.
     void Scan(std::int64_t y, std::int64_t left, std::int64_t right, std::vector<TSpan>& spans) const;
+    // What the last Scan cost, in units of about the same time each: 1 for
+    // the row, 1 for each crossing it found and sorted, and 1 for every 8
+    // edges it passed over, which cost little. Counted, never timed, so the
+    // same rows of the same shape cost the same everywhere.
+    std::size_t Work() const { return work_; }
 
 private:
     struct TEvent {
@@ -48,6 +54,7 @@ private:
     TOutline outline_;
     std::vector<TEdge> edges_;
     mutable std::vector<TEvent> events_;
+    mutable std::size_t work_ = 0;
     mutable std::optional<std::vector<TSpan>> rectangleRows_[3];
 };
 

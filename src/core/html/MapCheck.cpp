@@ -114,32 +114,40 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // every row it covers; a region is scanned at
 // most once a row, whatever is asked; and a region of the same shape as an
 // earlier one is never scanned: it adds nothing to what the earlier one
-// covers, and is covered wherever that one holds a point.
+// covers, and is covered wherever that one holds a point. The work is
+// counted as it is done (scans by TRowScanner::Work, walks along a row's
+// spans by their spans); once it passes `work`, nothing more is decided.
 class TCoverage {
 public:
-    TCoverage(const TImageMap& document, const TBounds& picture, std::stop_token stop)
-        : document_(document), index_(document), picture_(picture), stop_(std::move(stop)),
+    TCoverage(const TImageMap& document, const TBounds& picture, std::stop_token stop, std::int64_t work)
+        : document_(document), index_(document), picture_(picture), stop_(std::move(stop)), workLeft_(work),
           rows_(static_cast<std::size_t>(picture.Bottom - picture.Top + 1)),
           scanners_(static_cast<std::size_t>(document.ElementCount)), sameAs_(EarlierSameShapes(document)),
           holdsAPoint_(static_cast<std::size_t>(document.ElementCount))
     {
     }
 
-    // Whether some grid point inside region k goes to it; nothing when the
-    // region holds no grid point at all. Row by row, in spans, until one
-    // row shows such a point; stops early when asked to.
-    std::optional<bool> Reachable(std::int32_t k, const TBounds& box)
+    // Whether some grid point inside region k goes to it, or none but to
+    // earlier regions, or the region holds no grid point at all. Row by row,
+    // in spans, until one row shows such a point; undecided when asked to
+    // stop, and once the work is spent (then Spent holds, and nothing is
+    // decided from there on).
+    enum class TReach { Reachable, Covered, NoPoint, Undecided };
+    TReach Reachable(std::int32_t k, const TBounds& box)
     {
+        if (Spent()) return TReach::Undecided;
         if (const std::int32_t same = sameAs_[static_cast<std::size_t>(k - 1)]; same != 0)
             if (const std::optional<bool> holds = holdsAPoint_[static_cast<std::size_t>(same - 1)])
-                return *holds ? std::optional(false) : std::nullopt;
-        const std::optional<bool> reachable = Scanned(k, box);
-        if (reachable || !stop_.stop_requested()) holdsAPoint_[static_cast<std::size_t>(k - 1)] = reachable.has_value();
-        return reachable;
+                return *holds ? TReach::Covered : TReach::NoPoint;
+        const TReach reach = Scanned(k, box);
+        if (reach != TReach::Undecided) holdsAPoint_[static_cast<std::size_t>(k - 1)] = reach != TReach::NoPoint;
+        return reach;
     }
 
+    bool Spent() const { return workLeft_ < 0; }
+
 private:
-    std::optional<bool> Scanned(std::int32_t k, const TBounds& box)
+    TReach Scanned(std::int32_t k, const TBounds& box)
     {
         const std::int64_t left = std::max(box.Left, picture_.Left), right = std::min(box.Right, picture_.Right);
         bool holdsAPoint = false;
@@ -147,20 +155,20 @@ private:
         const std::vector<TSpan> whole = {{left, right}};
         std::vector<TSpan> own;
         for (std::int64_t y = std::max(box.Top, picture_.Top); y <= std::min(box.Bottom, picture_.Bottom); ++y) {
-            if (stop_.stop_requested()) return std::nullopt;
+            if (stop_.stop_requested() || Spent()) return TReach::Undecided;
             TRow& row = rows_[static_cast<std::size_t>(y - picture_.Top)];
             // A row covered from left to right holds nothing for this region.
             // Before a costly shape is scanned the cheap ones may show that.
             if (holdsAPoint && costly) TakeIn(row, y, k - 1, false, whole);
-            if (holdsAPoint && Covers(row.Covered, whole)) continue;
+            if (holdsAPoint && CountedCovers(row.Covered, whole)) continue;
             own.clear();
-            Scanner(k).Scan(y, left, right, own);
+            Scan(k, y, left, right, own);
             if (own.empty()) continue;
             holdsAPoint = true;
             for (const bool costlyOnes : {false, true}) TakeIn(row, y, k - 1, costlyOnes, own);
-            if (!Covers(row.Covered, own)) return true;
+            if (!CountedCovers(row.Covered, own)) return TReach::Reachable;
         }
-        return holdsAPoint ? std::optional(false) : std::nullopt;
+        return holdsAPoint ? TReach::Covered : TReach::NoPoint;
     }
 
     struct TRow {
@@ -172,18 +180,37 @@ private:
     // Takes regions up to `last` of the one kind into the row until it covers `own`.
     void TakeIn(TRow& row, std::int64_t y, std::int32_t last, bool costly, const std::vector<TSpan>& own)
     {
-        if (!row.Meeting) row.Meeting = index_.Meeting({picture_.Left, y, picture_.Right, y});
+        if (!row.Meeting) {
+            row.Meeting = index_.Meeting({picture_.Left, y, picture_.Right, y});
+            Spend(row.Meeting->size());
+        }
         const std::vector<std::int32_t>& meeting = *row.Meeting;
         std::size_t& through = row.Through[costly];
-        while (through < meeting.size() && meeting[through] <= last && !Covers(row.Covered, own)) {
+        while (through < meeting.size() && meeting[through] <= last && !CountedCovers(row.Covered, own)) {
             const std::int32_t k = meeting[through++];
             const TMapElement& element = document_.Element(k);
             if (!IsWritten(element) || Costly(k) != costly || sameAs_[static_cast<std::size_t>(k - 1)] != 0)
                 continue;
             spans_.clear();
-            Scanner(k).Scan(y, picture_.Left, picture_.Right, spans_);
+            Scan(k, y, picture_.Left, picture_.Right, spans_);
+            Spend(row.Covered.size() + spans_.size());
             Join(row.Covered, spans_);
         }
+    }
+
+    void Spend(std::size_t work) { workLeft_ -= static_cast<std::int64_t>(work); }
+
+    void Scan(std::int32_t k, std::int64_t y, std::int64_t left, std::int64_t right, std::vector<TSpan>& spans)
+    {
+        const TRowScanner& scanner = Scanner(k);
+        scanner.Scan(y, left, right, spans);
+        Spend(scanner.Work());
+    }
+
+    bool CountedCovers(const std::vector<TSpan>& covering, const std::vector<TSpan>& own)
+    {
+        Spend(covering.size() + own.size());
+        return Covers(covering, own);
     }
 
     // Polygons of many corners cost much to scan; the other shapes little.
@@ -204,6 +231,7 @@ private:
     const TRegionIndex index_;
     TBounds picture_;
     std::stop_token stop_;
+    std::int64_t workLeft_;
     std::vector<TRow> rows_;
     std::vector<std::optional<TRowScanner>> scanners_;
     std::vector<std::int32_t> sameAs_; // EarlierSameShapes
@@ -216,8 +244,10 @@ struct Checker {
     const TImageMap& document;
     const TOutputContext& context;
     std::stop_token stop;
+    std::int64_t reachWork;
     std::vector<TFinding> findings;
     std::optional<TCoverage> coverage;
+    std::int32_t firstUnchecked = 0, lastUnchecked = 0; // the regions the reach work did not stretch to
 
     void Add(std::string code, std::int32_t region, const char* form, std::vector<TMessage> args = {},
              int count = -1)
@@ -322,10 +352,35 @@ struct Checker {
             Add(TRANSLATABLE("TFindingCode", "outside-picture"), k, TRANSLATABLE("TFinding", "It lies wholly outside the picture."));
             return;
         }
-        if (!coverage) coverage.emplace(document, picture, stop);
-        if (coverage->Reachable(k, ShapeBox(element)) == false)
+        if (!coverage) coverage.emplace(document, picture, stop, reachWork);
+        const TCoverage::TReach reach = coverage->Reachable(k, ShapeBox(element));
+        if (reach == TCoverage::TReach::Covered)
             Add(TRANSLATABLE("TFindingCode", "unreachable"), k,
                 TRANSLATABLE("TFinding", "Earlier regions cover it entirely, so a browser never follows it."));
+        if (reach == TCoverage::TReach::Undecided && coverage->Spent()) {
+            if (firstUnchecked == 0) firstUnchecked = k;
+            lastUnchecked = k;
+        }
+    }
+
+    // The regions left undecided, said once for the map, after the map's
+    // other findings (`mapFindings` of them).
+    void AddUnchecked(std::size_t mapFindings)
+    {
+        if (firstUnchecked == 0) return;
+        const char* code = TRANSLATABLE("TFindingCode", "reach-unchecked");
+        if (firstUnchecked == lastUnchecked)
+            Add(code, 0,
+                TRANSLATABLE("TFinding", "Region %1 was not checked for reachability: the map's outlines are too "
+                                         "detailed to check it quickly."),
+                {std::to_string(firstUnchecked)});
+        else
+            Add(code, 0,
+                TRANSLATABLE("TFinding", "Regions %1 to %2 were not checked for reachability: the map's outlines "
+                                         "are too detailed to check them all quickly."),
+                {std::to_string(firstUnchecked), std::to_string(lastUnchecked)});
+        const auto at = findings.begin() + static_cast<std::ptrdiff_t>(mapFindings);
+        std::rotate(at, findings.end() - 1, findings.end());
     }
 
     void CheckRegion(std::int32_t k)
@@ -350,11 +405,13 @@ struct Checker {
 } // namespace
 
 std::vector<TFinding> CheckMap(TOutputStyle style, const TImageMap& document, const TOutputContext& context,
-                               std::stop_token stop)
+                               std::stop_token stop, std::int64_t reachWork)
 {
-    Checker checker{style, document, context, stop, {}, {}};
+    Checker checker{style, document, context, stop, reachWork, {}, {}};
     checker.CheckMapItself();
+    const std::size_t mapFindings = checker.findings.size();
     for (std::int32_t k = 1; k <= document.ElementCount && !stop.stop_requested(); ++k) checker.CheckRegion(k);
+    checker.AddUnchecked(mapFindings);
     return checker.findings;
 }
 
