@@ -1136,11 +1136,11 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
     <message>
         <source>Region %1 was not checked for reachability: the map&apos;s outlines are too detailed to check it quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich %1 wurde nicht auf Erreichbarkeit geprüft: Die Umrisse der Imagemap sind zu detailliert, um ihn schnell zu prüfen.</translation>
     </message>
     <message>
         <source>Regions %1 to %2 were not checked for reachability: the map&apos;s outlines are too detailed to check them all quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche %1 bis %2 wurden nicht auf Erreichbarkeit geprüft: Die Umrisse der Imagemap sind zu detailliert, um sie alle schnell zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1195,7 +1195,7 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
     </message>
     <message>
         <source>reach-unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreichbarkeit ungeprüft</translation>
     </message>
 </context>
 <context>

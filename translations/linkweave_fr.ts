@@ -1136,11 +1136,11 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     </message>
     <message>
         <source>Region %1 was not checked for reachability: the map&apos;s outlines are too detailed to check it quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accessibilité de la zone %1 n&apos;a pas été vérifiée : les contours de la carte sont trop détaillés pour la vérifier rapidement.</translation>
     </message>
     <message>
         <source>Regions %1 to %2 were not checked for reachability: the map&apos;s outlines are too detailed to check them all quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accessibilité des zones %1 à %2 n&apos;a pas été vérifiée : les contours de la carte sont trop détaillés pour toutes les vérifier rapidement.</translation>
     </message>
 </context>
 <context>
@@ -1195,7 +1195,7 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
     </message>
     <message>
         <source>reach-unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>accessibilité non vérifiée</translation>
     </message>
 </context>
 <context>

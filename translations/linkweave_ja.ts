@@ -1117,11 +1117,11 @@ Do you want to save the map as a map file?</source>
     </message>
     <message>
         <source>Region %1 was not checked for reachability: the map&apos;s outlines are too detailed to check it quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>領域 %1 は到達可能かどうかを確認していません。マップの輪郭が細かすぎて、すばやく確認できないためです。</translation>
     </message>
     <message>
         <source>Regions %1 to %2 were not checked for reachability: the map&apos;s outlines are too detailed to check them all quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>領域 %1 から %2 は到達可能かどうかを確認していません。マップの輪郭が細かすぎて、すべてをすばやく確認できないためです。</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1176,7 @@ Do you want to save the map as a map file?</source>
     </message>
     <message>
         <source>reach-unchecked</source>
-        <translation type="unfinished"></translation>
+        <translation>到達性未確認</translation>
     </message>
 </context>
 <context>
