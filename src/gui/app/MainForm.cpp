@@ -242,6 +242,15 @@ void TMainForm::CreateCentralArea()
     scrollArea->setWidget(editor_.MainImage);
     scrollArea->setWidgetResizable(false);
     scrollArea->setFocusPolicy(Qt::NoFocus); // the picture in it takes the keys, and scrolls to its crosshair
+    // The picture's frame shows where the keys go, as a focused field's does;
+    // both frames are as wide, so that the picture does not move.
+    scrollArea->setObjectName(QStringLiteral("pictureArea"));
+    const auto frameFocus = [this](bool focused) {
+        scrollArea->setStyleSheet(QStringLiteral("#pictureArea { border: 2px solid palette(%1); }")
+                                      .arg(focused ? QStringLiteral("highlight") : QStringLiteral("mid")));
+    };
+    connect(editor_.MainImage, &TPictureView::FocusChanged, scrollArea, frameFocus);
+    frameFocus(false);
     new TAutoScroll(*scrollArea);
     connect(editor_.MainImage, &TPictureView::ShowArea, scrollArea, [this](QRect area) {
         scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 8, area.height() / 2 + 8);

@@ -363,6 +363,7 @@ void TPictureView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (hiddenCursor_ && event->reason() != Qt::MouseFocusReason) ShowKeyboardCursor(std::exchange(hiddenCursor_, std::nullopt));
     else if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
+    emit FocusChanged(true);
 }
 
 void TPictureView::focusOutEvent(QFocusEvent* event)
@@ -372,6 +373,7 @@ void TPictureView::focusOutEvent(QFocusEvent* event)
         hiddenCursor_ = keyboardCursor_;
         ShowKeyboardCursor(std::nullopt);
     }
+    emit FocusChanged(false);
 }
 
 bool TPictureView::focusNextPrevChild(bool next)

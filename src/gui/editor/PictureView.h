@@ -132,6 +132,8 @@ signals:
     void ShowArea(QRect area);
     // Tab or Shift+Tab brought the focus here, and no crosshair came back with it.
     void FocusedByKeyboard();
+    // The view took the focus (true) or lost it.
+    void FocusChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
