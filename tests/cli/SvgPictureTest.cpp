@@ -29,6 +29,17 @@ std::string LoadFailure(const TempDir& dir, const std::string& svg)
     return "read";
 }
 
+// What reading only the size of the last picture Loaded says.
+std::string SizeFailure(const TempDir& dir)
+{
+    try {
+        ReadPictureSize(dir.Path("picture.svg"));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "read";
+}
+
 std::string Repeated(const std::string& text, int times)
 {
     std::string all;
@@ -92,12 +103,15 @@ TEST(SvgPicture, HostileDocumentsAreRefusedOrDrawnHarmless)
          "declares a picture of 40000 x 10 pixels"},
         {"a huge area", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"/>)",
          "larger than the 100 megapixels"},
+        {"a size past 32 bits", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4294967296" height="1e30"/>)",
+         "declares a picture of 4294967296 x 9007199254740992 pixels"},
         {"broken XML", svg + "<rect></svg>", "cannot be read as SVG"},
         {"another XML root", R"(<html><svg/></html>)", "is no picture of a kind"},
     };
     for (const auto& c : cases) {
         const std::string failure = LoadFailure(dir, c.document);
         EXPECT_NE(failure.find(c.failure), std::string::npos) << c.what << ": " << failure;
+        EXPECT_EQ(SizeFailure(dir), failure) << c.what;
     }
 
     // Another file, named by path and by address, is never drawn.

@@ -17,5 +17,6 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& path);
 
 // Raises "<name> declares a picture of W x H pixels, larger than the 100
 // megapixels and 32,767 pixels a side this editor opens" when the size is
-// outside those bounds, or outside `maxPixels` when that is smaller.
-void CheckPictureSize(const std::string& name, int width, int height, std::int64_t maxPixels = MaxPicturePixels);
+// outside those bounds, or outside `maxPixels` when that is smaller. In 64
+// bits, so that a size declared past an int is said as declared.
+void CheckPictureSize(const std::string& name, std::int64_t width, std::int64_t height, std::int64_t maxPixels = MaxPicturePixels);

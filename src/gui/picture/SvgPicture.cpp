@@ -10,6 +10,7 @@
 #include "picture/Graphic.h"
 #include "picture/PictureFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -18,18 +19,33 @@ namespace {
 // What a browser gives an image that says nothing of its size.
 constexpr QSize DefaultSize(300, 150);
 
-QSize BrowserSize(RsvgHandle* handle)
+// A declared length in whole pixels: as far as a double holds whole
+// numbers, so that a size far past the bounds is refused as declared, never
+// wrapped into one within them.
+std::int64_t WholePixels(double length)
+{
+    constexpr double Exact = 9007199254740992.0; // 2^53
+    return std::isnan(length) ? 0 : std::llround(std::clamp(length, -Exact, Exact));
+}
+
+// The size a browser gives the drawing, held to the bounds of PictureFile.h
+// before it is narrowed to a QSize.
+QSize BrowserSize(RsvgHandle* handle, const std::string& name)
 {
     double width = 0, height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height))
-        return QSize(int(std::lround(width)), int(std::lround(height)));
-    gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
-    RsvgLength w{}, h{};
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0)
-        return QSize(int(std::lround(viewBox.width)), int(std::lround(viewBox.height)));
-    return DefaultSize;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+        gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+        RsvgLength w{}, h{};
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+        const bool boxed = hasViewBox && viewBox.width > 0 && viewBox.height > 0;
+        width = boxed ? viewBox.width : DefaultSize.width();
+        height = boxed ? viewBox.height : DefaultSize.height();
+    }
+    const std::int64_t wide = WholePixels(width), high = WholePixels(height);
+    if (wide <= 0 || high <= 0) throw Exception({TRANSLATABLE("TMessage", "%1 is an SVG picture of no size"), {name}});
+    CheckPictureSize(name, wide, high);
+    return QSize(int(wide), int(high));
 }
 
 } // namespace
@@ -55,9 +71,7 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::vector<std::uint8_t> b
     // Let go of by every refusal below; the picture holds it once made.
     std::unique_ptr<RsvgHandle, void (*)(gpointer)> held(handle, g_object_unref);
     rsvg_handle_set_dpi(handle, 96); // the CSS inch
-    const QSize size = BrowserSize(handle);
-    if (size.isEmpty()) throw Exception({TRANSLATABLE("TMessage", "%1 is an SVG picture of no size"), {name}});
-    CheckPictureSize(name, size.width(), size.height());
+    const QSize size = BrowserSize(handle, name);
     return std::shared_ptr<const TSvgPicture>(new TSvgPicture(held.release(), size));
 }
 
