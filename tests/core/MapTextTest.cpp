@@ -144,6 +144,7 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
     StoreText(map.Element(2).URL, "javascript:void(0)");
     StoreText(map.Element(4).URL, "");
     StoreText(map.Element(5).AltText, "Plans [draft]");
+    StoreText(map.Element(3).TargetFrame, "plans");
     std::vector<TMessage> notes;
     const std::vector<std::string> wiki = WikiImageMapLines(map, {"Plan | ground floor", ""}, std::nullopt, Base, notes);
     EXPECT_EQ(wiki, (std::vector<std::string>{
@@ -151,23 +152,33 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
                         "poly 40 150 160 130 200 260 60 280 [[Hall]]",
                         "poly 250 150 390 150 390 290 320 200 250 290 [[Talk:Plans (2024)|Plans [draft]]",
                         "default [[Main Page]]", "</imagemap>"}));
-    ASSERT_EQ(notes.size(), 4u);
+    ASSERT_EQ(notes.size(), 5u);
     EXPECT_EQ(notes[0].Text().substr(0, 9), "region 1:");
     EXPECT_NE(notes[1].Text().find("javascript:void(0)"), std::string::npos);
+    EXPECT_EQ(notes[2].Text(), "region 3: its target frame \"plans\" cannot be written in this format; its link opens "
+                               "where the picture is shown.");
     notes.clear();
     StoreText(map.GraphicFile, "plans/plan[1].png");
     WikiImageMapLines(map, {}, std::nullopt, Base, notes);
     EXPECT_EQ(notes.front().Text().substr(0, 29), "picture: \"plan[1].png\" cannot");
 
     notes.clear();
+    // The server's menu text ends at its first double quote: the menu shows the ALT text with apostrophes.
+    StoreText(map.Element(2).AltText, "The \"east\" garden");
     const std::vector<std::string> ncsa = ServerMapLines(TServerForm::Ncsa, map, notes);
     EXPECT_EQ(ncsa.front(), "rect nocontent \"The kitchen\" 20,20 120,90");
     EXPECT_EQ(ncsa[3], "rect referer \"Overlap\" 260,160 100,60");
     EXPECT_EQ(ncsa.back(), "default https://wiki.example.org/wiki/Main_Page");
-    EXPECT_TRUE(notes.empty());
+    const TServerMap server = ReadServerMap(TServerForm::Ncsa, Text(ncsa), "NCSA");
+    ASSERT_EQ(server.Areas.size(), 5u);
+    EXPECT_EQ(server.Areas[1].Text, "The 'east' garden");
+    EXPECT_EQ(server.Areas[1].Points.size(), 2u); // its circle read past the text
+    ASSERT_EQ(Texts(notes).size(), 2u);
+    EXPECT_EQ(Texts(notes)[0].substr(0, 32), "region 2: its ALT text's \" would");
+    EXPECT_EQ(Texts(notes)[1].substr(0, 29), "region 3: its target frame \"p");
     notes.clear();
     EXPECT_EQ(ServerMapLines(TServerForm::Cern, map, notes).size(), 4u); // no link and the page itself left out
-    EXPECT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes.size(), 3u); // and the target frame
 }
 
 TEST(MapText, KindByContent)

@@ -15,3 +15,10 @@ TMessage CutNote(TMessage what, std::size_t capacity, std::size_t kept)
     return {TRANSLATABLE("TMessage", "%1 is longer than the %2 bytes a map holds; it was cut to %3."),
             {std::move(what), capacity, kept}};
 }
+
+TMessage FrameNote(const std::string& frame)
+{
+    return {TRANSLATABLE("TMessage", "its target frame \"%1\" cannot be written in this format; its link opens where "
+                                     "the picture is shown."),
+            {frame}};
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Notes that readers and writers of maps make alike, a sentence of its own
 // (`what`) said of a part of the map.
@@ -15,3 +16,8 @@ TMessage RegionNote(std::int32_t region, TMessage what);
 // the <capacity> bytes a map holds; it was cut to <kept>.", where `what`
 // says whose text it is ("its link").
 TMessage CutNote(TMessage what, std::size_t capacity, std::size_t kept);
+
+// That a region's target frame `frame` was left out, as the format cannot
+// say one: "its target frame "<frame>" cannot be written in this format; its
+// link opens where the picture is shown."
+TMessage FrameNote(const std::string& frame);

@@ -118,12 +118,23 @@ struct Writer {
         return std::nullopt;
     }
 
-    std::string Line(const std::string& geometry, const std::string& url, const std::string& text) const
+    // NCSA's menu text, which the server ends at its first double quote and
+    // which has no escape for one: each written as an apostrophe.
+    std::string MenuText(std::string text, std::int32_t k)
+    {
+        if (text.find('"') == std::string::npos) return text;
+        std::ranges::replace(text, '"', '\'');
+        Note(k, TRANSLATABLE("TMessage", "its ALT text's \" would end the server's menu text; each was written as '."));
+        return text;
+    }
+
+    std::string Line(const std::string& geometry, const std::string& url, const TMapElement& element, std::int32_t k)
     {
         if (form == TServerForm::Cern) return geometry + " " + url;
         const std::size_t space = geometry.find(' ');
         std::string line = geometry.substr(0, space) + " " + url;
-        if (!text.empty() && text.find('"') == std::string::npos) line.append(" ").append(Quoted(text));
+        if (const std::string text = MenuText(OneLine(OutputText(element.AltText)), k); !text.empty())
+            line.append(" ").append(Quoted(text));
         return line + geometry.substr(space);
     }
 };
@@ -137,7 +148,12 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
     for (std::int32_t k = 1; k <= map.ElementCount; ++k) {
         const auto geometry = writer.Geometry(map.Shape(k), k);
         if (!geometry) continue;
-        if (const auto url = writer.Url(map, k)) lines.push_back(writer.Line(*geometry, *url, OneLine(OutputText(map.Element(k).AltText))));
+        const auto url = writer.Url(map, k);
+        if (!url) continue;
+        lines.push_back(writer.Line(*geometry, *url, map.Element(k), k));
+        // A frame means nothing to an area without a link.
+        if (map.Element(k).TargetFrame.Length > 0 && !map.Extra(k).NoLink)
+            writer.Note(k, FrameNote(OutputText(map.Element(k).TargetFrame)));
     }
     const std::string defaultUrl = OutputText(map.DefaultURL);
     if (form == TServerForm::Ncsa)

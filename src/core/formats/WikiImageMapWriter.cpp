@@ -133,8 +133,10 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
         const TMapElement& element = map.Element(k);
         const auto geometry = writer.Geometry(map.Shape(k), k);
         if (!geometry) continue;
-        if (const auto link = writer.Link(OutputText(element.URL), writer.Title(element, k), k))
-            lines.push_back(*geometry + " " + *link);
+        const auto link = writer.Link(OutputText(element.URL), writer.Title(element, k), k);
+        if (!link) continue;
+        lines.push_back(*geometry + " " + *link);
+        if (element.TargetFrame.Length > 0) writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
     }
     if (const std::string url = OutputText(map.DefaultURL); !url.empty())
         if (const auto link = writer.Link(url, "", 0)) lines.push_back(std::string("default ") + *link);
