@@ -115,6 +115,27 @@ TEST(HtmlImport, WhichMapAndItsPicture)
         <area coords="0,0,1,1"></map>)").Record->GraphicFile), "http://example.org/a.gif");
 }
 
+// The description is the alt of the first IMG that names the map,
+// decoded as the page's other values and cut to what a map holds.
+TEST(HtmlImport, ThePicturesDescription)
+{
+    const std::string map = "<map name=m><area coords=0,0,1,1 href=a></map>";
+    const std::string page = "<img src=a.gif usemap=#other alt=Other><img src=b.gif alt='Caf&eacute; &amp; plan' usemap=#m>"
+                             "<img src=c.gif usemap=#m alt=Third>" + map;
+    const TImportedMap imported = Import(page);
+    EXPECT_EQ(imported.Extension.PictureAlt, "Caf\xC3\xA9 & plan");
+    EXPECT_EQ(imported.Picture, std::optional<std::size_t>(1));
+    EXPECT_EQ(Import(Encoded("<meta charset=shift_jis><img src=t.gif usemap=#m alt=\"東京\">", "SHIFT_JIS") + map)
+                  .Extension.PictureAlt,
+              "東京");
+    EXPECT_EQ(Import("<img src=t.gif usemap=#m>" + map).Extension.PictureAlt, "");
+    // Cut at a character's end, with the note the map's other fields get.
+    const TImportedMap cut = Import("<img src=t.gif usemap=#m alt=\"" + std::string(999, 'x') + "\xC3\xA9\">" + map);
+    EXPECT_EQ(cut.Extension.PictureAlt, std::string(999, 'x'));
+    EXPECT_EQ(Texts(cut.Notes), std::vector<std::string>{"map: the picture's description is longer than the 1000 bytes a "
+                                                         "map holds; it was cut to 999."});
+}
+
 TEST(HtmlImport, TheDefaultArea)
 {
     const auto last = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area coords="0,0,1,1" href="a"><area shape="default" href="d"></map>)");

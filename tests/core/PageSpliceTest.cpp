@@ -25,13 +25,21 @@ std::string WithCrLf(const std::string& text)
 
 const std::string PagePath = "/site/plan.html";
 
-// The page with its map `mapName` as import reads it, changed by `edit`, put back.
-std::string Spliced(const std::string& page, const std::function<void(TImageMap&)>& edit = {},
-                    const std::string& mapName = {})
+// The page with its map `mapName` as import reads it, changed by `edit`
+// and `extend`, put back.
+TSplicedPage SplicedPage(const std::string& page, const std::function<void(TImageMap&)>& edit,
+                         const std::string& mapName, const std::function<void(TMapExtension&)>& extend)
 {
     TImportedMap imported = ImportHtmlMap(Bytes(page), PagePath, mapName);
     if (edit) edit(*imported.Record);
-    const TSplicedPage spliced = SpliceMap(Bytes(page), PagePath, mapName, *imported.Record, imported.Extension);
+    if (extend) extend(imported.Extension);
+    return SpliceMap(Bytes(page), PagePath, mapName, *imported.Record, imported.Extension);
+}
+
+std::string Spliced(const std::string& page, const std::function<void(TImageMap&)>& edit = {},
+                    const std::string& mapName = {}, const std::function<void(TMapExtension&)>& extend = {})
+{
+    const TSplicedPage spliced = SplicedPage(page, edit, mapName, extend);
     return std::string(spliced.Page.begin(), spliced.Page.end());
 }
 
@@ -243,6 +251,72 @@ TEST(PageSplice, RenameAndDefaultLink)
         map.SetRegions(regions);
     });
     EXPECT_NE(lastGone.find("alt='A' />\n    <area shape='default' href='d.html' />\n</map>"), std::string::npos) << lastGone;
+}
+
+// The picture's description goes into the alt of the IMG that names the
+// map, in that tag's style, and reads back; the page else stays as it was.
+TEST(PageSplice, TheDescriptionGoesIntoThePicturesAlt)
+{
+    const std::string areas = "<map name=m><area coords=0,0,5,5 href=a></map>";
+    const std::string cp1252 = "<meta charset=windows-1252><IMG SRC='p.gif' ALT='Caf\xE9 &amp; plan' USEMAP='#m'>" + areas;
+    const std::string shiftJis = Encoded("<meta charset=shift_jis><p>地図<img src=\"t.gif\" usemap=\"#m\" alt=\"東京\"></p>", "SHIFT_JIS") + areas;
+    const struct {
+        const char* name;
+        std::string page, description, expected; // an empty `expected`: the page as it was
+    } cases[] = {
+        {"unchanged, its references and case kept", cp1252, "Caf\xC3\xA9 & plan", {}},
+        {"changed, in its quote, case and encoding", cp1252, "\xC3\x9c" "ber \xE2\x86\x92 'x' & \"y\"",
+         "<meta charset=windows-1252><IMG SRC='p.gif' ALT='\xDC" "ber &#8594; &#39;x&#39; &amp; &quot;y&quot;' USEMAP='#m'>" + areas},
+        {"changed in Shift_JIS", shiftJis, "地図 €",
+         Encoded("<meta charset=shift_jis><p>地図<img src=\"t.gif\" usemap=\"#m\" alt=\"地図 &#8364;\"></p>", "SHIFT_JIS") + areas},
+        {"emptied: the alt stays, empty", "<img src=p.gif alt=\"Plan\" usemap=#m>" + areas, "",
+         "<img src=p.gif alt=\"\" usemap=#m>" + areas},
+        {"added after the last attribute", "<IMG SRC=p.gif USEMAP=#m>" + areas, "Plan",
+         "<IMG SRC=p.gif USEMAP=#m ALT=\"Plan\">" + areas},
+        {"added in XHTML", "<img src='p.png' usemap='#m' />" + areas, "Plan",
+         "<img src='p.png' usemap='#m' alt='Plan' />" + areas},
+        {"an alt without a value given one", "<img src=p.gif alt usemap=#m>" + areas, "Plan",
+         "<img src=p.gif alt=\"Plan\" usemap=#m>" + areas},
+        {"the first picture of the map alone", "<img src=a.gif usemap=#m alt=A><img src=b.gif usemap=#m alt=B>" + areas,
+         "C", "<img src=a.gif usemap=#m alt=\"C\"><img src=b.gif usemap=#m alt=B>" + areas},
+    };
+    for (const auto& c : cases) {
+        const std::string spliced =
+            Spliced(c.page, {}, {}, [&](TMapExtension& extension) { extension.PictureAlt = c.description; });
+        EXPECT_EQ(spliced, c.expected.empty() ? c.page : c.expected) << c.name;
+        EXPECT_EQ(ImportHtmlMap(Bytes(spliced), PagePath, {}).Extension.PictureAlt, c.description) << c.name;
+    }
+    // Renamed too: both go into the one tag.
+    EXPECT_EQ(Spliced("<img src=p.gif usemap=#m>" + areas, [](TImageMap& map) { StoreText(map.MapName, "n"); }, {},
+                      [](TMapExtension& extension) { extension.PictureAlt = "Plan"; }),
+              "<img src=p.gif usemap=\"#n\" alt=\"Plan\"><map name=\"n\"><area coords=0,0,5,5 href=a></map>");
+}
+
+// What the page does not take is said once, and only when the map differs
+// from what the page says.
+TEST(PageSplice, TheOutcomeSaysWhatThePageKeepsOfItsOwn)
+{
+    const std::string page = "<img src=p.gif usemap=#m alt=Plan><map name=m><area coords=0,0,5,5 href=a></map>";
+    const std::string alone = "<map name=m><area coords=0,0,5,5 href=a></map>";
+    const auto notes = [](const std::string& page, const std::function<void(TMapExtension&)>& extend) {
+        std::vector<std::string> texts;
+        for (const TMessage& note : SplicedPage(page, {}, {}, extend).Notes) texts.push_back(note.Text());
+        return texts;
+    };
+    const std::string ownScript = "The page keeps its own script and language: the Page Language and the Modern "
+                                  "and SVG Pages options of Map Properties are saved only in map files and new pages.";
+    EXPECT_EQ(notes(page, [](TMapExtension&) {}), std::vector<std::string>{});
+    EXPECT_EQ(notes(page, [](TMapExtension& extension) { extension.Display.Highlight = true; }),
+              std::vector<std::string>{ownScript});
+    EXPECT_EQ(notes(page, [](TMapExtension& extension) {
+                  extension.Lang = "de";
+                  extension.Display.HighlightOpacity = 50;
+              }),
+              std::vector<std::string>{ownScript});
+    EXPECT_EQ(notes(alone, [](TMapExtension& extension) { extension.PictureAlt = "Plan"; }),
+              std::vector<std::string>{"No picture of the page names the map, so its picture description is saved "
+                                       "only in map files and new pages."});
+    EXPECT_EQ(Spliced(alone, {}, {}, [](TMapExtension& extension) { extension.PictureAlt = "Plan"; }), alone);
 }
 
 TEST(PageSplice, PagesThatCannotTakeTheMapBack)

@@ -104,6 +104,7 @@ private slots:
     void importAskWhichMapAndShowsTheNotes();
     void pastedHtmlAddsItsAreas();
     void aPageOpensTiedToItAndSavesBack();
+    void aPageTakesTheDescriptionAndSaysWhatItKeeps();
     void aPageChangedOnDiskAsks();
     void aPageThatCannotTakeTheMapOffersAMapFile();
     void saveAsAPage();
@@ -725,6 +726,27 @@ void MapFileCommandsTest::aPageOpensTiedToItAndSavesBack()
     editor.form.recentMenu->actions().first()->trigger();
     QCOMPARE(editor.form.windowTitle(), QStringLiteral("rooms.html: rooms[*] - Talvex Linkweave"));
     QCOMPARE(document.Map.Document.Element(1).Points[1].X, 40);
+}
+
+// Save writes a changed description into the picture's alt, and says that
+// the display options stay out of the page.
+void MapFileCommandsTest::aPageTakesTheDescriptionAndSaysWhatItKeeps()
+{
+    Editor editor;
+    const std::string path = dir.Path("rooms.html");
+    OpenTwoMapPage(editor, path);
+    TMapEditorDocument& document = editor.form.Editor().Document;
+    QCOMPARE(document.Extension.PictureAlt, std::string());
+    document.Extension.PictureAlt = "The rooms";
+    document.Extension.Display.Highlight = true;
+    document.SetModified(true);
+    QVERIFY(editor.form.Commands().SaveMap());
+    std::string described = TwoMapPage;
+    described.replace(described.find("usemap=\"#rooms\">"), 16, "usemap=\"#rooms\" alt=\"The rooms\">");
+    QCOMPARE(QString::fromStdString(FileText(path)), QString::fromStdString(described));
+    QCOMPARE(editor.form.statusBar()->currentMessage(),
+             QStringLiteral("The page keeps its own script and language: the Page Language and the Modern and SVG Pages "
+                            "options of Map Properties are saved only in map files and new pages."));
 }
 
 void MapFileCommandsTest::aPageChangedOnDiskAsks()

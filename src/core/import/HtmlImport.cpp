@@ -106,10 +106,16 @@ struct Importer {
     template <std::size_t Capacity>
     void Store(TShortString<Capacity>& field, const std::string& text, std::size_t area, const char* what)
     {
+        std::string kept;
+        Store(kept, Capacity, text, area, what);
+        StoreText(field, kept);
+    }
+    void Store(std::string& field, std::size_t capacity, const std::string& text, std::size_t area, const char* what)
+    {
         Unreadable(text, area, what);
-        StoreText(field, text);
-        if (field.Length < text.size())
-            Note(area, CutNote(what, Capacity, field.Length));
+        field = text.substr(0, Utf8CutLength(text, capacity));
+        if (field.size() < text.size())
+            Note(area, CutNote(what, capacity, field.size()));
     }
 
     // The corners of a polygon: pairs of numbers, the last of an odd count
@@ -378,7 +384,11 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     const TMapTag& map = ChosenMap(tags, mapName, pagePath, importer);
     auto record = std::make_unique<TImageMap>();
     importer.Store(record->MapName, MapName(map.Map), 0, TRANSLATABLE("TMessage", "its name"));
+    TImportedMap imported;
     if (const TTag* picture = PictureOf(tags, map)) {
+        imported.Picture = static_cast<std::size_t>(picture - tags.Images.data());
+        importer.Store(imported.Extension.PictureAlt, MaxPictureAltBytes, picture->Get("alt"), 0,
+                       TRANSLATABLE("TMessage", "the picture's description"));
         const std::string src = picture->Get("src");
         const std::string path = importer.Clean(PicturePath(src, pagePath), 0, TRANSLATABLE("TMessage", "the picture's path"));
         static const char* const beyond[] = {
@@ -405,7 +415,6 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
         throw Exception({TRANSLATABLE("TMessage", "%1: the map \"%2\" has %3 areas, more than the %4 a map holds."),
                          {pagePath, MapName(map.Map), count, MaxRegions}});
     std::vector<TRegion> regions;
-    TImportedMap imported;
     importer.Regions(map.Areas, regions, record.get(), &imported.Sources);
     // A map of a default area alone is a map: its default link, no regions.
     if (regions.empty() && !importer.defaultArea)

@@ -29,8 +29,9 @@ struct TPageMap {
 struct TImportedMap {
     std::unique_ptr<TImageMap> Record;
     std::vector<TMessage> Notes;
-    TMapExtension Extension;                // the map element's other attributes
+    TMapExtension Extension;                // the picture's description, the map element's other attributes
     std::size_t Map = 0;                    // the index of the map in the page's tags
+    std::optional<std::size_t> Picture;     // the index in the page's images of the first IMG that names the map
     std::vector<std::size_t> Sources;       // per region, the index of the AREA it came from
     std::optional<std::size_t> DefaultArea; // the index of the AREA that gave the default URL
 };
@@ -53,7 +54,8 @@ std::vector<TPageMap> PageMaps(std::span<const std::uint8_t> page, const std::st
 
 // The map named `mapName` (by its name or its id, its own leading "#" left
 // out or not), or, for an empty `mapName`, the one the first IMG with a
-// usemap names (else the page's first map with areas) as a record. A map
+// usemap names (else the page's first map with areas) as a record, the alt
+// of the first IMG that names it as the picture's description. A map
 // whose only area is the default one is a map of no regions. `pagePath` is
 // the page's path: an IMG's relative src is taken as a file beside it.
 // Raises an error naming the page for a file that is not text, a page

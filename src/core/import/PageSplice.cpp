@@ -310,6 +310,24 @@ public:
         }
     }
 
+    // The picture's description into the alt of `image`, in that tag's style:
+    // its value replaced, given to an alt written without one, or a new alt
+    // after its last attribute. An empty description stays an alt="", which
+    // says the picture needs none, as a page without alt does not.
+    void Description(const TTag& image, const std::string& description)
+    {
+        const TTagStyle style = StyleOf(image, text_);
+        const std::string value = Quoted(description, style.quote);
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < image.List.size(); ++i) {
+            last = std::max({last, image.Names[i].End, image.Values[i].End});
+            if (image.List[i].Name != "alt") continue;
+            if (!ReplaceValue(image, "alt", description)) edits_.push_back({image.Names[i].End, image.Names[i].End, "=" + value});
+            return;
+        }
+        edits_.push_back({last, last, " " + Named("alt", style) + "=" + value});
+    }
+
     // Template code inside the map: what a server fills in cannot be told from the page.
     void RefuseTemplates() const
     {
@@ -408,13 +426,15 @@ private:
         removed_.insert(&area);
     }
 
-    // The value of the tag's attribute `name` made `value`, quoted as it was; false when it has none.
+    // The value of the tag's attribute `name` made `value`, quoted as it was;
+    // false when it has none or is written without one.
     bool ReplaceValue(const TTag& tag, const std::string& name, const std::string& value)
     {
         for (std::size_t i = 0; i < tag.List.size(); ++i) {
             if (tag.List[i].Name != name) continue;
             const TSpan span = tag.Values[i];
-            if (span.End <= span.Start) return false; // written without a value
+            // Written without a value: gumbo gives it none, or the name as its source.
+            if (span.End <= span.Start || span.Start == tag.Names[i].Start) return false;
             const char first = text_[span.Start];
             edits_.push_back({span.Start, span.End, Quoted(value, first == '\'' ? '\'' : '"')});
             return true;
@@ -443,6 +463,23 @@ std::string_view WithoutMark(std::span<const std::uint8_t> page, const std::stri
     std::string_view bytes(reinterpret_cast<const char*>(page.data()), page.size());
     if (encoding == "UTF-8" && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     return bytes;
+}
+
+// What of `extension` differs from what the page says (`imported`) and
+// cannot go into it: the display options and the language, which live in
+// the page's own script and html element, and a description without a
+// picture to hold it.
+std::vector<TMessage> KeptInTheMapOnly(const TMapExtension& extension, const TImportedMap& imported)
+{
+    std::vector<TMessage> notes;
+    if (extension.Display != imported.Extension.Display || extension.Lang != imported.Extension.Lang)
+        notes.push_back(TRANSLATABLE("TMessage", "The page keeps its own script and language: the Page Language and "
+                                                 "the Modern and SVG Pages options of Map Properties are saved only "
+                                                 "in map files and new pages."));
+    if (extension.PictureAlt != imported.Extension.PictureAlt && !imported.Picture)
+        notes.push_back(TRANSLATABLE("TMessage", "No picture of the page names the map, so its picture description "
+                                                 "is saved only in map files and new pages."));
+    return notes;
 }
 
 // The page with the fragment before its </body> (or at its end).
@@ -487,11 +524,14 @@ TSplicedPage SpliceMap(std::span<const std::uint8_t> page, const std::string& na
     splicer.Regions(map, imported);
     splicer.DefaultArea(map, imported);
     splicer.Rename(ReadText(imported.Record->MapName), ReadText(map.MapName));
-    if (splicer.Unchanged()) return {std::vector<std::uint8_t>(page.begin(), page.end()), false};
+    std::vector<TMessage> notes = KeptInTheMapOnly(extension, imported);
+    if (extension.PictureAlt != imported.Extension.PictureAlt && imported.Picture)
+        splicer.Description(tags.Images[*imported.Picture], extension.PictureAlt);
+    if (splicer.Unchanged()) return {std::vector<std::uint8_t>(page.begin(), page.end()), false, std::move(notes)};
     splicer.RefuseTemplates();
     const std::string_view bytes = WithoutMark(page, tags.Encoding);
     std::vector<std::uint8_t> spliced(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(page.size() - bytes.size()));
     const std::vector<std::uint8_t> body = splicer.Apply(bytes, tags.Encoding);
     spliced.insert(spliced.end(), body.begin(), body.end());
-    return {std::move(spliced), false};
+    return {std::move(spliced), false, std::move(notes)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 #include "document/MapExtension.h"
 
@@ -20,6 +21,10 @@
 //   area takes its line with it when it stood alone on it;
 // - a renamed map changes the value of the map's name (or id) and of the
 //   usemap of every IMG that named it, and nothing else of those tags;
+// - a changed picture description goes into the alt of the IMG that names
+//   the map (the first, as import reads it from there), in that tag's style;
+//   the page's script and language stay its own, whatever the map's display
+//   options and language say, and the outcome's notes say so;
 // - what is written is in the page's own encoding, with numeric references
 //   for what that encoding cannot hold.
 // Regions and areas are paired by their order and their content alone, so
@@ -28,6 +33,7 @@
 struct TSplicedPage {
     std::vector<std::uint8_t> Page;
     bool Inserted = false; // the page had no such map: the IMG and MAP went before </body>
+    std::vector<TMessage> Notes = {}; // sentences on what of the map the page does not take
 };
 
 // The page `page` (`name` names it in errors) with its map `pageMapName`

@@ -127,6 +127,7 @@ TTag TagOf(const GumboElement& element, const TShieldedPage& page)
         if (tag.Has(attribute->name)) continue; // the first of a name counts
         tag.List.push_back({attribute->name, page.Value(attribute->value)});
         tag.Values.push_back(page.SpanOf(attribute->original_value));
+        tag.Names.push_back(page.SpanOf(attribute->original_name));
     }
     return tag;
 }

@@ -22,6 +22,7 @@ struct TSpan {
 struct TTag {
     TAttributeList List;       // in the page's order; of a repeated name, the first alone
     std::vector<TSpan> Values; // where each of List's values lies, its quotes included
+    std::vector<TSpan> Names;  // where each of List's names lies, as written
     TSpan Source;              // the start tag as written; empty for a tag the parser made up
 
     // The attribute's value; empty when it is missing.

@@ -4,6 +4,7 @@
 
 #include "base/BackgroundWork.h"
 #include "base/MessageBox.h"
+#include "base/Translated.h"
 #include "base/Translatable.h"
 #include "editor/MapEditor.h"
 #include "html/OutputStyle.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +25,18 @@ namespace {
 std::vector<std::uint8_t> ReadPageFile(const std::string& path)
 {
     return ReadRegularFile(path, MaxPageBytes, TRANSLATABLE("TMessage", "a page"), CannotOpenFile(path));
+}
+
+// What the status bar says of a save into a page: where the map went, when
+// the page had none of its name, and what of the map the page does not take.
+void ShowSpliceOutcome(QMainWindow& window, const TSplicedPage& spliced, const std::string& mapName)
+{
+    QStringList sentences;
+    if (spliced.Inserted)
+        sentences << QCoreApplication::translate("TCommands", "The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
+                         .arg(QString::fromStdString(mapName));
+    for (const TMessage& note : spliced.Notes) sentences << Translated(note);
+    if (!sentences.isEmpty()) window.statusBar()->showMessage(sentences.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -124,6 +138,7 @@ bool TCommands::SavePage()
     }
     if (!spliced) return false;
     SaveFileAtomically(page.Path, spliced->Page);
+    ShowSpliceOutcome(window_, *spliced, page.MapName);
     document.Page = TPageSource{page.Path, ReadText(editor_.Record().MapName), std::move(spliced->Page)};
     document.SetModified(false);
     document.SetFileName(page.Path); // the title follows a new map name
@@ -143,10 +158,7 @@ bool TCommands::SaveToPage(const std::string& path)
                 return SpliceMap(page, path, mapName, *map, extension, true);
             });
         if (!spliced) return false;
-        if (spliced->Inserted)
-            window_.statusBar()->showMessage(
-                QCoreApplication::translate("TCommands", "The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
-                    .arg(QString::fromStdString(mapName)));
+        ShowSpliceOutcome(window_, *spliced, mapName);
         bytes = spliced->Page;
     } else {
         const TOutputContext context = OutputContext();
