@@ -282,6 +282,16 @@ TEST(Cli, SplicePutsTheMapBackIntoItsPage)
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(FileText(dir.Path("t.php")), php);
     EXPECT_EQ(Cli({"splice", dir.Path("e.lwm")}).code, 2);
+    // A description goes into the picture's alt; the display options stay out, with a note.
+    document["pictureAlt"] = "Plan";
+    document["display"] = nlohmann::json::parse(R"({"highlight": true})");
+    WriteText(dir.Path("d.json"), document.dump());
+    ASSERT_EQ(Cli({"build", dir.Path("d.json"), dir.Path("d.lwm")}).code, 0);
+    const CliRun described = Cli({"splice", dir.Path("d.lwm"), dir.Path("page.html")});
+    EXPECT_EQ(described.err, dir.Path("page.html") + ": The page keeps its own script and language: the Page Language "
+                             "and the Modern and SVG Pages options of Map Properties are saved only in map files and "
+                             "new pages.\n");
+    EXPECT_EQ(FileText(dir.Path("page.html")).find("<p>Plan</p>\n<img src=\"plan.gif\" usemap=\"#plan\" alt=\"Plan\">\n"), 0u);
 }
 
 } // namespace
