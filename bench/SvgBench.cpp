@@ -1,12 +1,12 @@
 // SvgRender: a 4000 x 3000 SVG drawing of 2,000 shapes (rectangles,
 // circles, paths with curves and arcs, inside transformed groups) read and
 // drawn whole at zoom 1, as opening it as a map's picture does.
-// SvgImport: the regions of those 2,000 shapes, from the text to the
-// regions, with librsvg's reading of the drawing's size.
+// SvgImport: the map of those 2,000 shapes, from the text to the map, with
+// librsvg's reading of the drawing's size, as File > Import Regions from SVG
+// makes it (its background left out).
 #include "TempDir.h"
 
-#include "import/SvgShapes.h"
-#include "picture/SvgPicture.h"
+#include "picture/SvgDrawingMap.h"
 
 #include "picture/LoadGraphic.h"
 
@@ -49,10 +49,7 @@ void SvgImport(benchmark::State& state)
     const std::string text = Drawing();
     const std::vector<std::uint8_t> svg(text.begin(), text.end());
     std::size_t regions = 0;
-    for (auto _ : state) {
-        const QSize size = TSvgPicture::Read(svg, "drawing.svg")->Size();
-        regions = RegionsFromSvg(svg, "drawing.svg", {double(size.width()), double(size.height())}).Regions.size();
-    }
+    for (auto _ : state) regions = static_cast<std::size_t>(ImportSvgDrawing(svg, "drawing.svg", {}).Record->ElementCount);
     state.counters["regions"] = static_cast<double>(regions);
 }
 

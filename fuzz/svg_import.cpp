@@ -1,4 +1,5 @@
 #include "base/Exception.h"
+#include "import/SvgDocument.h"
 #include "import/SvgShapes.h"
 
 // Any drawing's bytes through the SVG reader and the shapes' regions, in a
@@ -6,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     try {
-        ImportSvgMap({data, size}, "/fuzz/drawing.svg", {800, 600}, {});
+        const TSvgTree tree = ParseSvgDocument({data, size}, "/fuzz/drawing.svg");
+        ImportSvgMap(*tree, "/fuzz/drawing.svg", {800, 600}, {});
     } catch (const Exception&) {
     }
     return 0;

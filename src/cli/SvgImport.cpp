@@ -2,8 +2,7 @@
 #include "CommandParts.h"
 
 #include "import/SvgDocument.h"
-#include "import/SvgShapes.h"
-#include "picture/SvgPicture.h"
+#include "picture/SvgDrawingMap.h"
 #include "storage/RegularFile.h"
 
 #include <algorithm>
@@ -23,7 +22,5 @@ TImportedMap ImportSvgFile(const std::string& path, const std::string& mapName)
 {
     const std::vector<std::uint8_t> svg =
         ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path);
-    // The regions lie where librsvg draws the picture: in the pixels of its size.
-    const QSize size = TSvgPicture::Read(svg, path)->Size();
-    return ImportSvgMap(svg, path, {double(size.width()), double(size.height())}, mapName);
+    return ImportSvgDrawing(svg, path, mapName);
 }

@@ -22,8 +22,10 @@ std::vector<std::uint8_t> Text(const std::string& svg) { return {svg.begin(), sv
 
 TImportedRegions Imported(const std::string& svg)
 {
-    const auto picture = TSvgPicture::Read(Text(svg), "drawing.svg");
-    return RegionsFromSvg(Text(svg), "drawing.svg", {double(picture->Size().width()), double(picture->Size().height())});
+    const std::vector<std::uint8_t> bytes = Text(svg);
+    const TSvgTree tree = ParseSvgDocument(bytes, "drawing.svg");
+    const auto picture = TSvgPicture::Read(bytes, *tree, "drawing.svg");
+    return RegionsFromSvg(*tree, "drawing.svg", {double(picture->Size().width()), double(picture->Size().height())});
 }
 
 // The pixels of a mask at Scale times the picture's size.
@@ -114,7 +116,7 @@ TEST(SvgShapes, EachShapeLiesWhereLibrsvgDrawsIt)
 
 TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
 {
-    const TImportedRegions imported = Imported(Drawing(R"~(width="100" height="100")~", R"~(
+    const TImportedRegions imported = Imported(Drawing(R"~(width="100" height="100")~", R"~(<rect width="100%" height="100%" fill="white"/>
 <a href=" https://example.org/room " target="_blank" aria-label="Wing"><rect id="r1" class="room" x="1" y="1" width="9" height="9"><title> Room one </title></rect>
   <circle cx="50" cy="50" r="5"/></a>
 <rect x="20" y="20" width="5" height="5" aria-label="Store"/>
@@ -126,27 +128,30 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
 <defs><rect width="5" height="5"/></defs>
 <path d="M0 0 L10 0 L10 10 Z M20 20 L60 20 L60 60 L20 60 Z 04"/>
 <style>rect { fill: none }</style>)~")); // the path ends at the stray number
+    // The topmost shape first; the background left out.
     ASSERT_EQ(imported.Regions.size(), 6u);
     const auto text = [](const auto& field) { return std::string(field.Chars, field.Length); };
-    const TRegion& room = imported.Regions[0];
+    const TRegion& room = imported.Regions[5];
     EXPECT_EQ(text(room.Element.URL), "https://example.org/room");
     EXPECT_EQ(text(room.Element.TargetFrame), "_blank");
     EXPECT_EQ(text(room.Element.AltText), "Room one");
     EXPECT_EQ(room.Extra.Attributes, (TAttributeList{{"id", "r1"}, {"class", "room"}}));
-    EXPECT_EQ(text(imported.Regions[1].Element.AltText), "Wing"); // the link's label
-    EXPECT_FALSE(imported.Regions[1].Extra.NoLink);
-    EXPECT_EQ(text(imported.Regions[2].Element.AltText), "Store");
-    EXPECT_TRUE(imported.Regions[2].Extra.NoLink);
-    EXPECT_EQ(imported.Regions[3].Element.Shape, rsRect); // a stroke alone draws it
-    EXPECT_EQ(imported.Regions[4].Element.Points[0].X, 60); // visible inside a hidden group
-    const TShape path(imported.Regions[5]);
+    EXPECT_EQ(text(imported.Regions[4].Element.AltText), "Wing"); // the link's label
+    EXPECT_FALSE(imported.Regions[4].Extra.NoLink);
+    EXPECT_EQ(text(imported.Regions[3].Element.AltText), "Store");
+    EXPECT_TRUE(imported.Regions[3].Extra.NoLink);
+    EXPECT_EQ(imported.Regions[2].Element.Shape, rsRect); // a stroke alone draws it
+    EXPECT_EQ(imported.Regions[1].Element.Points[0].X, 60); // visible inside a hidden group
+    const TShape path(imported.Regions[0]);
     EXPECT_EQ(path.Corners().size(), 4u); // the larger outline
     EXPECT_EQ(path.Points[0].X, 20);
-    ASSERT_EQ(Texts(imported.Notes).size(), 3u);
-    EXPECT_NE(Texts(imported.Notes)[0].find("the path on line 11 has 2 outlines"), std::string::npos) << Texts(imported.Notes)[0];
-    EXPECT_EQ(Texts(imported.Notes)[1], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
+    ASSERT_EQ(Texts(imported.Notes).size(), 4u);
+    EXPECT_EQ(Texts(imported.Notes)[0], "drawing.svg: the rect on line 1 covers the whole drawing and has no link; it was "
+                                        "taken as the background and left out");
+    EXPECT_NE(Texts(imported.Notes)[1].find("the path on line 11 has 2 outlines"), std::string::npos) << Texts(imported.Notes)[1];
+    EXPECT_EQ(Texts(imported.Notes)[2], "drawing.svg: 5 shapes that draw nothing (display none, hidden, no fill and no stroke, "
                                  "or no size) left out");
-    EXPECT_NE(Texts(imported.Notes)[2].find("its style sheet is not read"), std::string::npos);
+    EXPECT_NE(Texts(imported.Notes)[3].find("its style sheet is not read"), std::string::npos);
 }
 
 // Uses of uses multiply: ten levels of ten uses each would be ten billion
@@ -169,12 +174,14 @@ TEST(SvgShapes, UsesThatMultiplyAreBounded)
 TEST(SvgShapes, TheCommandLineImportsADrawingAsAMapOverIt)
 {
     TempDir dir;
-    WriteFileBytes(dir.Path("plan.svg"), Text(Drawing(R"~(width="100" height="50")~",
-                                                      R"~(<a href="a.html"><rect x="10" y="10" width="30" height="20"/></a>)~"
+    WriteFileBytes(dir.Path("plan.svg"), Text(Drawing(R"~(width="100" height="50" viewBox="0 0 200 100")~",
+                                                      R"~(<rect id="paper" width="200" height="100" fill="#eee"/>)~"
+                                                      R"~(<a href="a.html"><rect x="20" y="20" width="60" height="40"/></a>)~"
                                                       R"~(<rect fill="none" width="5" height="5"/>)~")));
     const CliRun run = Cli({"import", dir.Path("plan.svg"), dir.Path("plan.lwm")});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.err.find("1 shape that draws nothing"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the rect \"paper\" covers the whole drawing"), std::string::npos) << run.err;
     const nlohmann::json map = nlohmann::json::parse(Cli({"dump", dir.Path("plan.lwm")}).out);
     EXPECT_EQ(map["graphicFile"], dir.Path("plan.svg"));
     EXPECT_EQ(map["mapName"], "plan");

@@ -1,3 +1,4 @@
+#include "geometry/Covers.h"
 #include "geometry/Geometry.h"
 #include "geometry/HitPoints.h"
 #include "geometry/RegionIndex.h"
@@ -109,6 +110,34 @@ TEST(ElementBounds, CoversEveryStoredPoint)
     EXPECT_EQ(bounds->Bottom, 2147483647);
     element.Shape = 9;
     EXPECT_FALSE(ElementBounds(TShape(element)));
+}
+
+// Whether a shape covers the box (0, 0)-(100, 80) whole, as an SVG drawing's
+// background does.
+TEST(ElementCovers, EveryPointOfTheBox)
+{
+    const struct {
+        const char* what;
+        Region region;
+        bool covers;
+    } cases[] = {
+        {"the box itself", {rsRect, {{100, 80}, {0, 0}}}, true},
+        {"a pixel short", {rsRect, {{0, 0}, {99, 80}}}, false},
+        {"a circle round its corners", {rsCircle, {{-15, -25}, {115, 105}}}, true},
+        {"a circle within its corners", {rsCircle, {{-5, -10}, {105, 90}}}, false},
+        {"a larger square", {rsPoly, {{-1, -1}, {101, -1}, {101, 81}, {-1, 81}, {-1, -1}}}, true},
+        // Every corner of the box inside, but a notch from the top cuts it through.
+        {"a notched square", {rsPoly, {{-1, -1}, {40, -1}, {50, 90}, {60, -1}, {101, -1}, {101, 81}, {-1, 81}, {-1, -1}}},
+         false},
+        {"a polygon that crosses itself", {rsPoly, {{-1, -1}, {101, 81}, {101, -1}, {-1, 81}, {-1, -1}}}, false},
+    };
+    for (const auto& c : cases) {
+        TMapElement element{};
+        element.Shape = static_cast<std::uint8_t>(c.region.shape);
+        element.LastPoint = static_cast<std::int32_t>(c.region.points.size() - 1);
+        for (std::size_t i = 0; i < c.region.points.size(); ++i) element.Points[i] = c.region.points[i];
+        EXPECT_EQ(ElementCovers(TShape(element), {0, 0, 100, 80}), c.covers) << c.what;
+    }
 }
 
 // Long self-crossing outlines: 199 corners drawn at random, many on one

@@ -4,6 +4,7 @@
 #include "base/Translatable.h"
 #include "document/PathName.h"
 #include "document/ShortString.h"
+#include "geometry/Covers.h"
 #include "geometry/Simplify.h"
 #include "import/AreaRules.h"
 #include "import/SvgDocument.h"
@@ -480,7 +481,8 @@ struct TContext {
 
 class TShapeReader {
 public:
-    TShapeReader(const xmlDoc& document, const std::string& name) : name_(name)
+    // `drawing`: the whole picture, in its pixels.
+    TShapeReader(const xmlDoc& document, const std::string& name, const TBounds& drawing) : name_(name), drawing_(drawing)
     {
         IndexIds(xmlDocGetRootElement(&document));
     }
@@ -532,6 +534,10 @@ public:
         if (beyond_)
             notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 regions a map holds left out"),
                               {name_, MaxRegions}, beyond_});
+        // A later shape is drawn over an earlier one, and a browser follows
+        // the first area that holds a click: the topmost shape comes first,
+        // so that a click goes where the drawing shows it.
+        std::ranges::reverse(regions_);
         return {std::move(regions_), std::move(notes_)};
     }
 
@@ -732,6 +738,14 @@ private:
                                   {name_, Described(node, element), outlines.size()}});
             region = PolygonRegion(SimplifyOutline(corners, MaxCorners, 0).Corners);
         }
+        // A shape without a link that covers the whole drawing is its
+        // background: as a region it would catch every click past the others.
+        if (!context.Url && ElementCovers(TShape(region), drawing_)) {
+            notes_.push_back({TRANSLATABLE("TMessage", "%1: %2 covers the whole drawing and has no link; it was taken "
+                                                       "as the background and left out"),
+                              {name_, Described(node, element)}});
+            return;
+        }
         Texts(node, context, region);
         regions_.push_back(std::move(region));
     }
@@ -758,6 +772,7 @@ private:
     }
 
     const std::string& name_;
+    TBounds drawing_;
     std::map<std::string, const xmlNode*, std::less<>> ids_;
     std::vector<TRegion> regions_;
     std::vector<TMessage> notes_;
@@ -770,22 +785,22 @@ private:
 
 } // namespace
 
-TImportedRegions RegionsFromSvg(std::span<const std::uint8_t> svg, const std::string& name, TSvgViewport viewport)
+TImportedRegions RegionsFromSvg(const xmlDoc& svg, const std::string& name, TSvgViewport viewport)
 {
-    const TSvgTree tree = ParseSvgDocument(svg, name);
-    const xmlNode* root = xmlDocGetRootElement(tree.get());
+    const xmlNode* root = xmlDocGetRootElement(&svg);
     TContext context;
     context.ToPicture = ViewBoxTransform(root, viewport.Width, viewport.Height);
     const auto box = ViewBox(root);
     context.ViewportWidth = box ? (*box)[2] : viewport.Width;
     context.ViewportHeight = box ? (*box)[3] : viewport.Height;
-    TShapeReader reader(*tree, name);
+    TShapeReader reader(svg, name,
+                        {0, 0, static_cast<std::int64_t>(std::lround(viewport.Width)),
+                         static_cast<std::int64_t>(std::lround(viewport.Height))});
     reader.Read(root, context);
     return reader.Finish();
 }
 
-TImportedMap ImportSvgMap(std::span<const std::uint8_t> svg, const std::string& path, TSvgViewport viewport,
-                          const std::string& mapName)
+TImportedMap ImportSvgMap(const xmlDoc& svg, const std::string& path, TSvgViewport viewport, const std::string& mapName)
 {
     TImportedRegions found = RegionsFromSvg(svg, path, viewport);
     std::int64_t corners = 0;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "import/HtmlImport.h"
+#include "import/SvgDocument.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 
 // The size a browser gives the drawing as an image, in pixels: what its
@@ -14,8 +13,11 @@ struct TSvgViewport {
 };
 
 // Every rect, circle, ellipse, polygon, polyline and path of an SVG drawing
-// (read by ParseSvgDocument) as a region in the viewport's pixels, in
-// document order: transforms, the root's and nested svg elements' viewBox
+// (read by ParseSvgDocument) as a region in the viewport's pixels, the
+// topmost first (the reverse of document order, in which each shape is
+// drawn over those before it), so that a browser, which follows the first
+// area that holds a click, follows the shape the drawing shows there:
+// transforms, the root's and nested svg elements' viewBox
 // and preserveAspectRatio, use references (to 16 levels) and groups
 // applied; curves, arcs, circles and ellipses flattened within 0.25 pixels
 // before the corners are rounded to whole pixels. An axis-aligned rect
@@ -26,13 +28,14 @@ struct TSvgViewport {
 // the ALT text; its id and class go to the region's other attributes.
 // Shapes that draw nothing (display none, visibility hidden, no fill and no
 // stroke, no size) and those under defs, clipPath, mask, marker, pattern and
-// symbol (but through use) are left out, with a note saying how many. At
-// most MaxRegions regions; the rest are left out with a note. Errors name
-// `name`.
-TImportedRegions RegionsFromSvg(std::span<const std::uint8_t> svg, const std::string& name, TSvgViewport viewport);
+// symbol (but through use) are left out, with a note saying how many. A
+// shape without a link that covers the whole viewport is the drawing's
+// background, left out with a note naming it. At most MaxRegions regions
+// (the first in document order); the rest are left out with a note. Errors
+// name `name`.
+TImportedRegions RegionsFromSvg(const xmlDoc& svg, const std::string& name, TSvgViewport viewport);
 
 // A new map over the drawing at `path` as its picture, named `mapName` (the
 // file's name without its extension when empty), of its shapes' regions;
 // its corners within MaxMapCorners, the rest left out with a note.
-TImportedMap ImportSvgMap(std::span<const std::uint8_t> svg, const std::string& path, TSvgViewport viewport,
-                          const std::string& mapName);
+TImportedMap ImportSvgMap(const xmlDoc& svg, const std::string& path, TSvgViewport viewport, const std::string& mapName);

@@ -5,7 +5,7 @@
 #include "base/Translatable.h"
 #include "editor/MapEditor.h"
 #include "import/SvgDocument.h"
-#include "import/SvgShapes.h"
+#include "picture/SvgDrawingMap.h"
 #include "storage/RegularFile.h"
 
 #include <QCoreApplication>
@@ -31,12 +31,9 @@ void TCommands::ImportSvgRegions()
     const std::string path = *chosen;
     auto svg = std::make_shared<const std::vector<std::uint8_t>>(
         ReadRegularFile(path, MaxSvgBytes, TRANSLATABLE("TMessage", "an SVG drawing"), CannotOpenFile(path)));
-    // The regions lie where librsvg draws the picture: in the pixels of its size.
     const auto imported = RunInBackground<TImportedMap>(
-        &window_, QCoreApplication::translate("TCommands", "Reading the drawing..."), [svg, path](TWorkProgress&) {
-            const QSize size = TSvgPicture::Read(*svg, path)->Size();
-            return ImportSvgMap(*svg, path, {double(size.width()), double(size.height())}, {});
-        });
+        &window_, QCoreApplication::translate("TCommands", "Reading the drawing..."),
+        [svg, path](TWorkProgress&) { return ImportSvgDrawing(*svg, path, {}); });
     if (!imported) return;
     if (!adding) {
         StartImportedMap(*imported->Record, {}, imported->Notes, path);

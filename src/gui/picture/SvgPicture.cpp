@@ -50,9 +50,14 @@ QSize BrowserSize(RsvgHandle* handle, const std::string& name)
 
 } // namespace
 
-std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::vector<std::uint8_t> bytes, const std::string& name)
+std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    ParseSvgDocument(bytes, name);
+    return Read(bytes, *ParseSvgDocument(bytes, name), name);
+}
+
+std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::span<const std::uint8_t> bytes, const xmlDoc&,
+                                                     const std::string& name)
+{
     GError* error = nullptr;
     GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
     // No base file: librsvg then loads no image, style sheet or reference from outside the text.

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
-#include <vector>
 
 struct _RsvgHandle;
+struct _xmlDoc;
+using xmlDoc = _xmlDoc;
 
 // An SVG picture drawn by librsvg, as a browser draws it in an image: at the
 // size its `width` and `height` give in CSS pixels, or its `viewBox` gives
@@ -21,7 +23,11 @@ struct _RsvgHandle;
 class TSvgPicture {
 public:
     // Errors name `name` and say what is wrong.
-    static std::shared_ptr<const TSvgPicture> Read(std::vector<std::uint8_t> bytes, const std::string& name);
+    static std::shared_ptr<const TSvgPicture> Read(std::span<const std::uint8_t> bytes, const std::string& name);
+    // The same of `bytes` that ParseSvgDocument has already read as
+    // `checked`, which spares reading them a second time.
+    static std::shared_ptr<const TSvgPicture> Read(std::span<const std::uint8_t> bytes, const xmlDoc& checked,
+                                                   const std::string& name);
     ~TSvgPicture();
     TSvgPicture(const TSvgPicture&) = delete;
     TSvgPicture& operator=(const TSvgPicture&) = delete;

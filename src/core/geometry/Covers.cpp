@@ -1,0 +1,43 @@
+#include "geometry/Covers.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+namespace {
+
+namespace bg = boost::geometry;
+using TGeoPoint = bg::model::d2::point_xy<double>;
+using TGeoPolygon = bg::model::polygon<TGeoPoint>;
+
+bool PolygonCovers(std::span<const TPoint> corners, const TBounds& box)
+{
+    TGeoPolygon outline, inner;
+    for (const TPoint p : corners) bg::append(outline.outer(), TGeoPoint(p.X, p.Y));
+    bg::correct(outline);
+    if (!bg::is_valid(outline)) return false;
+    for (const auto& [x, y] : {std::pair{box.Left, box.Top}, {box.Right, box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}})
+        bg::append(inner.outer(), TGeoPoint(double(x), double(y)));
+    bg::correct(inner);
+    return bg::covered_by(inner, outline);
+}
+
+} // namespace
+
+bool ElementCovers(const TShape& element, const TBounds& box)
+{
+    if (element.Kind == rsRect && element.Points.size() >= 2) {
+        const TBounds rect = *ElementBounds(element);
+        return rect.Left <= box.Left && rect.Top <= box.Top && rect.Right >= box.Right && rect.Bottom >= box.Bottom;
+    }
+    if (element.Kind == rsCircle && element.Points.size() >= 2) {
+        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
+        const auto within = [&](std::int64_t x, std::int64_t y) {
+            const double dx = double(x - circle.X), dy = double(y - circle.Y), r = double(circle.Radius);
+            return dx * dx + dy * dy <= r * r;
+        };
+        return within(box.Left, box.Top) && within(box.Right, box.Top) && within(box.Right, box.Bottom) &&
+               within(box.Left, box.Bottom);
+    }
+    return element.Kind == rsPoly && element.Corners().size() >= 3 && PolygonCovers(element.Corners(), box);
+}
