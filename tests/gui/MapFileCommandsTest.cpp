@@ -931,9 +931,9 @@ void MapFileCommandsTest::svgShapesAddToTheMapOrOpenOverTheDrawing()
     });
     editor.form.Action(QStringLiteral("importSvgRegions"))->trigger();
     QCOMPARE(record.ElementCount, 3);
-    QCOMPARE(ReadText(record.Element(2).URL), std::string("hall.html"));
-    QCOMPARE(ReadText(record.Element(2).AltText), std::string("Hall"));
-    QCOMPARE(record.Element(3).Shape, std::uint8_t{rsCircle});
+    QCOMPARE(record.Element(2).Shape, std::uint8_t{rsCircle}); // the topmost shape first
+    QCOMPARE(ReadText(record.Element(3).URL), std::string("hall.html"));
+    QCOMPARE(ReadText(record.Element(3).AltText), std::string("Hall"));
     QVERIFY(notes.contains(QStringLiteral("1 shape that draws nothing")));
     QCOMPARE(editor.form.Action(QStringLiteral("undo"))->text(), QStringLiteral("&Undo Import 2 regions from SVG"));
     editor.form.Action(QStringLiteral("undo"))->trigger();
