@@ -26,10 +26,10 @@ bool PolygonCovers(std::span<const TPoint> corners, const TBounds& box)
 
 bool ElementCovers(const TShape& element, const TBounds& box)
 {
-    if (element.Kind == rsRect && element.Points.size() >= 2) {
-        const TBounds rect = *ElementBounds(element);
-        return rect.Left <= box.Left && rect.Top <= box.Top && rect.Right >= box.Right && rect.Bottom >= box.Bottom;
-    }
+    const auto holds = [&](const TBounds& outer) {
+        return outer.Left <= box.Left && outer.Top <= box.Top && outer.Right >= box.Right && outer.Bottom >= box.Bottom;
+    };
+    if (element.Kind == rsRect && element.Points.size() >= 2) return holds(*ElementBounds(element));
     if (element.Kind == rsCircle && element.Points.size() >= 2) {
         const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
         const auto within = [&](std::int64_t x, std::int64_t y) {
@@ -39,5 +39,8 @@ bool ElementCovers(const TShape& element, const TBounds& box)
         return within(box.Left, box.Top) && within(box.Right, box.Top) && within(box.Right, box.Bottom) &&
                within(box.Left, box.Bottom);
     }
-    return element.Kind == rsPoly && element.Corners().size() >= 3 && PolygonCovers(element.Corners(), box);
+    // Most polygons fall short of the box by their corners alone, which spares the clipping.
+    const auto bounds = ElementBounds(element);
+    return element.Kind == rsPoly && element.Corners().size() >= 3 && bounds && holds(*bounds) &&
+           PolygonCovers(element.Corners(), box);
 }
