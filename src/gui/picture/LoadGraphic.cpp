@@ -99,7 +99,7 @@ QImage WithoutOpaqueAlpha(QImage picture)
 QImage DrawSvg(std::vector<std::uint8_t> bytes, const std::string& name, const std::function<int(QSize)>& reductionFor,
                std::int64_t maxPixels, std::shared_ptr<const TSvgPicture>* kept = nullptr)
 {
-    const auto drawing = TSvgPicture::Read(std::move(bytes), name);
+    const auto drawing = TSvgPicture::Read(bytes, name);
     if (kept) *kept = drawing;
     const QSize size = drawing->Size();
     CheckPictureSize(name, size.width(), size.height(), maxPixels);
@@ -167,7 +167,7 @@ QSize ReadPictureSize(const std::string& path)
 {
     std::vector<std::uint8_t> bytes = ReadPictureFile(path);
     const TPictureFormat format = PictureFormatOf(bytes);
-    if (format == TPictureFormat::SVG) return TSvgPicture::Read(std::move(bytes), path)->Size();
+    if (format == TPictureFormat::SVG) return TSvgPicture::Read(bytes, path)->Size();
     const auto picture = ReadHeader(std::move(bytes), path, format);
     CheckPictureSize(path, picture->Width(), picture->Height());
     return QSize(picture->Width(), picture->Height());

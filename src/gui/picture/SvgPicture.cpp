@@ -55,7 +55,8 @@ std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::span<const std::uint8_
     return Read(bytes, *ParseSvgDocument(bytes, name), name);
 }
 
-std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::span<const std::uint8_t> bytes, const xmlDoc&,
+// The tree is not read again: it stands for the check ParseSvgDocument made of the bytes.
+std::shared_ptr<const TSvgPicture> TSvgPicture::Read(std::span<const std::uint8_t> bytes, const xmlDoc& /*checked*/,
                                                      const std::string& name)
 {
     GError* error = nullptr;
