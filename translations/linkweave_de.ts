@@ -2598,6 +2598,30 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>LZH : Cannot get memory for dictionary tables</source>
         <translation>LZH: Kein Speicher für die Wörterbuchtabellen verfügbar</translation>
     </message>
+    <message>
+        <source>its target frame &quot;%1&quot; cannot be written in this format; its link opens where the picture is shown.</source>
+        <translation>sein Zielframe „%1“ lässt sich in diesem Format nicht schreiben; sein Link öffnet sich dort, wo das Bild gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>its ALT text&apos;s &quot; would end the server&apos;s menu text; each was written as &apos;.</source>
+        <translation>ein &quot; in seinem ALT-Text würde den Menütext des Servers beenden; jedes wurde als &apos; geschrieben.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s description</source>
+        <translation>der Text der Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>The page keeps its own script and language: the Page Language and the Modern and SVG Pages options of Map Properties are saved only in map files and new pages.</source>
+        <translation>Die Seite behält ihr eigenes Skript und ihre eigene Sprache: die Sprache der Seite und die Optionen für moderne und SVG-Seiten aus den Eigenschaften der Imagemap werden nur in Imagemap-Dateien und neuen Seiten gespeichert.</translation>
+    </message>
+    <message>
+        <source>No picture of the page names the map, so its picture description is saved only in map files and new pages.</source>
+        <translation>Kein Bild der Seite nennt die Imagemap, daher wird ihre Bildbeschreibung nur in Imagemap-Dateien und neuen Seiten gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
+        <translation>%1: %2 bedeckt die ganze Zeichnung und hat keinen Link; es wurde als Hintergrund genommen und ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -2598,6 +2598,30 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>LZH : Cannot get memory for dictionary tables</source>
         <translation>LZH : impossible d&apos;obtenir de la mémoire pour les tables du dictionnaire</translation>
     </message>
+    <message>
+        <source>its target frame &quot;%1&quot; cannot be written in this format; its link opens where the picture is shown.</source>
+        <translation>son cadre cible « %1 » ne peut pas s&apos;écrire dans ce format ; son lien s&apos;ouvre là où l&apos;image est affichée.</translation>
+    </message>
+    <message>
+        <source>its ALT text&apos;s &quot; would end the server&apos;s menu text; each was written as &apos;.</source>
+        <translation>un &quot; de son texte ALT terminerait le texte de menu du serveur ; chacun a été écrit comme &apos;.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s description</source>
+        <translation>le texte de la description de l&apos;image</translation>
+    </message>
+    <message>
+        <source>The page keeps its own script and language: the Page Language and the Modern and SVG Pages options of Map Properties are saved only in map files and new pages.</source>
+        <translation>La page garde son propre script et sa propre langue : la langue de la page et les options des pages modernes et SVG des propriétés de la carte ne sont enregistrées que dans les fichiers de carte et les nouvelles pages.</translation>
+    </message>
+    <message>
+        <source>No picture of the page names the map, so its picture description is saved only in map files and new pages.</source>
+        <translation>Aucune image de la page ne désigne la carte ; sa description d&apos;image n&apos;est donc enregistrée que dans les fichiers de carte et les nouvelles pages.</translation>
+    </message>
+    <message>
+        <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
+        <translation>%1 : %2 couvre tout le dessin et n&apos;a pas de lien ; il a été pris pour le fond et laissé de côté</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

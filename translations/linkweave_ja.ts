@@ -2573,6 +2573,30 @@ Do you want to save the map as a map file?</source>
         <source>LZH : Cannot get memory for dictionary tables</source>
         <translation>LZH: 辞書テーブル用のメモリを確保できません</translation>
     </message>
+    <message>
+        <source>its target frame &quot;%1&quot; cannot be written in this format; its link opens where the picture is shown.</source>
+        <translation>ターゲットフレーム「%1」はこの形式では書けません。リンクは画像が表示されている場所で開きます。</translation>
+    </message>
+    <message>
+        <source>its ALT text&apos;s &quot; would end the server&apos;s menu text; each was written as &apos;.</source>
+        <translation>ALT テキストの &quot; はサーバーのメニューテキストを終わらせてしまうため、すべて &apos; に置き換えました。</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s description</source>
+        <translation>画像の説明</translation>
+    </message>
+    <message>
+        <source>The page keeps its own script and language: the Page Language and the Modern and SVG Pages options of Map Properties are saved only in map files and new pages.</source>
+        <translation>ページは独自のスクリプトと言語を保持します。マップのプロパティの「ページの言語」と「モダンおよび SVG ページ」のオプションは、マップファイルと新しいページにのみ保存されます。</translation>
+    </message>
+    <message>
+        <source>No picture of the page names the map, so its picture description is saved only in map files and new pages.</source>
+        <translation>このマップを指定しているページ内の画像がないため、画像の説明はマップファイルと新しいページにのみ保存されます。</translation>
+    </message>
+    <message>
+        <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
+        <translation>%1: %2はドローイング全体を覆い、リンクがありません。背景とみなして除外しました</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>
