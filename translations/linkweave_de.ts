@@ -2622,6 +2622,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
         <translation>%1: %2 bedeckt die ganze Zeichnung und hat keinen Link; es wurde als Hintergrund genommen und ausgelassen</translation>
     </message>
+    <message>
+        <source>the page&apos;s language</source>
+        <translation>der Sprachcode der Seite</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

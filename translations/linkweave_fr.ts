@@ -2622,6 +2622,10 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
         <translation>%1 : %2 couvre tout le dessin et n&apos;a pas de lien ; il a été pris pour le fond et laissé de côté</translation>
     </message>
+    <message>
+        <source>the page&apos;s language</source>
+        <translation>le code de langue de la page</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

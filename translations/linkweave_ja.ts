@@ -2597,6 +2597,10 @@ Do you want to save the map as a map file?</source>
         <source>%1: %2 covers the whole drawing and has no link; it was taken as the background and left out</source>
         <translation>%1: %2はドローイング全体を覆い、リンクがありません。背景とみなして除外しました</translation>
     </message>
+    <message>
+        <source>the page&apos;s language</source>
+        <translation>ページの言語</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

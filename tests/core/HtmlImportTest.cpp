@@ -136,6 +136,18 @@ TEST(HtmlImport, ThePicturesDescription)
                                                          "map holds; it was cut to 999."});
 }
 
+// The page's language is its html element's lang, cut to what a map holds.
+TEST(HtmlImport, ThePagesLanguage)
+{
+    const std::string body = "<img src=a.gif usemap=#m><map name=m><area coords=0,0,1,1 href=a></map>";
+    EXPECT_EQ(Import("<!doctype html><html lang=pt-BR><p lang=fr>" + body).Extension.Lang, "pt-BR");
+    EXPECT_EQ(Import("<p lang=fr>" + body).Extension.Lang, "");
+    const TImportedMap cut = Import("<html lang=\"" + std::string(40, 'x') + "\">" + body);
+    EXPECT_EQ(cut.Extension.Lang, std::string(35, 'x'));
+    EXPECT_EQ(Texts(cut.Notes), std::vector<std::string>{"map: the page's language is longer than the 35 bytes a map "
+                                                         "holds; it was cut to 35."});
+}
+
 TEST(HtmlImport, TheDefaultArea)
 {
     const auto last = Import(R"(<img src="p.gif" usemap="#m"><map name="m"><area coords="0,0,1,1" href="a"><area shape="default" href="d"></map>)");

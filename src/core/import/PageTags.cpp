@@ -157,6 +157,8 @@ void Collect(const GumboNode* root, const TShieldedPage& page, TPageTags& tags)
             tags.Images.push_back(TagOf(element, page));
         } else if (element.tag == GUMBO_TAG_META && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
             tags.Metas.push_back(TagOf(element, page));
+        } else if (element.tag == GUMBO_TAG_HTML && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+            tags.Lang = TagOf(element, page).Get("lang");
         }
         // Children in reverse, so that they come off the stack in document order.
         for (unsigned i = element.children.length; i-- > 0;)

@@ -43,6 +43,7 @@ struct TPageTags {
     std::vector<TTag> Images;    // every IMG, in document order
     std::vector<TTag> LooseAreas; // AREA tags outside any MAP
     std::vector<TTag> Metas;     // every META of the page's HTML, in document order
+    std::string Lang;            // the lang of the page's html element; empty without one
     std::string Encoding;        // what the page's bytes were read as
     bool Unmapped = false;       // some bytes had no character in it and show as U+FFFD
 };
