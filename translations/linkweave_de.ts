@@ -2626,6 +2626,18 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>the page&apos;s language</source>
         <translation>der Sprachcode der Seite</translation>
     </message>
+    <message>
+        <source>its coords hold 1 number, fewer than the %1 its shape needs, so a browser finds no shape in it; it was left out.</source>
+        <translation>sein coords-Attribut enthält 1 Zahl, weniger als die %1, die seine Form braucht, daher findet ein Browser darin keine Form; er wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 regions a map holds left out</source>
+        <translation>%1: 1 Form über die %2 Bereiche hinaus, die eine Imagemap fasst, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 corners a map holds left out</source>
+        <translation>%1: 1 Form über die %2 Eckpunkte hinaus, die eine Imagemap fasst, ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

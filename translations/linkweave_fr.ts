@@ -2626,6 +2626,18 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>the page&apos;s language</source>
         <translation>le code de langue de la page</translation>
     </message>
+    <message>
+        <source>its coords hold 1 number, fewer than the %1 its shape needs, so a browser finds no shape in it; it was left out.</source>
+        <translation>son attribut coords contient 1 nombre, moins que les %1 que demande sa forme, donc un navigateur n&apos;y trouve aucune forme ; elle a été omise.</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 regions a map holds left out</source>
+        <translation>%1 : 1 forme au-delà des %2 zones qu&apos;une carte peut contenir omise</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 corners a map holds left out</source>
+        <translation>%1 : 1 forme au-delà des %2 sommets qu&apos;une carte peut contenir omise</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

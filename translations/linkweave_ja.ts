@@ -2601,6 +2601,18 @@ Do you want to save the map as a map file?</source>
         <source>the page&apos;s language</source>
         <translation>ページの言語</translation>
     </message>
+    <message>
+        <source>its coords hold 1 number, fewer than the %1 its shape needs, so a browser finds no shape in it; it was left out.</source>
+        <translation>coords 属性の数値が 1 個で、その形状に必要な %1 個に足りないため、ブラウザーは形状を見いだせません。このエリアは省きました。</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 regions a map holds left out</source>
+        <translation>%1: マップに保持できる %2 個の領域を超える図形 1 個を省きました</translation>
+    </message>
+    <message>
+        <source>%1: 1 shape past the %2 corners a map holds left out</source>
+        <translation>%1: マップに保持できる %2 個の頂点を超える図形 1 個を省きました</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

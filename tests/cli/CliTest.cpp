@@ -220,7 +220,7 @@ TEST(Cli, ImportWritesTheMapAndItsNotes)
         <map name="other"><area shape="circle" coords="5,5,5" href="c.html"></map>)");
     const CliRun imported = Cli({"import", dir.Path("page.html"), dir.Path("m.lwm")});
     EXPECT_EQ(imported.code, 0);
-    EXPECT_EQ(imported.err, "area 2: its coords hold 1 numbers, fewer than the 4 its shape needs, so a browser "
+    EXPECT_EQ(imported.err, "area 2: its coords hold 1 number, fewer than the 4 its shape needs, so a browser "
                             "finds no shape in it; it was left out.\n");
     const auto dumped = nlohmann::json::parse(Cli({"dump", dir.Path("m.lwm")}).out);
     EXPECT_EQ(dumped["graphicFile"], dir.Path("plan.gif"));

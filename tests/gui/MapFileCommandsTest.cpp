@@ -632,7 +632,7 @@ void MapFileCommandsTest::importAskWhichMapAndShowsTheNotes()
     QCOMPARE(editor.form.Editor().MainImage->Picture().size(), QSize(40, 30));
     QVERIFY(document.Modified());
     QVERIFY(document.FileName().empty());
-    QVERIFY(notes.contains(QStringLiteral("area 2: its coords hold 1 numbers")));
+    QVERIFY(notes.contains(QStringLiteral("area 2: its coords hold 1 number")));
 }
 
 // HTML with areas on the clipboard pastes as regions, as one step.

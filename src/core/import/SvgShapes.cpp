@@ -531,7 +531,10 @@ public:
             notes_.push_back({TRANSLATABLE("TMessage", "%1: its style sheet is not read; shapes it alone hides or shows "
                                                        "are taken as their attributes say"),
                               {name_}});
-        if (beyond_)
+        if (beyond_ == 1)
+            notes_.push_back({TRANSLATABLE("TMessage", "%1: 1 shape past the %2 regions a map holds left out"),
+                              {name_, MaxRegions}});
+        else if (beyond_ > 1)
             notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 regions a map holds left out"),
                               {name_, MaxRegions}, beyond_});
         // A later shape is drawn over an earlier one, and a browser follows
@@ -809,7 +812,10 @@ TImportedMap ImportSvgMap(const xmlDoc& svg, const std::string& path, TSvgViewpo
         corners += CornerTotal(std::span(&found.Regions[fit], 1));
         if (corners > MaxMapCorners) break;
     }
-    if (fit < found.Regions.size())
+    if (found.Regions.size() - fit == 1)
+        found.Notes.push_back({TRANSLATABLE("TMessage", "%1: 1 shape past the %2 corners a map holds left out"),
+                               {path, MaxMapCorners}});
+    else if (fit < found.Regions.size())
         found.Notes.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 corners a map holds left out"),
                                {path, MaxMapCorners}, static_cast<int>(found.Regions.size() - fit)});
     TImportedMap imported;
