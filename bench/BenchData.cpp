@@ -151,15 +151,16 @@ TRegion Linked(TOutlinePoints points, const std::string& kind, std::int32_t k)
 }
 
 // A comb of `teeth` teeth `pitch` pixels apart, the first's apex at x = `first`.
-TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k)
+TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k, bool leaning)
 {
     constexpr std::int32_t Above = -1, Below = 3000;
-    TOutlinePoints points{{first - 1, Below}};
+    const std::int32_t lean = leaning ? Below - Above : 0;
+    TOutlinePoints points{{first - 1 + lean, Below}};
     for (std::int32_t j = 0; j < teeth; ++j) {
         const std::int32_t apex = first + pitch * j;
-        if (j > 0 && pitch > 2) points.push_back({apex - 1, Below});
+        if (j > 0 && pitch > 2) points.push_back({apex - 1 + lean, Below});
         points.push_back({apex, Above});
-        points.push_back({apex + 1, Below});
+        points.push_back({apex + 1 + lean, Below});
     }
     points.push_back(points.front());
     return Linked(std::move(points), "comb", k);
@@ -191,14 +192,14 @@ std::unique_ptr<TMapDocumentState> SquareWaveDocument()
     return state;
 }
 
-std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions)
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning)
 {
     auto state = std::make_unique<TMapDocumentState>();
     std::vector<TRegion> made;
     for (std::int32_t k = 1; k <= regions; ++k) {
-        if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k));
-        else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k));
-        else made.push_back(Comb(2, 0, 2003 - k, k));
+        if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k, leaning));
+        else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k, leaning));
+        else made.push_back(Comb(2, 0, 2003 - k, k, leaning));
     }
     state->Document.SetRegions(made);
     state->ResetCounters();

@@ -48,8 +48,10 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
 // lies wholly inside the two first together and in neither alone. Reachable:
 // `regions` combs of teeth 2 pixels apart, each a tooth longer than the one
 // before, so that each holds a column no earlier one does. About 940,000
-// corners for 250 regions.
-std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions);
+// corners for 250 regions. Leaning: each tooth's base 3,001 pixels right of
+// its apex, so that the column it holds moves a pixel on every row, and no
+// row is like the one before.
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false);
 
 // A map of 100 square waves of up to 10,000 corners on a 10000 x 3000
 // picture: each region a row of bars from above the picture's top to below

@@ -7,8 +7,9 @@
 // behind a plain polygon that covers them all; and maps of picture-tall
 // combs (CombDocument) and square waves (SquareWaveDocument), where every
 // edge crosses every row and each region is covered by two different ones
-// before it together, which the check decides only as far as its bound on
-// work (ReachWork) stretches, and combs that are each reachable.
+// before it together, and combs that are each reachable; and leaning combs,
+// where besides no row is like the one before, which the check decides only
+// as far as its bound on work (ReachWork) stretches.
 #include "BenchData.h"
 #include "geometry/Simplify.h"
 #include "html/MapCheck.h"
@@ -77,6 +78,7 @@ std::unique_ptr<TMapDocumentState> TeethBehindAPolygon()
 
 std::unique_ptr<TMapDocumentState> CombsCovered() { return CombDocument(false, 250); }
 std::unique_ptr<TMapDocumentState> CombsReachable() { return CombDocument(true, 250); }
+std::unique_ptr<TMapDocumentState> LeaningCombsCovered() { return CombDocument(false, 250, true); }
 
 } // namespace
 
@@ -100,6 +102,9 @@ BENCHMARK_CAPTURE(CheckMapOf, combs_covered, CombsCovered)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CheckMapOf, combs_reachable, CombsReachable)
     ->Name("Check/combs_reachable_250")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckMapOf, leaning_combs_covered, LeaningCombsCovered)
+    ->Name("Check/leaning_combs_covered_by_two_250")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckSquareWaves)->Name("Check/square_waves_covered_by_two_100x10000")->Unit(benchmark::kMillisecond);
 

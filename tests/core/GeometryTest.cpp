@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
@@ -164,7 +165,7 @@ std::vector<Region> TangledPolygons()
 
 // RowSpans gives exactly the points ElementContains holds, on every row of
 // shapes whose outlines run along rows, cross themselves, double back on
-// an edge, reach far out, or hold nothing.
+// an edge, reach far out, or hold nothing; and rows found alike are.
 TEST(RowSpans, AreThePointsElementContainsHolds)
 {
     std::vector<Region> shapes = {
@@ -176,6 +177,8 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
         {rsPoly, {{1, 1}, {20, 1}, {20, 10}, {10, 10}, {10, 1}, {1, 20}, {1, 1}}}, // an edge along another
         {rsPoly, {{0, 0}, {7, 30}, {14, 0}, {21, 30}, {28, 0}, {28, 15}, {0, 15}, {0, 0}}},
         {rsPoly, {{-2147483647 - 1, 3}, {2147483647, 17}, {15, 2147483647}, {-2147483647 - 1, 3}}},
+        {rsPoly, {{0, -1}, {1, 40}, {2, -1}, {7, 40}, {9, -1}, {30, 33}, {0, -1}}}, // slow slants, many rows alike
+        {rsPoly, {{0, 0}, {20, 0}, {20, 10}, {25, 10}, {20, 10}, {20, 20}, {0, 20}, {0, 0}}}, // one row unlike the rest
         {rsPoly, {{3, 3}, {9, 9}, {3, 3}}},
         {rsCircle, {{-2147483647 - 1, 10}, {2147483647, 12}}},
         {rsCircle, {{15, -2147483647 - 1}, {16, 2147483647}}},
@@ -194,6 +197,15 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
                 else expected.push_back({x, x});
             }
             ASSERT_EQ(RowSpans(TShape(element), y, -2, 32), expected) << "shape " << n << ", row " << y;
+        }
+        // The rows SameRowsThrough finds alike hold the same points.
+        const TRowScanner alike{TShape(element)};
+        for (std::int64_t y = -2; y <= 32; ++y) {
+            const std::int64_t through = std::min<std::int64_t>(alike.SameRowsThrough(y), 40);
+            ASSERT_GE(through, y);
+            for (std::int64_t next = y + 1; next <= through; ++next)
+                ASSERT_EQ(RowSpans(TShape(element), next, -2, 32), RowSpans(TShape(element), y, -2, 32))
+                    << "shape " << n << ", rows " << y << " and " << next;
         }
         // One scanner for many rows, down, up and jumping, as the checks and the hit test use one.
         const TRowScanner scanner{TShape(element)};

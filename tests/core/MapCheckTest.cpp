@@ -50,6 +50,21 @@ const TRegions CoveredByTwo = {{rsRect, {{0, 0}, {50, 100}}},
 
 const TRegions OneRoom = {{rsRect, {{10, 10}, {60, 50}}}};
 
+// A comb of `teeth` teeth `pitch` pixels apart across the whole 150 rows of
+// the picture, from x = `first`: each tooth holds one column of points.
+std::pair<TRegionShape, std::vector<TPoint>> Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth)
+{
+    std::vector<TPoint> points{{first - 1, 150}};
+    for (std::int32_t j = 0; j < teeth; ++j) {
+        const std::int32_t apex = first + pitch * j;
+        if (j > 0 && pitch > 2) points.push_back({apex - 1, 150});
+        points.push_back({apex, -1});
+        points.push_back({apex + 1, 150});
+    }
+    points.push_back(points.front());
+    return {rsPoly, points};
+}
+
 void ControlsInEveryField(TImageMap& d, TOutputContext& c)
 {
     StoreText(d.MapName, std::string("pl\0an", 5));
@@ -128,6 +143,12 @@ TEST(MapCheck, Findings)
              d.Element(4).AltText.Length = 0;
          },
          Modern, {{"missing-picture-alt", 0}, {"reach-unchecked", 0}, {"missing-alt", 4}, {"outside-picture", 5}}, 100},
+        {"combs covered by two others together, on all rows alike, and one a tooth longer",
+         {Comb(4, 0, 20), Comb(4, 2, 20), Comb(2, 0, 40), Comb(2, 0, 39), Comb(2, 0, 41)}, nullptr, Modern,
+         {{"unreachable", 3}, {"unreachable", 4}}},
+        {"covered on rows alike but for one where the cover has a gap",
+         {{rsRect, {{0, 0}, {100, 50}}}, {rsRect, {{0, 52}, {100, 100}}}, {rsRect, {{10, 10}, {90, 90}}}}, nullptr,
+         Modern, {}},
         {"partly covered, or covered only outside the picture",
          {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{50, 40}, {70, 60}}}, {rsRect, {{-40, -40}, {-1, 160}}},
           {rsRect, {{-40, -40}, {0, 160}}}},

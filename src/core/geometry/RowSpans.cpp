@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -152,9 +154,7 @@ void TRowScanner::ScanOutline(double y, std::int64_t left, std::int64_t right, s
     left = std::max(left, static_cast<std::int64_t>(outline_.Left));
     right = std::min(right, static_cast<std::int64_t>(outline_.Right));
     if (left > right) return;
-    events_.clear();
-    for (const TEdge& edge : edges_)
-        if (y >= edge.Top && y <= edge.Bottom) EdgeEvents(edge, y, left, right);
+    RowEvents(y, left, right);
     std::sort(events_.begin(), events_.end(), [](const TEvent& p, const TEvent& q) { return p.X < q.X; });
     work_ = 1 + edges_.size() / 8 + events_.size();
     int crossings = 0, onCurve = 0;
@@ -170,6 +170,59 @@ void TRowScanner::ScanOutline(double y, std::int64_t left, std::int64_t right, s
         if (count != 0 || onCurve % 2 == 1) AddSpan(spans, x, end - 1);
         x = end;
     }
+}
+
+void TRowScanner::RowEvents(double y, std::int64_t left, std::int64_t right) const
+{
+    events_.clear();
+    for (const TEdge& edge : edges_)
+        if (y >= edge.Top && y <= edge.Bottom) EdgeEvents(edge, y, left, right);
+}
+
+std::int64_t TRowScanner::SameRowsThrough(std::int64_t y) const
+{
+    work_ = 1;
+    constexpr std::int64_t Ever = std::numeric_limits<std::int64_t>::max();
+    if (outline_.Kind == TOutline::TKind::Nothing) return Ever;
+    if (outline_.Kind == TOutline::TKind::Circle) return y;
+    if (auto run = sameRows_.upper_bound(y); run != sameRows_.begin() && std::prev(run)->second >= y)
+        return std::prev(run)->second;
+    if (cornerRows_.empty()) {
+        for (std::size_t i = 0; i < outline_.CornerCount(); ++i) cornerRows_.push_back(outline_.Corner(i).Y);
+        std::sort(cornerRows_.begin(), cornerRows_.end());
+        cornerRows_.erase(std::unique(cornerRows_.begin(), cornerRows_.end()), cornerRows_.end());
+    }
+    const auto corner = std::lower_bound(cornerRows_.begin(), cornerRows_.end(), static_cast<double>(y));
+    if (corner == cornerRows_.end()) return Ever; // below every corner: no edge reaches the rows
+    if (*corner == static_cast<double>(y)) return y;
+    const auto last = static_cast<std::int64_t>(*corner) - 1; // corners lie on whole rows
+    // Compared over the outline's whole width, the widest a Scan looks at.
+    const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);
+    RowEvents(static_cast<double>(y), left, right);
+    const std::vector<TEvent> first = events_;
+    const auto alike = [&](std::int64_t row) {
+        RowEvents(static_cast<double>(row), left, right);
+        work_ += 1 + edges_.size() / 8 + events_.size();
+        return std::equal(events_.begin(), events_.end(), first.begin(), first.end(), [](const TEvent& p, const TEvent& q) {
+            return p.X == q.X && p.Crossings == q.Crossings && p.OnCurve == q.OnCurve;
+        });
+    };
+    work_ += 1 + edges_.size() / 8 + first.size();
+    std::int64_t good = y, bad = last + 1; // alike(good), !alike(bad) or past the last
+    for (std::int64_t step = 1; good < last; step *= 2) {
+        const std::int64_t probe = last - good <= step ? last : good + step;
+        if (!alike(probe)) {
+            bad = probe;
+            break;
+        }
+        good = probe;
+    }
+    while (bad - good > 1) {
+        const std::int64_t middle = good + (bad - good) / 2;
+        (alike(middle) ? good : bad) = middle;
+    }
+    sameRows_.emplace(y, good);
+    return good;
 }
 
 std::vector<TSpan> RowSpans(const TShape& element, std::int64_t y, std::int64_t left, std::int64_t right)

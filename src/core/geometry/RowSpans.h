@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -28,10 +29,19 @@ public:
     // Appends the points of row y from `left` to `right` to `spans`, as
     // sorted, separate spans.
     void Scan(std::int64_t y, std::int64_t left, std::int64_t right, std::vector<TSpan>& spans) const;
-    // What the last Scan cost, in units of about the same time each: 1 for
-    // the row, 1 for each crossing it found and sorted, and 1 for every 8
-    // edges it passed over, which cost little. Counted, never timed, so the
-    // same rows of the same shape cost the same everywhere.
+    // The last row through which every row from y on holds the same points
+    // as row y, whatever `left` and `right` a Scan asks (y itself at the
+    // least; a circle's rows are not compared). Such rows lie before the
+    // outline's next corner, and each edge crosses them between the same
+    // whole numbers, as it does on all rows between two that it crosses so,
+    // since its crossing moves one way only. Found by comparing rows ever
+    // farther off, then halving the distance; each run found is kept.
+    std::int64_t SameRowsThrough(std::int64_t y) const;
+    // What the last Scan or SameRowsThrough cost, in units of about the same
+    // time each: 1 for the call, and for each row it looked at, 1 for each
+    // crossing found and 1 for every 8 edges passed over, which cost
+    // little. Counted, never timed, so the same rows of the same shape cost
+    // the same everywhere.
     std::size_t Work() const { return work_; }
 
 private:
@@ -50,11 +60,15 @@ private:
         double Top, Bottom;
     };
     void EdgeEvents(const TEdge& edge, double y, std::int64_t left, std::int64_t right) const;
+    // The events of row y into events_, edge by edge in the outline's order.
+    void RowEvents(double y, std::int64_t left, std::int64_t right) const;
 
     TOutline outline_;
     std::vector<TEdge> edges_;
     mutable std::vector<TEvent> events_;
     mutable std::size_t work_ = 0;
+    mutable std::vector<double> cornerRows_; // the rows of the corners, ascending, once asked
+    mutable std::map<std::int64_t, std::int64_t> sameRows_; // runs of rows alike found: first -> last
     mutable std::optional<std::vector<TSpan>> rectangleRows_[3];
 };
 

@@ -114,8 +114,9 @@ void Join(std::vector<TSpan>& into, const std::vector<TSpan>& spans)
 // every row it covers; a region is scanned at
 // most once a row, whatever is asked; and a region of the same shape as an
 // earlier one is never scanned: it adds nothing to what the earlier one
-// covers, and is covered wherever that one holds a point. The work is
-// counted as it is done (scans by TRowScanner::Work, walks along a row's
+// covers, and is covered wherever that one holds a point; rows found alike
+// (TRowScanner::SameRowsThrough), for the region and for what covers it,
+// are passed over together. The work is counted as it is done (scans by TRowScanner::Work, walks along a row's
 // spans by their spans); once it passes `work`, nothing more is decided.
 class TCoverage {
 public:
@@ -153,8 +154,11 @@ private:
         bool holdsAPoint = false;
         const bool costly = Costly(k);
         const std::vector<TSpan> whole = {{left, right}};
-        std::vector<TSpan> own;
-        for (std::int64_t y = std::max(box.Top, picture_.Top); y <= std::min(box.Bottom, picture_.Bottom); ++y) {
+        std::vector<TSpan> own, before; // the region's points on this row and on the one before
+        const std::int64_t top = std::max(box.Top, picture_.Top), bottom = std::min(box.Bottom, picture_.Bottom);
+        std::int64_t beforeRow = top - 2;
+        std::int64_t nextTry = top, wait = 1; // when to look for rows alike next, and how long to wait after that
+        for (std::int64_t y = top; y <= bottom; ++y) {
             if (stop_.stop_requested() || Spent()) return TReach::Undecided;
             TRow& row = rows_[static_cast<std::size_t>(y - picture_.Top)];
             // A row covered from left to right holds nothing for this region.
@@ -163,10 +167,26 @@ private:
             if (holdsAPoint && CountedCovers(row.Covered, whole)) continue;
             own.clear();
             Scan(k, y, left, right, own);
-            if (own.empty()) continue;
-            holdsAPoint = true;
-            for (const bool costlyOnes : {false, true}) TakeIn(row, y, k - 1, costlyOnes, own);
-            if (!CountedCovers(row.Covered, own)) return TReach::Reachable;
+            if (!own.empty()) {
+                holdsAPoint = true;
+                for (const bool costlyOnes : {false, true}) TakeIn(row, y, k - 1, costlyOnes, own);
+                if (!CountedCovers(row.Covered, own)) return TReach::Reachable;
+            }
+            // Two rows alike are often the start of many, up to the next
+            // corner, as picture-tall outlines make them: those are passed
+            // over as this one, as far as what covers it stays alike too.
+            // Where only a few are alike, the next look waits ever longer.
+            Spend(own.size());
+            if (y >= nextTry && beforeRow == y - 1 && own == before) {
+                const std::int64_t through = std::min(AlikeThrough(k, y, row, own.empty()), bottom);
+                constexpr std::int64_t Few = 16;
+                wait = through - y < Few ? wait * 2 : 1;
+                nextTry = through + wait;
+                if (!own.empty()) LendCover(y, through);
+                y = through;
+            }
+            beforeRow = y;
+            std::swap(own, before);
         }
         return holdsAPoint ? TReach::Covered : TReach::NoPoint;
     }
@@ -174,7 +194,7 @@ private:
     struct TRow {
         std::optional<std::vector<std::int32_t>> Meeting; // the regions on the row, ascending, once asked
         std::size_t Through[2] = {0, 0}; // the cheap shapes, the costly: those of Meeting before here are in Covered
-        std::vector<TSpan> Covered;
+        std::vector<TSpan> Covered; // before Meeting is asked, what LendCover lent it
     };
 
     // Takes regions up to `last` of the one kind into the row until it covers `own`.
@@ -196,6 +216,47 @@ private:
             Spend(row.Covered.size() + spans_.size());
             Join(row.Covered, spans_);
         }
+    }
+
+    // The last row through which the rows from y on hold the same points of
+    // region k as row y, and, unless it holds none, the regions that row's
+    // cover was made of hold the same points too.
+    std::int64_t AlikeThrough(std::int32_t k, std::int64_t y, const TRow& row, bool empty)
+    {
+        std::int64_t through = SameRowsThrough(k, y);
+        if (empty || through == y) return through;
+        const std::vector<std::int32_t>& meeting = *row.Meeting;
+        for (const bool costly : {false, true})
+            for (std::size_t i = 0; i < row.Through[costly] && through > y; ++i) {
+                const std::int32_t j = meeting[i];
+                Spend(1);
+                if (IsWritten(document_.Element(j)) && Costly(j) == costly && sameAs_[static_cast<std::size_t>(j - 1)] == 0)
+                    through = std::min(through, SameRowsThrough(j, y));
+            }
+        return through;
+    }
+
+    // Row y's cover, made of regions that hold the same points on the rows
+    // after it through `through`, lent to those of them that have none yet,
+    // so that the regions after this one find them covered as well.
+    void LendCover(std::int64_t y, std::int64_t through)
+    {
+        const std::vector<TSpan>& covered = rows_[static_cast<std::size_t>(y - picture_.Top)].Covered;
+        for (std::int64_t next = y + 1; next <= through; ++next) {
+            TRow& row = rows_[static_cast<std::size_t>(next - picture_.Top)];
+            Spend(1);
+            if (row.Meeting || !row.Covered.empty()) continue;
+            Spend(covered.size());
+            row.Covered = covered;
+        }
+    }
+
+    std::int64_t SameRowsThrough(std::int32_t k, std::int64_t y)
+    {
+        const TRowScanner& scanner = Scanner(k);
+        const std::int64_t through = scanner.SameRowsThrough(y);
+        Spend(scanner.Work());
+        return through;
     }
 
     void Spend(std::size_t work) { workLeft_ -= static_cast<std::int64_t>(work); }
