@@ -2,6 +2,7 @@
 // square of what they hold, long outlines and decoding (Import/...), each read to its end or refused;
 // and JSON documents, with the peak heap of their parse beside their size
 // (Json/...).
+#include "BenchData.h"
 #include "HeapCounter.h"
 #include "document/MapJson.h"
 #include "storage/MapFile.h"
@@ -135,8 +136,19 @@ void MillionRegionsJson(benchmark::State& state)
     ParseJson(state, text + "]}");
 }
 
-// What linkweave-cli build does with a million corners in all (100 polygons
-// of 10,000 zigzag corners): parse, build the map, save it.
+// What linkweave-cli build does with `text`: parse, build the map, save it.
+void Build(benchmark::State& state, const std::string& text)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "linkweave-bench-corners.lwm").string();
+    for (auto _ : state) {
+        const nlohmann::json document = ParseDocumentJson(Bytes(text), "doc.json");
+        Tlzrw1 compressor;
+        SaveMapFile(*DocumentFromJson(document, "doc.json"), path, compressor);
+    }
+    std::filesystem::remove(path);
+}
+
+// A million corners in all: 100 polygons of 10,000 zigzag corners.
 void BuildCorners(benchmark::State& state)
 {
     std::string text = "{\"elements\":[";
@@ -152,14 +164,13 @@ void BuildCorners(benchmark::State& state)
         text += "[0,0]]}";
     }
     text += "]}";
-    const std::string path = (std::filesystem::temp_directory_path() / "linkweave-bench-corners.lwm").string();
-    for (auto _ : state) {
-        const nlohmann::json document = ParseDocumentJson(Bytes(text), "doc.json");
-        Tlzrw1 compressor;
-        SaveMapFile(*DocumentFromJson(document, "doc.json"), path, compressor);
-    }
-    std::filesystem::remove(path);
+    Build(state, text);
 }
+
+// 250 picture-tall combs, 936,992 corners in all, each of whose slot takes
+// a simplification: the outline that costs Douglas-Peucker the square of
+// its corners.
+void BuildCombs(benchmark::State& state) { Build(state, DocumentToJson(CombDocument(false, 250)->Document).dump()); }
 
 } // namespace
 
@@ -176,5 +187,6 @@ BENCHMARK(PointsJson)->Name("Json/points_1M")->Iterations(1)->Unit(benchmark::kM
 BENCHMARK(ObjectsJson)->Name("Json/objects")->Arg(20000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MillionRegionsJson)->Name("Json/regions_1M")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildCorners)->Name("Build/corners_1M")->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildCombs)->Name("Build/combs_250")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

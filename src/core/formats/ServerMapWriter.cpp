@@ -65,7 +65,7 @@ struct Writer {
         std::vector<TPoint> corners(outline.begin(), outline.end());
         if (form == TServerForm::Cern) return corners;
         if (corners.size() > MaxServerCorners) {
-            const TSimplified simplified = SimplifyOutline(corners, MaxServerCorners, 0);
+            const TSimplified simplified = FewestCorners(corners, MaxServerCorners);
             char moved[32];
             std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
             Note(k, {TRANSLATABLE("TMessage", "its polygon of %1 corners was simplified to %2, the most the server reads; "

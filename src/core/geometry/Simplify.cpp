@@ -150,7 +150,7 @@ std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::s
 {
     most = std::max<std::size_t>(most, 3);
     if (corners.size() <= most) return corners;
-    return TPoints(Simplified(CvPoints(corners), most, 0));
+    return TPoints(Visvalingam(CvPoints(corners), most));
 }
 
 void SetPolygonPoints(TRegion& region, TOutlinePoints points)

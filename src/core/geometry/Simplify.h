@@ -25,14 +25,14 @@ TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most
 // on a jagged outline: the corner that spans the smallest triangle with
 // its neighbours goes first, again and again (Visvalingam and Whyatt).
 TSimplified FewestCorners(const std::vector<TPoint>& corners, std::size_t most);
-// The same corners with a tolerance of 0, without measuring how far the
-// shape moved (a pass over every corner and segment).
+// The corners FewestCorners keeps, without measuring how far the shape
+// moved (a pass over every corner and segment).
 std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::size_t most);
 
 // A polygon's points become `points` (slot layout, 1 to MaxCorners + 1 of
 // them): in the slot when they fit, else whole in the region's outline and,
-// in the slot, simplified to SlotCorners corners as import simplifies, with
-// the smallest tolerance that fits.
+// in the slot, simplified to SlotCorners corners (SimplifiedCorners), in
+// n log n however jagged the outline.
 void SetPolygonPoints(TRegion& region, TOutlinePoints points);
 
 // A polygon region without texts whose outline is `corners` (at least 3,

@@ -739,7 +739,7 @@ private:
             if (outlines.size() > 1)
                 notes_.push_back({TRANSLATABLE("TMessage", "%1: %2 has %3 outlines; its largest became a region"),
                                   {name_, Described(node, element), outlines.size()}});
-            region = PolygonRegion(SimplifyOutline(corners, MaxCorners, 0).Corners);
+            region = PolygonRegion(SimplifiedCorners(corners, MaxCorners));
         }
         // A shape without a link that covers the whole drawing is its
         // background: as a region it would catch every click past the others.
