@@ -2638,6 +2638,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>%1: 1 shape past the %2 corners a map holds left out</source>
         <translation>%1: 1 Form über die %2 Eckpunkte hinaus, die eine Imagemap fasst, ausgelassen</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
+        <translation>%1 „%2“ lässt sich in diesem Format nicht schreiben; er wurde ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -2638,6 +2638,10 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>%1: 1 shape past the %2 corners a map holds left out</source>
         <translation>%1 : 1 forme au-delà des %2 sommets qu&apos;une carte peut contenir omise</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
+        <translation>%1 « %2 » ne peut pas s&apos;écrire dans ce format ; il a été omis.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

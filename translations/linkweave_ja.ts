@@ -2613,6 +2613,10 @@ Do you want to save the map as a map file?</source>
         <source>%1: 1 shape past the %2 corners a map holds left out</source>
         <translation>%1: マップに保持できる %2 個の頂点を超える図形 1 個を省きました</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
+        <translation>%1「%2」はこの形式では書けないため、省きました。</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

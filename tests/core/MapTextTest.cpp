@@ -178,7 +178,22 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
     EXPECT_EQ(Texts(notes)[1].substr(0, 29), "region 3: its target frame \"p");
     notes.clear();
     EXPECT_EQ(ServerMapLines(TServerForm::Cern, map, notes).size(), 4u); // no link and the page itself left out
-    EXPECT_EQ(notes.size(), 3u); // and the target frame
+    // and the target frame, and the ALT texts, which CERN has no place for
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(notes[1].Text(), "region 2: its ALT text \"The \"east\" garden\" cannot be written in this format; it "
+                               "was left out.");
+
+    // A mouse-over text has a place in none of them, but a wiki title where there is no ALT text.
+    StoreText(map.Element(5).MouseOverText, "Drafts");
+    const std::string leftOut = "region 5: its mouse-over text \"Drafts\" cannot be written in this format; it was left out.";
+    for (const TServerForm form : {TServerForm::Ncsa, TServerForm::Cern}) {
+        notes.clear();
+        ServerMapLines(form, map, notes);
+        EXPECT_EQ(Texts(notes).back(), leftOut);
+    }
+    notes.clear();
+    WikiImageMapLines(map, {}, std::nullopt, Base, notes);
+    EXPECT_EQ(Texts(notes).back(), leftOut);
 }
 
 TEST(MapText, KindByContent)

@@ -22,3 +22,9 @@ TMessage FrameNote(const std::string& frame)
                                      "the picture is shown."),
             {frame}};
 }
+
+TMessage TextLeftOutNote(TMessage whose, const std::string& text)
+{
+    return {TRANSLATABLE("TMessage", "%1 \"%2\" cannot be written in this format; it was left out."),
+            {std::move(whose), text}};
+}

@@ -21,3 +21,8 @@ TMessage CutNote(TMessage what, std::size_t capacity, std::size_t kept);
 // say one: "its target frame "<frame>" cannot be written in this format; its
 // link opens where the picture is shown."
 TMessage FrameNote(const std::string& frame);
+
+// That a region's text `text` was left out, as the format has no place for
+// it: "<whose> "<text>" cannot be written in this format; it was left out.",
+// where `whose` says which text it is ("its mouse-over text").
+TMessage TextLeftOutNote(TMessage whose, const std::string& text);

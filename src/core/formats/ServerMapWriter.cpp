@@ -151,9 +151,15 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
         const auto url = writer.Url(map, k);
         if (!url) continue;
         lines.push_back(writer.Line(*geometry, *url, map.Element(k), k));
+        const TMapElement& element = map.Element(k);
         // A frame means nothing to an area without a link.
-        if (map.Element(k).TargetFrame.Length > 0 && !map.Extra(k).NoLink)
-            writer.Note(k, FrameNote(OutputText(map.Element(k).TargetFrame)));
+        if (element.TargetFrame.Length > 0 && !map.Extra(k).NoLink)
+            writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
+        // NCSA's menu text is the ALT text; CERN has none.
+        if (form == TServerForm::Cern && element.AltText.Length > 0)
+            writer.Note(k, TextLeftOutNote(TRANSLATABLE("TMessage", "its ALT text"), OutputText(element.AltText)));
+        if (element.MouseOverText.Length > 0)
+            writer.Note(k, TextLeftOutNote(TRANSLATABLE("TMessage", "its mouse-over text"), OutputText(element.MouseOverText)));
     }
     const std::string defaultUrl = OutputText(map.DefaultURL);
     if (form == TServerForm::Ncsa)
