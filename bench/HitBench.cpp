@@ -3,7 +3,10 @@
 // (LargeDocument), and on maps of 2,000 picture-wide zigzags of 500 corners
 // (ZigzagDocument): bands, each inside the one before; teeth, all alike;
 // and teeth each a pixel right of the one before, the worst, where most
-// points lie in many regions' boxes and outside many of the regions.
+// points lie in many regions' boxes and outside many of the regions; and
+// on maps of 250 picture-tall combs (CombDocument), upright and leaning,
+// where every edge crosses every row and half the points lie outside every
+// region, so every region is asked on every row.
 #include "BenchData.h"
 #include "geometry/HitPoints.h"
 
@@ -48,5 +51,13 @@ BENCHMARK_CAPTURE(HitMillion, teeth, [] { return ZigzagDocument(TZigzag::Teeth, 
 BENCHMARK_CAPTURE(HitMillion, shifted, [] { return ZigzagDocument(TZigzag::Teeth, 2000, 500, true); })
     ->Name("Hit/zigzag_shifted_teeth_2000x500_1000000")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitMillion, combs, [] { return CombDocument(false, 250); })
+    ->Name("Hit/combs_250_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, leaning_combs, [] { return CombDocument(false, 250, true); })
+    ->Name("Hit/leaning_combs_250_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

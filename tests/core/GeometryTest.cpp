@@ -289,3 +289,42 @@ TEST(HitTestPoints, AnswerAsEachPointAlone)
         ASSERT_EQ(Answer(answers[i]), Answer(alone)) << points[i].X << ", " << points[i].Y;
     }
 }
+
+// Every point of a small picture, asked in no order, gets the answer it gets
+// alone: on combs, upright (rows alike) and leaning (no two rows alike, some
+// edges through whole numbers on every other row); where a band of rows
+// ends at a corner; where one row differs from the rows around it; where
+// edges cross, overlap or lie along rows; where corners lie far out; and on
+// a map of them all, where earlier regions hide later ones.
+TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
+{
+    std::vector<Region> shapes = {
+        {rsPoly, {{-1, 30}, {0, -1}, {1, 30}, {2, -1}, {3, 30}, {5, -1}, {9, 30}, {-1, 30}}},
+        {rsPoly, {{16, 30}, {0, -2}, {18, 30}, {20, 30}, {4, -2}, {22, 30}, {24, 30}, {8, -2}, {26, 30}, {16, 30}}},
+        {rsPoly, {{0, 0}, {10, 12}, {20, 0}, {30, 20}, {30, 30}, {10, 13}, {0, 30}, {0, 0}}},
+        {rsPoly, {{0, 0}, {20, 0}, {20, 10}, {25, 10}, {20, 10}, {20, 20}, {0, 20}, {0, 0}}},
+        {rsPoly, {{2, 2}, {30, 28}, {30, 2}, {2, 28}, {2, 2}}},
+        {rsPoly, {{1, 1}, {20, 1}, {20, 10}, {10, 10}, {10, 1}, {1, 20}, {1, 1}}},
+        {rsPoly, {{0, 0}, {10, 20}, {0, 0}, {20, 0}, {10, 20}, {30, 20}, {0, 0}}},
+        {rsPoly, {{3, 3}, {9, 9}, {3, 3}}},
+        {rsRect, {{25, 3}, {4, 28}}},
+        {rsCircle, {{4, 3}, {27, 26}}},
+        {rsPoly, {{-2147483647 - 1, 3}, {2147483647, 17}, {15, 2147483647}, {-2147483647 - 1, 3}}},
+    };
+    for (const Region& polygon : TangledPolygons()) shapes.push_back(polygon);
+    std::vector<std::vector<Region>> maps;
+    for (const Region& shape : shapes) maps.push_back({shape});
+    maps.push_back(shapes);
+    std::vector<TVertex> points;
+    for (int y = -3; y <= 33; ++y)
+        for (int x = -3; x <= 33; ++x) points.push_back({static_cast<double>(x), static_cast<double>(y)});
+    std::shuffle(points.begin(), points.end(), std::mt19937(3));
+    for (std::size_t n = 0; n < maps.size(); ++n) {
+        const auto map = Map({"", maps[n], false, 0, 0, 0});
+        const TRegionIndex index(*map);
+        const std::vector<THit> answers = HitTestPoints(*map, index, points);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            ASSERT_EQ(Answer(answers[i]), Answer(HitTest(*map, index, points[i].X, points[i].Y)))
+                << "map " << n << ", " << points[i].X << ", " << points[i].Y;
+    }
+}

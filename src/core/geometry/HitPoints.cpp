@@ -1,6 +1,6 @@
 #include "geometry/HitPoints.h"
 
-#include "geometry/RowSpans.h"
+#include "geometry/RowHolder.h"
 #include "geometry/SameShapes.h"
 
 #include <algorithm>
@@ -24,32 +24,37 @@ struct TGridPoint {
 // The points of one row, sorted by x, answered region by region.
 class TRowHits {
 public:
-    TRowHits(std::span<const TGridPoint> row, std::vector<THit>& answers) : answers_(answers), open_(row.begin(), row.end()) {}
+    TRowHits(std::span<const TGridPoint> row, std::vector<THit>& answers) : answers_(answers), open_(row.begin(), row.end())
+    {
+        for (const TGridPoint& p : open_) xs_.push_back(p.X);
+    }
 
     bool Done() const { return open_.empty(); }
-    std::int64_t Left() const { return open_.front().X; }
-    std::int64_t Right() const { return open_.back().X; }
+    std::int64_t Left() const { return xs_.front(); }
+    std::int64_t Right() const { return xs_.back(); }
+    std::span<const std::int64_t> Xs() const { return xs_; }
 
-    // The open points that lie in `spans` (sorted, separate) follow region k.
-    void Take(std::int32_t k, const std::vector<TSpan>& spans)
+    // The open points at `held`, ascending places in Xs, follow region k.
+    void Take(std::int32_t k, std::span<const std::size_t> held)
     {
-        bool taken = false;
-        auto from = open_.begin();
-        for (const TSpan span : spans) {
-            from = std::lower_bound(from, open_.end(), span.First, [](const TGridPoint& p, std::int64_t x) { return p.X < x; });
-            for (; from != open_.end() && from->X <= span.Last; ++from) {
-                answers_[from->At] = {THit::TKind::Region, k};
-                from->At = Answered;
-                taken = true;
+        if (held.empty()) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0, h = 0; i < open_.size(); ++i) {
+            if (h < held.size() && held[h] == i) {
+                answers_[open_[i].At] = {THit::TKind::Region, k};
+                ++h;
+                continue;
             }
+            open_[kept] = open_[i], xs_[kept] = xs_[i];
+            ++kept;
         }
-        if (taken) std::erase_if(open_, [](const TGridPoint& p) { return p.At == Answered; });
+        open_.resize(kept), xs_.resize(kept);
     }
 
 private:
-    static constexpr std::size_t Answered = static_cast<std::size_t>(-1);
     std::vector<THit>& answers_;
     std::vector<TGridPoint> open_;
+    std::vector<std::int64_t> xs_; // open_'s x, for the regions to search
 };
 
 } // namespace
@@ -67,8 +72,8 @@ std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& i
     std::sort(grid.begin(), grid.end(), [](const TGridPoint& p, const TGridPoint& q) {
         return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
     });
-    std::vector<std::optional<TRowScanner>> scanners(static_cast<std::size_t>(document.ElementCount));
-    std::vector<TSpan> spans;
+    std::vector<std::optional<TRowHolder>> holders(static_cast<std::size_t>(document.ElementCount));
+    std::vector<std::size_t> held;
     for (auto first = grid.begin(); first != grid.end();) {
         const std::int64_t y = first->Y;
         const auto last = std::find_if(first, grid.end(), [y](const TGridPoint& p) { return p.Y != y; });
@@ -76,11 +81,11 @@ std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& i
         for (const std::int32_t k : index.Meeting({row.Left(), y, row.Right(), y})) {
             if (row.Done()) break;
             if (sameAs[static_cast<std::size_t>(k - 1)] != 0) continue;
-            std::optional<TRowScanner>& scanner = scanners[static_cast<std::size_t>(k - 1)];
-            if (!scanner) scanner.emplace(document.Shape(k));
-            spans.clear();
-            scanner->Scan(y, row.Left(), row.Right(), spans);
-            row.Take(k, spans);
+            std::optional<TRowHolder>& holder = holders[static_cast<std::size_t>(k - 1)];
+            if (!holder) holder.emplace(document.Shape(k));
+            held.clear();
+            holder->Holding(y, row.Xs(), held);
+            row.Take(k, held);
         }
         first = last;
     }

@@ -1,0 +1,124 @@
+#include "geometry/RowHolder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Corners this near the origin keep every product of a side test below
+// 2^51, where doubles are exact.
+constexpr double ExactFar = 1 << 24;
+
+} // namespace
+
+TRowHolder::TCrossing TRowHolder::CrossingOf(const TOrderedEdge& edge, std::int64_t row)
+{
+    const std::int64_t over = std::int64_t{edge.X} * edge.Dy + (row - edge.Y) * edge.Dx;
+    const std::int64_t whole = over / edge.Dy - (over % edge.Dy < 0 ? 1 : 0);
+    return {whole, over - whole * edge.Dy};
+}
+
+bool TRowHolder::Before(TCrossing p, std::int64_t pDy, TCrossing q, std::int64_t qDy)
+{
+    return p.Whole != q.Whole ? p.Whole < q.Whole : p.Rest * qDy < q.Rest * pDy;
+}
+
+TRowHolder::TRowHolder(const TShape& element) : element_(element), outline_(TOutline::Of(element))
+{
+    if (outline_.Kind != TOutline::TKind::Outline) return;
+    exact_ = std::max({std::abs(outline_.Left), std::abs(outline_.Right), std::abs(outline_.Top),
+                       std::abs(outline_.Bottom)}) <= ExactFar;
+    for (std::size_t i = 0; i < outline_.CornerCount(); ++i) cornerRows_.push_back(outline_.Corner(i).Y);
+    std::sort(cornerRows_.begin(), cornerRows_.end());
+    cornerRows_.erase(std::unique(cornerRows_.begin(), cornerRows_.end()), cornerRows_.end());
+}
+
+void TRowHolder::Order(std::int64_t first, std::int64_t last) const
+{
+    bandFirst_ = first, bandLast_ = last;
+    std::vector<TSortedEdge> sorted;
+    const auto row = static_cast<double>(first);
+    const std::size_t corners = outline_.CornerCount();
+    for (std::size_t i = 0; i < corners; ++i) {
+        TVertex a = outline_.Corner(i), b = outline_.Corner((i + 1) % corners);
+        if (std::min(a.Y, b.Y) >= row || row >= std::max(a.Y, b.Y)) continue;
+        const int direction = a.Y > b.Y ? -1 : 1;
+        if (direction < 0) std::swap(a, b);
+        const TOrderedEdge edge{static_cast<std::int32_t>(a.X), static_cast<std::int32_t>(a.Y),
+                                static_cast<std::int32_t>(b.X - a.X), static_cast<std::int32_t>(b.Y - a.Y)};
+        sorted.push_back({edge, direction, CrossingOf(edge, first), CrossingOf(edge, last)});
+    }
+    const auto before = [](const TSortedEdge& p, const TSortedEdge& q, TCrossing TSortedEdge::*at) {
+        return Before(p.*at, p.Edge.Dy, q.*at, q.Edge.Dy);
+    };
+    std::sort(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
+        return before(p, q, &TSortedEdge::AtFirst) ||
+               (!before(q, p, &TSortedEdge::AtFirst) && before(p, q, &TSortedEdge::AtLast));
+    });
+    // Two edges in order on the band's first and last rows are in order on
+    // every row between, as the gap between them changes linearly.
+    ordered_ = std::adjacent_find(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
+                   return before(q, p, &TSortedEdge::AtLast);
+               }) == sorted.end();
+    order_.clear();
+    windingBefore_.assign(1, 0);
+    for (const TSortedEdge& s : sorted) {
+        order_.push_back(s.Edge);
+        windingBefore_.push_back(windingBefore_.back() + s.Direction);
+    }
+}
+
+void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+{
+    const auto row = static_cast<double>(y);
+    if (xs.empty() || (outline_.Kind == TOutline::TKind::Outline && (row < outline_.Top || row > outline_.Bottom)))
+        return;
+    const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), row);
+    if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
+    if (y < bandFirst_ || y > bandLast_)
+        Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
+    if (!ordered_) return FromScanner(y, xs, held);
+    // The same rule as the scanner's: a point right of an edge (side < 0)
+    // counts the edge's direction; one on it (side 0) is on the outline.
+    const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);
+    // Exact in whole numbers, and of the sign of the scanner's side test.
+    const auto side = [&](std::size_t e, std::int64_t x) {
+        const TOrderedEdge edge = order_[e];
+        return std::int64_t{edge.Dx} * (y - edge.Y) - std::int64_t{edge.Dy} * (x - edge.X);
+    };
+    const std::size_t edges = order_.size();
+    std::size_t rightOf = 0; // the edges a point is right of: a start of order_, growing along the row
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const std::int64_t x = xs[i];
+        if (x < left || x > right) continue;
+        // A widening search from the last point's place, then halving.
+        std::size_t low = rightOf, high = rightOf;
+        for (std::size_t step = 1; high < edges && side(high, x) < 0; step *= 2) {
+            low = high + 1;
+            high = std::min(edges, low + step);
+        }
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (side(middle, x) < 0) low = middle + 1;
+            else high = middle;
+        }
+        rightOf = low;
+        std::size_t onEdge = rightOf;
+        while (onEdge < edges && side(onEdge, x) == 0) ++onEdge;
+        const int crossings = windingBefore_[rightOf];
+        const int count = outline_.EvenOdd ? crossings & 1 : crossings;
+        // On one edge: inside. On an even number of them (overlapping or crossing edges): outside.
+        if (count != 0 || (onEdge - rightOf) % 2 == 1) held.push_back(i);
+    }
+}
+
+void TRowHolder::FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+{
+    if (!scanner_) scanner_.emplace(element_);
+    spans_.clear();
+    scanner_->Scan(y, xs.front(), xs.back(), spans_);
+    auto from = xs.begin();
+    for (const TSpan span : spans_)
+        for (from = std::lower_bound(from, xs.end(), span.First); from != xs.end() && *from <= span.Last; ++from)
+            held.push_back(static_cast<std::size_t>(from - xs.begin()));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "geometry/RowSpans.h"
+#include "geometry/Winding.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Which of some points of a row a region holds: exactly those for which
+// TRowScanner's spans (and so ElementContains) hold, found without a pass
+// over every edge on every row. Between two rows with corners, the edges
+// that cross the rows are the same, and where no two of them cross each
+// other their order along the row is the same on every row; so a point is
+// placed among them by a search, and its winding is the sum of the
+// directions of the edges left of it, kept summed in that order. That costs
+// about the logarithm of the edges per point, and one sort of the edges per
+// such band of rows. Outlines whose corners lie so far out that the side
+// tests could round, rows with corners, bands where edges cross each other,
+// and circles are left to a TRowScanner.
+// The holder refers to the element's points, which must outlive it, and
+// keeps the band of rows last asked, so it is fastest asked row after row
+// in order; one holder serves one thread.
+class TRowHolder {
+public:
+    explicit TRowHolder(const TShape& element);
+
+    // Appends to `held`, ascending, the places in `xs` (ascending whole
+    // numbers) of the points (x, y) that the region holds.
+    void Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+
+private:
+    // An edge from its upper end (X, Y) on to (X + Dx, Y + Dy), Dy > 0:
+    // small, as a search passes over many.
+    struct TOrderedEdge {
+        std::int32_t X, Y, Dx, Dy;
+    };
+    // Where an edge crosses a row: Whole + Rest / Dy, 0 <= Rest < Dy.
+    struct TCrossing {
+        std::int64_t Whole, Rest;
+    };
+    static TCrossing CrossingOf(const TOrderedEdge& edge, std::int64_t row);
+    // Exact, as the rests and the edges' Dy stay below 2^25.
+    static bool Before(TCrossing p, std::int64_t pDy, TCrossing q, std::int64_t qDy);
+    struct TSortedEdge {
+        TOrderedEdge Edge;
+        int Direction; // 1 where the outline runs down it, -1 up
+        TCrossing AtFirst, AtLast; // where it crosses the band's first and last rows
+    };
+
+    // The band of rows from `first` to `last`, which hold no corner: its
+    // edges sorted along the rows, or found crossing.
+    void Order(std::int64_t first, std::int64_t last) const;
+    void FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+
+    TShape element_; // for the scanner, made when first needed
+    TOutline outline_;
+    bool exact_ = false; // every side test is exact
+    std::vector<double> cornerRows_; // ascending, each once
+    mutable std::optional<TRowScanner> scanner_;
+    mutable std::int64_t bandFirst_ = 1, bandLast_ = 0; // the band ordered last
+    mutable bool ordered_ = false;
+    mutable std::vector<TOrderedEdge> order_;
+    mutable std::vector<int> windingBefore_; // per place in order_, the directions before it summed
+    mutable std::vector<TSpan> spans_;
+};
