@@ -96,18 +96,18 @@ std::string PictureLine(const TImageMap& map, const TMapExtension& extension, co
                         std::vector<TMessage>& notes)
 {
     std::string name(FileNameOf(ReadText(map.GraphicFile)));
+    std::optional<TMessage> note; // what is said of the picture's name
     if (name.empty()) {
         name = "Picture.png";
-        notes.push_back({TRANSLATABLE("TMessage", "picture: %1"),
-                         {TRANSLATABLE("TMessage", "the map names none; the block names Picture.png, to be replaced by "
-                                                   "the wiki's file.")}});
+        note = TMessage(TRANSLATABLE("TMessage", "the map names none; the block names Picture.png, to be replaced by "
+                                                 "the wiki's file."));
     } else if (const auto title = WikiTitleOf(name); !title || !title->Fragment.empty()) {
-        notes.push_back({TRANSLATABLE("TMessage", "picture: %1"),
-                         {{TRANSLATABLE("TMessage", "\"%1\" cannot be a wiki file's name (it holds # < > [ ] { } | or an "
-                                                    "escape); the wiki refuses the block until the line names the file as "
-                                                    "uploaded."),
-                           {name}}}});
+        note = TMessage(TRANSLATABLE("TMessage", "\"%1\" cannot be a wiki file's name (it holds # < > [ ] { } | or an "
+                                                 "escape); the wiki refuses the block until the line names the file as "
+                                                 "uploaded."),
+                        {name});
     }
+    if (note) notes.push_back({TRANSLATABLE("TMessage", "picture: %1"), {std::move(*note)}});
     std::string line = std::string("File:") + name;
     if (size) line += std::string("|") + std::to_string(size->Width) + "px";
     std::string caption = OneLine(WithoutControlCharacters(extension.PictureAlt));
