@@ -86,7 +86,7 @@ int Build(const std::vector<std::string>& args, const TStreams&)
     if (args.size() != 2) throw WrongCall{};
     RefuseOutputOverInput(args[1], args[0], "the input file");
     const std::vector<std::uint8_t> text =
-        ReadRegularFile(args[0], MaxJsonBytes, "a JSON document", "Cannot open file " + args[0]);
+        ReadRegularFile(args[0], MaxJsonBytes, "a JSON document", CannotOpenFile(args[0]));
     const nlohmann::json document = ParseDocumentJson(text, args[0]);
     Tlzrw1 compressor;
     SaveMapFile(*DocumentFromJson(document, args[0]), args[1], compressor, ExtensionFromJson(document, args[0]));
@@ -113,7 +113,7 @@ int Import(const std::vector<std::string>& args, const TStreams& io)
         return save(ImportSvgFile(path, named ? args[1] : std::string()));
     }
     const std::vector<std::uint8_t> bytes =
-        ReadRegularFile(path, std::max(MaxPageBytes, MaxMapTextBytes), "a page to import", "Cannot open file " + path);
+        ReadRegularFile(path, std::max(MaxPageBytes, MaxMapTextBytes), "a page to import", CannotOpenFile(path));
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (const auto kind = MapTextKindOf(text)) {
         if (named) throw Exception(path + " is a " + MapTextKindName(*kind) + ", which holds one map; --map chooses among a page's.");
@@ -136,7 +136,7 @@ int Splice(const std::vector<std::string>& args, const TStreams& io)
     const auto map = LoadMapFile(mapFile, compressor, &extension);
     if (extension.Note) io.Err << extension.Note->Text() << "\n";
     const std::vector<std::uint8_t> page =
-        ReadRegularFile(pagePath, MaxPageBytes, "a page", "Cannot open file " + pagePath);
+        ReadRegularFile(pagePath, MaxPageBytes, "a page", CannotOpenFile(pagePath));
     const std::string mapName = named ? args[1] : ReadText(map->MapName);
     const TSplicedPage spliced = SpliceMap(page, pagePath, mapName, *map, extension.Extension, true);
     if (spliced.Inserted)

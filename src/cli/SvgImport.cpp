@@ -21,6 +21,6 @@ bool IsSvgFile(const std::string& path)
 TImportedMap ImportSvgFile(const std::string& path, const std::string& mapName)
 {
     const std::vector<std::uint8_t> svg =
-        ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", "Cannot open file " + path);
+        ReadRegularFile(path, MaxSvgBytes, "an SVG drawing", CannotOpenFile(path));
     return ImportSvgDrawing(svg, path, mapName);
 }
