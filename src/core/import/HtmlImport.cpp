@@ -26,7 +26,7 @@ constexpr double MostCoordinate = 1e9;
 
 // The page's text, in the encoding a browser reads it in: the one it
 // finds before parsing, or the one a meta declares.
-TDecodedPage PageText(std::span<const std::uint8_t> page, const std::string& name,
+TDecodedPage PageText(std::span<const std::uint8_t> page, const TMessage& name,
                       const std::optional<std::string>& declared = std::nullopt)
 {
     TDecodedPage decoded = declared ? DecodePage(page, name, *declared) : DecodePage(page, name);
@@ -343,7 +343,7 @@ const TMapTag* MapOfUsemap(const TPageTags& tags, const std::string& usemap)
     return hash == std::string::npos ? nullptr : MapNamed(tags, usemap.substr(hash + 1));
 }
 
-TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name, std::string* text)
+TPageTags ReadPage(std::span<const std::uint8_t> page, const TMessage& name, std::string* text)
 {
     TDecodedPage decoded = PageText(page, name);
     TPageTags tags = ReadPageTags(decoded.Text, name);
@@ -449,7 +449,7 @@ TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapN
     return ImportHtmlMap(page, pagePath, mapName);
 }
 
-TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name)
+TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const TMessage& name)
 {
     const TPageTags tags = ReadPage(html, name);
     std::size_t count = std::count_if(tags.LooseAreas.begin(), tags.LooseAreas.end(), HasRegion);

@@ -40,7 +40,7 @@ struct TImportedMap {
 // the file's bytes; `name` names it in errors; `text`, when given, gets the
 // page as the text (UTF-8) that the tags' spans lie in. Raises an error for
 // a file that is not text and for a page past the bounds of PageBounds.h.
-TPageTags ReadPage(std::span<const std::uint8_t> page, const std::string& name, std::string* text = nullptr);
+TPageTags ReadPage(std::span<const std::uint8_t> page, const TMessage& name, std::string* text = nullptr);
 
 // The first map of the page that a browser knows by `name` (its name or
 // its id; a leading "#" of the page's own left out), or null.
@@ -73,4 +73,4 @@ struct TImportedRegions {
     std::vector<TRegion> Regions;
     std::vector<TMessage> Notes;
 };
-TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const std::string& name);
+TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const TMessage& name);

@@ -81,7 +81,7 @@ constexpr std::array<std::string_view, 8> RawText = {"script", "style",    "xmp"
 
 class TBoundsCheck {
 public:
-    TBoundsCheck(std::string_view page, const std::string& name) : page_(page), name_(name) {}
+    TBoundsCheck(std::string_view page, const TMessage& name) : page_(page), name_(name) {}
 
     void Run()
     {
@@ -313,7 +313,7 @@ private:
     }
 
     std::string_view page_;
-    const std::string& name_;
+    const TMessage& name_;
     std::size_t at_ = 0;
     std::size_t tags_ = 0, attributes_ = 0;
     int foreign_ = 0;
@@ -324,4 +324,4 @@ private:
 
 } // namespace
 
-void CheckPageBounds(std::string_view page, const std::string& name) { TBoundsCheck(page, name).Run(); }
+void CheckPageBounds(std::string_view page, const TMessage& name) { TBoundsCheck(page, name).Run(); }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 // What a page may hold to be read. Past these the HTML parser's work grows
@@ -28,4 +29,4 @@ inline constexpr std::size_t MaxNestingDepth = 512;
 // a table or a cell. It may count more than a browser where markup is left open, never
 // less for the markup it models; the parse itself is bounded besides (see
 // ReadPageTags).
-void CheckPageBounds(std::string_view page, const std::string& name);
+void CheckPageBounds(std::string_view page, const TMessage& name);

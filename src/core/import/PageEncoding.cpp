@@ -261,12 +261,12 @@ std::string MetaEncoding(const std::optional<std::string>& charset, const std::o
     return label ? AsDeclared(EncodingOfLabel(*label)) : std::string();
 }
 
-TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name)
+TDecodedPage DecodePage(std::span<const std::uint8_t> page, const TMessage& name)
 {
     return DecodePage(page, name, SniffPageEncoding(page));
 }
 
-TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name, const std::string& encoding)
+TDecodedPage DecodePage(std::span<const std::uint8_t> page, const TMessage& name, const std::string& encoding)
 {
     TDecodedPage decoded;
     decoded.Encoding = encoding;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,6 +42,6 @@ std::string MetaEncoding(const std::optional<std::string>& charset, const std::o
 // (Decoders.h). Raises an error naming the
 // page for an encoding browsers read as nothing at all (ISO-2022-KR and the
 // other "replacement" labels).
-TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name);
+TDecodedPage DecodePage(std::span<const std::uint8_t> page, const TMessage& name);
 // The page read in `encoding`, as a meta declared it.
-TDecodedPage DecodePage(std::span<const std::uint8_t> page, const std::string& name, const std::string& encoding);
+TDecodedPage DecodePage(std::span<const std::uint8_t> page, const TMessage& name, const std::string& encoding);

@@ -246,7 +246,7 @@ std::string TTag::Get(const std::string& name) const
     return found ? found->Value : std::string();
 }
 
-TPageTags ReadPageTags(std::string_view page, const std::string& name)
+TPageTags ReadPageTags(std::string_view page, const TMessage& name)
 {
     CheckPageBounds(page, name);
     TParseArena arena;

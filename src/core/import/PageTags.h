@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Message.h"
 #include "document/MapDocument.h"
 
 #include <cstddef>
@@ -51,4 +52,4 @@ struct TPageTags {
 // The tags of the UTF-8 text `page`, which `name` names in errors. A page
 // past the bounds of PageBounds.h is refused before it is parsed, and the
 // parse itself is given up past 1.5 s or 384 MB, with an error that says so.
-TPageTags ReadPageTags(std::string_view page, const std::string& name);
+TPageTags ReadPageTags(std::string_view page, const TMessage& name);

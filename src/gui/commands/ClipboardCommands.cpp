@@ -8,7 +8,6 @@
 #include "base/BackgroundWork.h"
 #include "base/Exception.h"
 #include "base/Translatable.h"
-#include "base/Translated.h"
 #include "document/MapJson.h"
 #include "editor/MapEditor.h"
 #include "geometry/Reshape.h"
@@ -30,6 +29,9 @@ namespace {
 
 // Far more than the regions a copy holds need in this form.
 constexpr qsizetype MaxClipboardBytes = 16 << 20;
+
+// The clipboard as the readers' errors name it.
+TMessage Clipboard() { return TRANSLATABLE("TMessage", "The clipboard"); }
 
 // The history's name for pasting `count` regions.
 QString PasteStep(std::size_t count)
@@ -82,11 +84,10 @@ void TCommands::Paste()
     auto pasted = RunInBackground<std::vector<TRegion>>(
         &window_, QCoreApplication::translate("TCommands", "Reading the pasted regions..."), [text](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.constData());
-            const TMessage clipboard(TRANSLATABLE("TMessage", "The clipboard"));
-            const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, clipboard);
+            const nlohmann::json regions = ParseDocumentJson({bytes, static_cast<std::size_t>(text.size())}, Clipboard());
             const auto list = regions.is_object() ? regions.find("elements") : regions.end();
             if (list == regions.end()) throw Exception(TRANSLATABLE("TMessage", "The clipboard holds no regions"));
-            return RegionsFromJson(*list, clipboard, MaxRegions);
+            return RegionsFromJson(*list, Clipboard(), MaxRegions);
         });
     if (!pasted) return;
     const std::int32_t offset = pasteSteps_ * DuplicateOffset;
@@ -103,12 +104,10 @@ void TCommands::PasteHtml(const QMimeData& data)
         return;
     }
     // Text without areas is read too, so that the reader says it holds none.
-    // The clipboard's name begins the reader's errors, in the user's language.
-    const std::string name = Translated(TRANSLATABLE("TMessage", "The clipboard")).toStdString();
     const auto pasted = RunInBackground<TImportedRegions>(
-        &window_, QCoreApplication::translate("TCommands", "Reading the pasted HTML..."), [html, name](TWorkProgress&) {
+        &window_, QCoreApplication::translate("TCommands", "Reading the pasted HTML..."), [html](TWorkProgress&) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(html.constData());
-            return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, name);
+            return RegionsFromHtml({bytes, static_cast<std::size_t>(html.size())}, Clipboard());
         });
     if (!pasted) return;
     AddElements(pasted->Regions, PasteStep(pasted->Regions.size()));
