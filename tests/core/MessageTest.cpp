@@ -21,6 +21,7 @@ TEST(Message, FormsAreReadAndTheirPlacesFilledOnce)
         {{"%1 and %3", {std::string("x")}}, "x and %3", "TMessage[x and %3]"},
         {TMessage::InContext("TFinding", "it"), "it", "TFinding[it]"},
         {{"%1", {UINT64_MAX}}, "18446744073709551615", "TMessage[18446744073709551615]"},
+        {{"moved %1", {TMessage::Decimal(1.5, 2)}}, "moved 1.50", "TMessage[moved 1.50]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.message.Text(), c.english);

@@ -64,6 +64,7 @@ private slots:
     void theWindowSpeaksGerman();
     void theChecksSpeakGerman();
     void theCoresErrorsSpeakGerman();
+    void theCoresFractionsSpeakGerman();
     void theSystemLocaleChoosesTheLanguage_data();
     void theSystemLocaleChoosesTheLanguage();
     void theHtmlIsTheSameInEveryLanguage();
@@ -110,6 +111,16 @@ void LanguageTest::theCoresErrorsSpeakGerman()
         QCOMPARE(QString::fromStdString(error.what()),
                  QStringLiteral("plan.map, line 1: the line is 262145 bytes long, more than the 262144 a map line may have."));
     }
+}
+
+// A fraction in a note ("moved more than 1.50 pixels") takes the German
+// decimal comma, and stays with its point in English.
+void LanguageTest::theCoresFractionsSpeakGerman()
+{
+    InstallLanguage(QStringLiteral("de"));
+    const TMessage moved = TMessage::Decimal(1.5, 2);
+    QCOMPARE(Translated(moved), QStringLiteral("1,50"));
+    QCOMPARE(QString::fromStdString(moved.Text()), QStringLiteral("1.50"));
 }
 
 // The checks' sentences come from the core in English and show translated,

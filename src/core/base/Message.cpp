@@ -1,5 +1,6 @@
 #include "base/Message.h"
 
+#include <cstdio>
 #include <utility>
 
 TMessage::TMessage(const char* form, std::vector<TMessage> args, int count)
@@ -16,6 +17,22 @@ TMessage TMessage::InContext(const char* context, const char* form, std::vector<
     return message;
 }
 
+TMessage TMessage::Decimal(double number, int places)
+{
+    TMessage message{std::string()};
+    message.kind_ = TKind::Decimal;
+    message.decimal_ = number;
+    message.places_ = places;
+    return message;
+}
+
+std::string TMessage::TReader::Decimal(double number, int places) const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, number);
+    return text;
+}
+
 std::string TMessage::Read(const TReader& reader) const
 {
     switch (kind_) {
@@ -23,6 +40,8 @@ std::string TMessage::Read(const TReader& reader) const
         return literal_;
     case TKind::Number:
         return reader.Number(number_);
+    case TKind::Decimal:
+        return reader.Decimal(decimal_, places_);
     case TKind::Form:
         break;
     }

@@ -10,8 +10,9 @@
 // English text, marked TRANSLATABLE("TMessage", ...) or TRANSLATABLE_N where
 // it counts something, with %1 to %9 for its arguments and %n for the count)
 // with its arguments, or what is never translated: a literal (a file name, a
-// value from a file, another library's words) or a number. Each argument is a
-// message of its own, so a part of a sentence is translated where it is used.
+// value from a file, another library's words) or a number (whole, or a
+// fraction: Decimal). Each argument is a message of its own, so a part of a
+// sentence is translated where it is used.
 class TMessage {
 public:
     // A form of the context "TMessage"; `count` fills %n and picks the plural
@@ -38,6 +39,9 @@ public:
     // A form of another translation context.
     static TMessage InContext(const char* context, const char* form, std::vector<TMessage> args = {},
                               int count = -1);
+    // A number with `places` digits after the point ("1.50"), in the
+    // digits and decimal sign of the reader's locale ("1,50").
+    static TMessage Decimal(double number, int places);
 
     // Who reads a message: gives a form in the reader's language and writes
     // a number as the reader writes numbers.
@@ -46,6 +50,8 @@ public:
         virtual ~TReader() = default;
         virtual std::string Form(const char* context, const char* form, int count) const = 0;
         virtual std::string Number(std::int64_t number) const = 0;
+        // In plain digits with a point unless the reader writes them otherwise.
+        virtual std::string Decimal(double number, int places) const;
     };
 
     // The message as `reader` reads it: its form, its places %1 to %9 filled
@@ -56,12 +62,14 @@ public:
     std::string Text() const;
 
 private:
-    enum class TKind { Form, Literal, Number };
+    enum class TKind { Form, Literal, Number, Decimal };
     TKind kind_ = TKind::Literal;
     const char* context_ = "TMessage";
     const char* form_ = "";
     std::string literal_;
     std::int64_t number_ = 0;
+    double decimal_ = 0;
+    int places_ = 0;
     int count_ = -1;
     std::vector<TMessage> args_;
 };

@@ -10,7 +10,6 @@
 #include "geometry/Simplify.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -66,11 +65,9 @@ struct Writer {
         if (form == TServerForm::Cern) return corners;
         if (corners.size() > MaxServerCorners) {
             const TSimplified simplified = FewestCorners(corners, MaxServerCorners);
-            char moved[32];
-            std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
             Note(k, {TRANSLATABLE("TMessage", "its polygon of %1 corners was simplified to %2, the most the server reads; "
                                               "no point of its outline moved more than %3 pixels."),
-                     {corners.size(), simplified.Corners.size(), std::string(moved)}});
+                     {corners.size(), simplified.Corners.size(), TMessage::Decimal(simplified.MostMoved, 2)}});
             corners = simplified.Corners;
         }
         if (std::any_of(corners.begin(), corners.end(), [](TPoint p) { return p.X < 0 || p.Y < 0; })) {

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -127,11 +126,9 @@ struct Importer {
         constexpr std::size_t Most = MaxCorners;
         if (corners.size() <= Most) return corners;
         const TSimplified simplified = FewestCorners(corners, Most);
-        char moved[32];
-        std::snprintf(moved, sizeof moved, "%.2f", simplified.MostMoved);
         Note(area, {TRANSLATABLE("TMessage", "its polygon of %1 corners was simplified to %2; no point of its "
                                              "outline moved more than %3 pixels."),
-                    {corners.size(), simplified.Corners.size(), std::string(moved)}});
+                    {corners.size(), simplified.Corners.size(), TMessage::Decimal(simplified.MostMoved, 2)}});
         return simplified.Corners;
     }
 

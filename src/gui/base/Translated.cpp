@@ -17,6 +17,10 @@ public:
     {
         return QLocale().toString(static_cast<qlonglong>(number)).toStdString();
     }
+    std::string Decimal(double number, int places) const override
+    {
+        return QLocale().toString(number, 'f', places).toStdString();
+    }
 };
 
 } // namespace
