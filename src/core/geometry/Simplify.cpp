@@ -4,7 +4,6 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 #include <boost/geometry/index/rtree.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -21,19 +20,19 @@ using TGeoSegment = bg::model::segment<TGeoPoint>;
 // The largest distance from a point of `outline` to the nearest side of
 // `simplified`, each side found through an R-tree of them: n log m, where
 // a look at every side for every point took minutes for a long outline.
-double MostMoved(const std::vector<cv::Point>& outline, const std::vector<cv::Point>& simplified)
+double MostMoved(const std::vector<TPoint>& outline, const std::vector<TPoint>& simplified)
 {
     std::vector<TGeoSegment> sides;
     sides.reserve(simplified.size());
     for (std::size_t i = 0; i < simplified.size(); ++i) {
-        const cv::Point a = simplified[i], b = simplified[(i + 1) % simplified.size()];
-        sides.emplace_back(TGeoPoint(a.x, a.y), TGeoPoint(b.x, b.y));
+        const TPoint a = simplified[i], b = simplified[(i + 1) % simplified.size()];
+        sides.emplace_back(TGeoPoint(a.X, a.Y), TGeoPoint(b.X, b.Y));
     }
     const bg::index::rtree<TGeoSegment, bg::index::rstar<16>> index(sides.begin(), sides.end());
     double most = 0;
     std::vector<TGeoSegment> nearest;
-    for (const cv::Point& p : outline) {
-        const TGeoPoint point(p.x, p.y);
+    for (const TPoint p : outline) {
+        const TGeoPoint point(p.X, p.Y);
         nearest.clear();
         index.query(bg::index::nearest(point, 1), std::back_inserter(nearest));
         if (!nearest.empty()) most = std::max(most, bg::distance(point, nearest.front()));
@@ -41,60 +40,14 @@ double MostMoved(const std::vector<cv::Point>& outline, const std::vector<cv::Po
     return most;
 }
 
-std::vector<cv::Point> Approximated(const std::vector<cv::Point>& outline, double tolerance)
-{
-    std::vector<cv::Point> simplified;
-    cv::approxPolyDP(outline, simplified, tolerance, true);
-    return simplified;
-}
-
-std::vector<cv::Point> CvPoints(const std::vector<TPoint>& corners)
-{
-    std::vector<cv::Point> outline;
-    outline.reserve(corners.size());
-    for (const TPoint p : corners) outline.emplace_back(p.X, p.Y);
-    return outline;
-}
-
-std::vector<cv::Point> Simplified(const std::vector<cv::Point>& outline, std::size_t most, double tolerance)
-{
-    std::vector<cv::Point> simplified = Approximated(outline, tolerance);
-    if (simplified.size() > most) {
-        // The fewest corners fall as the tolerance grows: search the smallest
-        // that fits, between one that does not and one that surely does.
-        const cv::Rect box = cv::boundingRect(outline);
-        double low = tolerance, high = std::hypot(box.width, box.height) + 1;
-        simplified = Approximated(outline, high);
-        for (int step = 0; step < 48 && high - low > 1e-3; ++step) {
-            const double middle = (low + high) / 2;
-            std::vector<cv::Point> tried = Approximated(outline, middle);
-            if (tried.size() <= most) {
-                high = middle;
-                simplified = std::move(tried);
-            } else {
-                low = middle;
-            }
-        }
-    }
-    return simplified;
-}
-
-std::vector<TPoint> TPoints(const std::vector<cv::Point>& simplified)
-{
-    std::vector<TPoint> corners;
-    corners.reserve(simplified.size());
-    for (const cv::Point& p : simplified) corners.push_back({p.x, p.y});
-    return corners;
-}
-
 // The triangle `a` `b` `c` spans, twice its area.
-double Spanned(cv::Point a, cv::Point b, cv::Point c)
+double Spanned(TPoint a, TPoint b, TPoint c)
 {
-    return std::fabs((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-                     (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y));
+    return std::fabs((static_cast<double>(b.X) - a.X) * (static_cast<double>(c.Y) - a.Y) -
+                     (static_cast<double>(c.X) - a.X) * (static_cast<double>(b.Y) - a.Y));
 }
 
-std::vector<cv::Point> Visvalingam(const std::vector<cv::Point>& outline, std::size_t most)
+std::vector<TPoint> Visvalingam(const std::vector<TPoint>& outline, std::size_t most)
 {
     const std::size_t n = outline.size();
     std::vector<std::size_t> previous(n), next(n);
@@ -119,7 +72,7 @@ std::vector<cv::Point> Visvalingam(const std::vector<cv::Point>& outline, std::s
         previous[next[i]] = previous[i];
         for (const std::size_t neighbour : {previous[i], next[i]}) smallest.push({spanned[neighbour] = span(neighbour), neighbour});
     }
-    std::vector<cv::Point> kept;
+    std::vector<TPoint> kept;
     kept.reserve(most);
     for (std::size_t i = 0; i < n; ++i)
         if (!gone[i]) kept.push_back(outline[i]);
@@ -132,25 +85,16 @@ TSimplified FewestCorners(const std::vector<TPoint>& corners, std::size_t most)
 {
     most = std::max<std::size_t>(most, 3);
     if (corners.size() <= most) return {corners, 0};
-    const std::vector<cv::Point> outline = CvPoints(corners);
-    const std::vector<cv::Point> kept = Visvalingam(outline, most);
-    return {TPoints(kept), MostMoved(outline, kept)};
-}
-
-TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance)
-{
-    most = std::max<std::size_t>(most, 3);
-    if (corners.size() <= most && tolerance <= 0) return {corners, 0};
-    const std::vector<cv::Point> outline = CvPoints(corners);
-    const std::vector<cv::Point> simplified = Simplified(outline, most, tolerance);
-    return {TPoints(simplified), MostMoved(outline, simplified)};
+    std::vector<TPoint> kept = Visvalingam(corners, most);
+    const double moved = MostMoved(corners, kept);
+    return {std::move(kept), moved};
 }
 
 std::vector<TPoint> SimplifiedCorners(const std::vector<TPoint>& corners, std::size_t most)
 {
     most = std::max<std::size_t>(most, 3);
     if (corners.size() <= most) return corners;
-    return TPoints(Visvalingam(CvPoints(corners), most));
+    return Visvalingam(corners, most);
 }
 
 void SetPolygonPoints(TRegion& region, TOutlinePoints points)

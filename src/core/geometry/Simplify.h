@@ -13,17 +13,13 @@ struct TSimplified {
     double MostMoved = 0;
 };
 
-// Simplifies the closed outline `corners` (its last corner joins the first)
-// by the Douglas-Peucker rule (OpenCV's approxPolyDP) with the smallest
-// tolerance, at least `tolerance` pixels, that leaves at most `most`
-// corners (at least 3). An outline already within `most` corners and a
-// tolerance of 0 come back as they are.
-TSimplified SimplifyOutline(const std::vector<TPoint>& corners, std::size_t most, double tolerance);
-// The closed outline `corners` cut down to at most `most` corners (at least
-// 3) in n log n, however it winds, for outlines too long for the
-// Douglas-Peucker search, whose work grows with the square of the corners
-// on a jagged outline: the corner that spans the smallest triangle with
-// its neighbours goes first, again and again (Visvalingam and Whyatt).
+// The closed outline `corners` (its last corner joins the first) cut down
+// to at most `most` corners (at least 3) in n log n, however it winds: the
+// corner that spans the smallest triangle with its neighbours goes first,
+// again and again (Visvalingam and Whyatt). Not the Douglas-Peucker rule,
+// whose work grows with the square of the corners on a jagged outline (the
+// tracers, which ask for a tolerance, use it on their own outlines). An
+// outline already within `most` corners comes back as it is.
 TSimplified FewestCorners(const std::vector<TPoint>& corners, std::size_t most);
 // The corners FewestCorners keeps, without measuring how far the shape
 // moved (a pass over every corner and segment).

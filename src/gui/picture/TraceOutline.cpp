@@ -1,6 +1,5 @@
 #include "picture/TraceOutline.h"
 
-#include "geometry/Simplify.h"
 #include "picture/Tracer.h"
 
 #include <opencv2/imgproc.hpp>
@@ -50,7 +49,7 @@ constexpr int Quarters = 4;
 // The outline along the edges of the region's pixels, in quarter pixels:
 // OpenCV's contour runs through the centres of its boundary pixels, half a
 // pixel inside; each point moves half a pixel out, across the contour.
-std::vector<TPoint> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled)
+std::vector<cv::Point> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled)
 {
     // The box in mask pixels, with the empty pixel of margin on every side.
     const cv::Mat region = mask(cv::Rect(filled.x, filled.y, filled.width + 2, filled.height + 2));
@@ -63,7 +62,7 @@ std::vector<TPoint> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled
     // Region pixel r is mask pixel r + filled.x, picture pixel r + filled.x - 1, centred half a pixel on.
     const cv::Point2d origin(filled.x - 0.5, filled.y - 0.5);
     const double outward = cv::contourArea(contour, true) > 0 ? 0.5 : -0.5;
-    std::vector<TPoint> outline;
+    std::vector<cv::Point> outline;
     outline.reserve(contour.size());
     const std::size_t n = contour.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -71,10 +70,42 @@ std::vector<TPoint> PixelEdgeOutline(const cv::Mat& mask, const cv::Rect& filled
         const double length = std::hypot(along.x, along.y);
         const cv::Point2d across = length > 0 ? cv::Point2d(along.y, -along.x) * (outward / length) : cv::Point2d();
         const cv::Point2d p = cv::Point2d(contour[i]) + origin + across;
-        outline.push_back({static_cast<std::int32_t>(std::lround(p.x * Quarters)),
-                           static_cast<std::int32_t>(std::lround(p.y * Quarters))});
+        outline.emplace_back(static_cast<int>(std::lround(p.x * Quarters)), static_cast<int>(std::lround(p.y * Quarters)));
     }
     return outline;
+}
+
+std::vector<cv::Point> Approximated(const std::vector<cv::Point>& outline, double tolerance)
+{
+    std::vector<cv::Point> simplified;
+    cv::approxPolyDP(outline, simplified, tolerance, true);
+    return simplified;
+}
+
+// The closed outline simplified by the Douglas-Peucker rule (OpenCV's
+// approxPolyDP) with the smallest tolerance, at least `tolerance`, that
+// leaves at most `most` corners.
+std::vector<cv::Point> Simplified(const std::vector<cv::Point>& outline, std::size_t most, double tolerance)
+{
+    std::vector<cv::Point> simplified = Approximated(outline, tolerance);
+    if (simplified.size() > most) {
+        // The fewest corners fall as the tolerance grows: search the smallest
+        // that fits, between one that does not and one that surely does.
+        const cv::Rect box = cv::boundingRect(outline);
+        double low = tolerance, high = std::hypot(box.width, box.height) + 1;
+        simplified = Approximated(outline, high);
+        for (int step = 0; step < 48 && high - low > 1e-3; ++step) {
+            const double middle = (low + high) / 2;
+            std::vector<cv::Point> tried = Approximated(outline, middle);
+            if (tried.size() <= most) {
+                high = middle;
+                simplified = std::move(tried);
+            } else {
+                low = middle;
+            }
+        }
+    }
+    return simplified;
 }
 
 } // namespace
@@ -98,14 +129,14 @@ void TakeInSoftEdge(const cv::Mat& bgr, cv::Mat& mask, cv::Rect& filled)
 
 std::vector<TPoint> SimplifiedOutline(const cv::Mat& mask, const cv::Rect& filled)
 {
-    const std::vector<TPoint> edges = PixelEdgeOutline(mask, filled);
+    const std::vector<cv::Point> edges = PixelEdgeOutline(mask, filled);
     if (edges.empty()) return {};
-    const TSimplified simplified = SimplifyOutline(edges, MaxTracedCorners, 1.0 * Quarters);
-    if (simplified.Corners.size() < 3) return {};
+    const std::vector<cv::Point> simplified = Simplified(edges, MaxTracedCorners, 1.0 * Quarters);
+    if (simplified.size() < 3) return {};
     std::vector<TPoint> corners;
-    corners.reserve(simplified.Corners.size());
-    for (const TPoint p : simplified.Corners)
-        corners.push_back({static_cast<std::int32_t>(std::lround(static_cast<double>(p.X) / Quarters)),
-                           static_cast<std::int32_t>(std::lround(static_cast<double>(p.Y) / Quarters))});
+    corners.reserve(simplified.size());
+    for (const cv::Point p : simplified)
+        corners.push_back({static_cast<std::int32_t>(std::lround(static_cast<double>(p.x) / Quarters)),
+                           static_cast<std::int32_t>(std::lround(static_cast<double>(p.y) / Quarters))});
     return corners;
 }
