@@ -156,7 +156,7 @@ void TRowScanner::ScanOutline(double y, std::int64_t left, std::int64_t right, s
     if (left > right) return;
     RowEvents(y, left, right);
     std::sort(events_.begin(), events_.end(), [](const TEvent& p, const TEvent& q) { return p.X < q.X; });
-    work_ = 1 + edges_.size() / 8 + events_.size();
+    work_ = RowWork();
     int crossings = 0, onCurve = 0;
     std::size_t next = 0;
     for (std::int64_t x = left; x <= right;) {
@@ -202,12 +202,10 @@ std::int64_t TRowScanner::SameRowsThrough(std::int64_t y) const
     const std::vector<TEvent> first = events_;
     const auto alike = [&](std::int64_t row) {
         RowEvents(static_cast<double>(row), left, right);
-        work_ += 1 + edges_.size() / 8 + events_.size();
-        return std::equal(events_.begin(), events_.end(), first.begin(), first.end(), [](const TEvent& p, const TEvent& q) {
-            return p.X == q.X && p.Crossings == q.Crossings && p.OnCurve == q.OnCurve;
-        });
+        work_ += RowWork();
+        return events_ == first;
     };
-    work_ += 1 + edges_.size() / 8 + first.size();
+    work_ += RowWork();
     std::int64_t good = y, bad = last + 1; // alike(good), !alike(bad) or past the last
     for (std::int64_t step = 1; good < last; step *= 2) {
         const std::int64_t probe = last - good <= step ? last : good + step;

@@ -48,6 +48,7 @@ private:
     struct TEvent {
         std::int64_t X;
         int Crossings, OnCurve; // what changes from X on
+        bool operator==(const TEvent&) const = default;
     };
 
     void ScanCircle(double y, std::int64_t left, std::int64_t right, std::vector<TSpan>& spans) const;
@@ -62,6 +63,8 @@ private:
     void EdgeEvents(const TEdge& edge, double y, std::int64_t left, std::int64_t right) const;
     // The events of row y into events_, edge by edge in the outline's order.
     void RowEvents(double y, std::int64_t left, std::int64_t right) const;
+    // What the row whose events are in events_ cost to look at (see Work).
+    std::size_t RowWork() const { return 1 + edges_.size() / 8 + events_.size(); }
 
     TOutline outline_;
     std::vector<TEdge> edges_;

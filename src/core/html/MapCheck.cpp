@@ -208,9 +208,7 @@ private:
         std::size_t& through = row.Through[costly];
         while (through < meeting.size() && meeting[through] <= last && !CountedCovers(row.Covered, own)) {
             const std::int32_t k = meeting[through++];
-            const TMapElement& element = document_.Element(k);
-            if (!IsWritten(element) || Costly(k) != costly || sameAs_[static_cast<std::size_t>(k - 1)] != 0)
-                continue;
+            if (!TakenIn(k, costly)) continue;
             spans_.clear();
             Scan(k, y, picture_.Left, picture_.Right, spans_);
             Spend(row.Covered.size() + spans_.size());
@@ -230,8 +228,7 @@ private:
             for (std::size_t i = 0; i < row.Through[costly] && through > y; ++i) {
                 const std::int32_t j = meeting[i];
                 Spend(1);
-                if (IsWritten(document_.Element(j)) && Costly(j) == costly && sameAs_[static_cast<std::size_t>(j - 1)] == 0)
-                    through = std::min(through, SameRowsThrough(j, y));
+                if (TakenIn(j, costly)) through = std::min(through, SameRowsThrough(j, y));
             }
         return through;
     }
@@ -272,6 +269,14 @@ private:
     {
         Spend(covering.size() + own.size());
         return Covers(covering, own);
+    }
+
+    // Whether TakeIn of the one kind scans region k into a row's cover: a
+    // region no writer writes is no part of it, and one of an earlier one's
+    // shape adds nothing to it.
+    bool TakenIn(std::int32_t k, bool costly) const
+    {
+        return IsWritten(document_.Element(k)) && Costly(k) == costly && sameAs_[static_cast<std::size_t>(k - 1)] == 0;
     }
 
     // Polygons of many corners cost much to scan; the other shapes little.
