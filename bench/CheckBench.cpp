@@ -35,21 +35,11 @@ void CheckFullMap(benchmark::State& state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 
-// The map `make` makes, on a 4000 x 3000 picture.
-void CheckMapOf(benchmark::State& state, std::unique_ptr<TMapDocumentState> (*make)())
+// The map `make` makes, on a picture `width` x 3000.
+void CheckMapOf(benchmark::State& state, std::unique_ptr<TMapDocumentState> (*make)(), std::int64_t width = 4000)
 {
     const auto map = make();
-    const TOutputContext context{{"a plan", ""}, TPictureSize{4000, 3000}, "en"};
-    std::size_t findings = 0;
-    for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
-    state.counters["findings"] = static_cast<double>(findings);
-}
-
-// 100 square waves (SquareWaveDocument), on their 10000 x 3000 picture.
-void CheckSquareWaves(benchmark::State& state)
-{
-    const auto map = SquareWaveDocument();
-    const TOutputContext context{{"a plan", ""}, TPictureSize{10000, 3000}, "en"};
+    const TOutputContext context{{"a plan", ""}, TPictureSize{width, 3000}, "en"};
     std::size_t findings = 0;
     for (auto _ : state) findings = CheckMap(TOutputStyle::Modern, map->Document, context).size();
     state.counters["findings"] = static_cast<double>(findings);
@@ -106,6 +96,9 @@ BENCHMARK_CAPTURE(CheckMapOf, combs_reachable, CombsReachable)
 BENCHMARK_CAPTURE(CheckMapOf, leaning_combs_covered, LeaningCombsCovered)
     ->Name("Check/leaning_combs_covered_by_two_250")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckSquareWaves)->Name("Check/square_waves_covered_by_two_100x10000")->Unit(benchmark::kMillisecond);
+// 100 square waves (SquareWaveDocument), on their 10000 x 3000 picture.
+BENCHMARK_CAPTURE(CheckMapOf, square_waves, SquareWaveDocument, 10000)
+    ->Name("Check/square_waves_covered_by_two_100x10000")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
