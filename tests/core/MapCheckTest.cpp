@@ -214,9 +214,9 @@ TEST(MapCheck, ReachUncheckedNamesTheRegions)
 
 TEST(MapCheck, FindingLines)
 {
-    EXPECT_EQ(FindingLine({"missing-alt", 3, {""}, "It has no ALT text, which screen readers need."}),
+    EXPECT_EQ(FindingLine({"missing-alt", 3, {"It has no ALT text, which screen readers need."}}),
               "region 3: missing-alt: It has no ALT text, which screen readers need.");
-    EXPECT_EQ(FindingLine({"status-script", 0, {""}, "x."}), "map: status-script: x.");
+    EXPECT_EQ(FindingLine({"status-script", 0, {"x."}}), "map: status-script: x.");
 }
 
 } // namespace

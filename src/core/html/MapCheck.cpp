@@ -318,9 +318,7 @@ struct Checker {
     void Add(std::string code, std::int32_t region, const char* form, std::vector<TMessage> args = {},
              int count = -1)
     {
-        TMessage message = TMessage::InContext("TFinding", form, std::move(args), count);
-        std::string sentence = message.Text();
-        findings.push_back({std::move(code), region, std::move(message), std::move(sentence)});
+        findings.push_back({std::move(code), region, TMessage::InContext("TFinding", form, std::move(args), count)});
     }
 
     // The classic writer leaves out the control characters no page holds as
@@ -484,5 +482,5 @@ std::vector<TFinding> CheckMap(TOutputStyle style, const TImageMap& document, co
 std::string FindingLine(const TFinding& finding)
 {
     const std::string where = finding.Region == 0 ? "map" : "region " + std::to_string(finding.Region);
-    return where + ": " + finding.Code + ": " + finding.Sentence;
+    return where + ": " + finding.Code + ": " + finding.Sentence();
 }

@@ -9,17 +9,17 @@
 #include <vector>
 
 // What is wrong with a map as a style writes it, before a visitor finds it.
-// `Sentence` says it in English; the editor says `Message` in its user's
-// language (its forms are marked TRANSLATABLE or TRANSLATABLE_N in the
-// context "TFinding").
+// `Message` says it, in English as `Sentence` gives it and in the editor in
+// its user's language (its forms are marked TRANSLATABLE or TRANSLATABLE_N
+// in the context "TFinding").
 struct TFinding {
     std::string Code;    // "missing-alt", "unreachable", ...
     std::int32_t Region; // 1-based; 0 for the map as a whole
     TMessage Message;
-    std::string Sentence;
+    std::string Sentence() const { return Message.Text(); }
     bool operator==(const TFinding& other) const
     {
-        return Code == other.Code && Region == other.Region && Sentence == other.Sentence;
+        return Code == other.Code && Region == other.Region && Sentence() == other.Sentence();
     }
 };
 
