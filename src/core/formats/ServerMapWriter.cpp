@@ -147,8 +147,8 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
         if (!geometry) continue;
         const auto url = writer.Url(map, k);
         if (!url) continue;
-        lines.push_back(writer.Line(*geometry, *url, map.Element(k), k));
         const TMapElement& element = map.Element(k);
+        lines.push_back(writer.Line(*geometry, *url, element, k));
         // A frame means nothing to an area without a link.
         if (element.TargetFrame.Length > 0 && !map.Extra(k).NoLink)
             writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
