@@ -151,7 +151,7 @@ TRegion Linked(TOutlinePoints points, const std::string& kind, std::int32_t k)
 }
 
 // A comb of `teeth` teeth `pitch` pixels apart, the first's apex at x = `first`.
-TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k, bool leaning)
+TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k, bool leaning, bool crossed)
 {
     constexpr std::int32_t Above = -1, Below = 3000;
     const std::int32_t lean = leaning ? Below - Above : 0;
@@ -162,6 +162,7 @@ TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::in
         points.push_back({apex, Above});
         points.push_back({apex + 1 + lean, Below});
     }
+    if (crossed) points.push_back({points.back().X + 1 - lean, Above});
     points.push_back(points.front());
     return Linked(std::move(points), "comb", k);
 }
@@ -192,14 +193,14 @@ std::unique_ptr<TMapDocumentState> SquareWaveDocument()
     return state;
 }
 
-std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning)
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning, bool crossed)
 {
     auto state = std::make_unique<TMapDocumentState>();
     std::vector<TRegion> made;
     for (std::int32_t k = 1; k <= regions; ++k) {
-        if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k, leaning));
-        else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k, leaning));
-        else made.push_back(Comb(2, 0, 2003 - k, k, leaning));
+        if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k, leaning, crossed));
+        else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k, leaning, crossed));
+        else made.push_back(Comb(2, 0, 2003 - k, k, leaning, crossed));
     }
     state->Document.SetRegions(made);
     state->ResetCounters();

@@ -50,8 +50,11 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
 // before, so that each holds a column no earlier one does. About 940,000
 // corners for 250 regions. Leaning: each tooth's base 3,001 pixels right of
 // its apex, so that the column it holds moves a pixel on every row, and no
-// row is like the one before.
-std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false);
+// row is like the one before. Crossed: each comb's outline closes by an edge
+// back across every tooth, from its last tooth's apex row to its first
+// tooth's base, so that the outline crosses itself on every row.
+std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false,
+                                                bool crossed = false);
 
 // A map of 100 square waves of up to 10,000 corners on a 10000 x 3000
 // picture: each region a row of bars from above the picture's top to below

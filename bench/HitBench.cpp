@@ -4,9 +4,10 @@
 // (ZigzagDocument): bands, each inside the one before; teeth, all alike;
 // and teeth each a pixel right of the one before, the worst, where most
 // points lie in many regions' boxes and outside many of the regions; and
-// on maps of 250 picture-tall combs (CombDocument), upright and leaning,
-// where every edge crosses every row and half the points lie outside every
-// region, so every region is asked on every row.
+// on maps of 250 picture-tall combs (CombDocument), upright, leaning and
+// crossed (closed by an edge back across every tooth), where every edge
+// crosses every row and half the points lie outside every region, so every
+// region is asked on every row.
 #include "BenchData.h"
 #include "geometry/HitPoints.h"
 
@@ -57,6 +58,10 @@ BENCHMARK_CAPTURE(HitMillion, combs, [] { return CombDocument(false, 250); })
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, leaning_combs, [] { return CombDocument(false, 250, true); })
     ->Name("Hit/leaning_combs_250_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, crossed_combs, [] { return CombDocument(false, 250, false, true); })
+    ->Name("Hit/crossed_combs_250_1000000")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

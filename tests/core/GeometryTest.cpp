@@ -310,6 +310,9 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
         {rsRect, {{25, 3}, {4, 28}}},
         {rsCircle, {{4, 3}, {27, 26}}},
         {rsPoly, {{-2147483647 - 1, 3}, {2147483647, 17}, {15, 2147483647}, {-2147483647 - 1, 3}}},
+        // A comb closed by an edge back across its teeth, and five edges through one point of row 15.
+        {rsPoly, {{-1, 30}, {0, -1}, {1, 30}, {2, -1}, {3, 30}, {4, -1}, {5, 30}, {6, -1}, {-1, 30}}},
+        {rsPoly, {{5, -1}, {25, 31}, {10, -1}, {20, 31}, {15, -1}, {15, 31}, {20, -1}, {10, 31}, {25, -1}, {5, 31}, {5, -1}}},
     };
     for (const Region& polygon : TangledPolygons()) shapes.push_back(polygon);
     std::vector<std::vector<Region>> maps;

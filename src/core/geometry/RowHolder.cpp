@@ -60,12 +60,70 @@ void TRowHolder::Order(std::int64_t first, std::int64_t last) const
     ordered_ = std::adjacent_find(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
                    return before(q, p, &TSortedEdge::AtLast);
                }) == sorted.end();
+    tangled_ = false;
     order_.clear();
+    directions_.clear();
     windingBefore_.assign(1, 0);
     for (const TSortedEdge& s : sorted) {
         order_.push_back(s.Edge);
+        directions_.push_back(s.Direction);
         windingBefore_.push_back(windingBefore_.back() + s.Direction);
     }
+    orderRow_ = first;
+    swaps_ = {};
+    if (!ordered_)
+        for (std::size_t place = 0; place + 1 < order_.size(); ++place) Expect(place, first);
+}
+
+namespace {
+
+// The largest whole number at most p / q, for q > 0.
+__int128 FloorDivided(__int128 p, __int128 q) { return p / q - (p % q < 0 ? 1 : 0); }
+
+} // namespace
+
+std::optional<std::int64_t> TRowHolder::FirstCrossing(const TOrderedEdge& a, const TOrderedEdge& b,
+                                                      std::int64_t from) const
+{
+    // b crosses row r before a where g(r) = C + D r > 0: the two crossings'
+    // difference times both edges' heights, exact in 128 bits.
+    const auto start = [](const TOrderedEdge& e) {
+        return __int128{e.X} * e.Dy - __int128{e.Y} * e.Dx; // the crossing's numerator at row 0
+    };
+    const __int128 c = start(a) * b.Dy - start(b) * a.Dy;
+    const __int128 d = __int128{a.Dx} * b.Dy - __int128{b.Dx} * a.Dy;
+    __int128 row = from;
+    if (c + d * row <= 0) {
+        if (d <= 0) return std::nullopt;
+        row = FloorDivided(-c, d) + 1;
+    }
+    if (row > bandLast_) return std::nullopt;
+    return static_cast<std::int64_t>(row);
+}
+
+void TRowHolder::Expect(std::size_t place, std::int64_t from) const
+{
+    if (const auto row = FirstCrossing(order_[place], order_[place + 1], from)) swaps_.push({*row, place});
+}
+
+bool TRowHolder::Advance(std::int64_t y) const
+{
+    std::size_t swapped = 0;
+    while (!swaps_.empty() && swaps_.top().first <= y) {
+        const std::size_t place = swaps_.top().second;
+        swaps_.pop();
+        // An entry whose neighbours have changed since may no longer hold;
+        // two edges that cross on a row before y are crossed on row y too.
+        if (FirstCrossing(order_[place], order_[place + 1], y) != std::optional(y)) continue;
+        if (++swapped > order_.size() + 64) return false;
+        std::swap(order_[place], order_[place + 1]);
+        std::swap(directions_[place], directions_[place + 1]);
+        windingBefore_[place + 1] = windingBefore_[place] + directions_[place];
+        if (place > 0) Expect(place - 1, y);
+        if (place + 2 < order_.size()) Expect(place + 1, y);
+    }
+    orderRow_ = y;
+    return true;
 }
 
 void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
@@ -75,9 +133,10 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
         return;
     const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), row);
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
-    if (y < bandFirst_ || y > bandLast_)
+    if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
         Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
-    if (!ordered_) return FromScanner(y, xs, held);
+    if (!ordered_ && !tangled_ && !Advance(y)) tangled_ = true;
+    if (tangled_) return FromScanner(y, xs, held);
     // The same rule as the scanner's: a point right of an edge (side < 0)
     // counts the edge's direction; one on it (side 0) is on the outline.
     const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);

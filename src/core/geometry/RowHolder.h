@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <queue>
 #include <span>
+#include <utility>
 #include <vector>
 
 // Which of some points of a row a region holds: exactly those for which
@@ -17,9 +20,12 @@
 // placed among them by a search, and its winding is the sum of the
 // directions of the edges left of it, kept summed in that order. That costs
 // about the logarithm of the edges per point, and one sort of the edges per
-// such band of rows. Outlines whose corners lie so far out that the side
-// tests could round, rows with corners, bands where edges cross each other,
-// and circles are left to a TRowScanner.
+// such band of rows. Where edges cross each other in a band (an outline
+// that crosses itself), the order is carried from row to row by swapping
+// neighbours where they cross, each crossing found exactly once; a band
+// whose edges cross more often than a sort of them would cost is left to a
+// TRowScanner, as are outlines whose corners lie so far out that the side
+// tests could round, rows with corners, and circles.
 // The holder refers to the element's points, which must outlive it, and
 // keeps the band of rows last asked, so it is fastest asked row after row
 // in order; one holder serves one thread.
@@ -51,8 +57,16 @@ private:
     };
 
     // The band of rows from `first` to `last`, which hold no corner: its
-    // edges sorted along the rows, or found crossing.
+    // edges sorted along its first row, and whether they keep that order.
     void Order(std::int64_t first, std::int64_t last) const;
+    // The first row from `from` through the band's last on which edge b
+    // crosses it before edge a; none past the band.
+    std::optional<std::int64_t> FirstCrossing(const TOrderedEdge& a, const TOrderedEdge& b, std::int64_t from) const;
+    // Looks for the next crossing of the neighbours at `place` and `place` + 1, from row `from` on.
+    void Expect(std::size_t place, std::int64_t from) const;
+    // Brings the order of a band whose edges cross on to row y (at or past
+    // the row it holds); false where that took more swaps than a sort.
+    bool Advance(std::int64_t y) const;
     void FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
 
     TShape element_; // for the scanner, made when first needed
@@ -61,8 +75,15 @@ private:
     std::vector<double> cornerRows_; // ascending, each once
     mutable std::optional<TRowScanner> scanner_;
     mutable std::int64_t bandFirst_ = 1, bandLast_ = 0; // the band ordered last
-    mutable bool ordered_ = false;
+    mutable bool ordered_ = false; // the edges keep their order through the band
+    mutable bool tangled_ = false; // they cross too often to follow: the scanner answers
     mutable std::vector<TOrderedEdge> order_;
+    mutable std::vector<int> directions_; // per place in order_
     mutable std::vector<int> windingBefore_; // per place in order_, the directions before it summed
+    // Where the edges cross: a band's order holds row orderRow_; swaps_ the
+    // rows from which neighbours (a place and the next) come in the other order.
+    mutable std::int64_t orderRow_ = 0;
+    using TSwap = std::pair<std::int64_t, std::size_t>;
+    mutable std::priority_queue<TSwap, std::vector<TSwap>, std::greater<>> swaps_;
     mutable std::vector<TSpan> spans_;
 };
