@@ -150,10 +150,12 @@ TRegion Linked(TOutlinePoints points, const std::string& kind, std::int32_t k)
     return region;
 }
 
+// Picture-tall shapes reach from above a 3000-pixel picture's top to below its bottom.
+constexpr std::int32_t Above = -1, Below = 3000;
+
 // A comb of `teeth` teeth `pitch` pixels apart, the first's apex at x = `first`.
 TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::int32_t k, bool leaning, bool crossed)
 {
-    constexpr std::int32_t Above = -1, Below = 3000;
     const std::int32_t lean = leaning ? Below - Above : 0;
     TOutlinePoints points{{first - 1 + lean, Below}};
     for (std::int32_t j = 0; j < teeth; ++j) {
@@ -170,7 +172,6 @@ TRegion Comb(std::int32_t pitch, std::int32_t first, std::int32_t teeth, std::in
 // A square wave of `bars` bars `pitch` pixels apart, the first's left edge at x = `first`.
 TRegion SquareWave(std::int32_t pitch, std::int32_t first, std::int32_t bars, std::int32_t k)
 {
-    constexpr std::int32_t Above = -1, Below = 3000;
     TOutlinePoints points;
     for (std::int32_t j = 0; j < bars; ++j) {
         const std::int32_t left = first + pitch * j;
