@@ -39,6 +39,13 @@ inline constexpr const char* PastRecordText =
     TRANSLATABLE("TImageMap", "This map has more than 100 regions. Older versions of Linkweave open only its first 100, and the HTML they "
     "write links those alone.");
 
+// A region's texts as messages name them, the subject of a sentence ("its
+// ALT text is longer than ..."): forms of TMessage.
+inline constexpr const char* LinkName = TRANSLATABLE("TMessage", "its link");
+inline constexpr const char* TargetFrameName = TRANSLATABLE("TMessage", "its target frame");
+inline constexpr const char* AltTextName = TRANSLATABLE("TMessage", "its ALT text");
+inline constexpr const char* MouseOverTextName = TRANSLATABLE("TMessage", "its mouse-over text");
+
 #pragma pack(push, 1)
 
 // Picture pixels at zoom 1, origin at the picture's top-left corner.

@@ -24,9 +24,9 @@ std::optional<TMessage> ElementFault(const TMapElement& element)
                         {element.LastPoint, MaxPoints - 1});
     for (const std::optional<TMessage>& fault :
          {TextFault(element.URL, TRANSLATABLE("TMessage", "its URL")),
-          TextFault(element.TargetFrame, TRANSLATABLE("TMessage", "its target frame")),
-          TextFault(element.AltText, TRANSLATABLE("TMessage", "its ALT text")),
-          TextFault(element.MouseOverText, TRANSLATABLE("TMessage", "its mouse-over text"))})
+          TextFault(element.TargetFrame, TargetFrameName),
+          TextFault(element.AltText, AltTextName),
+          TextFault(element.MouseOverText, MouseOverTextName)})
         if (fault) return fault;
     return std::nullopt;
 }

@@ -134,7 +134,7 @@ TImportedText ImportWiki(std::string_view text, const std::string& path, const T
             for (std::size_t i = 0; i + 1 < c.size(); i += 2) corners.push_back({Whole(c[i]), Whole(c[i + 1])});
             builder.Polygon(region, std::move(corners), area.Line);
         }
-        builder.Store(region.Element.URL, WikiHref(area.Link, base), area.Line, TRANSLATABLE("TMessage", "its link"));
+        builder.Store(region.Element.URL, WikiHref(area.Link, base), area.Line, LinkName);
         builder.Store(region.Element.AltText, area.Link.Title, area.Line, TRANSLATABLE("TMessage", "its title"));
     }
     if (wiki.DefaultLines > 1)
@@ -198,7 +198,7 @@ TImportedText ImportServer(TServerForm form, std::string_view text, const std::s
                                                               "kept as written."),
                                      {area.Url}});
         builder.Store(region.Element.URL, region.Extra.NoLink || lower == "referer" ? std::string() : area.Url, area.Line,
-                      TRANSLATABLE("TMessage", "its link"));
+                      LinkName);
         builder.Store(region.Element.AltText, area.Text, area.Line, TRANSLATABLE("TMessage", "its menu text"));
     };
     for (const TServerArea& area : server.Areas)

@@ -154,9 +154,9 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
             writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
         // NCSA's menu text is the ALT text; CERN has none.
         if (form == TServerForm::Cern && element.AltText.Length > 0)
-            writer.Note(k, TextLeftOutNote(TRANSLATABLE("TMessage", "its ALT text"), OutputText(element.AltText)));
+            writer.Note(k, TextLeftOutNote(AltTextName, OutputText(element.AltText)));
         if (element.MouseOverText.Length > 0)
-            writer.Note(k, TextLeftOutNote(TRANSLATABLE("TMessage", "its mouse-over text"), OutputText(element.MouseOverText)));
+            writer.Note(k, TextLeftOutNote(MouseOverTextName, OutputText(element.MouseOverText)));
     }
     const std::string defaultUrl = OutputText(map.DefaultURL);
     if (form == TServerForm::Ncsa)

@@ -139,7 +139,7 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
         if (element.TargetFrame.Length > 0) writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
         // The title takes the ALT text where there is one, and then has no room for the mouse-over text.
         if (element.AltText.Length > 0 && element.MouseOverText.Length > 0)
-            writer.Note(k, TextLeftOutNote(TRANSLATABLE("TMessage", "its mouse-over text"), OutputText(element.MouseOverText)));
+            writer.Note(k, TextLeftOutNote(MouseOverTextName, OutputText(element.MouseOverText)));
     }
     if (const std::string url = OutputText(map.DefaultURL); !url.empty())
         if (const auto link = writer.Link(url, "", 0)) lines.push_back(std::string("default ") + *link);

@@ -207,11 +207,11 @@ struct Importer {
         TMapElement& region = whole.Element;
         if (!Shape(whole, AreaShapeNamed(tag.Get("shape")), ParseCoords(tag.Get("coords")), area)) return std::nullopt;
         whole.Extra.NoLink = !tag.Has("href");
-        Store(region.URL, CleanedLink(tag.Get("href")), area, TRANSLATABLE("TMessage", "its link"));
-        Store(region.TargetFrame, tag.Get("target"), area, TRANSLATABLE("TMessage", "its target frame"));
-        Store(region.AltText, tag.Get("alt"), area, TRANSLATABLE("TMessage", "its ALT text"));
+        Store(region.URL, CleanedLink(tag.Get("href")), area, LinkName);
+        Store(region.TargetFrame, tag.Get("target"), area, TargetFrameName);
+        Store(region.AltText, tag.Get("alt"), area, AltTextName);
         const std::optional<std::string> status = StatusText(tag.Get("onmouseover"));
-        Store(region.MouseOverText, status.value_or(tag.Get("title")), area, TRANSLATABLE("TMessage", "its mouse-over text"));
+        Store(region.MouseOverText, status.value_or(tag.Get("title")), area, MouseOverTextName);
         whole.Extra.Attributes = Others(tag, !status, area);
         return whole;
     }
@@ -236,7 +236,7 @@ struct Importer {
                 continue;
             }
             defaultArea = n - 1;
-            Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, TRANSLATABLE("TMessage", "its link"));
+            Store(record->DefaultURL, CleanedLink(tag.Get("href")), n, LinkName);
             if (record->DefaultURL.Length == 0)
                 Note(n, tag.Has("href") ? TRANSLATABLE("TMessage", "the default area's link is empty; the map has no default URL.")
                                         : TRANSLATABLE("TMessage", "the default area has no link (href); the map has no default URL."));
