@@ -149,6 +149,12 @@ TEST(MapCheck, Findings)
         {"covered on rows alike but for one where the cover has a gap",
          {{rsRect, {{0, 0}, {100, 50}}}, {rsRect, {{0, 52}, {100, 100}}}, {rsRect, {{10, 10}, {90, 90}}}}, nullptr,
          Modern, {}},
+        // A cover lent on to rows alike holds only as far as the regions it was made of stay
+        // alike: region 4 lies just below region 1, which no lent cover may carry down to it.
+        {"cover lent on from rows alike, no further than the regions it was made of",
+         {{rsRect, {{0, 0}, {49, 49}}}, {rsRect, {{10, 0}, {20, 99}}},
+          {rsPoly, {{30, 10}, {40, 10}, {40, 60}, {70, 60}, {70, 80}, {30, 80}, {30, 10}}}, {rsRect, {{0, 51}, {9, 59}}}},
+         nullptr, Modern, {}},
         {"partly covered, or covered only outside the picture",
          {{rsRect, {{10, 10}, {60, 50}}}, {rsRect, {{50, 40}, {70, 60}}}, {rsRect, {{-40, -40}, {-1, 160}}},
           {rsRect, {{-40, -40}, {0, 160}}}},

@@ -195,6 +195,9 @@ private:
         std::optional<std::vector<std::int32_t>> Meeting; // the regions on the row, ascending, once asked
         std::size_t Through[2] = {0, 0}; // the cheap shapes, the costly: those of Meeting before here are in Covered
         std::vector<TSpan> Covered; // before Meeting is asked, what LendCover lent it
+        // The last row through which what was lent stays alike: the rows
+        // that lent it only checked their own regions that far.
+        std::int64_t LentThrough = INT64_MAX;
     };
 
     // Takes regions up to `last` of the one kind into the row until it covers `own`.
@@ -223,6 +226,7 @@ private:
     {
         std::int64_t through = SameRowsThrough(k, y);
         if (empty || through == y) return through;
+        through = std::max(y, std::min(through, row.LentThrough));
         const std::vector<std::int32_t>& meeting = *row.Meeting;
         for (const bool costly : {false, true})
             for (std::size_t i = 0; i < row.Through[costly] && through > y; ++i) {
@@ -245,6 +249,7 @@ private:
             if (row.Meeting || !row.Covered.empty()) continue;
             Spend(covered.size());
             row.Covered = covered;
+            row.LentThrough = through;
         }
     }
 
