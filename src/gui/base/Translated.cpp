@@ -27,6 +27,14 @@ public:
 
 QString Translated(const TMessage& message) { return QString::fromStdString(message.Read(TUsersLanguage())); }
 
+QStringList Translated(const std::vector<TMessage>& messages)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(messages.size()));
+    for (const TMessage& message : messages) texts.append(Translated(message));
+    return texts;
+}
+
 QString ErrorMessage(const std::exception& error)
 {
     if (const auto* own = dynamic_cast<const Exception*>(&error)) return Translated(own->Message());

@@ -189,6 +189,9 @@ private:
                           const std::vector<TMessage>& notes, const std::string& path);
     // The notes of an import, in one box; nothing when there are none.
     void ShowImportNotes(const std::vector<TMessage>& notes);
+    // Notes in one box below `heading`, which ends its line; nothing when
+    // there are none.
+    void ShowNotes(const QString& heading, const std::vector<TMessage>& notes);
     // The open dialog with `title` and `filters`, as Open shows it after.
     std::optional<std::string> ChooseFileToOpen(const QString& title, const QStringList& filters);
     // The name of the map to import of a page's `maps`: the only one (or

@@ -193,10 +193,13 @@ std::optional<std::string> TCommands::ChooseFileToOpen(const QString& title, con
 
 void TCommands::ShowImportNotes(const std::vector<TMessage>& notes)
 {
+    ShowNotes(QCoreApplication::translate("TCommands", "The map was imported with these changes:\n"), notes);
+}
+
+void TCommands::ShowNotes(const QString& heading, const std::vector<TMessage>& notes)
+{
     if (notes.empty()) return;
-    QString text = QCoreApplication::translate("TCommands", "The map was imported with these changes:\n");
-    for (const TMessage& note : notes) text += QStringLiteral("\n") + Translated(note);
-    ShowMessage(&window_, TMessageKind::Information, text);
+    ShowMessage(&window_, TMessageKind::Information, heading + QLatin1Char('\n') + Translated(notes).join(QLatin1Char('\n')));
 }
 
 bool TCommands::SaveMap()

@@ -4,7 +4,6 @@
 
 #include "base/BackgroundWork.h"
 #include "base/FileDialogs.h"
-#include "base/MessageBox.h"
 #include "base/Translatable.h"
 #include "document/PathName.h"
 #include "editor/ExportDialog.h"
@@ -58,10 +57,7 @@ void TCommands::ExportMap()
     const std::string text = ExportText(*format, editor_.Record(), OutputContext(), Output.WikiBase, notes);
     SaveFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     window_.statusBar()->showMessage(QCoreApplication::translate("TCommands", "Exported to %1").arg(QString::fromStdString(path)), 5000);
-    if (notes.empty()) return;
-    QString report = QCoreApplication::translate("TCommands", "The map was exported with these changes:\n");
-    for (const TMessage& note : notes) report += QStringLiteral("\n") + Translated(note);
-    ShowMessage(&window_, TMessageKind::Information, report);
+    ShowNotes(QCoreApplication::translate("TCommands", "The map was exported with these changes:\n"), notes);
 }
 
 bool TCommands::OpenIfMapText(const std::string& path, bool byName)

@@ -35,7 +35,7 @@ void ShowSpliceOutcome(QMainWindow& window, const TSplicedPage& spliced, const s
     if (spliced.Inserted)
         sentences << QCoreApplication::translate("TCommands", "The page had no image map named \"%1\"; the picture and the map went in before its </body>.")
                          .arg(QString::fromStdString(mapName));
-    for (const TMessage& note : spliced.Notes) sentences << Translated(note);
+    sentences << Translated(spliced.Notes);
     if (!sentences.isEmpty()) window.statusBar()->showMessage(sentences.join(QLatin1Char(' ')));
 }
 

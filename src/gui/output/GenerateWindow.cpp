@@ -151,9 +151,7 @@ void TGenerateWindow::SetWikiLines(const std::vector<std::string>& lines, const 
     std::string text;
     for (const std::string& line : lines) text.append(line).append("\n");
     wikiText->setPlainText(QString::fromStdString(text));
-    QStringList said;
-    for (const TMessage& note : notes) said.append(Translated(note));
-    wikiNotes->setText(said.join(QLatin1Char('\n')));
+    wikiNotes->setText(Translated(notes).join(QLatin1Char('\n')));
     wikiNotes->setVisible(!notes.empty());
 }
 
