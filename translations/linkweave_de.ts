@@ -2642,6 +2642,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
         <translation>%1 „%2“ lässt sich in diesem Format nicht schreiben; er wurde ausgelassen.</translation>
     </message>
+    <message>
+        <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
+        <translation>der Sprachcode der Seite „%1“ enthält mehr als die Buchstaben, Ziffern und Bindestriche eines Sprach-Tags; er wurde ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

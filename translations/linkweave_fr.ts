@@ -2642,6 +2642,10 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
         <translation>%1 « %2 » ne peut pas s&apos;écrire dans ce format ; il a été omis.</translation>
     </message>
+    <message>
+        <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
+        <translation>le code de langue de la page « %1 » contient autre chose que les lettres, chiffres et tirets d&apos;une étiquette de langue ; il a été omis.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -2617,6 +2617,10 @@ Do you want to save the map as a map file?</source>
         <source>%1 &quot;%2&quot; cannot be written in this format; it was left out.</source>
         <translation>%1「%2」はこの形式では書けないため、省きました。</translation>
     </message>
+    <message>
+        <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
+        <translation>ページの言語「%1」に言語タグの英数字とハイフン以外の文字が含まれているため、省きました。</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

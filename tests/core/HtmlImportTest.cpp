@@ -142,6 +142,11 @@ TEST(HtmlImport, ThePagesLanguage)
     const std::string body = "<img src=a.gif usemap=#m><map name=m><area coords=0,0,1,1 href=a></map>";
     EXPECT_EQ(Import("<!doctype html><html lang=pt-BR><p lang=fr>" + body).Extension.Lang, "pt-BR");
     EXPECT_EQ(Import("<p lang=fr>" + body).Extension.Lang, "");
+    // What a map would not keep is left out at once, with a note.
+    const TImportedMap odd = Import("<html lang=en_GB>" + body);
+    EXPECT_EQ(odd.Extension.Lang, "");
+    EXPECT_EQ(Texts(odd.Notes), std::vector<std::string>{"map: the page's language \"en_GB\" holds more than the "
+                                                         "letters, digits and hyphens of a language tag; it was left out."});
     const TImportedMap cut = Import("<html lang=\"" + std::string(40, 'x') + "\">" + body);
     EXPECT_EQ(cut.Extension.Lang, std::string(35, 'x'));
     EXPECT_EQ(Texts(cut.Notes), std::vector<std::string>{"map: the page's language is longer than the 35 bytes a map "

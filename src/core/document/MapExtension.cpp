@@ -24,11 +24,6 @@ constexpr std::size_t HeadSize = sizeof Magic + 1 + 4;
 // 8 MiB, and escaping at most doubles what its attributes hold.
 constexpr std::uint32_t MaxJsonBytes = 20 << 20;
 
-bool IsLanguageTag(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
-}
-
 std::string TextField(const nlohmann::json& object, const char* key)
 {
     const auto found = object.find(key);
@@ -119,6 +114,11 @@ std::vector<std::uint8_t> Block(const TMapExtension& extension, const TImageMap*
 }
 
 } // namespace
+
+bool IsLanguageTag(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+}
 
 TMapExtension BoundedExtension(TMapExtension extension)
 {

@@ -34,6 +34,10 @@ struct TMapExtension {
 inline constexpr std::size_t MaxPictureAltBytes = 1000;
 inline constexpr std::size_t MaxLangBytes = 35;
 
+// Whether `text` is a language tag as a map keeps one: letters, digits and
+// hyphens only (whether it is well formed is the checks' matter).
+bool IsLanguageTag(const std::string& text);
+
 // The fields as they are stored: each text cut to its capacity at a
 // character boundary, a language tag reduced to nothing unless it is
 // letters, digits and hyphens, the highlight's colour to 24 bits and its

@@ -387,7 +387,12 @@ TImportedMap ImportHtmlMap(const TPageTags& tags, const std::string& pagePath, c
     auto record = std::make_unique<TImageMap>();
     importer.Store(record->MapName, MapName(map.Map), 0, TRANSLATABLE("TMessage", "its name"));
     TImportedMap imported;
-    importer.Store(imported.Extension.Lang, MaxLangBytes, tags.Lang, 0, TRANSLATABLE("TMessage", "the page's language"));
+    if (IsLanguageTag(tags.Lang))
+        importer.Store(imported.Extension.Lang, MaxLangBytes, tags.Lang, 0, TRANSLATABLE("TMessage", "the page's language"));
+    else
+        importer.Note(0, {TRANSLATABLE("TMessage", "the page's language \"%1\" holds more than the letters, digits and "
+                                                   "hyphens of a language tag; it was left out."),
+                          {tags.Lang.substr(0, Utf8CutLength(tags.Lang, MaxLangBytes))}});
     if (const TTag* picture = PictureOf(tags, map)) {
         imported.Picture = static_cast<std::size_t>(picture - tags.Images.data());
         importer.Store(imported.Extension.PictureAlt, MaxPictureAltBytes, picture->Get("alt"), 0,
