@@ -194,6 +194,14 @@ TEST(MapText, WhatAFormCannotSayIsNoted)
     notes.clear();
     WikiImageMapLines(map, {}, std::nullopt, Base, notes);
     EXPECT_EQ(Texts(notes).back(), leftOut);
+    // Texts are judged as written: an ALT text of control characters alone leaves the title to the
+    // mouse-over text, and a target frame of them is no frame.
+    StoreText(map.Element(5).AltText, "\x01\x02");
+    StoreText(map.Element(5).TargetFrame, "\x02");
+    notes.clear();
+    const std::vector<std::string> titled = WikiImageMapLines(map, {}, std::nullopt, Base, notes);
+    EXPECT_NE(Text(titled).find("|Drafts]]"), std::string::npos);
+    for (const std::string& note : Texts(notes)) EXPECT_EQ(note.find("region 5:"), std::string::npos) << note;
 }
 
 TEST(MapText, KindByContent)

@@ -149,14 +149,15 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
         if (!url) continue;
         const TMapElement& element = map.Element(k);
         lines.push_back(writer.Line(*geometry, *url, element, k));
+        // What the page would show of each text decides, not its stored bytes.
         // A frame means nothing to an area without a link.
-        if (element.TargetFrame.Length > 0 && !map.Extra(k).NoLink)
-            writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
+        if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty() && !map.Extra(k).NoLink)
+            writer.Note(k, FrameNote(frame));
         // NCSA's menu text is the ALT text; CERN has none.
-        if (form == TServerForm::Cern && element.AltText.Length > 0)
-            writer.Note(k, TextLeftOutNote(AltTextName, OutputText(element.AltText)));
-        if (element.MouseOverText.Length > 0)
-            writer.Note(k, TextLeftOutNote(MouseOverTextName, OutputText(element.MouseOverText)));
+        if (const std::string alt = OneLine(OutputText(element.AltText)); form == TServerForm::Cern && !alt.empty())
+            writer.Note(k, TextLeftOutNote(AltTextName, alt));
+        if (const std::string mouseOver = OneLine(OutputText(element.MouseOverText)); !mouseOver.empty())
+            writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
     }
     const std::string defaultUrl = OutputText(map.DefaultURL);
     if (form == TServerForm::Ncsa)

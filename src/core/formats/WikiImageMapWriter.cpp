@@ -136,10 +136,13 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
         const auto link = writer.Link(OutputText(element.URL), writer.Title(element, k), k);
         if (!link) continue;
         lines.push_back(*geometry + " " + *link);
-        if (element.TargetFrame.Length > 0) writer.Note(k, FrameNote(OutputText(element.TargetFrame)));
+        // What the page would show of each text decides, not its stored bytes.
+        if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty())
+            writer.Note(k, FrameNote(frame));
         // The title takes the ALT text where there is one, and then has no room for the mouse-over text.
-        if (element.AltText.Length > 0 && element.MouseOverText.Length > 0)
-            writer.Note(k, TextLeftOutNote(MouseOverTextName, OutputText(element.MouseOverText)));
+        const std::string mouseOver = OneLine(OutputText(element.MouseOverText));
+        if (!OneLine(OutputText(element.AltText)).empty() && !mouseOver.empty())
+            writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
     }
     if (const std::string url = OutputText(map.DefaultURL); !url.empty())
         if (const auto link = writer.Link(url, "", 0)) lines.push_back(std::string("default ") + *link);
