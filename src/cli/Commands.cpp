@@ -135,8 +135,7 @@ int Splice(const std::vector<std::string>& args, const TStreams& io)
     TExtensionRead extension;
     const auto map = LoadMapFile(mapFile, compressor, &extension);
     if (extension.Note) io.Err << extension.Note->Text() << "\n";
-    const std::vector<std::uint8_t> page =
-        ReadRegularFile(pagePath, MaxPageBytes, "a page", CannotOpenFile(pagePath));
+    const std::vector<std::uint8_t> page = ReadPageFile(pagePath);
     const std::string mapName = named ? args[1] : ReadText(map->MapName);
     const TSplicedPage spliced = SpliceMap(page, pagePath, mapName, *map, extension.Extension, true);
     if (spliced.Inserted)

@@ -451,6 +451,11 @@ TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapN
     return ImportHtmlMap(page, pagePath, mapName);
 }
 
+std::vector<std::uint8_t> ReadPageFile(const std::string& path)
+{
+    return ReadRegularFile(path, MaxPageBytes, TRANSLATABLE("TMessage", "a page"), CannotOpenFile(path));
+}
+
 TImportedRegions RegionsFromHtml(std::span<const std::uint8_t> html, const TMessage& name)
 {
     const TPageTags tags = ReadPage(html, name);

@@ -66,6 +66,10 @@ TImportedMap ImportHtmlMap(std::span<const std::uint8_t> page, const std::string
                            const std::string& mapName);
 TImportedMap ImportHtmlFile(const std::string& pagePath, const std::string& mapName);
 
+// The bytes of the page file at `path`, which a map is saved into, read
+// whole as ReadRegularFile reads them, at most MaxPageBytes of them.
+std::vector<std::uint8_t> ReadPageFile(const std::string& path);
+
 // The regions of every AREA in an HTML text (a page or a piece of one, as
 // pasted), default areas left out, with the notes. Raises an error for a
 // text without areas.

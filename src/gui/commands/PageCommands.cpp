@@ -5,12 +5,11 @@
 #include "base/BackgroundWork.h"
 #include "base/MessageBox.h"
 #include "base/Translated.h"
-#include "base/Translatable.h"
 #include "editor/MapEditor.h"
 #include "html/OutputStyle.h"
+#include "import/HtmlImport.h"
 #include "import/PageSplice.h"
 #include "storage/AtomicSave.h"
-#include "storage/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,11 +20,6 @@
 #include <memory>
 
 namespace {
-
-std::vector<std::uint8_t> ReadPageFile(const std::string& path)
-{
-    return ReadRegularFile(path, MaxPageBytes, TRANSLATABLE("TMessage", "a page"), CannotOpenFile(path));
-}
 
 // What the status bar says of a save into a page: where the map went, when
 // the page had none of its name, and what of the map the page does not take.
