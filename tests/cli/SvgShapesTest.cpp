@@ -156,6 +156,20 @@ TEST(SvgShapes, LinksTextsAndWhatIsLeftOut)
 
 // Uses of uses multiply: ten levels of ten uses each would be ten billion
 // shapes. The reading stops at a bound, with a note.
+// Past the regions a map holds, the shapes drawn last, over the others, are the ones kept.
+TEST(SvgShapes, PastTheRegionsAMapHoldsTheTopmostAreKept)
+{
+    std::string body;
+    for (int i = 0; i <= MaxRegions; ++i)
+        body.append("<a href=\"r").append(std::to_string(i)).append(".html\"><rect x=\"").append(std::to_string(i % 90))
+            .append("\" width=\"5\" height=\"5\"/></a>");
+    const TImportedRegions imported = Imported(Drawing(R"~(width="100" height="100")~", body));
+    ASSERT_EQ(imported.Regions.size(), static_cast<std::size_t>(MaxRegions));
+    EXPECT_EQ(ReadText(imported.Regions.front().Element.URL), std::string("r").append(std::to_string(MaxRegions)).append(".html"));
+    EXPECT_EQ(ReadText(imported.Regions.back().Element.URL), "r1.html");
+    EXPECT_EQ(Texts(imported.Notes), std::vector<std::string>{"drawing.svg: 1 shape past the 10000 regions a map holds left out"});
+}
+
 TEST(SvgShapes, UsesThatMultiplyAreBounded)
 {
     std::string body = R"~(<defs><rect id="u0" width="1" height="1"/>)~";

@@ -519,6 +519,7 @@ public:
 
     TImportedRegions Finish()
     {
+        KeepTopmost();
         if (hidden_ == 1)
             notes_.push_back({TRANSLATABLE("TMessage", "%1: 1 shape that draws nothing (display none, hidden, no fill "
                                                        "and no stroke, or no size) left out"),
@@ -717,10 +718,6 @@ private:
             ++hidden_;
             return;
         }
-        if (regions_.size() >= static_cast<std::size_t>(MaxRegions)) {
-            ++beyond_;
-            return;
-        }
         TRegion region{};
         if (!AsBox(node, element, context, region.Element)) {
             const auto largest = std::max_element(outlines.begin(), outlines.end(),
@@ -751,6 +748,17 @@ private:
         }
         Texts(node, context, region);
         regions_.push_back(std::move(region));
+        if (regions_.size() == 2 * static_cast<std::size_t>(MaxRegions)) KeepTopmost();
+    }
+
+    // Past the regions a map holds, the shapes drawn over the others are
+    // kept, as they are the ones the drawing shows; the earliest go.
+    void KeepTopmost()
+    {
+        if (regions_.size() <= static_cast<std::size_t>(MaxRegions)) return;
+        const std::size_t past = regions_.size() - static_cast<std::size_t>(MaxRegions);
+        regions_.erase(regions_.begin(), regions_.begin() + static_cast<std::ptrdiff_t>(past));
+        beyond_ += static_cast<int>(past);
     }
 
     static TMessage Described(const xmlNode* node, const std::string& element)
