@@ -170,3 +170,10 @@ std::optional<TMessage> AttributesFault(const TAttributeList& attributes)
     }
     return std::nullopt;
 }
+
+TMessage ElementName(std::int64_t k) { return {TRANSLATABLE("TMessage", "element %1"), {k}}; }
+
+TMessage PlaceNote(TMessage place, TMessage what)
+{
+    return {TRANSLATABLE("TMessage", "%1: %2"), {std::move(place), std::move(what)}};
+}

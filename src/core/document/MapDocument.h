@@ -121,6 +121,12 @@ inline constexpr std::size_t MaxAttributeValueBytes = 32 << 10;
 // control character, quote, "/", "=" or ">"), in lower case.
 std::optional<TMessage> AttributesFault(const TAttributeList& attributes);
 
+// An element or region as messages name it: "element <k>", counted from 1.
+TMessage ElementName(std::int64_t k);
+// What is said of a place, after it: "<place>: <what>" ("plan.lwm: its
+// extension block ...", "element 3: its last point is ...").
+TMessage PlaceNote(TMessage place, TMessage what);
+
 // What a region holds that its slot has no room for.
 struct TRegionExtra {
     // An area without a link (NOHREF), as against a link to the page itself

@@ -20,9 +20,6 @@ json ShapeToJson(std::uint8_t shape)
     return shape;
 }
 
-// The form that puts a place before what is wrong there: "map.json: ...".
-const char* const PlaceForm = TRANSLATABLE("TMessage", "%1: %2");
-
 // Where a value sits, for messages: "map.json: element 3, point 2".
 struct Place {
     const TMessage& file;
@@ -31,10 +28,10 @@ struct Place {
 
     [[noreturn]] void Refuse(TMessage what) const
     {
-        if (element == 0) throw Exception({PlaceForm, {file, std::move(what)}});
-        TMessage within = point == 0 ? TMessage(TRANSLATABLE("TMessage", "element %1"), {element})
+        if (element == 0) throw Exception(PlaceNote(file, std::move(what)));
+        TMessage within = point == 0 ? ElementName(static_cast<std::int64_t>(element))
                                      : TMessage(TRANSLATABLE("TMessage", "element %1, point %2"), {element, point});
-        throw Exception({PlaceForm, {file, TMessage(PlaceForm, {std::move(within), std::move(what)})}});
+        throw Exception(PlaceNote(file, PlaceNote(std::move(within), std::move(what))));
     }
 };
 

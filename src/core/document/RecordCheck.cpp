@@ -45,7 +45,6 @@ std::optional<TMessage> FindRecordFault(const TMapDocument& document)
         if (fault) return fault;
     for (std::int32_t k = 1; k <= document.ElementCount; ++k)
         if (const std::optional<TMessage> fault = ElementFault(document.Element(k)))
-            return TMessage(TRANSLATABLE("TMessage", "%1: %2"),
-                            {TMessage(TRANSLATABLE("TMessage", "element %1"), {k}), *fault});
+            return PlaceNote(ElementName(k), *fault);
     return std::nullopt;
 }

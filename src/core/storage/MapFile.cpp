@@ -109,7 +109,7 @@ std::unique_ptr<TImageMap> MapFromContainer(std::span<const std::uint8_t> contai
         read.Extension = {};
         regions = {};
     }
-    if (note) read.Note = TMessage(TRANSLATABLE("TMessage", "%1: %2"), {name, *note});
+    if (note) read.Note = PlaceNote(name, std::move(*note));
     if (extension) *extension = std::move(read);
     auto map = std::make_unique<TImageMap>(*record, regions.Beyond);
     for (const std::int32_t k : regions.NoLink) map->Extra(k).NoLink = true;
