@@ -2646,6 +2646,10 @@ Möchten Sie die Imagemap als Imagemap-Datei speichern?</translation>
         <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
         <translation>der Sprachcode der Seite „%1“ enthält mehr als die Buchstaben, Ziffern und Bindestriche eines Sprach-Tags; er wurde ausgelassen.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read as an %2 picture (%3)</source>
+        <translation>%1 kann nicht als %2-Bild gelesen werden (%3)</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -2646,6 +2646,10 @@ Voulez-vous enregistrer la carte dans un fichier de carte ?</translation>
         <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
         <translation>le code de langue de la page « %1 » contient autre chose que les lettres, chiffres et tirets d&apos;une étiquette de langue ; il a été omis.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read as an %2 picture (%3)</source>
+        <translation>%1 ne peut pas être lu comme une image %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -2621,6 +2621,10 @@ Do you want to save the map as a map file?</source>
         <source>the page&apos;s language &quot;%1&quot; holds more than the letters, digits and hyphens of a language tag; it was left out.</source>
         <translation>ページの言語「%1」に言語タグの英数字とハイフン以外の文字が含まれているため、省きました。</translation>
     </message>
+    <message>
+        <source>%1 cannot be read as an %2 picture (%3)</source>
+        <translation>%1 を %2 画像として読み込めません (%3)</translation>
+    </message>
 </context>
 <context>
     <name>TMessageBox</name>

@@ -233,7 +233,7 @@ void PictureKindsTest::refusals()
     WriteAvif(dir.Path("cut.avif"), Sample(64, 64, false));
     TruncateFile(dir.Path("cut.avif"), static_cast<long>(std::filesystem::file_size(dir.Path("cut.avif")) / 2));
     QVERIFY(LoadError(dir.Path("cut.avif")).startsWith(QString::fromStdString(dir.Path("cut.avif")) +
-                                                       " cannot be read as a AVIF picture (AVIF error: "));
+                                                       " cannot be read as an AVIF picture (AVIF error: "));
     // A bomb: 10 x 10 declared, 64 MB of compressed zeros. It stops at the declared size.
     std::vector<std::uint8_t> zeros(64 << 20, 0), packed(compressBound(zeros.size()));
     uLongf packedSize = packed.size();
@@ -265,7 +265,7 @@ void PictureKindsTest::avifGridsFramesAndAnimations()
     WriteAvifGrid(dir.Path("tiles.avif"), tile, 15, 15);
     QCOMPARE(LoadError(dir.Path("tiles.avif")),
              QString::fromStdString(dir.Path("tiles.avif")) +
-                 " cannot be read as a AVIF picture (it is made of 225 AV1 tiles, more than the 32 that a picture of "
+                 " cannot be read as an AVIF picture (it is made of 225 AV1 tiles, more than the 32 that a picture of "
                  "960 x 960 pixels may have, one for each 32768 pixels)");
 
     // The header (ispe) says 64 x 64; the frame is 128 x 128.
@@ -277,7 +277,7 @@ void PictureKindsTest::avifGridsFramesAndAnimations()
     at[11] = at[15] = 64;
     WriteFileBytes(dir.Path("hidden.avif"), bytes);
     const QString hidden = LoadError(dir.Path("hidden.avif"));
-    QVERIFY2(hidden.startsWith(QString::fromStdString(dir.Path("hidden.avif")) + " cannot be read as a AVIF picture (") &&
+    QVERIFY2(hidden.startsWith(QString::fromStdString(dir.Path("hidden.avif")) + " cannot be read as an AVIF picture (") &&
                  hidden.contains(QStringLiteral("larger than the 64 x 64 pixels its header declares")),
              qPrintable(hidden));
 

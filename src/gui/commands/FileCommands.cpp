@@ -309,8 +309,7 @@ void TCommands::OpenMapFile(const std::string& path)
         if (format == TPictureFormat::None && OpenIfMapText(path, IsMapTextName(path))) return;
         if (format == TPictureFormat::None) throw;
         const std::string kind = PictureFormatName(format);
-        // "an AVIF", "an SVG": the article as the name is spoken.
-        const bool an = kind == "AVIF" || kind == "SVG";
+        const bool an = SaidWithAn(format);
         throw Exception(
             {an ? TRANSLATABLE("TMessage", "%1 is an %2 picture, not a map file. To draw a map over it, use File > New Image Map")
                 : TRANSLATABLE("TMessage", "%1 is a %2 picture, not a map file. To draw a map over it, use File > New Image Map"),

@@ -69,7 +69,8 @@ int ReductionFor(QSize picture, int side)
 // The decoder's report on the file `name`, the file named.
 EPictureDecode Unreadable(const std::string& name, TPictureFormat format, const EPictureDecode& report)
 {
-    return EPictureDecode({TRANSLATABLE("TMessage", "%1 cannot be read as a %2 picture (%3)"),
+    return EPictureDecode({SaidWithAn(format) ? TRANSLATABLE("TMessage", "%1 cannot be read as an %2 picture (%3)")
+                                              : TRANSLATABLE("TMessage", "%1 cannot be read as a %2 picture (%3)"),
                            {name, std::string(PictureFormatName(format)), report.Message()}});
 }
 
@@ -139,6 +140,8 @@ const char* PictureFormatName(TPictureFormat format)
     static const char* const names[] = {"", "GIF", "JPEG", "PNG", "WebP", "AVIF", "SVG"};
     return names[static_cast<int>(format)];
 }
+
+bool SaidWithAn(TPictureFormat format) { return format == TPictureFormat::AVIF || format == TPictureFormat::SVG; }
 
 TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes)
 {

@@ -20,6 +20,8 @@ enum class TPictureFormat { None, GIF, JPEG, PNG, WebP, AVIF, SVG };
 TPictureFormat PictureFormatOf(std::span<const std::uint8_t> bytes);
 // "GIF", "JPEG", ...; empty for None.
 const char* PictureFormatName(TPictureFormat format);
+// Whether English says "an" before the name, as it is spoken ("an AVIF", "an SVG").
+bool SaidWithAn(TPictureFormat format);
 
 // Decodes the picture at `path` into `bitmap`, which then has exactly the
 // picture's size, upright as a browser shows it (a JPEG's EXIF orientation
