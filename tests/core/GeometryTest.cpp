@@ -296,6 +296,16 @@ TEST(HitTestPoints, AnswerAsEachPointAlone)
 // ends at a corner; where one row differs from the rows around it; where
 // edges cross, overlap or lie along rows; where corners lie far out; and on
 // a map of them all, where earlier regions hide later ones.
+// 62 edges from the top to the bottom, each through (15, 15) or (15.5, 15):
+// more cross on row 15 than following them one by one would be worth.
+Region Fan()
+{
+    Region fan{rsPoly, {}};
+    for (int i = 0; i <= 30; ++i) fan.points.insert(fan.points.end(), {{i, -1}, {30 - i, 31}});
+    fan.points.push_back(fan.points.front());
+    return fan;
+}
+
 TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
 {
     std::vector<Region> shapes = {
@@ -313,6 +323,7 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
         // A comb closed by an edge back across its teeth, and five edges through one point of row 15.
         {rsPoly, {{-1, 30}, {0, -1}, {1, 30}, {2, -1}, {3, 30}, {4, -1}, {5, 30}, {6, -1}, {-1, 30}}},
         {rsPoly, {{5, -1}, {25, 31}, {10, -1}, {20, 31}, {15, -1}, {15, 31}, {20, -1}, {10, 31}, {25, -1}, {5, 31}, {5, -1}}},
+        Fan(),
     };
     for (const Region& polygon : TangledPolygons()) shapes.push_back(polygon);
     std::vector<std::vector<Region>> maps;

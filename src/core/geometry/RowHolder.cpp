@@ -60,7 +60,6 @@ void TRowHolder::Order(std::int64_t first, std::int64_t last) const
     ordered_ = std::adjacent_find(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
                    return before(q, p, &TSortedEdge::AtLast);
                }) == sorted.end();
-    tangled_ = false;
     order_.clear();
     directions_.clear();
     windingBefore_.assign(1, 0);
@@ -106,7 +105,7 @@ void TRowHolder::Expect(std::size_t place, std::int64_t from) const
     if (const auto row = FirstCrossing(order_[place], order_[place + 1], from)) swaps_.push({*row, place});
 }
 
-bool TRowHolder::Advance(std::int64_t y) const
+void TRowHolder::Advance(std::int64_t y) const
 {
     std::size_t swapped = 0;
     while (!swaps_.empty() && swaps_.top().first <= y) {
@@ -115,7 +114,7 @@ bool TRowHolder::Advance(std::int64_t y) const
         // An entry whose neighbours have changed since may no longer hold;
         // two edges that cross on a row before y are crossed on row y too.
         if (FirstCrossing(order_[place], order_[place + 1], y) != std::optional(y)) continue;
-        if (++swapped > order_.size() + 64) return false;
+        if (++swapped > order_.size() + 64) return Resort(y);
         std::swap(order_[place], order_[place + 1]);
         std::swap(directions_[place], directions_[place + 1]);
         windingBefore_[place + 1] = windingBefore_[place] + directions_[place];
@@ -123,7 +122,31 @@ bool TRowHolder::Advance(std::int64_t y) const
         if (place + 2 < order_.size()) Expect(place + 1, y);
     }
     orderRow_ = y;
-    return true;
+}
+
+void TRowHolder::Resort(std::int64_t y) const
+{
+    std::vector<std::pair<TCrossing, std::size_t>> at;
+    at.reserve(order_.size());
+    for (std::size_t place = 0; place < order_.size(); ++place) at.push_back({CrossingOf(order_[place], y), place});
+    std::sort(at.begin(), at.end(), [&](const auto& p, const auto& q) {
+        return Before(p.first, order_[p.second].Dy, q.first, order_[q.second].Dy);
+    });
+    std::vector<TOrderedEdge> order;
+    std::vector<int> directions;
+    order.reserve(at.size());
+    directions.reserve(at.size());
+    windingBefore_.assign(1, 0);
+    for (const auto& [crossing, place] : at) {
+        order.push_back(order_[place]);
+        directions.push_back(directions_[place]);
+        windingBefore_.push_back(windingBefore_.back() + directions_[place]);
+    }
+    order_ = std::move(order);
+    directions_ = std::move(directions);
+    swaps_ = {};
+    for (std::size_t place = 0; place + 1 < order_.size(); ++place) Expect(place, y);
+    orderRow_ = y;
 }
 
 void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
@@ -135,8 +158,7 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
     if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
         Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
-    if (!ordered_ && !tangled_ && !Advance(y)) tangled_ = true;
-    if (tangled_) return FromScanner(y, xs, held);
+    if (!ordered_) Advance(y);
     // The same rule as the scanner's: a point right of an edge (side < 0)
     // counts the edge's direction; one on it (side 0) is on the outline.
     const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);

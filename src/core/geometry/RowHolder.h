@@ -22,10 +22,10 @@
 // about the logarithm of the edges per point, and one sort of the edges per
 // such band of rows. Where edges cross each other in a band (an outline
 // that crosses itself), the order is carried from row to row by swapping
-// neighbours where they cross, each crossing found exactly once; a band
-// whose edges cross more often than a sort of them would cost is left to a
-// TRowScanner, as are outlines whose corners lie so far out that the side
-// tests could round, rows with corners, and circles.
+// neighbours where they cross, each crossing found exactly once, or sorted
+// afresh on a row where more cross than a sort would cost. Outlines whose
+// corners lie so far out that the side tests could round, rows with
+// corners, and circles are left to a TRowScanner.
 // The holder refers to the element's points, which must outlive it, and
 // keeps the band of rows last asked, so it is fastest asked row after row
 // in order; one holder serves one thread.
@@ -65,8 +65,10 @@ private:
     // Looks for the next crossing of the neighbours at `place` and `place` + 1, from row `from` on.
     void Expect(std::size_t place, std::int64_t from) const;
     // Brings the order of a band whose edges cross on to row y (at or past
-    // the row it holds); false where that took more swaps than a sort.
-    bool Advance(std::int64_t y) const;
+    // the row it holds), swapping neighbours where they cross, or, where
+    // that would take more swaps than a sort costs, sorting them afresh.
+    void Advance(std::int64_t y) const;
+    void Resort(std::int64_t y) const;
     void FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
 
     TShape element_; // for the scanner, made when first needed
@@ -76,7 +78,6 @@ private:
     mutable std::optional<TRowScanner> scanner_;
     mutable std::int64_t bandFirst_ = 1, bandLast_ = 0; // the band ordered last
     mutable bool ordered_ = false; // the edges keep their order through the band
-    mutable bool tangled_ = false; // they cross too often to follow: the scanner answers
     mutable std::vector<TOrderedEdge> order_;
     mutable std::vector<int> directions_; // per place in order_
     mutable std::vector<int> windingBefore_; // per place in order_, the directions before it summed
