@@ -60,6 +60,8 @@ void TRowHolder::Order(std::int64_t first, std::int64_t last) const
     ordered_ = std::adjacent_find(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
                    return before(q, p, &TSortedEdge::AtLast);
                }) == sorted.end();
+    tangled_ = false;
+    kineticWork_ = scannerWork_ = 0;
     order_.clear();
     directions_.clear();
     windingBefore_.assign(1, 0);
@@ -107,6 +109,8 @@ void TRowHolder::Expect(std::size_t place, std::int64_t from) const
 
 void TRowHolder::Advance(std::int64_t y) const
 {
+    const auto edges = static_cast<std::int64_t>(order_.size());
+    scannerWork_ += (y - orderRow_) * edges;
     std::size_t swapped = 0;
     while (!swaps_.empty() && swaps_.top().first <= y) {
         const std::size_t place = swaps_.top().second;
@@ -114,7 +118,14 @@ void TRowHolder::Advance(std::int64_t y) const
         // An entry whose neighbours have changed since may no longer hold;
         // two edges that cross on a row before y are crossed on row y too.
         if (FirstCrossing(order_[place], order_[place + 1], y) != std::optional(y)) continue;
-        if (++swapped > order_.size() + 64) return Resort(y);
+        // A swap costs about five times what the scanner spends on an edge
+        // of a row, a sort afresh about one and a quarter times that per edge.
+        kineticWork_ += 5;
+        if (++swapped > order_.size() / 5 + 64) {
+            kineticWork_ += static_cast<std::int64_t>(order_.size() + order_.size() / 4);
+            Resort(y);
+            break;
+        }
         std::swap(order_[place], order_[place + 1]);
         std::swap(directions_[place], directions_[place + 1]);
         windingBefore_[place + 1] = windingBefore_[place] + directions_[place];
@@ -122,6 +133,9 @@ void TRowHolder::Advance(std::int64_t y) const
         if (place + 2 < order_.size()) Expect(place + 1, y);
     }
     orderRow_ = y;
+    // Where following the crossings costs well over what the scanner would
+    // have spent on the same rows, the scanner takes the rest of the band.
+    tangled_ = scannerWork_ >= 16 * edges && kineticWork_ > scannerWork_ + scannerWork_ / 2;
 }
 
 void TRowHolder::Resort(std::int64_t y) const
@@ -158,7 +172,8 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
     if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
         Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
-    if (!ordered_) Advance(y);
+    if (!ordered_ && !tangled_) Advance(y);
+    if (tangled_) return FromScanner(y, xs, held);
     // The same rule as the scanner's: a point right of an edge (side < 0)
     // counts the edge's direction; one on it (side 0) is on the outline.
     const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);

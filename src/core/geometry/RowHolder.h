@@ -23,9 +23,10 @@
 // such band of rows. Where edges cross each other in a band (an outline
 // that crosses itself), the order is carried from row to row by swapping
 // neighbours where they cross, each crossing found exactly once, or sorted
-// afresh on a row where more cross than a sort would cost. Outlines whose
-// corners lie so far out that the side tests could round, rows with
-// corners, and circles are left to a TRowScanner.
+// afresh on a row where more cross than a sort would cost; a band where that
+// costs well over what a TRowScanner would, outlines whose corners lie so
+// far out that the side tests could round, rows with corners, and circles
+// are left to the scanner.
 // The holder refers to the element's points, which must outlive it, and
 // keeps the band of rows last asked, so it is fastest asked row after row
 // in order; one holder serves one thread.
@@ -78,6 +79,10 @@ private:
     mutable std::optional<TRowScanner> scanner_;
     mutable std::int64_t bandFirst_ = 1, bandLast_ = 0; // the band ordered last
     mutable bool ordered_ = false; // the edges keep their order through the band
+    mutable bool tangled_ = false; // they cross too often to follow: the scanner answers
+    // What following the band's crossings has cost, and what the scanner
+    // would have spent on the same rows, in the scanner's work on an edge.
+    mutable std::int64_t kineticWork_ = 0, scannerWork_ = 0;
     mutable std::vector<TOrderedEdge> order_;
     mutable std::vector<int> directions_; // per place in order_
     mutable std::vector<int> windingBefore_; // per place in order_, the directions before it summed
