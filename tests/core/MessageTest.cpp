@@ -20,6 +20,9 @@ TEST(Message, FormsAreReadAndTheirPlacesFilledOnce)
         {{"%n regions", {}, 1}, "1 regions", "TMessage[#1 regions] (one)"},
         {{"%1 and %3", {std::string("x")}}, "x and %3", "TMessage[x and %3]"},
         {TMessage::InContext("TFinding", "it"), "it", "TFinding[it]"},
+        {TMessage::Counted("1 shape in %1", "%n shapes in %1", 1, {std::string("a")}), "1 shape in a", "TMessage[1 shape in a]"},
+        {TMessage::Counted("1 shape in %1", "%n shapes in %1", 3, {std::string("a")}), "3 shapes in a",
+         "TMessage[#3 shapes in a]"},
         {{"%1", {UINT64_MAX}}, "18446744073709551615", "TMessage[18446744073709551615]"},
         {{"moved %1", {TMessage::Decimal(1.5, 2)}}, "moved 1.50", "TMessage[moved 1.50]"},
     };

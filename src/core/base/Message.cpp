@@ -17,6 +17,12 @@ TMessage TMessage::InContext(const char* context, const char* form, std::vector<
     return message;
 }
 
+TMessage TMessage::Counted(const char* one, const char* many, int count, std::vector<TMessage> args,
+                           const char* context)
+{
+    return count == 1 ? InContext(context, one, std::move(args)) : InContext(context, many, std::move(args), count);
+}
+
 TMessage TMessage::Decimal(double number, int places)
 {
     TMessage message{std::string()};

@@ -39,6 +39,12 @@ public:
     // A form of another translation context.
     static TMessage InContext(const char* context, const char* form, std::vector<TMessage> args = {},
                               int count = -1);
+    // Of `count` things: the form `one` where the count is 1, else `many`
+    // (marked TRANSLATABLE_N) with the count. English has no plural forms of
+    // its own to read, so its singular is a form of its own, which the
+    // translations give as well.
+    static TMessage Counted(const char* one, const char* many, int count, std::vector<TMessage> args = {},
+                            const char* context = "TMessage");
     // A number with `places` digits after the point ("1.50"), in the
     // digits and decimal sign of the reader's locale ("1,50").
     static TMessage Decimal(double number, int places);

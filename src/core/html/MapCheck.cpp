@@ -379,15 +379,16 @@ struct Checker {
             std::int32_t withMouseOver = 0;
             for (std::int32_t k = 1; k <= document.ElementCount; ++k)
                 if (IsWritten(document.Element(k)) && document.Element(k).MouseOverText.Length > 0) ++withMouseOver;
-            if (withMouseOver == 1)
-                Add(TRANSLATABLE("TFindingCode", "status-script"), 0,
-                    TRANSLATABLE("TFinding", "1 region has a mouse-over text, which goes to the status bar, and "
-                                             "current browsers ignore that; the modern style shows it as a tooltip."));
-            else if (withMouseOver > 1)
-                Add(TRANSLATABLE("TFindingCode", "status-script"), 0,
-                    TRANSLATABLE_N("TFinding", "%n regions have a mouse-over text, which goes to the status bar, and "
-                                               "current browsers ignore that; the modern style shows it as a tooltip."),
-                    {}, withMouseOver);
+            if (withMouseOver > 0)
+                findings.push_back(
+                    {TRANSLATABLE("TFindingCode", "status-script"), 0,
+                     TMessage::Counted(TRANSLATABLE("TFinding", "1 region has a mouse-over text, which goes to the status "
+                                                                "bar, and current browsers ignore that; the modern style "
+                                                                "shows it as a tooltip."),
+                                       TRANSLATABLE_N("TFinding", "%n regions have a mouse-over text, which goes to the "
+                                                                  "status bar, and current browsers ignore that; the modern "
+                                                                  "style shows it as a tooltip."),
+                                       withMouseOver, {}, "TFinding")});
         }
         ControlsIn(0, NameForms, ReadText(document.MapName));
         ControlsIn(0, PicturePathForms, ReadText(document.GraphicFile));

@@ -138,14 +138,11 @@ struct Importer {
         TMapElement& region = whole.Element;
         const std::size_t needed = NumbersNeeded(shape);
         if (numbers.size() < needed) {
-            if (numbers.size() == 1)
-                Note(area, {TRANSLATABLE("TMessage", "its coords hold 1 number, fewer than the %1 its shape needs, "
-                                                     "so a browser finds no shape in it; it was left out."),
-                            {needed}});
-            else
-                Note(area, {TRANSLATABLE_N("TMessage", "its coords hold %n numbers, fewer than the %1 its shape "
-                                                       "needs, so a browser finds no shape in it; it was left out."),
-                            {needed}, static_cast<int>(numbers.size())});
+            Note(area, TMessage::Counted(TRANSLATABLE("TMessage", "its coords hold 1 number, fewer than the %1 its shape "
+                                                                  "needs, so a browser finds no shape in it; it was left out."),
+                                         TRANSLATABLE_N("TMessage", "its coords hold %n numbers, fewer than the %1 its shape "
+                                                                    "needs, so a browser finds no shape in it; it was left out."),
+                                         static_cast<int>(numbers.size()), {needed}));
             return false;
         }
         const std::size_t used = shape == TAreaShape::Poly ? numbers.size() / 2 * 2 : needed;

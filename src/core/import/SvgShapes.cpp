@@ -520,24 +520,20 @@ public:
     TImportedRegions Finish()
     {
         KeepTopmost();
-        if (hidden_ == 1)
-            notes_.push_back({TRANSLATABLE("TMessage", "%1: 1 shape that draws nothing (display none, hidden, no fill "
-                                                       "and no stroke, or no size) left out"),
-                              {name_}});
-        else if (hidden_ > 1)
-            notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes that draw nothing (display none, hidden, no "
-                                                         "fill and no stroke, or no size) left out"),
-                              {name_}, hidden_});
+        if (hidden_ > 0)
+            notes_.push_back(TMessage::Counted(TRANSLATABLE("TMessage", "%1: 1 shape that draws nothing (display none, hidden, "
+                                                                        "no fill and no stroke, or no size) left out"),
+                                               TRANSLATABLE_N("TMessage", "%1: %n shapes that draw nothing (display none, "
+                                                                          "hidden, no fill and no stroke, or no size) left out"),
+                                               hidden_, {name_}));
         if (styleSheet_)
             notes_.push_back({TRANSLATABLE("TMessage", "%1: its style sheet is not read; shapes it alone hides or shows "
                                                        "are taken as their attributes say"),
                               {name_}});
-        if (beyond_ == 1)
-            notes_.push_back({TRANSLATABLE("TMessage", "%1: 1 shape past the %2 regions a map holds left out"),
-                              {name_, MaxRegions}});
-        else if (beyond_ > 1)
-            notes_.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 regions a map holds left out"),
-                              {name_, MaxRegions}, beyond_});
+        if (beyond_ > 0)
+            notes_.push_back(TMessage::Counted(TRANSLATABLE("TMessage", "%1: 1 shape past the %2 regions a map holds left out"),
+                                               TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 regions a map holds left out"),
+                                               beyond_, {name_, MaxRegions}));
         // A later shape is drawn over an earlier one, and a browser follows
         // the first area that holds a click: the topmost shape comes first,
         // so that a click goes where the drawing shows it.
@@ -820,12 +816,10 @@ TImportedMap ImportSvgMap(const xmlDoc& svg, const std::string& path, TSvgViewpo
         corners += CornerTotal(std::span(&found.Regions[fit], 1));
         if (corners > MaxMapCorners) break;
     }
-    if (found.Regions.size() - fit == 1)
-        found.Notes.push_back({TRANSLATABLE("TMessage", "%1: 1 shape past the %2 corners a map holds left out"),
-                               {path, MaxMapCorners}});
-    else if (fit < found.Regions.size())
-        found.Notes.push_back({TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 corners a map holds left out"),
-                               {path, MaxMapCorners}, static_cast<int>(found.Regions.size() - fit)});
+    if (fit < found.Regions.size())
+        found.Notes.push_back(TMessage::Counted(TRANSLATABLE("TMessage", "%1: 1 shape past the %2 corners a map holds left out"),
+                                                TRANSLATABLE_N("TMessage", "%1: %n shapes past the %2 corners a map holds left out"),
+                                                static_cast<int>(found.Regions.size() - fit), {path, MaxMapCorners}));
     TImportedMap imported;
     imported.Record = std::make_unique<TImageMap>();
     constexpr std::size_t MostPathBytes = decltype(imported.Record->GraphicFile)::MaxBytes;
