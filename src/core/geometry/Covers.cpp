@@ -30,11 +30,10 @@ bool ElementCovers(const TShape& element, const TBounds& box)
         return outer.Left <= box.Left && outer.Top <= box.Top && outer.Right >= box.Right && outer.Bottom >= box.Bottom;
     };
     if (element.Kind == rsRect && element.Points.size() >= 2) return holds(*ElementBounds(element));
+    // A circle holds the box where it holds its corners, as a browser follows it there.
     if (element.Kind == rsCircle && element.Points.size() >= 2) {
-        const TCircle circle = CircleOf(element.Points[0], element.Points[1]);
         const auto within = [&](std::int64_t x, std::int64_t y) {
-            const double dx = double(x - circle.X), dy = double(y - circle.Y), r = double(circle.Radius);
-            return dx * dx + dy * dy <= r * r;
+            return ElementContains(element, static_cast<double>(x), static_cast<double>(y));
         };
         return within(box.Left, box.Top) && within(box.Right, box.Top) && within(box.Right, box.Bottom) &&
                within(box.Left, box.Bottom);
