@@ -208,6 +208,26 @@ std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t reg
     return state;
 }
 
+std::unique_ptr<TMapDocumentState> FanDocument(bool mirrored, std::int32_t width, std::int32_t height)
+{
+    std::mt19937 random(11);
+    std::vector<TRegion> made;
+    for (std::int32_t k = 1; k <= 100; ++k) {
+        TOutlinePoints points;
+        for (std::int32_t j = 0; j < 5000; ++j) {
+            const std::int32_t top = j * width / 5000;
+            const auto bottom = mirrored ? width - top - k : static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(width));
+            points.insert(points.end(), {{top, -1}, {bottom, height}});
+        }
+        points.push_back(points.front());
+        made.push_back(Linked(std::move(points), "fan", k));
+    }
+    auto state = std::make_unique<TMapDocumentState>();
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);

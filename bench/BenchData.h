@@ -56,6 +56,15 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
 std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false,
                                                 bool crossed = false);
 
+// A map of 100 fans of 10,000 corners, each from just above the top of a
+// `width` x `height` picture to just below its bottom and back, 5,000
+// times, its upper corners evenly along the top: the worst for finding
+// points among edges, as every edge crosses every row and crosses other
+// edges. Their lower corners at random (some 25 million crossings in each
+// fan, spread over all rows), or mirrored, each fan a pixel left of the one
+// before (every two edges of a fan cross near the middle row).
+std::unique_ptr<TMapDocumentState> FanDocument(bool mirrored, std::int32_t width, std::int32_t height);
+
 // A map of 100 square waves of up to 10,000 corners on a 10000 x 3000
 // picture: each region a row of bars from above the picture's top to below
 // its bottom, 3 columns wide with their edges (which hold grid points on

@@ -7,7 +7,9 @@
 // on maps of 250 picture-tall combs (CombDocument), upright, leaning and
 // crossed (closed by an edge back across every tooth), where every edge
 // crosses every row and half the points lie outside every region, so every
-// region is asked on every row.
+// region is asked on every row; and on maps of 100 fans (FanDocument) whose
+// edges cross each other everywhere, on a picture of 4000 x 3000 and on one
+// of 100 megapixels.
 #include "BenchData.h"
 #include "geometry/HitPoints.h"
 
@@ -19,18 +21,19 @@
 
 namespace {
 
-std::vector<TVertex> SpreadPoints(std::size_t count)
+std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::uint32_t height)
 {
     std::mt19937 random(17);
     std::vector<TVertex> points(count);
-    for (TVertex& p : points) p = {static_cast<double>(random() % 4000), static_cast<double>(random() % 3000)};
+    for (TVertex& p : points) p = {static_cast<double>(random() % width), static_cast<double>(random() % height)};
     return points;
 }
 
-void HitMillion(benchmark::State& state, const std::function<std::unique_ptr<TMapDocumentState>()>& make)
+void HitMillion(benchmark::State& state, const std::function<std::unique_ptr<TMapDocumentState>()>& make,
+                std::uint32_t width = 4000, std::uint32_t height = 3000)
 {
     const auto map = make();
-    const std::vector<TVertex> points = SpreadPoints(1'000'000);
+    const std::vector<TVertex> points = SpreadPoints(1'000'000, width, height);
     std::size_t inside = 0;
     for (auto _ : state) {
         const TRegionIndex index(map->Document);
@@ -62,6 +65,18 @@ BENCHMARK_CAPTURE(HitMillion, leaning_combs, [] { return CombDocument(false, 250
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, crossed_combs, [] { return CombDocument(false, 250, false, true); })
     ->Name("Hit/crossed_combs_250_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, random_fans, [] { return FanDocument(false, 4000, 3000); })
+    ->Name("Hit/random_fans_100x10000_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, mirrored_fans, [] { return FanDocument(true, 4000, 3000); })
+    ->Name("Hit/mirrored_fans_100x10000_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, random_fans_10000, [] { return FanDocument(false, 10000, 10000); }, 10000, 10000)
+    ->Name("Hit/random_fans_100x10000_on_10000x10000_1000000")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -342,3 +342,37 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
                 << "map " << n << ", " << points[i].X << ", " << points[i].Y;
     }
 }
+
+// Fans of 198 edges over 1,000 rows, from the top to the bottom and back:
+// their lower corners at random, so that edges cross on every row, or
+// mirrored, so that every two cross near the middle row and no others do.
+// Each point gets the answer it gets alone: every point of the picture,
+// asked twice in no order, whose rows are answered in parts on several
+// threads; and the points of one column, whose rows one part answers
+// through all the ways of following the edges, one after another.
+TEST(HitTestPoints, AnswerAsEachPointAloneWhereEdgesCrossOnEveryRow)
+{
+    std::mt19937 random(9);
+    std::vector<Region> fans(2, Region{rsPoly, {}});
+    for (int i = 0; i < 99; ++i) {
+        fans[0].points.insert(fans[0].points.end(), {{i / 3, -1}, {static_cast<int>(random() % 40), 1000}});
+        fans[1].points.insert(fans[1].points.end(), {{i * 2 / 5, -1}, {40 - i * 2 / 5, 1000}});
+    }
+    for (Region& fan : fans) fan.points.push_back(fan.points.front());
+    std::vector<TVertex> picture, column;
+    for (int y = -1; y <= 1001; ++y) {
+        column.push_back({20, static_cast<double>(y)});
+        for (int x = -1; x <= 41; ++x) picture.insert(picture.end(), 2, {static_cast<double>(x), static_cast<double>(y)});
+    }
+    std::shuffle(picture.begin(), picture.end(), std::mt19937(4));
+    for (const std::vector<Region>& regions : {std::vector{fans[0]}, std::vector{fans[1]}, fans}) {
+        const auto map = Map({"", regions, false, 0, 0, 0});
+        const TRegionIndex index(*map);
+        for (const std::vector<TVertex>& points : {picture, column}) {
+            const std::vector<THit> answers = HitTestPoints(*map, index, points);
+            for (std::size_t i = 0; i < points.size(); ++i)
+                ASSERT_EQ(Answer(answers[i]), Answer(HitTest(*map, index, points[i].X, points[i].Y)))
+                    << regions.size() << " regions, " << points[i].X << ", " << points[i].Y;
+        }
+    }
+}

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -57,6 +59,81 @@ private:
     std::vector<std::int64_t> xs_; // open_'s x, for the regions to search
 };
 
+// Answers the points of `grid` (whole rows, sorted by row and x) with
+// holders of its own.
+void AnswerRows(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
+                std::span<const TGridPoint> grid, std::vector<THit>& answers)
+{
+    // A few rows at a time, region by region: a region's edges stay at
+    // hand while it answers each of the rows, which still ask their regions
+    // in order, each only of the points the earlier ones left.
+    constexpr std::size_t RowsAtOnce = 32;
+    std::vector<std::optional<TRowHolder>> holders(static_cast<std::size_t>(document.ElementCount));
+    std::vector<std::size_t> held;
+    std::vector<std::pair<std::int64_t, TRowHits>> rows;
+    for (auto first = grid.begin(); first != grid.end();) {
+        rows.clear();
+        TBounds box{first->X, first->Y, first->X, first->Y};
+        for (; first != grid.end() && rows.size() < RowsAtOnce;) {
+            const std::int64_t y = first->Y;
+            const auto last = std::find_if(first, grid.end(), [y](const TGridPoint& p) { return p.Y != y; });
+            const TRowHits& row = rows.emplace_back(y, TRowHits({first, last}, answers)).second;
+            box.Left = std::min(box.Left, row.Left()), box.Right = std::max(box.Right, row.Right());
+            box.Bottom = y;
+            first = last;
+        }
+        std::size_t open = rows.size();
+        for (const std::int32_t k : index.Meeting(box)) {
+            if (open == 0) break;
+            if (sameAs[static_cast<std::size_t>(k - 1)] != 0) continue;
+            std::optional<TRowHolder>& holder = holders[static_cast<std::size_t>(k - 1)];
+            for (auto& [y, row] : rows) {
+                if (row.Done()) continue;
+                if (!holder) holder.emplace(document.Shape(k));
+                held.clear();
+                holder->Holding(y, row.Xs(), held);
+                row.Take(k, held);
+                if (row.Done()) --open;
+            }
+        }
+    }
+}
+
+// The grid in parts of whole rows, each answered on a thread of its own
+// (see HitTestPoints). A part's holders keep their bands of rows, so the
+// parts are few, each rows that follow one another.
+void AnswerInParts(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
+                   std::span<const TGridPoint> grid, std::vector<THit>& answers)
+{
+    constexpr std::size_t HolderBytesPerCorner = 64, HolderBytes = 256 << 20, PointsAtLeast = 4096;
+    std::size_t corners = 1;
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k) corners += document.Shape(k).Points.size();
+    const std::size_t parts = std::clamp<std::size_t>(
+        std::min({std::size_t{std::thread::hardware_concurrency()}, HolderBytes / (corners * HolderBytesPerCorner),
+                  grid.size() / PointsAtLeast}),
+        1, 64);
+    std::vector<std::exception_ptr> failures(parts);
+    {
+        std::vector<std::jthread> workers;
+        auto from = grid.begin();
+        for (std::size_t part = 0; part < parts; ++part) {
+            auto to = grid.begin() + static_cast<std::ptrdiff_t>(grid.size() * (part + 1) / parts);
+            if (to <= from) continue; // the rows before took this part's points
+            to = std::find_if(to, grid.end(), [y = std::prev(to)->Y](const TGridPoint& p) { return p.Y != y; });
+            workers.emplace_back([&, part, rows = std::span<const TGridPoint>(from, to)] {
+                try {
+                    AnswerRows(document, index, sameAs, rows, answers);
+                } catch (...) {
+                    failures[part] = std::current_exception();
+                }
+            });
+            from = to;
+        }
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
 } // namespace
 
 std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& index, std::span<const TVertex> points)
@@ -72,22 +149,6 @@ std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& i
     std::sort(grid.begin(), grid.end(), [](const TGridPoint& p, const TGridPoint& q) {
         return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
     });
-    std::vector<std::optional<TRowHolder>> holders(static_cast<std::size_t>(document.ElementCount));
-    std::vector<std::size_t> held;
-    for (auto first = grid.begin(); first != grid.end();) {
-        const std::int64_t y = first->Y;
-        const auto last = std::find_if(first, grid.end(), [y](const TGridPoint& p) { return p.Y != y; });
-        TRowHits row({first, last}, answers);
-        for (const std::int32_t k : index.Meeting({row.Left(), y, row.Right(), y})) {
-            if (row.Done()) break;
-            if (sameAs[static_cast<std::size_t>(k - 1)] != 0) continue;
-            std::optional<TRowHolder>& holder = holders[static_cast<std::size_t>(k - 1)];
-            if (!holder) holder.emplace(document.Shape(k));
-            held.clear();
-            holder->Holding(y, row.Xs(), held);
-            row.Take(k, held);
-        }
-        first = last;
-    }
+    AnswerInParts(document, index, sameAs, grid, answers);
     return answers;
 }

@@ -9,6 +9,13 @@ namespace {
 // 2^51, where doubles are exact.
 constexpr double ExactFar = 1 << 24;
 
+// What a swap of two edges where they cross costs (a step of the queue and
+// two exact searches for the next crossings), and a sort of the edges afresh
+// per edge, in tallies of one edge.
+constexpr std::int64_t SwapWork = 80, ResortWork = 20;
+// The rows a band is first tallied for, once its crossings cost too much.
+constexpr std::int64_t FirstTallyRows = 64;
+
 } // namespace
 
 TRowHolder::TCrossing TRowHolder::CrossingOf(const TOrderedEdge& edge, std::int64_t row)
@@ -61,7 +68,8 @@ void TRowHolder::Order(std::int64_t first, std::int64_t last) const
                    return before(q, p, &TSortedEdge::AtLast);
                }) == sorted.end();
     tangled_ = false;
-    kineticWork_ = scannerWork_ = 0;
+    tallyRows_ = FirstTallyRows;
+    kineticWork_ = tallyWork_ = 0;
     order_.clear();
     directions_.clear();
     windingBefore_.assign(1, 0);
@@ -110,19 +118,17 @@ void TRowHolder::Expect(std::size_t place, std::int64_t from) const
 void TRowHolder::Advance(std::int64_t y) const
 {
     const auto edges = static_cast<std::int64_t>(order_.size());
-    scannerWork_ += (y - orderRow_) * edges;
-    std::size_t swapped = 0;
+    tallyWork_ += edges;
+    std::int64_t swapped = 0;
     while (!swaps_.empty() && swaps_.top().first <= y) {
         const std::size_t place = swaps_.top().second;
         swaps_.pop();
         // An entry whose neighbours have changed since may no longer hold;
         // two edges that cross on a row before y are crossed on row y too.
         if (FirstCrossing(order_[place], order_[place + 1], y) != std::optional(y)) continue;
-        // A swap costs about five times what the scanner spends on an edge
-        // of a row, a sort afresh about one and a quarter times that per edge.
-        kineticWork_ += 5;
-        if (++swapped > order_.size() / 5 + 64) {
-            kineticWork_ += static_cast<std::int64_t>(order_.size() + order_.size() / 4);
+        kineticWork_ += SwapWork;
+        if (++swapped * SwapWork > edges * ResortWork) {
+            kineticWork_ += edges * ResortWork;
             Resort(y);
             break;
         }
@@ -133,9 +139,16 @@ void TRowHolder::Advance(std::int64_t y) const
         if (place + 2 < order_.size()) Expect(place + 1, y);
     }
     orderRow_ = y;
-    // Where following the crossings costs well over what the scanner would
-    // have spent on the same rows, the scanner takes the rest of the band.
-    tangled_ = scannerWork_ >= 16 * edges && kineticWork_ > scannerWork_ + scannerWork_ / 2;
+    // Once following the crossings has cost more than a tally of each row
+    // asked would have, beyond a start of a few rows' tallies, the tally
+    // answers the next rows, ever more of them each time, as their crossings
+    // may come in bursts.
+    if (kineticWork_ > tallyWork_ + 16 * edges) {
+        tangled_ = true;
+        tallyThrough_ = y + tallyRows_;
+        tallyRows_ *= 2;
+        swaps_ = {}; // found afresh when the order is followed again
+    }
 }
 
 void TRowHolder::Resort(std::int64_t y) const
@@ -166,14 +179,23 @@ void TRowHolder::Resort(std::int64_t y) const
 void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
 {
     const auto row = static_cast<double>(y);
-    if (xs.empty() || (outline_.Kind == TOutline::TKind::Outline && (row < outline_.Top || row > outline_.Bottom)))
+    if (xs.empty() || (outline_.Kind == TOutline::TKind::Outline &&
+                       (row < outline_.Top || row > outline_.Bottom || static_cast<double>(xs.back()) < outline_.Left ||
+                        static_cast<double>(xs.front()) > outline_.Right)))
         return;
     const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), row);
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
     if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
         Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
-    if (!ordered_ && !tangled_) Advance(y);
-    if (tangled_) return FromScanner(y, xs, held);
+    if (!ordered_) {
+        if (tangled_ && y > tallyThrough_) { // the order is followed again from here
+            tangled_ = false;
+            Resort(y);
+            kineticWork_ = tallyWork_ = 0;
+        }
+        if (!tangled_) Advance(y);
+    }
+    if (tangled_) return Tally(y, xs, held);
     // The same rule as the scanner's: a point right of an edge (side < 0)
     // counts the edge's direction; one on it (side 0) is on the outline.
     const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);
@@ -217,4 +239,52 @@ void TRowHolder::FromScanner(std::int64_t y, std::span<const std::int64_t> xs, s
     for (const TSpan span : spans_)
         for (from = std::lower_bound(from, xs.end(), span.First); from != xs.end() && *from <= span.Last; ++from)
             held.push_back(static_cast<std::size_t>(from - xs.begin()));
+}
+
+void TRowHolder::Tally(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+{
+    turns_.assign(xs.size() + 1, 0);
+    onEdges_.assign(xs.size(), 0);
+    const auto countEdges = [&](auto pointsThrough) {
+        for (std::size_t e = 0; e < order_.size(); ++e) {
+            const TOrderedEdge& edge = order_[e];
+            // The crossing's whole part through a division in doubles, exact
+            // below 2^53 but for rounding and truncation towards zero, which
+            // miss by one at most and are put right.
+            const std::int64_t over = std::int64_t{edge.X} * edge.Dy + (y - edge.Y) * edge.Dx;
+            auto whole = static_cast<std::int64_t>(static_cast<double>(over) / edge.Dy);
+            std::int64_t rest = over - whole * edge.Dy;
+            if (rest < 0) --whole, rest += edge.Dy;
+            else if (rest >= edge.Dy) ++whole, rest -= edge.Dy;
+            // The points right of the edge are those past the first `past`.
+            const std::size_t past = pointsThrough(whole);
+            turns_[past] += directions_[e];
+            if (rest == 0 && past > 0 && xs[past - 1] == whole) onEdges_[past - 1] ^= 1;
+        }
+    };
+    // A table of how many points lie at or left of each whole number from
+    // just before the first point to the last, where it is not much longer
+    // than the edges are many; a search among the points otherwise.
+    const std::int64_t before = xs.front() - 1, width = xs.back() - before;
+    if (width <= static_cast<std::int64_t>(4 * order_.size() + 4096)) {
+        pointsThrough_.assign(static_cast<std::size_t>(width + 1), 0);
+        for (const std::int64_t x : xs) ++pointsThrough_[static_cast<std::size_t>(x - before)];
+        for (std::size_t i = 1; i < pointsThrough_.size(); ++i) pointsThrough_[i] += pointsThrough_[i - 1];
+        countEdges([&](std::int64_t whole) {
+            return std::size_t{pointsThrough_[static_cast<std::size_t>(std::clamp<std::int64_t>(whole - before, 0, width))]};
+        });
+    } else {
+        countEdges([&](std::int64_t whole) {
+            return static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), whole) - xs.begin());
+        });
+    }
+    // A point may be asked twice: the last of its copies was marked.
+    for (std::size_t i = xs.size() - 1; i > 0; --i)
+        if (xs[i - 1] == xs[i]) onEdges_[i - 1] = onEdges_[i];
+    int crossings = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        crossings += turns_[i];
+        const int count = outline_.EvenOdd ? crossings & 1 : crossings;
+        if (count != 0 || onEdges_[i] != 0) held.push_back(i);
+    }
 }

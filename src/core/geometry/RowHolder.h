@@ -23,10 +23,13 @@
 // such band of rows. Where edges cross each other in a band (an outline
 // that crosses itself), the order is carried from row to row by swapping
 // neighbours where they cross, each crossing found exactly once, or sorted
-// afresh on a row where more cross than a sort would cost; a band where that
-// costs well over what a TRowScanner would, outlines whose corners lie so
-// far out that the side tests could round, rows with corners, and circles
-// are left to the scanner.
+// afresh on a row where more cross than a sort would cost. Where that has
+// cost more than finding every edge's crossing on each row asked would
+// have, the next rows (ever more of them) are tallied: each edge's crossing
+// counted at the place of the points right of it, a few steps per edge and
+// no order or sort.
+// Outlines whose corners lie so far out that the side tests could round,
+// rows with corners, and circles are left to TRowScanner.
 // The holder refers to the element's points, which must outlive it, and
 // keeps the band of rows last asked, so it is fastest asked row after row
 // in order; one holder serves one thread.
@@ -66,10 +69,14 @@ private:
     // Looks for the next crossing of the neighbours at `place` and `place` + 1, from row `from` on.
     void Expect(std::size_t place, std::int64_t from) const;
     // Brings the order of a band whose edges cross on to row y (at or past
-    // the row it holds), swapping neighbours where they cross, or, where
-    // that would take more swaps than a sort costs, sorting them afresh.
+    // the row it holds), swapping neighbours where they cross or, where
+    // more cross than a sort costs, sorting them afresh; it leaves the band
+    // to Tally where that has cost more than tallying would.
     void Advance(std::int64_t y) const;
     void Resort(std::int64_t y) const;
+    // Answers row y of a tangled band from every edge's crossing alone,
+    // counted at the points' places, with no order kept and no sort.
+    void Tally(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
     void FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
 
     TShape element_; // for the scanner, made when first needed
@@ -79,10 +86,11 @@ private:
     mutable std::optional<TRowScanner> scanner_;
     mutable std::int64_t bandFirst_ = 1, bandLast_ = 0; // the band ordered last
     mutable bool ordered_ = false; // the edges keep their order through the band
-    mutable bool tangled_ = false; // they cross too often to follow: the scanner answers
-    // What following the band's crossings has cost, and what the scanner
-    // would have spent on the same rows, in the scanner's work on an edge.
-    mutable std::int64_t kineticWork_ = 0, scannerWork_ = 0;
+    mutable bool tangled_ = false; // they cross too often to follow: Tally answers, through tallyThrough_
+    mutable std::int64_t tallyThrough_ = 0, tallyRows_ = 0; // and the rows tallied when next tangled
+    // What following the band's crossings has cost, and what tallies of the
+    // rows asked would have, in the tally's work on an edge.
+    mutable std::int64_t kineticWork_ = 0, tallyWork_ = 0;
     mutable std::vector<TOrderedEdge> order_;
     mutable std::vector<int> directions_; // per place in order_
     mutable std::vector<int> windingBefore_; // per place in order_, the directions before it summed
@@ -92,4 +100,10 @@ private:
     using TSwap = std::pair<std::int64_t, std::size_t>;
     mutable std::priority_queue<TSwap, std::vector<TSwap>, std::greater<>> swaps_;
     mutable std::vector<TSpan> spans_;
+    // The tally's: per whole number from the row's first point on, the
+    // points at or left of it; per point, the directions of the edges that
+    // first lie left of it, and whether it lies on an odd number of edges.
+    mutable std::vector<std::uint32_t> pointsThrough_;
+    mutable std::vector<int> turns_;
+    mutable std::vector<std::uint8_t> onEdges_;
 };
