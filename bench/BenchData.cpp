@@ -228,6 +228,23 @@ std::unique_ptr<TMapDocumentState> FanDocument(bool mirrored, std::int32_t width
     return state;
 }
 
+std::unique_ptr<TMapDocumentState> FrameDocument()
+{
+    std::vector<TRegion> made;
+    for (std::int32_t k = 0; k < 10'000; ++k) {
+        const std::int32_t inset = k % 500, shift = k / 500;
+        const std::int32_t left = inset + shift, top = inset / 2, right = 3999 - inset + shift, bottom = 2999 - inset / 2;
+        made.push_back(Linked({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top},
+                               {left + 1, top + 1}, {left + 1, bottom - 1}, {right - 1, bottom - 1},
+                               {right - 1, top + 1}, {left + 1, top + 1}},
+                              "frame", k + 1));
+    }
+    auto state = std::make_unique<TMapDocumentState>();
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document)
 {
     std::vector<std::uint8_t> bytes(sizeof document);

@@ -56,6 +56,12 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
 std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false,
                                                 bool crossed = false);
 
+// A map of 10,000 frames on a 4000 x 3000 picture, each a ring of a pixel
+// around a box (an outline in and out again, the even-odd rule leaving the
+// box open), the boxes each a pixel in from the one before and then a pixel
+// right: every row meets every frame, and most points lie in none.
+std::unique_ptr<TMapDocumentState> FrameDocument();
+
 // A map of 100 fans of 10,000 corners, each from just above the top of a
 // `width` x `height` picture to just below its bottom and back, 5,000
 // times, its upper corners evenly along the top: the worst for finding

@@ -196,6 +196,14 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
         if (!tangled_) Advance(y);
     }
     if (tangled_) return Tally(y, xs, held);
+    // Placing each point costs a search among the edges; passing along the
+    // edges costs a division each, and a search among the points.
+    if (order_.size() * 4 < xs.size()) return AlongEdges(y, xs, held);
+    AmongEdges(y, xs, held);
+}
+
+void TRowHolder::AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+{
     // The same rule as the scanner's: a point right of an edge (side < 0)
     // counts the edge's direction; one on it (side 0) is on the outline.
     const auto left = static_cast<std::int64_t>(outline_.Left), right = static_cast<std::int64_t>(outline_.Right);
@@ -223,11 +231,58 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
         rightOf = low;
         std::size_t onEdge = rightOf;
         while (onEdge < edges && side(onEdge, x) == 0) ++onEdge;
-        const int crossings = windingBefore_[rightOf];
-        const int count = outline_.EvenOdd ? crossings & 1 : crossings;
         // On one edge: inside. On an even number of them (overlapping or crossing edges): outside.
-        if (count != 0 || (onEdge - rightOf) % 2 == 1) held.push_back(i);
+        if (Inside(windingBefore_[rightOf]) || (onEdge - rightOf) % 2 == 1) held.push_back(i);
     }
+}
+
+
+namespace {
+
+// The first place from `from` on in `xs` (ascending) whose x lies past
+// `last`: a widening search, then halving.
+std::size_t FirstPast(std::span<const std::int64_t> xs, std::size_t from, std::int64_t last)
+{
+    std::size_t low = from, high = from;
+    for (std::size_t step = 1; high < xs.size() && xs[high] <= last; step *= 2) {
+        low = high + 1;
+        high = std::min(xs.size(), low + step);
+    }
+    return static_cast<std::size_t>(std::upper_bound(xs.begin() + static_cast<std::ptrdiff_t>(low),
+                                                     xs.begin() + static_cast<std::ptrdiff_t>(high), last) -
+                                    xs.begin());
+}
+
+} // namespace
+
+void TRowHolder::AlongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+{
+    const auto take = [&](std::size_t first, std::size_t end, bool inside) {
+        for (std::size_t i = first; inside && i < end; ++i) held.push_back(i);
+    };
+    std::size_t at = 0; // the points before it are answered
+    for (std::size_t place = 0; place < order_.size() && at < xs.size();) {
+        // The points strictly left of this edge and right of those before.
+        const TCrossing crossing = CrossingOf(order_[place], y);
+        const std::size_t left = FirstPast(xs, at, crossing.Rest == 0 ? crossing.Whole - 1 : crossing.Whole);
+        take(at, left, Inside(windingBefore_[place]));
+        at = left;
+        if (crossing.Rest != 0) {
+            ++place;
+            continue;
+        }
+        // A point on the edge, and on those that cross the row where it does.
+        std::size_t past = place + 1;
+        for (; past < order_.size(); ++past) {
+            const TCrossing next = CrossingOf(order_[past], y);
+            if (next.Whole != crossing.Whole || next.Rest != 0) break;
+        }
+        const std::size_t on = FirstPast(xs, at, crossing.Whole);
+        take(at, on, Inside(windingBefore_[place]) || (past - place) % 2 == 1);
+        at = on;
+        place = past;
+    }
+    take(at, xs.size(), Inside(windingBefore_.back()));
 }
 
 void TRowHolder::FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
@@ -284,7 +339,6 @@ void TRowHolder::Tally(std::int64_t y, std::span<const std::int64_t> xs, std::ve
     int crossings = 0;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         crossings += turns_[i];
-        const int count = outline_.EvenOdd ? crossings & 1 : crossings;
-        if (count != 0 || onEdges_[i] != 0) held.push_back(i);
+        if (Inside(crossings) || onEdges_[i] != 0) held.push_back(i);
     }
 }

@@ -74,6 +74,13 @@ private:
     // to Tally where that has cost more than tallying would.
     void Advance(std::int64_t y) const;
     void Resort(std::int64_t y) const;
+    // Whether the winding of a point off the outline puts it inside.
+    bool Inside(int crossings) const { return (outline_.EvenOdd ? crossings & 1 : crossings) != 0; }
+    // Answer a row of a band in order: each point placed by a search among
+    // the edges, or, where the points are many more, the edges passed along
+    // in order, each crossing placed by a search among the points.
+    void AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+    void AlongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
     // Answers row y of a tangled band from every edge's crossing alone,
     // counted at the points' places, with no order kept and no sort.
     void Tally(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
