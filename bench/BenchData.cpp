@@ -108,10 +108,22 @@ std::unique_ptr<TMapDocumentState> WorstDocument()
     return state;
 }
 
+namespace {
+
+// A map of the regions `made`, as if just opened.
+std::unique_ptr<TMapDocumentState> MapOf(const std::vector<TRegion>& made)
+{
+    auto state = std::make_unique<TMapDocumentState>();
+    state->Document.SetRegions(made);
+    state->ResetCounters();
+    return state;
+}
+
+} // namespace
+
 std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t regions, std::int32_t corners,
                                                   bool shifted)
 {
-    auto state = std::make_unique<TMapDocumentState>();
     std::vector<TRegion> made(static_cast<std::size_t>(regions));
     for (std::int32_t k = 1; k <= regions; ++k) {
         TOutlinePoints points;
@@ -133,9 +145,7 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
         StoreText(region.Element.URL, "https://www.example.org/zigzag" + std::to_string(k) + ".html");
         StoreText(region.Element.AltText, "Zigzag " + std::to_string(k));
     }
-    state->Document.SetRegions(made);
-    state->ResetCounters();
-    return state;
+    return MapOf(made);
 }
 
 namespace {
@@ -185,27 +195,21 @@ TRegion SquareWave(std::int32_t pitch, std::int32_t first, std::int32_t bars, st
 
 std::unique_ptr<TMapDocumentState> SquareWaveDocument()
 {
-    auto state = std::make_unique<TMapDocumentState>();
     std::vector<TRegion> made;
     for (std::int32_t k = 1; k <= 100; ++k)
         made.push_back(k <= 2 ? SquareWave(8, 4 * (k - 1), 1250, k) : SquareWave(4, 0, 2503 - k, k));
-    state->Document.SetRegions(made);
-    state->ResetCounters();
-    return state;
+    return MapOf(made);
 }
 
 std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning, bool crossed)
 {
-    auto state = std::make_unique<TMapDocumentState>();
     std::vector<TRegion> made;
     for (std::int32_t k = 1; k <= regions; ++k) {
         if (reachable) made.push_back(Comb(2, 0, 2000 - regions + k, k, leaning, crossed));
         else if (k <= 2) made.push_back(Comb(4, 2 * (k - 1), 1000, k, leaning, crossed));
         else made.push_back(Comb(2, 0, 2003 - k, k, leaning, crossed));
     }
-    state->Document.SetRegions(made);
-    state->ResetCounters();
-    return state;
+    return MapOf(made);
 }
 
 std::unique_ptr<TMapDocumentState> FanDocument(bool mirrored, std::int32_t width, std::int32_t height)
@@ -222,10 +226,7 @@ std::unique_ptr<TMapDocumentState> FanDocument(bool mirrored, std::int32_t width
         points.push_back(points.front());
         made.push_back(Linked(std::move(points), "fan", k));
     }
-    auto state = std::make_unique<TMapDocumentState>();
-    state->Document.SetRegions(made);
-    state->ResetCounters();
-    return state;
+    return MapOf(made);
 }
 
 std::unique_ptr<TMapDocumentState> FrameDocument()
@@ -239,10 +240,24 @@ std::unique_ptr<TMapDocumentState> FrameDocument()
                                {right - 1, top + 1}, {left + 1, top + 1}},
                               "frame", k + 1));
     }
-    auto state = std::make_unique<TMapDocumentState>();
-    state->Document.SetRegions(made);
-    state->ResetCounters();
-    return state;
+    return MapOf(made);
+}
+
+std::unique_ptr<TMapDocumentState> SpikeDocument(std::int32_t regions, std::int32_t spikes)
+{
+    std::mt19937 random(13);
+    const auto across = [&] { return static_cast<std::int32_t>(random() % 4000); };
+    std::vector<TRegion> made;
+    for (std::int32_t k = 1; k <= regions; ++k) {
+        TOutlinePoints points;
+        for (std::int32_t j = 0; j < spikes; ++j) {
+            const std::int32_t top = across();
+            points.insert(points.end(), {{top, -1}, {across(), 3000}, {top, -1}});
+        }
+        points.push_back(points.front());
+        made.push_back(Linked(std::move(points), "spikes", k));
+    }
+    return MapOf(made);
 }
 
 std::vector<std::uint8_t> RecordBytes(const TImageMap& document)

@@ -56,6 +56,12 @@ std::unique_ptr<TMapDocumentState> ZigzagDocument(TZigzag kind, std::int32_t reg
 std::unique_ptr<TMapDocumentState> CombDocument(bool reachable, std::int32_t regions, bool leaning = false,
                                                 bool crossed = false);
 
+// A map of `regions` outlines of `spikes` spikes each over a 4000 x 3000
+// picture: from a random place just above its top to one just below its
+// bottom and back along the same edge, so that the outline holds no point
+// but crosses itself on every row.
+std::unique_ptr<TMapDocumentState> SpikeDocument(std::int32_t regions, std::int32_t spikes);
+
 // A map of 10,000 frames on a 4000 x 3000 picture, each a ring of a pixel
 // around a box (an outline in and out again, the even-odd rule leaving the
 // box open), the boxes each a pixel in from the one before and then a pixel

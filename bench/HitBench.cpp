@@ -8,7 +8,8 @@
 // crossed (closed by an edge back across every tooth), where every edge
 // crosses every row and half the points lie outside every region, so every
 // region is asked on every row; on 10,000 frames (FrameDocument) that each
-// row meets and most points lie in none of; and on maps of 100 fans (FanDocument) whose
+// row meets and most points lie in none of; on outlines of spikes
+// (SpikeDocument) that hold no point, whatever crosses them; and on maps of 100 fans (FanDocument) whose
 // edges cross each other everywhere, on a picture of 4000 x 3000 and on one
 // of 100 megapixels.
 #include "BenchData.h"
@@ -69,6 +70,14 @@ BENCHMARK_CAPTURE(HitMillion, crossed_combs, [] { return CombDocument(false, 250
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, frames, FrameDocument)->Name("Hit/frames_10000_1000000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HitMillion, spikes_10000, [] { return SpikeDocument(10'000, 33); })
+    ->Name("Hit/spikes_10000x99_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, spikes_100, [] { return SpikeDocument(100, 3333); })
+    ->Name("Hit/spikes_100x9999_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, random_fans, [] { return FanDocument(false, 4000, 3000); })
     ->Name("Hit/random_fans_100x10000_1000000")
     ->Unit(benchmark::kMillisecond)

@@ -26,17 +26,17 @@ struct TGridPoint {
 // The points of one row, sorted by x, answered region by region.
 class TRowHits {
 public:
-    TRowHits(std::span<const TGridPoint> row, std::vector<THit>& answers) : answers_(answers), open_(row.begin(), row.end())
+    TRowHits(std::span<const TGridPoint> row, std::vector<THit>& answers)
+        : answers_(answers), open_(row.begin(), row.end()), points_(Xs(row))
     {
-        for (const TGridPoint& p : open_) xs_.push_back(p.X);
     }
 
     bool Done() const { return open_.empty(); }
-    std::int64_t Left() const { return xs_.front(); }
-    std::int64_t Right() const { return xs_.back(); }
-    std::span<const std::int64_t> Xs() const { return xs_; }
+    std::int64_t Left() const { return open_.front().X; }
+    std::int64_t Right() const { return open_.back().X; }
+    const TRowPoints& Points() const { return points_; }
 
-    // The open points at `held`, ascending places in Xs, follow region k.
+    // The open points at `held`, ascending places in Points, follow region k.
     void Take(std::int32_t k, std::span<const std::size_t> held)
     {
         if (held.empty()) return;
@@ -47,16 +47,23 @@ public:
                 ++h;
                 continue;
             }
-            open_[kept] = open_[i], xs_[kept] = xs_[i];
-            ++kept;
+            open_[kept++] = open_[i];
         }
-        open_.resize(kept), xs_.resize(kept);
+        open_.resize(kept);
+        points_.Drop(held);
     }
 
 private:
+    static std::vector<std::int64_t> Xs(std::span<const TGridPoint> row)
+    {
+        std::vector<std::int64_t> xs;
+        for (const TGridPoint& p : row) xs.push_back(p.X);
+        return xs;
+    }
+
     std::vector<THit>& answers_;
     std::vector<TGridPoint> open_;
-    std::vector<std::int64_t> xs_; // open_'s x, for the regions to search
+    TRowPoints points_; // open_'s x, for the regions to search
 };
 
 // Answers the points of `grid` (whole rows, sorted by row and x) with
@@ -91,7 +98,7 @@ void AnswerRows(const TImageMap& document, const TRegionIndex& index, std::span<
                 if (row.Done()) continue;
                 if (!holder) holder.emplace(document.Shape(k));
                 held.clear();
-                holder->Holding(y, row.Xs(), held);
+                holder->Holding(y, row.Points(), held);
                 row.Take(k, held);
                 if (row.Done()) --open;
             }

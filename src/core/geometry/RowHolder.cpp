@@ -14,15 +14,30 @@ constexpr double ExactFar = 1 << 24;
 // per edge, in tallies of one edge.
 constexpr std::int64_t SwapWork = 80, ResortWork = 20;
 // The rows a band is first tallied for, once its crossings cost too much.
-constexpr std::int64_t FirstTallyRows = 64;
+constexpr std::int64_t FirstTallyRows = 256;
+
+// What a tally counts in: per point, the directions of the edges that
+// first lie left of it, and whether it lies on an odd number of edges. Kept
+// per thread, as a thread asks each of its many holders in turn.
+struct TTallyCounts {
+    std::vector<int> Turns;
+    std::vector<std::uint8_t> OnEdges;
+};
+thread_local TTallyCounts tallyCounts;
 
 } // namespace
 
 TRowHolder::TCrossing TRowHolder::CrossingOf(const TOrderedEdge& edge, std::int64_t row)
 {
+    // Through a division in doubles, exact below 2^53 but for rounding and
+    // truncation towards zero, which miss by one at most and are put right:
+    // a division of whole numbers takes several times as long.
     const std::int64_t over = std::int64_t{edge.X} * edge.Dy + (row - edge.Y) * edge.Dx;
-    const std::int64_t whole = over / edge.Dy - (over % edge.Dy < 0 ? 1 : 0);
-    return {whole, over - whole * edge.Dy};
+    auto whole = static_cast<std::int64_t>(static_cast<double>(over) / edge.Dy);
+    std::int64_t rest = over - whole * edge.Dy;
+    if (rest < 0) --whole, rest += edge.Dy;
+    else if (rest >= edge.Dy) ++whole, rest -= edge.Dy;
+    return {whole, rest};
 }
 
 bool TRowHolder::Before(TCrossing p, std::int64_t pDy, TCrossing q, std::int64_t qDy)
@@ -176,8 +191,9 @@ void TRowHolder::Resort(std::int64_t y) const
     orderRow_ = y;
 }
 
-void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+void TRowHolder::Holding(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const
 {
+    const std::span<const std::int64_t> xs = points.Xs();
     const auto row = static_cast<double>(y);
     if (xs.empty() || (outline_.Kind == TOutline::TKind::Outline &&
                        (row < outline_.Top || row > outline_.Bottom || static_cast<double>(xs.back()) < outline_.Left ||
@@ -185,8 +201,12 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
         return;
     const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), row);
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
-    if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
+    if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_)) {
         Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
+        // Asked first within the band, as a part of the rows starts there:
+        // the order on that row, not every crossing on the way to it.
+        if (!ordered_ && y > bandFirst_) Resort(y);
+    }
     if (!ordered_) {
         if (tangled_ && y > tallyThrough_) { // the order is followed again from here
             tangled_ = false;
@@ -195,10 +215,10 @@ void TRowHolder::Holding(std::int64_t y, std::span<const std::int64_t> xs, std::
         }
         if (!tangled_) Advance(y);
     }
-    if (tangled_) return Tally(y, xs, held);
+    if (tangled_) return Tally(y, points, held);
     // Placing each point costs a search among the edges; passing along the
     // edges costs a division each, and a search among the points.
-    if (order_.size() * 4 < xs.size()) return AlongEdges(y, xs, held);
+    if (order_.size() <= xs.size()) return AlongEdges(y, points, held);
     AmongEdges(y, xs, held);
 }
 
@@ -237,34 +257,16 @@ void TRowHolder::AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, st
 }
 
 
-namespace {
-
-// The first place from `from` on in `xs` (ascending) whose x lies past
-// `last`: a widening search, then halving.
-std::size_t FirstPast(std::span<const std::int64_t> xs, std::size_t from, std::int64_t last)
-{
-    std::size_t low = from, high = from;
-    for (std::size_t step = 1; high < xs.size() && xs[high] <= last; step *= 2) {
-        low = high + 1;
-        high = std::min(xs.size(), low + step);
-    }
-    return static_cast<std::size_t>(std::upper_bound(xs.begin() + static_cast<std::ptrdiff_t>(low),
-                                                     xs.begin() + static_cast<std::ptrdiff_t>(high), last) -
-                                    xs.begin());
-}
-
-} // namespace
-
-void TRowHolder::AlongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+void TRowHolder::AlongEdges(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const
 {
     const auto take = [&](std::size_t first, std::size_t end, bool inside) {
         for (std::size_t i = first; inside && i < end; ++i) held.push_back(i);
     };
     std::size_t at = 0; // the points before it are answered
-    for (std::size_t place = 0; place < order_.size() && at < xs.size();) {
+    for (std::size_t place = 0; place < order_.size();) {
         // The points strictly left of this edge and right of those before.
         const TCrossing crossing = CrossingOf(order_[place], y);
-        const std::size_t left = FirstPast(xs, at, crossing.Rest == 0 ? crossing.Whole - 1 : crossing.Whole);
+        const std::size_t left = points.Through(crossing.Rest == 0 ? crossing.Whole - 1 : crossing.Whole);
         take(at, left, Inside(windingBefore_[place]));
         at = left;
         if (crossing.Rest != 0) {
@@ -277,12 +279,12 @@ void TRowHolder::AlongEdges(std::int64_t y, std::span<const std::int64_t> xs, st
             const TCrossing next = CrossingOf(order_[past], y);
             if (next.Whole != crossing.Whole || next.Rest != 0) break;
         }
-        const std::size_t on = FirstPast(xs, at, crossing.Whole);
+        const std::size_t on = points.Through(crossing.Whole);
         take(at, on, Inside(windingBefore_[place]) || (past - place) % 2 == 1);
         at = on;
         place = past;
     }
-    take(at, xs.size(), Inside(windingBefore_.back()));
+    take(at, points.Xs().size(), Inside(windingBefore_.back()));
 }
 
 void TRowHolder::FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
@@ -296,49 +298,26 @@ void TRowHolder::FromScanner(std::int64_t y, std::span<const std::int64_t> xs, s
             held.push_back(static_cast<std::size_t>(from - xs.begin()));
 }
 
-void TRowHolder::Tally(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const
+void TRowHolder::Tally(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const
 {
-    turns_.assign(xs.size() + 1, 0);
-    onEdges_.assign(xs.size(), 0);
-    const auto countEdges = [&](auto pointsThrough) {
-        for (std::size_t e = 0; e < order_.size(); ++e) {
-            const TOrderedEdge& edge = order_[e];
-            // The crossing's whole part through a division in doubles, exact
-            // below 2^53 but for rounding and truncation towards zero, which
-            // miss by one at most and are put right.
-            const std::int64_t over = std::int64_t{edge.X} * edge.Dy + (y - edge.Y) * edge.Dx;
-            auto whole = static_cast<std::int64_t>(static_cast<double>(over) / edge.Dy);
-            std::int64_t rest = over - whole * edge.Dy;
-            if (rest < 0) --whole, rest += edge.Dy;
-            else if (rest >= edge.Dy) ++whole, rest -= edge.Dy;
-            // The points right of the edge are those past the first `past`.
-            const std::size_t past = pointsThrough(whole);
-            turns_[past] += directions_[e];
-            if (rest == 0 && past > 0 && xs[past - 1] == whole) onEdges_[past - 1] ^= 1;
-        }
-    };
-    // A table of how many points lie at or left of each whole number from
-    // just before the first point to the last, where it is not much longer
-    // than the edges are many; a search among the points otherwise.
-    const std::int64_t before = xs.front() - 1, width = xs.back() - before;
-    if (width <= static_cast<std::int64_t>(4 * order_.size() + 4096)) {
-        pointsThrough_.assign(static_cast<std::size_t>(width + 1), 0);
-        for (const std::int64_t x : xs) ++pointsThrough_[static_cast<std::size_t>(x - before)];
-        for (std::size_t i = 1; i < pointsThrough_.size(); ++i) pointsThrough_[i] += pointsThrough_[i - 1];
-        countEdges([&](std::int64_t whole) {
-            return std::size_t{pointsThrough_[static_cast<std::size_t>(std::clamp<std::int64_t>(whole - before, 0, width))]};
-        });
-    } else {
-        countEdges([&](std::int64_t whole) {
-            return static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), whole) - xs.begin());
-        });
+    const std::span<const std::int64_t> xs = points.Xs();
+    std::vector<int>& turns = tallyCounts.Turns;
+    std::vector<std::uint8_t>& onEdges = tallyCounts.OnEdges;
+    turns.assign(xs.size() + 1, 0);
+    onEdges.assign(xs.size(), 0);
+    for (std::size_t e = 0; e < order_.size(); ++e) {
+        const auto [whole, rest] = CrossingOf(order_[e], y);
+        // The points right of the edge are those past the first `past`.
+        const std::size_t past = points.Through(whole);
+        turns[past] += directions_[e];
+        if (rest == 0 && past > 0 && xs[past - 1] == whole) onEdges[past - 1] ^= 1;
     }
     // A point may be asked twice: the last of its copies was marked.
     for (std::size_t i = xs.size() - 1; i > 0; --i)
-        if (xs[i - 1] == xs[i]) onEdges_[i - 1] = onEdges_[i];
+        if (xs[i - 1] == xs[i]) onEdges[i - 1] = onEdges[i];
     int crossings = 0;
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        crossings += turns_[i];
-        if (Inside(crossings) || onEdges_[i] != 0) held.push_back(i);
+        crossings += turns[i];
+        if (Inside(crossings) || onEdges[i] != 0) held.push_back(i);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/RowPoints.h"
 #include "geometry/RowSpans.h"
 #include "geometry/Winding.h"
 
@@ -37,9 +38,9 @@ class TRowHolder {
 public:
     explicit TRowHolder(const TShape& element);
 
-    // Appends to `held`, ascending, the places in `xs` (ascending whole
-    // numbers) of the points (x, y) that the region holds.
-    void Holding(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+    // Appends to `held`, ascending, the places in `points` of the points
+    // (x, y) that the region holds.
+    void Holding(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const;
 
 private:
     // An edge from its upper end (X, Y) on to (X + Dx, Y + Dy), Dy > 0:
@@ -80,10 +81,10 @@ private:
     // the edges, or, where the points are many more, the edges passed along
     // in order, each crossing placed by a search among the points.
     void AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
-    void AlongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+    void AlongEdges(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const;
     // Answers row y of a tangled band from every edge's crossing alone,
     // counted at the points' places, with no order kept and no sort.
-    void Tally(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
+    void Tally(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const;
     void FromScanner(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
 
     TShape element_; // for the scanner, made when first needed
@@ -107,10 +108,4 @@ private:
     using TSwap = std::pair<std::int64_t, std::size_t>;
     mutable std::priority_queue<TSwap, std::vector<TSwap>, std::greater<>> swaps_;
     mutable std::vector<TSpan> spans_;
-    // The tally's: per whole number from the row's first point on, the
-    // points at or left of it; per point, the directions of the edges that
-    // first lie left of it, and whether it lies on an odd number of edges.
-    mutable std::vector<std::uint32_t> pointsThrough_;
-    mutable std::vector<int> turns_;
-    mutable std::vector<std::uint8_t> onEdges_;
 };
