@@ -74,7 +74,7 @@ void AnswerRows(const TImageMap& document, const TRegionIndex& index, std::span<
     // A few rows at a time, region by region: a region's edges stay at
     // hand while it answers each of the rows, which still ask their regions
     // in order, each only of the points the earlier ones left.
-    constexpr std::size_t RowsAtOnce = 32;
+    constexpr std::size_t RowsAtOnce = 16;
     std::vector<std::optional<TRowHolder>> holders(static_cast<std::size_t>(document.ElementCount));
     std::vector<std::size_t> held;
     std::vector<std::pair<std::int64_t, TRowHits>> rows;
@@ -112,12 +112,13 @@ void AnswerRows(const TImageMap& document, const TRegionIndex& index, std::span<
 void AnswerInParts(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
                    std::span<const TGridPoint> grid, std::vector<THit>& answers)
 {
-    constexpr std::size_t HolderBytesPerCorner = 64, HolderBytes = 256 << 20, PointsAtLeast = 4096;
-    std::size_t corners = 1;
-    for (std::int32_t k = 1; k <= document.ElementCount; ++k) corners += document.Shape(k).Points.size();
+    // What a part's holders take, as measured on the largest maps.
+    constexpr std::size_t BytesPerCorner = 40, BytesPerRegion = 1024, HolderBytes = 256 << 20, PointsAtLeast = 4096;
+    std::size_t bytes = 1;
+    for (std::int32_t k = 1; k <= document.ElementCount; ++k)
+        bytes += BytesPerRegion + BytesPerCorner * document.Shape(k).Points.size();
     const std::size_t parts = std::clamp<std::size_t>(
-        std::min({std::size_t{std::thread::hardware_concurrency()}, HolderBytes / (corners * HolderBytesPerCorner),
-                  grid.size() / PointsAtLeast}),
+        std::min({std::size_t{std::thread::hardware_concurrency()}, HolderBytes / bytes, grid.size() / PointsAtLeast}),
         1, 64);
     std::vector<std::exception_ptr> failures(parts);
     {

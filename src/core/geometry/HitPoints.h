@@ -20,5 +20,5 @@
 // with the row; never a test of every edge of every region over it. The
 // rows are answered in parts on threads of their own, as many as there are
 // processors, but fewer on maps of many corners: each keeps holders of its
-// own, some 64 bytes per corner, within 256 MB in all.
+// own, some 40 bytes per corner, within 256 MB in all.
 std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& index, std::span<const TVertex> points);
