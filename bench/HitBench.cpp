@@ -11,7 +11,7 @@
 // row meets and most points lie in none of; on outlines of spikes
 // (SpikeDocument) that hold no point, whatever crosses them; and on maps of 100 fans (FanDocument) whose
 // edges cross each other everywhere, on a picture of 4000 x 3000 and on one
-// of 100 megapixels.
+// of 100 megapixels. The quarters ask points on every quarter of a pixel.
 #include "BenchData.h"
 #include "geometry/HitPoints.h"
 
@@ -23,19 +23,22 @@
 
 namespace {
 
-std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::uint32_t height)
+// Whole points, or with `quarters`, points on every quarter of a pixel.
+std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::uint32_t height, bool quarters)
 {
     std::mt19937 random(17);
+    const std::uint32_t parts = quarters ? 4 : 1;
     std::vector<TVertex> points(count);
-    for (TVertex& p : points) p = {static_cast<double>(random() % width), static_cast<double>(random() % height)};
+    for (TVertex& p : points)
+        p = {static_cast<double>(random() % (width * parts)) / parts, static_cast<double>(random() % (height * parts)) / parts};
     return points;
 }
 
 void HitMillion(benchmark::State& state, const std::function<std::unique_ptr<TMapDocumentState>()>& make,
-                std::uint32_t width = 4000, std::uint32_t height = 3000)
+                std::uint32_t width = 4000, std::uint32_t height = 3000, bool quarters = false)
 {
     const auto map = make();
-    const std::vector<TVertex> points = SpreadPoints(1'000'000, width, height);
+    const std::vector<TVertex> points = SpreadPoints(1'000'000, width, height, quarters);
     std::size_t inside = 0;
     for (auto _ : state) {
         const TRegionIndex index(map->Document);
@@ -84,6 +87,14 @@ BENCHMARK_CAPTURE(HitMillion, random_fans, [] { return FanDocument(false, 4000, 
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, mirrored_fans, [] { return FanDocument(true, 4000, 3000); })
     ->Name("Hit/mirrored_fans_100x10000_1000000")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, combs_quarters, [] { return CombDocument(false, 250); }, 4000, 3000, true)
+    ->Name("Hit/combs_250_1000000_quarters")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, random_fans_quarters, [] { return FanDocument(false, 4000, 3000); }, 4000, 3000, true)
+    ->Name("Hit/random_fans_100x10000_1000000_quarters")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, random_fans_10000, [] { return FanDocument(false, 10000, 10000); }, 10000, 10000)

@@ -290,12 +290,13 @@ TEST(HitTestPoints, AnswerAsEachPointAlone)
     }
 }
 
-// Every point of a small picture, asked in no order, gets the answer it gets
-// alone: on combs, upright (rows alike) and leaning (no two rows alike, some
-// edges through whole numbers on every other row); where a band of rows
-// ends at a corner; where one row differs from the rows around it; where
-// edges cross, overlap or lie along rows; where corners lie far out; and on
-// a map of them all, where earlier regions hide later ones.
+// Every point of a small picture, and every quarter of a pixel, asked in
+// no order, gets the answer it gets alone: on combs, upright (rows alike)
+// and leaning (no two rows alike, some edges through whole numbers on
+// every other row); where a band of rows ends at a corner; where one row
+// differs from the rows around it; where edges cross, overlap or lie along
+// rows; where corners lie far out; and on a map of them all, where earlier
+// regions hide later ones.
 // 62 edges from the top to the bottom, each through (15, 15) or (15.5, 15):
 // more cross on row 15 than following them one by one would be worth.
 Region Fan()
@@ -329,9 +330,12 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
     std::vector<std::vector<Region>> maps;
     for (const Region& shape : shapes) maps.push_back({shape});
     maps.push_back(shapes);
+    // Whole points, quarters (answered on the map four times as large) and
+    // tenths (answered one by one).
     std::vector<TVertex> points;
-    for (int y = -3; y <= 33; ++y)
-        for (int x = -3; x <= 33; ++x) points.push_back({static_cast<double>(x), static_cast<double>(y)});
+    for (int y = -12; y <= 132; ++y)
+        for (int x = -12; x <= 132; ++x) points.push_back({x / 4.0, y / 4.0});
+    for (int i = 0; i <= 330; ++i) points.push_back({i / 10.0, (330 - i) / 10.0});
     std::shuffle(points.begin(), points.end(), std::mt19937(3));
     for (std::size_t n = 0; n < maps.size(); ++n) {
         const auto map = Map({"", maps[n], false, 0, 0, 0});

@@ -2,8 +2,10 @@
 
 #include "geometry/RowHolder.h"
 #include "geometry/SameShapes.h"
+#include "geometry/ScaledMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -16,6 +18,19 @@ bool OnTheGrid(TVertex p)
 {
     constexpr double Far = 1e15;
     return std::floor(p.X) == p.X && std::floor(p.Y) == p.Y && std::abs(p.X) < Far && std::abs(p.Y) < Far;
+}
+
+// The binary places a point may have and still be answered row by row,
+// on a copy of the map with every coordinate times 2 to their number.
+constexpr int MostPlaces = 6;
+
+// The fewest binary places that x and y need, none where they need more
+// than MostPlaces or lie too far out.
+std::optional<int> PlacesOf(TVertex p)
+{
+    for (int places = 0; places <= MostPlaces; ++places)
+        if (OnTheGrid({std::ldexp(p.X, places), std::ldexp(p.Y, places)})) return places;
+    return std::nullopt;
 }
 
 struct TGridPoint {
@@ -148,15 +163,32 @@ std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& i
 {
     const std::vector<std::int32_t> sameAs = EarlierSameShapes(document);
     std::vector<THit> answers(points.size(), OutsideEveryRegion(document));
-    std::vector<TGridPoint> grid;
+    std::array<std::vector<TGridPoint>, MostPlaces + 1> grids; // by their binary places
+    std::vector<std::size_t> alone;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (OnTheGrid(points[i]))
-            grid.push_back({static_cast<std::int64_t>(points[i].X), static_cast<std::int64_t>(points[i].Y), i});
-        else answers[i] = HitTest(document, index, points[i].X, points[i].Y, sameAs);
+        const std::optional<int> places = PlacesOf(points[i]);
+        if (!places) {
+            alone.push_back(i);
+            continue;
+        }
+        grids[static_cast<std::size_t>(*places)].push_back(
+            {static_cast<std::int64_t>(std::ldexp(points[i].X, *places)),
+             static_cast<std::int64_t>(std::ldexp(points[i].Y, *places)), i});
     }
-    std::sort(grid.begin(), grid.end(), [](const TGridPoint& p, const TGridPoint& q) {
-        return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
-    });
-    AnswerInParts(document, index, sameAs, grid, answers);
+    for (int places = 0; places <= MostPlaces; ++places) {
+        std::vector<TGridPoint>& grid = grids[static_cast<std::size_t>(places)];
+        if (grid.empty()) continue;
+        std::sort(grid.begin(), grid.end(), [](const TGridPoint& p, const TGridPoint& q) {
+            return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
+        });
+        if (places == 0) {
+            AnswerInParts(document, index, sameAs, grid, answers);
+        } else if (const std::optional<TImageMap> scaled = ScaledMap(document, places)) {
+            AnswerInParts(*scaled, TRegionIndex(*scaled), sameAs, grid, answers);
+        } else {
+            for (const TGridPoint& p : grid) alone.push_back(p.At);
+        }
+    }
+    for (const std::size_t i : alone) answers[i] = HitTest(document, index, points[i].X, points[i].Y, sameAs);
     return answers;
 }
