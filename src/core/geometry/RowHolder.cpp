@@ -256,7 +256,6 @@ void TRowHolder::AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, st
     }
 }
 
-
 void TRowHolder::AlongEdges(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const
 {
     const auto take = [&](std::size_t first, std::size_t end, bool inside) {

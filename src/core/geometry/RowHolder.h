@@ -78,7 +78,7 @@ private:
     // Whether the winding of a point off the outline puts it inside.
     bool Inside(int crossings) const { return (outline_.EvenOdd ? crossings & 1 : crossings) != 0; }
     // Answer a row of a band in order: each point placed by a search among
-    // the edges, or, where the points are many more, the edges passed along
+    // the edges, or, where the points are as many or more, the edges passed along
     // in order, each crossing placed by a search among the points.
     void AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const;
     void AlongEdges(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const;
