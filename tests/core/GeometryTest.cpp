@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iomanip>
 #include <memory>
 #include <random>
 #include <ostream>
@@ -290,13 +291,13 @@ TEST(HitTestPoints, AnswerAsEachPointAlone)
     }
 }
 
-// Every point of a small picture, and every quarter of a pixel, asked in
-// no order, gets the answer it gets alone: on combs, upright (rows alike)
-// and leaning (no two rows alike, some edges through whole numbers on
-// every other row); where a band of rows ends at a corner; where one row
-// differs from the rows around it; where edges cross, overlap or lie along
-// rows; where corners lie far out; and on a map of them all, where earlier
-// regions hide later ones.
+// Every point of a small picture, every quarter of a pixel and tenths on
+// every tenth of a row, asked in no order, get the answer they get alone:
+// on combs, upright (rows alike) and leaning (no two rows alike, some
+// edges through whole numbers on every other row); where a band of rows
+// ends at a corner; where one row differs from the rows around it; where
+// edges cross, overlap or lie along rows; where corners lie far out; and
+// on a map of them all, where earlier regions hide later ones.
 // 62 edges from the top to the bottom, each through (15, 15) or (15.5, 15):
 // more cross on row 15 than following them one by one would be worth.
 Region Fan()
@@ -335,7 +336,8 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
     std::vector<TVertex> points;
     for (int y = -12; y <= 132; ++y)
         for (int x = -12; x <= 132; ++x) points.push_back({x / 4.0, y / 4.0});
-    for (int i = 0; i <= 330; ++i) points.push_back({i / 10.0, (330 - i) / 10.0});
+    for (int y = -30; y <= 330; ++y)
+        for (int x = -30; x <= 330; x += 3) points.push_back({x / 10.0, y / 10.0});
     std::shuffle(points.begin(), points.end(), std::mt19937(3));
     for (std::size_t n = 0; n < maps.size(); ++n) {
         const auto map = Map({"", maps[n], false, 0, 0, 0});
@@ -344,6 +346,38 @@ TEST(HitTestPoints, AnswerAsEachPointAloneOnEveryPointOfAPicture)
         for (std::size_t i = 0; i < points.size(); ++i)
             ASSERT_EQ(Answer(answers[i]), Answer(HitTest(*map, index, points[i].X, points[i].Y)))
                 << "map " << n << ", " << points[i].X << ", " << points[i].Y;
+    }
+}
+
+// Points with decimals on and beside the edges of outlines that do not
+// cross themselves, where a search among the edges answers them: on each
+// edge as doubles put it on every tenth of a row, and a step of the last
+// bit to either side, get the answer they get alone. Among them two edges
+// along the same line, whose points lie on both and so outside.
+TEST(HitTestPoints, AnswerAsEachPointAloneOnAndBesideEdgesInDecimals)
+{
+    const std::vector<Region> shapes = {
+        {rsPoly, {{10, 0}, {20, 10}, {10, 20}, {0, 10}, {10, 0}}},
+        {rsPoly, {{0, 0}, {5, 20}, {0, 0}, {30, 0}, {30, 20}, {0, 0}}},
+        {rsPoly, {{0, 0}, {7, 20}, {13, 0}, {19, 20}, {3, 20}, {0, 0}}},
+    };
+    for (const Region& shape : shapes) {
+        std::vector<TVertex> points;
+        for (int k = 1; k < 200; ++k) {
+            const double y = k / 10.0;
+            for (std::size_t i = 0; i + 1 < shape.points.size(); ++i) {
+                const TPoint a = shape.points[i], b = shape.points[i + 1];
+                if (a.Y == b.Y) continue;
+                const double x = a.X + (b.X - a.X) * (y - a.Y) / (b.Y - a.Y);
+                for (const double beside : {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9)}) points.push_back({beside, y});
+            }
+        }
+        const auto map = Map({"", {shape}, false, 0, 0, 0});
+        const TRegionIndex index(*map);
+        const std::vector<THit> answers = HitTestPoints(*map, index, points);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            ASSERT_EQ(Answer(answers[i]), Answer(HitTest(*map, index, points[i].X, points[i].Y)))
+                << std::setprecision(17) << points[i].X << ", " << points[i].Y;
     }
 }
 

@@ -121,11 +121,35 @@ void AnswerRows(const TImageMap& document, const TRegionIndex& index, std::span<
     }
 }
 
-// The grid in parts of whole rows, each answered on a thread of its own
-// (see HitTestPoints). A part's holders keep their bands of rows, so the
-// parts are few, each rows that follow one another.
-void AnswerInParts(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
-                   std::span<const TGridPoint> grid, std::vector<THit>& answers)
+// Points off every grid, each asked of its regions in order, as HitTest
+// asks them: through a holder's search where it can (HoldsAt), else as
+// ElementContains. `alone` holds their places in `points`, sorted by y, so
+// that each holder orders a band of rows once.
+void AnswerAlone(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
+                 std::span<const TVertex> points, std::span<const std::size_t> alone, std::vector<THit>& answers)
+{
+    std::vector<std::optional<TRowHolder>> holders(static_cast<std::size_t>(document.ElementCount));
+    for (const std::size_t i : alone) {
+        const auto [x, y] = points[i];
+        for (const std::int32_t k : index.At(x, y)) {
+            if (sameAs[static_cast<std::size_t>(k - 1)] != 0) continue;
+            std::optional<TRowHolder>& holder = holders[static_cast<std::size_t>(k - 1)];
+            if (!holder) holder.emplace(document.Shape(k));
+            std::optional<bool> held = holder->HoldsAt(x, y);
+            if (!held) held = ElementContains(document.Shape(k), x, y);
+            if (*held) {
+                answers[i] = {THit::TKind::Region, k};
+                break;
+            }
+        }
+    }
+}
+
+// Calls answer(first, end) on parts of the places 0 to `count`, each on a
+// thread of its own (see HitTestPoints). A part's holders keep their bands
+// of rows, so the parts are few, each of places that follow one another.
+template <class TAnswer>
+void InParts(const TImageMap& document, std::size_t count, const TAnswer& answer)
 {
     // What a part's holders take, as measured on the largest maps.
     constexpr std::size_t BytesPerCorner = 40, BytesPerRegion = 1024, HolderBytes = 256 << 20, PointsAtLeast = 4096;
@@ -133,28 +157,30 @@ void AnswerInParts(const TImageMap& document, const TRegionIndex& index, std::sp
     for (std::int32_t k = 1; k <= document.ElementCount; ++k)
         bytes += BytesPerRegion + BytesPerCorner * document.Shape(k).Points.size();
     const std::size_t parts = std::clamp<std::size_t>(
-        std::min({std::size_t{std::thread::hardware_concurrency()}, HolderBytes / bytes, grid.size() / PointsAtLeast}),
-        1, 64);
+        std::min({std::size_t{std::thread::hardware_concurrency()}, HolderBytes / bytes, count / PointsAtLeast}), 1, 64);
     std::vector<std::exception_ptr> failures(parts);
     {
         std::vector<std::jthread> workers;
-        auto from = grid.begin();
-        for (std::size_t part = 0; part < parts; ++part) {
-            auto to = grid.begin() + static_cast<std::ptrdiff_t>(grid.size() * (part + 1) / parts);
-            if (to <= from) continue; // the rows before took this part's points
-            to = std::find_if(to, grid.end(), [y = std::prev(to)->Y](const TGridPoint& p) { return p.Y != y; });
-            workers.emplace_back([&, part, rows = std::span<const TGridPoint>(from, to)] {
+        for (std::size_t part = 0; part < parts; ++part)
+            workers.emplace_back([&, part] {
                 try {
-                    AnswerRows(document, index, sameAs, rows, answers);
+                    answer(count * part / parts, count * (part + 1) / parts);
                 } catch (...) {
                     failures[part] = std::current_exception();
                 }
             });
-            from = to;
-        }
     }
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
+}
+
+// The points of `grid`, sorted by row and x, answered in parts.
+void AnswerGrid(const TImageMap& document, const TRegionIndex& index, std::span<const std::int32_t> sameAs,
+                std::span<const TGridPoint> grid, std::vector<THit>& answers)
+{
+    InParts(document, grid.size(), [&](std::size_t first, std::size_t end) {
+        AnswerRows(document, index, sameAs, grid.subspan(first, end - first), answers);
+    });
 }
 
 } // namespace
@@ -182,13 +208,18 @@ std::vector<THit> HitTestPoints(const TImageMap& document, const TRegionIndex& i
             return p.Y != q.Y ? p.Y < q.Y : p.X < q.X;
         });
         if (places == 0) {
-            AnswerInParts(document, index, sameAs, grid, answers);
+            AnswerGrid(document, index, sameAs, grid, answers);
         } else if (const std::optional<TImageMap> scaled = ScaledMap(document, places)) {
-            AnswerInParts(*scaled, TRegionIndex(*scaled), sameAs, grid, answers);
+            AnswerGrid(*scaled, TRegionIndex(*scaled), sameAs, grid, answers);
         } else {
             for (const TGridPoint& p : grid) alone.push_back(p.At);
         }
     }
-    for (const std::size_t i : alone) answers[i] = HitTest(document, index, points[i].X, points[i].Y, sameAs);
+    std::sort(alone.begin(), alone.end(), [&](std::size_t i, std::size_t j) { // not-a-number last
+        return !std::isnan(points[i].Y) && (std::isnan(points[j].Y) || points[i].Y < points[j].Y);
+    });
+    InParts(document, alone.size(), [&](std::size_t first, std::size_t end) {
+        AnswerAlone(document, index, sameAs, points, std::span(alone).subspan(first, end - first), answers);
+    });
     return answers;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -220,6 +221,56 @@ void TRowHolder::Holding(std::int64_t y, const TRowPoints& points, std::vector<s
     // edges costs a division each, and a search among the points.
     if (order_.size() <= xs.size()) return AlongEdges(y, points, held);
     AmongEdges(y, xs, held);
+}
+
+std::optional<bool> TRowHolder::HoldsAt(double x, double y) const
+{
+    if (outline_.Kind != TOutline::TKind::Outline || !exact_) return std::nullopt;
+    if (x < outline_.Left || x > outline_.Right || y < outline_.Top || y > outline_.Bottom) return false;
+    const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), y);
+    if (next == cornerRows_.begin() || next == cornerRows_.end() || *std::prev(next) == y) return std::nullopt;
+    const auto first = static_cast<std::int64_t>(*std::prev(next)) + 1, last = static_cast<std::int64_t>(*next) - 1;
+    if (y < static_cast<double>(first) || y > static_cast<double>(last)) return std::nullopt;
+    if (first != bandFirst_ || last != bandLast_) Order(first, last);
+    // Kept in order on the band's first and last rows, the edges keep it on
+    // every row between, whole or not.
+    if (!ordered_) {
+        swaps_ = {}; // never followed here
+        return std::nullopt;
+    }
+    // Farther than `near` from the point along the row, an edge's crossing
+    // found in doubles and the side test's sign are both right: their
+    // rounding moves them by far less, within the outline's box.
+    const double width = outline_.Right - outline_.Left, height = outline_.Bottom - outline_.Top;
+    const double far = std::max({std::abs(outline_.Left), std::abs(outline_.Right), std::abs(outline_.Top),
+                                 std::abs(outline_.Bottom)});
+    const double near = 64 * std::numeric_limits<double>::epsilon() * ((width + 1) * (height + 1) + far);
+    const auto crossing = [&](std::size_t place) {
+        const TOrderedEdge& edge = order_[place];
+        return edge.X + edge.Dx * (y - edge.Y) / edge.Dy;
+    };
+    const auto firstFrom = [&](double from) { // the first place whose crossing lies at or past `from`
+        std::size_t low = 0, high = order_.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (crossing(middle) < from) low = middle + 1;
+            else high = middle;
+        }
+        return low;
+    };
+    const std::size_t nearFrom = firstFrom(x - near);
+    int crossings = windingBefore_[nearFrom], onCurve = 0;
+    for (std::size_t place = nearFrom; place < order_.size() && crossing(place) <= x + near; ++place) {
+        // As ElementContains tests an edge that the row crosses between its ends.
+        const TOrderedEdge& edge = order_[place];
+        const TVertex upper{static_cast<double>(edge.X), static_cast<double>(edge.Y)};
+        const TVertex lower{upper.X + edge.Dx, upper.Y + edge.Dy};
+        const int direction = directions_[place];
+        const double cross = direction > 0 ? EdgeCross(upper, lower, x, y) : EdgeCross(lower, upper, x, y);
+        if (cross == 0) ++onCurve;
+        else if ((cross > 0 ? 1 : -1) != direction) crossings += direction;
+    }
+    return Inside(crossings) || onCurve % 2 == 1;
 }
 
 void TRowHolder::AmongEdges(std::int64_t y, std::span<const std::int64_t> xs, std::vector<std::size_t>& held) const

@@ -41,6 +41,14 @@ public:
     // Appends to `held`, ascending, the places in `points` of the points
     // (x, y) that the region holds.
     void Holding(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const;
+    // Whether the region holds the point (x, y), whole or not, as
+    // ElementContains finds it, by a search among the edges of a band of
+    // rows in their order; the few that pass so near the point that
+    // rounding could decide its side are tested as ElementContains tests
+    // them. None where the band's edges cross each other (or the point lies
+    // on a row with corners, or between one and the band's nearest row),
+    // which leaves the point to ElementContains.
+    std::optional<bool> HoldsAt(double x, double y) const;
 
 private:
     // An edge from its upper end (X, Y) on to (X + Dx, Y + Dy), Dy > 0:
