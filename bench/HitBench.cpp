@@ -11,7 +11,8 @@
 // row meets and most points lie in none of; on outlines of spikes
 // (SpikeDocument) that hold no point, whatever crosses them; and on maps of 100 fans (FanDocument) whose
 // edges cross each other everywhere, on a picture of 4000 x 3000 and on one
-// of 100 megapixels. The quarters ask points on every quarter of a pixel.
+// of 100 megapixels. The quarters ask points on every quarter of a pixel,
+// the tenths on every tenth, which are answered one by one.
 #include "BenchData.h"
 #include "geometry/HitPoints.h"
 
@@ -23,11 +24,10 @@
 
 namespace {
 
-// Whole points, or with `quarters`, points on every quarter of a pixel.
-std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::uint32_t height, bool quarters)
+// Points on every `parts`-th of a pixel: whole points, quarters or tenths.
+std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::uint32_t height, std::uint32_t parts)
 {
     std::mt19937 random(17);
-    const std::uint32_t parts = quarters ? 4 : 1;
     std::vector<TVertex> points(count);
     for (TVertex& p : points)
         p = {static_cast<double>(random() % (width * parts)) / parts, static_cast<double>(random() % (height * parts)) / parts};
@@ -35,10 +35,10 @@ std::vector<TVertex> SpreadPoints(std::size_t count, std::uint32_t width, std::u
 }
 
 void HitMillion(benchmark::State& state, const std::function<std::unique_ptr<TMapDocumentState>()>& make,
-                std::uint32_t width = 4000, std::uint32_t height = 3000, bool quarters = false)
+                std::uint32_t width = 4000, std::uint32_t height = 3000, std::uint32_t parts = 1)
 {
     const auto map = make();
-    const std::vector<TVertex> points = SpreadPoints(1'000'000, width, height, quarters);
+    const std::vector<TVertex> points = SpreadPoints(1'000'000, width, height, parts);
     std::size_t inside = 0;
     for (auto _ : state) {
         const TRegionIndex index(map->Document);
@@ -89,12 +89,16 @@ BENCHMARK_CAPTURE(HitMillion, mirrored_fans, [] { return FanDocument(true, 4000,
     ->Name("Hit/mirrored_fans_100x10000_1000000")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(HitMillion, combs_quarters, [] { return CombDocument(false, 250); }, 4000, 3000, true)
+BENCHMARK_CAPTURE(HitMillion, combs_quarters, [] { return CombDocument(false, 250); }, 4000, 3000, 4)
     ->Name("Hit/combs_250_1000000_quarters")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(HitMillion, random_fans_quarters, [] { return FanDocument(false, 4000, 3000); }, 4000, 3000, true)
+BENCHMARK_CAPTURE(HitMillion, random_fans_quarters, [] { return FanDocument(false, 4000, 3000); }, 4000, 3000, 4)
     ->Name("Hit/random_fans_100x10000_1000000_quarters")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(HitMillion, combs_tenths, [] { return CombDocument(false, 250); }, 4000, 3000, 10)
+    ->Name("Hit/combs_250_1000000_tenths")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(HitMillion, random_fans_10000, [] { return FanDocument(false, 10000, 10000); }, 10000, 10000)
