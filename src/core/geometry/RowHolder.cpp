@@ -56,48 +56,81 @@ TRowHolder::TRowHolder(const TShape& element) : element_(element), outline_(TOut
     cornerRows_.erase(std::unique(cornerRows_.begin(), cornerRows_.end()), cornerRows_.end());
 }
 
-void TRowHolder::Order(std::int64_t first, std::int64_t last) const
+void TRowHolder::Order(std::int64_t first, std::int64_t last, std::int64_t row) const
 {
     bandFirst_ = first, bandLast_ = last;
-    std::vector<TSortedEdge> sorted;
-    const auto row = static_cast<double>(first);
+    order_.clear();
+    directions_.clear();
+    const auto firstRow = static_cast<double>(first);
     const std::size_t corners = outline_.CornerCount();
     for (std::size_t i = 0; i < corners; ++i) {
         TVertex a = outline_.Corner(i), b = outline_.Corner((i + 1) % corners);
-        if (std::min(a.Y, b.Y) >= row || row >= std::max(a.Y, b.Y)) continue;
+        if (std::min(a.Y, b.Y) >= firstRow || firstRow >= std::max(a.Y, b.Y)) continue;
         const int direction = a.Y > b.Y ? -1 : 1;
         if (direction < 0) std::swap(a, b);
-        const TOrderedEdge edge{static_cast<std::int32_t>(a.X), static_cast<std::int32_t>(a.Y),
-                                static_cast<std::int32_t>(b.X - a.X), static_cast<std::int32_t>(b.Y - a.Y)};
-        sorted.push_back({edge, direction, CrossingOf(edge, first), CrossingOf(edge, last)});
+        order_.push_back({static_cast<std::int32_t>(a.X), static_cast<std::int32_t>(a.Y),
+                          static_cast<std::int32_t>(b.X - a.X), static_cast<std::int32_t>(b.Y - a.Y)});
+        directions_.push_back(direction);
     }
-    const auto before = [](const TSortedEdge& p, const TSortedEdge& q, TCrossing TSortedEdge::*at) {
-        return Before(p.*at, p.Edge.Dy, q.*at, q.Edge.Dy);
-    };
-    std::sort(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
-        return before(p, q, &TSortedEdge::AtFirst) ||
-               (!before(q, p, &TSortedEdge::AtFirst) && before(p, q, &TSortedEdge::AtLast));
-    });
+    Sort(row);
     // Two edges in order on the band's first and last rows are in order on
     // every row between, as the gap between them changes linearly.
-    ordered_ = std::adjacent_find(sorted.begin(), sorted.end(), [&](const TSortedEdge& p, const TSortedEdge& q) {
-                   return before(q, p, &TSortedEdge::AtLast);
-               }) == sorted.end();
+    const auto inOrderOn = [&](std::int64_t onRow) {
+        for (std::size_t place = 0; place + 1 < order_.size(); ++place)
+            if (Before(CrossingOf(order_[place + 1], onRow), order_[place + 1].Dy, CrossingOf(order_[place], onRow),
+                       order_[place].Dy))
+                return false;
+        return true;
+    };
+    ordered_ = inOrderOn(first) && inOrderOn(last);
     tangled_ = false;
     tallyRows_ = FirstTallyRows;
     kineticWork_ = tallyWork_ = 0;
-    order_.clear();
-    directions_.clear();
-    windingBefore_.assign(1, 0);
-    for (const TSortedEdge& s : sorted) {
-        order_.push_back(s.Edge);
-        directions_.push_back(s.Direction);
-        windingBefore_.push_back(windingBefore_.back() + s.Direction);
-    }
-    orderRow_ = first;
     swaps_ = {};
-    if (!ordered_)
-        for (std::size_t place = 0; place + 1 < order_.size(); ++place) Expect(place, first);
+    if (!ordered_) FindSwaps(row);
+}
+
+void TRowHolder::Sort(std::int64_t row) const
+{
+    // Edges that cross the row at one place come in their order on the
+    // band's last row, then on its first: so the order holds on both rows
+    // where any order does.
+    struct TKey {
+        TCrossing At, Last, First;
+        std::size_t Place;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(order_.size());
+    for (std::size_t place = 0; place < order_.size(); ++place)
+        keys.push_back({CrossingOf(order_[place], row), CrossingOf(order_[place], bandLast_),
+                        CrossingOf(order_[place], bandFirst_), place});
+    std::sort(keys.begin(), keys.end(), [&](const TKey& p, const TKey& q) {
+        const std::int64_t pDy = order_[p.Place].Dy, qDy = order_[q.Place].Dy;
+        for (const TCrossing TKey::*on : {&TKey::At, &TKey::Last, &TKey::First}) {
+            if (Before(p.*on, pDy, q.*on, qDy)) return true;
+            if (Before(q.*on, qDy, p.*on, pDy)) return false;
+        }
+        return false;
+    });
+    std::vector<TOrderedEdge> order;
+    std::vector<int> directions;
+    order.reserve(keys.size());
+    directions.reserve(keys.size());
+    windingBefore_.assign(1, 0);
+    for (const TKey& key : keys) {
+        order.push_back(order_[key.Place]);
+        directions.push_back(directions_[key.Place]);
+        windingBefore_.push_back(windingBefore_.back() + directions_[key.Place]);
+    }
+    order_ = std::move(order);
+    directions_ = std::move(directions);
+    orderRow_ = row;
+}
+
+void TRowHolder::FindSwaps(std::int64_t row) const
+{
+    swaps_ = {};
+    for (std::size_t place = 0; place + 1 < order_.size(); ++place) Expect(place, row);
 }
 
 namespace {
@@ -145,7 +178,8 @@ void TRowHolder::Advance(std::int64_t y) const
         kineticWork_ += SwapWork;
         if (++swapped * SwapWork > edges * ResortWork) {
             kineticWork_ += edges * ResortWork;
-            Resort(y);
+            Sort(y);
+            FindSwaps(y);
             break;
         }
         std::swap(order_[place], order_[place + 1]);
@@ -167,31 +201,6 @@ void TRowHolder::Advance(std::int64_t y) const
     }
 }
 
-void TRowHolder::Resort(std::int64_t y) const
-{
-    std::vector<std::pair<TCrossing, std::size_t>> at;
-    at.reserve(order_.size());
-    for (std::size_t place = 0; place < order_.size(); ++place) at.push_back({CrossingOf(order_[place], y), place});
-    std::sort(at.begin(), at.end(), [&](const auto& p, const auto& q) {
-        return Before(p.first, order_[p.second].Dy, q.first, order_[q.second].Dy);
-    });
-    std::vector<TOrderedEdge> order;
-    std::vector<int> directions;
-    order.reserve(at.size());
-    directions.reserve(at.size());
-    windingBefore_.assign(1, 0);
-    for (const auto& [crossing, place] : at) {
-        order.push_back(order_[place]);
-        directions.push_back(directions_[place]);
-        windingBefore_.push_back(windingBefore_.back() + directions_[place]);
-    }
-    order_ = std::move(order);
-    directions_ = std::move(directions);
-    swaps_ = {};
-    for (std::size_t place = 0; place + 1 < order_.size(); ++place) Expect(place, y);
-    orderRow_ = y;
-}
-
 void TRowHolder::Holding(std::int64_t y, const TRowPoints& points, std::vector<std::size_t>& held) const
 {
     const std::span<const std::int64_t> xs = points.Xs();
@@ -202,16 +211,15 @@ void TRowHolder::Holding(std::int64_t y, const TRowPoints& points, std::vector<s
         return;
     const auto next = std::upper_bound(cornerRows_.begin(), cornerRows_.end(), row);
     if (!exact_ || next == cornerRows_.begin() || *std::prev(next) == row) return FromScanner(y, xs, held);
-    if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_)) {
-        Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1);
-        // Asked first within the band, as a part of the rows starts there:
-        // the order on that row, not every crossing on the way to it.
-        if (!ordered_ && y > bandFirst_) Resort(y);
-    }
+    // Ordered on the row first asked, which a part of the rows may start
+    // midway: not followed through every crossing on the way to it.
+    if (y < bandFirst_ || y > bandLast_ || (!ordered_ && y < orderRow_))
+        Order(static_cast<std::int64_t>(*std::prev(next)) + 1, static_cast<std::int64_t>(*next) - 1, y);
     if (!ordered_) {
         if (tangled_ && y > tallyThrough_) { // the order is followed again from here
             tangled_ = false;
-            Resort(y);
+            Sort(y);
+            FindSwaps(y);
             kineticWork_ = tallyWork_ = 0;
         }
         if (!tangled_) Advance(y);
@@ -231,7 +239,7 @@ std::optional<bool> TRowHolder::HoldsAt(double x, double y) const
     if (next == cornerRows_.begin() || next == cornerRows_.end() || *std::prev(next) == y) return std::nullopt;
     const auto first = static_cast<std::int64_t>(*std::prev(next)) + 1, last = static_cast<std::int64_t>(*next) - 1;
     if (y < static_cast<double>(first) || y > static_cast<double>(last)) return std::nullopt;
-    if (first != bandFirst_ || last != bandLast_) Order(first, last);
+    if (first != bandFirst_ || last != bandLast_) Order(first, last, first);
     // Kept in order on the band's first and last rows, the edges keep it on
     // every row between, whole or not.
     if (!ordered_) {

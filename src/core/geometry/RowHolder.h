@@ -63,15 +63,15 @@ private:
     static TCrossing CrossingOf(const TOrderedEdge& edge, std::int64_t row);
     // Exact, as the rests and the edges' Dy stay below 2^25.
     static bool Before(TCrossing p, std::int64_t pDy, TCrossing q, std::int64_t qDy);
-    struct TSortedEdge {
-        TOrderedEdge Edge;
-        int Direction; // 1 where the outline runs down it, -1 up
-        TCrossing AtFirst, AtLast; // where it crosses the band's first and last rows
-    };
 
     // The band of rows from `first` to `last`, which hold no corner: its
-    // edges sorted along its first row, and whether they keep that order.
-    void Order(std::int64_t first, std::int64_t last) const;
+    // edges sorted along `row`, whether they keep that order through the
+    // band, and where they do not, their crossings to follow from `row` on.
+    void Order(std::int64_t first, std::int64_t last, std::int64_t row) const;
+    // The band's edges sorted afresh along `row`, and their windings.
+    void Sort(std::int64_t row) const;
+    // Looks for the next crossing of every two neighbours, from `row` on.
+    void FindSwaps(std::int64_t row) const;
     // The first row from `from` through the band's last on which edge b
     // crosses it before edge a; none past the band.
     std::optional<std::int64_t> FirstCrossing(const TOrderedEdge& a, const TOrderedEdge& b, std::int64_t from) const;
@@ -82,7 +82,6 @@ private:
     // more cross than a sort costs, sorting them afresh; it leaves the band
     // to Tally where that has cost more than tallying would.
     void Advance(std::int64_t y) const;
-    void Resort(std::int64_t y) const;
     // Whether the winding of a point off the outline puts it inside.
     bool Inside(int crossings) const { return (outline_.EvenOdd ? crossings & 1 : crossings) != 0; }
     // Answer a row of a band in order: each point placed by a search among
