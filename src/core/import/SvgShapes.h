@@ -31,8 +31,8 @@ struct TSvgViewport {
 // symbol (but through use) are left out, with a note saying how many. A
 // shape without a link that covers the whole viewport is the drawing's
 // background, left out with a note naming it. At most MaxRegions regions
-// (the first in document order); the rest are left out with a note. Errors
-// name `name`.
+// (the topmost: the last in document order); the earlier ones are left out
+// with a note. Errors name `name`.
 TImportedRegions RegionsFromSvg(const xmlDoc& svg, const std::string& name, TSvgViewport viewport);
 
 // A new map over the drawing at `path` as its picture, named `mapName` (the
