@@ -125,13 +125,13 @@ struct Writer {
         return text;
     }
 
-    std::string Line(const std::string& geometry, const std::string& url, const TMapElement& element, std::int32_t k)
+    // `alt`: the region's ALT text as the page shows it, NCSA's menu text.
+    std::string Line(const std::string& geometry, const std::string& url, const std::string& alt, std::int32_t k)
     {
         if (form == TServerForm::Cern) return geometry + " " + url;
         const std::size_t space = geometry.find(' ');
         std::string line = geometry.substr(0, space) + " " + url;
-        if (const std::string text = MenuText(OneLine(OutputText(element.AltText)), k); !text.empty())
-            line.append(" ").append(Quoted(text));
+        if (const std::string text = MenuText(alt, k); !text.empty()) line.append(" ").append(Quoted(text));
         return line + geometry.substr(space);
     }
 };
@@ -148,14 +148,14 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
         const auto url = writer.Url(map, k);
         if (!url) continue;
         const TMapElement& element = map.Element(k);
-        lines.push_back(writer.Line(*geometry, *url, element, k));
         // What the page would show of each text decides, not its stored bytes.
+        const std::string alt = OneLine(OutputText(element.AltText));
+        lines.push_back(writer.Line(*geometry, *url, alt, k));
         // A frame means nothing to an area without a link.
         if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty() && !map.Extra(k).NoLink)
             writer.Note(k, FrameNote(frame));
         // NCSA's menu text is the ALT text; CERN has none.
-        if (const std::string alt = OneLine(OutputText(element.AltText)); form == TServerForm::Cern && !alt.empty())
-            writer.Note(k, TextLeftOutNote(AltTextName, alt));
+        if (form == TServerForm::Cern && !alt.empty()) writer.Note(k, TextLeftOutNote(AltTextName, alt));
         if (const std::string mouseOver = OneLine(OutputText(element.MouseOverText)); !mouseOver.empty())
             writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
     }

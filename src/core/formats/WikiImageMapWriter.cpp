@@ -29,11 +29,9 @@ struct Writer {
 
     void Note(std::int32_t region, TMessage text) { notes.push_back(RegionNote(region, std::move(text))); }
 
-    // A link's title: its ALT text, else its mouse-over text; a "]" would end the link.
-    std::string Title(const TMapElement& element, std::int32_t region)
+    // A link's title (its ALT text, else its mouse-over text); a "]" would end the link.
+    std::string Title(std::string title, std::int32_t region)
     {
-        std::string title = OneLine(OutputText(element.AltText));
-        if (title.empty()) title = OneLine(OutputText(element.MouseOverText));
         if (title.find(']') == std::string::npos) return title;
         std::erase(title, ']');
         Note(region, TRANSLATABLE("TMessage", "its title's \"]\" would end the wiki link; it was left out."));
@@ -133,16 +131,16 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
         const TMapElement& element = map.Element(k);
         const auto geometry = writer.Geometry(map.Shape(k), k);
         if (!geometry) continue;
-        const auto link = writer.Link(OutputText(element.URL), writer.Title(element, k), k);
+        // What the page would show of each text decides, not its stored bytes.
+        const std::string alt = OneLine(OutputText(element.AltText));
+        const std::string mouseOver = OneLine(OutputText(element.MouseOverText));
+        const auto link = writer.Link(OutputText(element.URL), writer.Title(alt.empty() ? mouseOver : alt, k), k);
         if (!link) continue;
         lines.push_back(*geometry + " " + *link);
-        // What the page would show of each text decides, not its stored bytes.
         if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty())
             writer.Note(k, FrameNote(frame));
         // The title takes the ALT text where there is one, and then has no room for the mouse-over text.
-        const std::string mouseOver = OneLine(OutputText(element.MouseOverText));
-        if (!OneLine(OutputText(element.AltText)).empty() && !mouseOver.empty())
-            writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
+        if (!alt.empty() && !mouseOver.empty()) writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
     }
     if (const std::string url = OutputText(map.DefaultURL); !url.empty())
         if (const auto link = writer.Link(url, "", 0)) lines.push_back(std::string("default ") + *link);
