@@ -299,9 +299,7 @@ TEST(PageSplice, TheOutcomeSaysWhatThePageKeepsOfItsOwn)
     const std::string page = "<img src=p.gif usemap=#m alt=Plan><map name=m><area coords=0,0,5,5 href=a></map>";
     const std::string alone = "<map name=m><area coords=0,0,5,5 href=a></map>";
     const auto notes = [](const std::string& page, const std::function<void(TMapExtension&)>& extend) {
-        std::vector<std::string> texts;
-        for (const TMessage& note : SplicedPage(page, {}, {}, extend).Notes) texts.push_back(note.Text());
-        return texts;
+        return Texts(SplicedPage(page, {}, {}, extend).Notes);
     };
     const std::string ownScript = "The page keeps its own script and language: the Page Language and the Modern "
                                   "and SVG Pages options of Map Properties are saved only in map files and new pages.";
