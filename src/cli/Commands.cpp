@@ -141,7 +141,7 @@ int Splice(const std::vector<std::string>& args, const TStreams& io)
     if (spliced.Inserted)
         io.Err << pagePath << ": it has no image map named \"" << mapName
                << "\"; the picture and the map went in before its </body>.\n";
-    for (const TMessage& note : spliced.Notes) io.Err << pagePath << ": " << note.Text() << "\n";
+    for (const TMessage& note : spliced.Notes) io.Err << PlaceNote(pagePath, note).Text() << "\n";
     SaveFileAtomically(args.size() == first + 3 ? args.back() : pagePath, spliced.Page);
     return 0;
 }
