@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace {
 
 QImage Loaded(const TempDir& dir, const std::string& svg)
@@ -19,25 +21,26 @@ QImage Loaded(const TempDir& dir, const std::string& svg)
     return picture;
 }
 
-std::string LoadFailure(const TempDir& dir, const std::string& svg)
+// What `read` raises, or "read" when it raises nothing.
+std::string FailureOf(const std::function<void()>& read)
 {
     try {
-        Loaded(dir, svg);
+        read();
     } catch (const std::exception& error) {
         return error.what();
     }
     return "read";
 }
 
+std::string LoadFailure(const TempDir& dir, const std::string& svg)
+{
+    return FailureOf([&] { Loaded(dir, svg); });
+}
+
 // What reading only the size of the last picture Loaded says.
 std::string SizeFailure(const TempDir& dir)
 {
-    try {
-        ReadPictureSize(dir.Path("picture.svg"));
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "read";
+    return FailureOf([&] { ReadPictureSize(dir.Path("picture.svg")); });
 }
 
 std::string Repeated(const std::string& text, int times)
