@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/MapExtension.h"
+
 #include <cstdint>
+#include <memory>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -11,6 +14,10 @@ struct WrongCall {};
 
 // `text` as a whole number from `low` to `high`; WrongCall otherwise.
 std::int64_t WholeNumber(const std::string& text, std::int64_t low, std::int64_t high);
+
+// The map file at `path` and, into `extension`, what its block holds;
+// why a block of it was ignored, where one was, is said on `notes`.
+std::unique_ptr<TImageMap> LoadMap(const std::string& path, TMapExtension& extension, std::ostream& notes);
 
 // Whether the file at `path` holds an SVG drawing (by its first bytes).
 bool IsSvgFile(const std::string& path);

@@ -73,11 +73,9 @@ int Decompress(const std::vector<std::string>& args, const TStreams&)
 int Dump(const std::vector<std::string>& args, const TStreams& io)
 {
     if (args.size() != 1) throw WrongCall{};
-    const Tlzrw1 compressor;
-    TExtensionRead extension;
-    const auto document = LoadMapFile(args[0], compressor, &extension);
-    if (extension.Note) io.Err << extension.Note->Text() << "\n";
-    io.Out << DocumentToJson(*document, extension.Extension).dump(2) << "\n";
+    TMapExtension extension;
+    const auto document = LoadMap(args[0], extension, io.Err);
+    io.Out << DocumentToJson(*document, extension).dump(2) << "\n";
     return 0;
 }
 
@@ -131,13 +129,11 @@ int Splice(const std::vector<std::string>& args, const TStreams& io)
     if (args.size() != first + 2 && args.size() != first + 3) throw WrongCall{};
     const std::string& mapFile = args[first];
     const std::string& pagePath = args[first + 1];
-    const Tlzrw1 compressor;
-    TExtensionRead extension;
-    const auto map = LoadMapFile(mapFile, compressor, &extension);
-    if (extension.Note) io.Err << extension.Note->Text() << "\n";
+    TMapExtension extension;
+    const auto map = LoadMap(mapFile, extension, io.Err);
     const std::vector<std::uint8_t> page = ReadPageFile(pagePath);
     const std::string mapName = named ? args[1] : ReadText(map->MapName);
-    const TSplicedPage spliced = SpliceMap(page, pagePath, mapName, *map, extension.Extension, true);
+    const TSplicedPage spliced = SpliceMap(page, pagePath, mapName, *map, extension, true);
     if (spliced.Inserted)
         io.Err << pagePath << ": it has no image map named \"" << mapName
                << "\"; the picture and the map went in before its </body>.\n";
@@ -184,6 +180,16 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << ErrorText(error.what()) << "\n";
         return 1;
     }
+}
+
+std::unique_ptr<TImageMap> LoadMap(const std::string& path, TMapExtension& extension, std::ostream& notes)
+{
+    const Tlzrw1 compressor;
+    TExtensionRead read;
+    auto map = LoadMapFile(path, compressor, &read);
+    if (read.Note) notes << read.Note->Text() << "\n";
+    extension = std::move(read.Extension);
+    return map;
 }
 
 std::int64_t WholeNumber(const std::string& text, std::int64_t low, std::int64_t high)

@@ -9,7 +9,6 @@
 #include "html/PageScript.h"
 #include "picture/LoadGraphic.h"
 #include "storage/AtomicSave.h"
-#include "storage/MapFile.h"
 #include "storage/RegularFile.h"
 
 #include <cstdlib>
@@ -82,12 +81,10 @@ std::optional<TPictureSize> PictureSizeOf(const TImageMap& document)
 StyledMap ReadStyledMap(const std::vector<std::string>& args, std::ostream& notes, bool forCheck)
 {
     const OutputOptions options = ReadOptions(args);
-    const Tlzrw1 compressor;
-    TExtensionRead extension;
-    auto document = LoadMapFile(options.mapPath, compressor, &extension);
-    if (extension.Note) notes << extension.Note->Text() << "\n";
+    TMapExtension extension;
+    auto document = LoadMap(options.mapPath, extension, notes);
     const bool pictureNeeded = forCheck || options.style != TOutputStyle::Classic;
-    TOutputContext context{extension.Extension, pictureNeeded ? PictureSizeOf(*document) : std::nullopt,
+    TOutputContext context{extension, pictureNeeded ? PictureSizeOf(*document) : std::nullopt,
                            SystemLanguage()};
     std::error_code unreadable;
     context.PictureFound = std::filesystem::is_regular_file(ReadText(document->GraphicFile), unreadable);
@@ -141,12 +138,10 @@ int Export(const std::vector<std::string>& args, const TStreams& io)
         {"wiki", TExportFormat::Wiki}, {"ncsa", TExportFormat::Ncsa}, {"cern", TExportFormat::Cern}};
     const auto format = Formats.find(args[1]);
     if (format == Formats.end()) throw WrongCall{};
-    const Tlzrw1 compressor;
-    TExtensionRead extension;
-    const auto document = LoadMapFile(args.back(), compressor, &extension);
-    if (extension.Note) io.Err << extension.Note->Text() << "\n";
+    TMapExtension extension;
+    const auto document = LoadMap(args.back(), extension, io.Err);
     const bool wiki = format->second == TExportFormat::Wiki;
-    const TOutputContext context{extension.Extension, wiki ? PictureSizeOf(*document) : std::nullopt, SystemLanguage()};
+    const TOutputContext context{extension, wiki ? PictureSizeOf(*document) : std::nullopt, SystemLanguage()};
     std::vector<TMessage> notes;
     io.Out << ExportText(format->second, *document, context, args.size() == 5 ? args[3] : std::string(), notes);
     for (const TMessage& note : notes) io.Err << note.Text() << "\n";
