@@ -148,15 +148,14 @@ std::vector<std::string> ServerMapLines(TServerForm form, const TImageMap& map, 
         const auto url = writer.Url(map, k);
         if (!url) continue;
         const TMapElement& element = map.Element(k);
-        // What the page would show of each text decides, not its stored bytes.
-        const std::string alt = OneLine(OutputText(element.AltText));
+        const std::string alt = ShownText(element.AltText);
         lines.push_back(writer.Line(*geometry, *url, alt, k));
         // A frame means nothing to an area without a link.
-        if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty() && !map.Extra(k).NoLink)
+        if (const std::string frame = ShownText(element.TargetFrame); !frame.empty() && !map.Extra(k).NoLink)
             writer.Note(k, FrameNote(frame));
         // NCSA's menu text is the ALT text; CERN has none.
         if (form == TServerForm::Cern && !alt.empty()) writer.Note(k, TextLeftOutNote(AltTextName, alt));
-        if (const std::string mouseOver = OneLine(OutputText(element.MouseOverText)); !mouseOver.empty())
+        if (const std::string mouseOver = ShownText(element.MouseOverText); !mouseOver.empty())
             writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
     }
     const std::string defaultUrl = OutputText(map.DefaultURL);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Message.h"
+#include "document/ShortString.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,14 @@ std::string Lower(std::string_view text);
 
 // `text` on one line: tabs, line ends, vertical tabs and form feeds as spaces.
 std::string OneLine(std::string_view text);
+
+// A region's text as the page shows it (OutputText), on one line: what the
+// writers of other forms judge and write, not its stored bytes.
+template <std::size_t Capacity>
+std::string ShownText(const TShortString<Capacity>& field)
+{
+    return OneLine(OutputText(field));
+}
 
 // `text` in double quotes.
 std::string Quoted(std::string_view text);

@@ -131,13 +131,12 @@ std::vector<std::string> WikiImageMapLines(const TImageMap& map, const TMapExten
         const TMapElement& element = map.Element(k);
         const auto geometry = writer.Geometry(map.Shape(k), k);
         if (!geometry) continue;
-        // What the page would show of each text decides, not its stored bytes.
-        const std::string alt = OneLine(OutputText(element.AltText));
-        const std::string mouseOver = OneLine(OutputText(element.MouseOverText));
+        const std::string alt = ShownText(element.AltText);
+        const std::string mouseOver = ShownText(element.MouseOverText);
         const auto link = writer.Link(OutputText(element.URL), writer.Title(alt.empty() ? mouseOver : alt, k), k);
         if (!link) continue;
         lines.push_back(*geometry + " " + *link);
-        if (const std::string frame = OneLine(OutputText(element.TargetFrame)); !frame.empty())
+        if (const std::string frame = ShownText(element.TargetFrame); !frame.empty())
             writer.Note(k, FrameNote(frame));
         // The title takes the ALT text where there is one, and then has no room for the mouse-over text.
         if (!alt.empty() && !mouseOver.empty()) writer.Note(k, TextLeftOutNote(MouseOverTextName, mouseOver));
