@@ -400,8 +400,12 @@ std::optional<THandle> TSelectTool::PickedHandle() const
 {
     const std::int32_t k = Selected();
     if (k == 0 || k != keyHandleRegion_) return std::nullopt;
-    const std::vector<THandle> handles = Handles(Record().Shape(k));
-    if (keyHandle_ >= handles.size()) return std::nullopt;
+    return PickedAmong(k, Handles(Record().Shape(k)));
+}
+
+std::optional<THandle> TSelectTool::PickedAmong(std::int32_t k, const std::vector<THandle>& handles) const
+{
+    if (k == 0 || k != keyHandleRegion_ || keyHandle_ >= handles.size()) return std::nullopt;
     return handles[keyHandle_];
 }
 
@@ -473,12 +477,11 @@ void TSelectTool::PaintHandles(QPainter& painter, TZoom zoom, std::int32_t k) co
     // drawn in each handle-sized cell of the view, though a click finds them all.
     std::set<std::pair<int, int>> cells;
     const std::vector<THandle> handles = Handles(shape);
-    // The handle the keyboard picked (PickedHandle), found among these: k is the one region selected.
-    const bool keyPicked = k == keyHandleRegion_ && keyHandle_ < handles.size();
+    // k is the one region selected: the keyboard's pick is found among these.
+    const std::optional<THandle> picked = PickedAmong(k, handles);
     for (const THandle& handle : handles) {
         const QPoint centre = ViewPoint(handle.At, zoom);
-        const bool chosen = (shape.Kind == rsPoly && handle.Index == corner_) ||
-                            (keyPicked && handles[keyHandle_].Index == handle.Index);
+        const bool chosen = (shape.Kind == rsPoly && handle.Index == corner_) || (picked && picked->Index == handle.Index);
         if (!cells.emplace(centre.x() / HandleSize, centre.y() / HandleSize).second && !chosen) continue;
         painter.setBrush(chosen ? Qt::black : Qt::white);
         painter.drawRect(QRect(centre - QPoint(HandleSize / 2, HandleSize / 2), QSize(HandleSize - 1, HandleSize - 1)));

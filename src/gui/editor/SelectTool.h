@@ -85,6 +85,8 @@ private:
     void PickHandle(bool forward);
     // The handle picked from the keyboard, if it is still the selected region's.
     std::optional<THandle> PickedHandle() const;
+    // The same among `handles`, region k's handles, worked out by the caller.
+    std::optional<THandle> PickedAmong(std::int32_t k, const std::vector<THandle>& handles) const;
     // Moves `handle`, the one PickedHandle gives, by (dx, dy).
     void MovePickedHandle(const THandle& handle, std::int64_t dx, std::int64_t dy);
     // Selects the region after (or before) the first selected, in list order, round.
