@@ -97,7 +97,7 @@ QImage WithoutOpaqueAlpha(QImage picture)
     return picture;
 }
 
-QImage DrawSvg(std::vector<std::uint8_t> bytes, const std::string& name, const std::function<int(QSize)>& reductionFor,
+QImage DrawSvg(std::span<const std::uint8_t> bytes, const std::string& name, const std::function<int(QSize)>& reductionFor,
                std::int64_t maxPixels, std::shared_ptr<const TSvgPicture>* kept = nullptr)
 {
     const auto drawing = TSvgPicture::Read(bytes, name);
@@ -118,7 +118,7 @@ QImage Decode(std::vector<std::uint8_t> bytes, const std::string& name,
               const TDecodeProgress& progress = {}, std::shared_ptr<const TSvgPicture>* kept = nullptr)
 {
     const TPictureFormat format = PictureFormatOf(bytes);
-    if (format == TPictureFormat::SVG) return DrawSvg(std::move(bytes), name, reductionFor, maxPixels, kept);
+    if (format == TPictureFormat::SVG) return DrawSvg(bytes, name, reductionFor, maxPixels, kept);
     const auto picture = ReadHeader(std::move(bytes), name, format);
     CheckPictureSize(name, picture->Width(), picture->Height(), maxPixels);
     const int reduction = reductionFor(QSize(picture->Width(), picture->Height()));
