@@ -88,21 +88,20 @@ std::vector<cv::Point> Approximated(const std::vector<cv::Point>& outline, doubl
 std::vector<cv::Point> Simplified(const std::vector<cv::Point>& outline, std::size_t most, double tolerance)
 {
     std::vector<cv::Point> simplified = Approximated(outline, tolerance);
-    if (simplified.size() > most) {
-        // The fewest corners fall as the tolerance grows: search the smallest
-        // that fits, between one that does not and one that surely does.
-        const cv::Rect box = cv::boundingRect(outline);
-        double low = tolerance, high = std::hypot(box.width, box.height) + 1;
-        simplified = Approximated(outline, high);
-        for (int step = 0; step < 48 && high - low > 1e-3; ++step) {
-            const double middle = (low + high) / 2;
-            std::vector<cv::Point> tried = Approximated(outline, middle);
-            if (tried.size() <= most) {
-                high = middle;
-                simplified = std::move(tried);
-            } else {
-                low = middle;
-            }
+    if (simplified.size() <= most) return simplified;
+    // The fewest corners fall as the tolerance grows: search the smallest
+    // that fits, between one that does not and one that surely does.
+    const cv::Rect box = cv::boundingRect(outline);
+    double low = tolerance, high = std::hypot(box.width, box.height) + 1;
+    simplified = Approximated(outline, high);
+    for (int step = 0; step < 48 && high - low > 1e-3; ++step) {
+        const double middle = (low + high) / 2;
+        std::vector<cv::Point> tried = Approximated(outline, middle);
+        if (tried.size() <= most) {
+            high = middle;
+            simplified = std::move(tried);
+        } else {
+            low = middle;
         }
     }
     return simplified;
