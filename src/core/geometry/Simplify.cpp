@@ -83,10 +83,9 @@ std::vector<TPoint> Visvalingam(const std::vector<TPoint>& outline, std::size_t 
 
 TSimplified FewestCorners(const std::vector<TPoint>& corners, std::size_t most)
 {
-    most = std::max<std::size_t>(most, 3);
-    if (corners.size() <= most) return {corners, 0};
-    std::vector<TPoint> kept = Visvalingam(corners, most);
-    const double moved = MostMoved(corners, kept);
+    std::vector<TPoint> kept = SimplifiedCorners(corners, most);
+    // An outline that fits comes back whole, and moved nowhere.
+    const double moved = kept.size() < corners.size() ? MostMoved(corners, kept) : 0;
     return {std::move(kept), moved};
 }
 
