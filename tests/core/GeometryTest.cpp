@@ -36,15 +36,20 @@ struct HitCase {
 
 void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
+// The record's slot that holds `region`.
+TMapElement Slot(const Region& region)
+{
+    TMapElement element{};
+    element.Shape = region.shape;
+    element.LastPoint = static_cast<std::int32_t>(region.points.size()) - 1;
+    for (std::size_t i = 0; i < region.points.size(); ++i) element.Points[i] = region.points[i];
+    return element;
+}
+
 std::unique_ptr<TImageMap> Map(const HitCase& c)
 {
     auto document = std::make_unique<TImageMap>();
-    for (const Region& region : c.regions) {
-        TMapElement& element = document->Element(++document->ElementCount);
-        element.Shape = region.shape;
-        element.LastPoint = static_cast<std::int32_t>(region.points.size()) - 1;
-        for (std::size_t i = 0; i < region.points.size(); ++i) element.Points[i] = region.points[i];
-    }
+    for (const Region& region : c.regions) document->Element(++document->ElementCount) = Slot(region);
     if (c.defaultUrl) StoreText(document->DefaultURL, "default.html");
     return document;
 }
@@ -133,13 +138,7 @@ TEST(ElementCovers, EveryPointOfTheBox)
          false},
         {"a polygon that crosses itself", {rsPoly, {{-1, -1}, {101, 81}, {101, -1}, {-1, 81}, {-1, -1}}}, false},
     };
-    for (const auto& c : cases) {
-        TMapElement element{};
-        element.Shape = static_cast<std::uint8_t>(c.region.shape);
-        element.LastPoint = static_cast<std::int32_t>(c.region.points.size() - 1);
-        for (std::size_t i = 0; i < c.region.points.size(); ++i) element.Points[i] = c.region.points[i];
-        EXPECT_EQ(ElementCovers(TShape(element), {0, 0, 100, 80}), c.covers) << c.what;
-    }
+    for (const auto& c : cases) EXPECT_EQ(ElementCovers(TShape(Slot(c.region)), {0, 0, 100, 80}), c.covers) << c.what;
 }
 
 // Long self-crossing outlines: 199 corners drawn at random, many on one
@@ -186,10 +185,7 @@ TEST(RowSpans, AreThePointsElementContainsHolds)
     };
     for (const Region& polygon : TangledPolygons()) shapes.push_back(polygon);
     for (std::size_t n = 0; n < shapes.size(); ++n) {
-        TMapElement element{};
-        element.Shape = shapes[n].shape;
-        element.LastPoint = static_cast<std::int32_t>(shapes[n].points.size()) - 1;
-        for (std::size_t i = 0; i < shapes[n].points.size(); ++i) element.Points[i] = shapes[n].points[i];
+        const TMapElement element = Slot(shapes[n]);
         for (std::int64_t y = -2; y <= 32; ++y) {
             std::vector<TSpan> expected;
             for (std::int64_t x = -2; x <= 32; ++x) {
