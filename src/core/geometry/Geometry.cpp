@@ -119,6 +119,16 @@ TOutline TOutline::Of(const TShape& element)
     return outline;
 }
 
+std::vector<double> TOutline::CornerRows() const
+{
+    std::vector<double> rows;
+    rows.reserve(CornerCount());
+    for (std::size_t i = 0; i < CornerCount(); ++i) rows.push_back(Corner(i).Y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 namespace {
 
 // Whether segment a-b passes through `box` (Liang-Barsky clipping).

@@ -187,11 +187,7 @@ std::int64_t TRowScanner::SameRowsThrough(std::int64_t y) const
     if (outline_.Kind == TOutline::TKind::Circle) return y;
     if (auto run = sameRows_.upper_bound(y); run != sameRows_.begin() && std::prev(run)->second >= y)
         return std::prev(run)->second;
-    if (cornerRows_.empty()) {
-        for (std::size_t i = 0; i < outline_.CornerCount(); ++i) cornerRows_.push_back(outline_.Corner(i).Y);
-        std::sort(cornerRows_.begin(), cornerRows_.end());
-        cornerRows_.erase(std::unique(cornerRows_.begin(), cornerRows_.end()), cornerRows_.end());
-    }
+    if (cornerRows_.empty()) cornerRows_ = outline_.CornerRows();
     const auto corner = std::lower_bound(cornerRows_.begin(), cornerRows_.end(), static_cast<double>(y));
     if (corner == cornerRows_.end()) return Ever; // below every corner: no edge reaches the rows
     if (*corner == static_cast<double>(y)) return y;

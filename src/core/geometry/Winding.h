@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // How browsers test a point against a region, the way the Skia graphics
 // library does: a winding count over the edges of its outline, where a point
@@ -47,6 +48,9 @@ struct TOutline {
     }
 
     static TOutline Of(const TShape& element);
+    // The rows the corners lie on, ascending, each once: between two of
+    // them every row meets the same edges.
+    std::vector<double> CornerRows() const;
 
 private:
     std::array<TVertex, 4> box_{};
