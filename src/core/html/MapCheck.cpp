@@ -320,10 +320,9 @@ struct Checker {
     std::optional<TCoverage> coverage;
     std::int32_t firstUnchecked = 0, lastUnchecked = 0; // the regions the reach work did not stretch to
 
-    void Add(std::string code, std::int32_t region, const char* form, std::vector<TMessage> args = {},
-             int count = -1)
+    void Add(std::string code, std::int32_t region, const char* form, std::vector<TMessage> args = {})
     {
-        findings.push_back({std::move(code), region, TMessage::InContext("TFinding", form, std::move(args), count)});
+        findings.push_back({std::move(code), region, TMessage::InContext("TFinding", form, std::move(args))});
     }
 
     // The classic writer leaves out the control characters no page holds as
