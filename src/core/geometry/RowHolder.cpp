@@ -10,6 +10,12 @@ namespace {
 // 2^51, where doubles are exact.
 constexpr double ExactFar = 1 << 24;
 
+// How far from the origin the outline's box reaches, along either axis.
+double Farthest(const TOutline& outline)
+{
+    return std::max({std::abs(outline.Left), std::abs(outline.Right), std::abs(outline.Top), std::abs(outline.Bottom)});
+}
+
 // What a swap of two edges where they cross costs (a step of the queue and
 // two exact searches for the next crossings), and a sort of the edges afresh
 // per edge, in tallies of one edge.
@@ -49,11 +55,8 @@ bool TRowHolder::Before(TCrossing p, std::int64_t pDy, TCrossing q, std::int64_t
 TRowHolder::TRowHolder(const TShape& element) : element_(element), outline_(TOutline::Of(element))
 {
     if (outline_.Kind != TOutline::TKind::Outline) return;
-    exact_ = std::max({std::abs(outline_.Left), std::abs(outline_.Right), std::abs(outline_.Top),
-                       std::abs(outline_.Bottom)}) <= ExactFar;
-    for (std::size_t i = 0; i < outline_.CornerCount(); ++i) cornerRows_.push_back(outline_.Corner(i).Y);
-    std::sort(cornerRows_.begin(), cornerRows_.end());
-    cornerRows_.erase(std::unique(cornerRows_.begin(), cornerRows_.end()), cornerRows_.end());
+    exact_ = Farthest(outline_) <= ExactFar;
+    cornerRows_ = outline_.CornerRows();
 }
 
 void TRowHolder::Order(std::int64_t first, std::int64_t last, std::int64_t row) const
@@ -250,9 +253,7 @@ std::optional<bool> TRowHolder::HoldsAt(double x, double y) const
     // found in doubles and the side test's sign are both right: their
     // rounding moves them by far less, within the outline's box.
     const double width = outline_.Right - outline_.Left, height = outline_.Bottom - outline_.Top;
-    const double far = std::max({std::abs(outline_.Left), std::abs(outline_.Right), std::abs(outline_.Top),
-                                 std::abs(outline_.Bottom)});
-    const double near = 64 * std::numeric_limits<double>::epsilon() * ((width + 1) * (height + 1) + far);
+    const double near = 64 * std::numeric_limits<double>::epsilon() * ((width + 1) * (height + 1) + Farthest(outline_));
     const auto crossing = [&](std::size_t place) {
         const TOrderedEdge& edge = order_[place];
         return edge.X + edge.Dx * (y - edge.Y) / edge.Dy;
