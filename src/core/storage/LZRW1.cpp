@@ -11,7 +11,6 @@
 #include "base/Translatable.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <istream>
 #include <memory>
 #include <new>
